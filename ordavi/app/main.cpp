@@ -1,0 +1,24 @@
+#include "app/context.h"
+#include "main/hauptform.h"
+#include "platform/program_exit.h"
+#include "platform/settings_store.h"
+#include "platform/widget_ui.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordavi"));
+    QApplication::setOrganizationName(QStringLiteral("Ordavi"));
+
+    WidgetUi ui(QStringLiteral("Ordavi"));
+    SettingsStore settings;
+    Context ctx(ui, settings);
+    addProgramEndCleanup([&ctx] { ctx.MSComm1.close(); });
+
+    Hauptform window(ctx);
+    ui.setParentWindow(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// A print job of text lines in the printer's default font, one printed line per call, a new page
+// when the page is full. Given a file path it prints to a PDF file instead (tests, and users
+// without a printer).
+class Printer
+{
+public:
+    explicit Printer(const QString& pdfPath = {});
+    ~Printer();
+
+    QPrinter& device() { return *printer_; }
+
+    // False when the print job cannot be started or the printer fails.
+    bool printLine(const QString& line);
+    bool newPage();
+    // Ends the job and sends the document to the printer.
+    bool endDoc();
+
+private:
+    bool begin();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    int y_ = 0;
+    bool failed_ = false;
+};

@@ -1,0 +1,182 @@
+#include "platform/serial_port.h"
+
+#include "platform/custom_baud.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+speed_t standardSpeed(int baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {}
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+bool SerialPort::setSettings(const QString& text)
+{
+    const auto parsed = LineSettings::parse(text);
+    if (!parsed)
+        return false;
+    settings_ = *parsed;
+    if (isOpen())
+        applySettings(nullptr);
+    return true;
+}
+
+bool SerialPort::open(QString* errorText)
+{
+    if (isOpen())
+        return true;
+    if (device_.isEmpty()) {
+        if (errorText)
+            *errorText = tr("No serial port is chosen.");
+        return false;
+    }
+    const int fd = ::open(device_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
+        return false;
+    }
+    fd_ = fd;
+    if (!applySettings(errorText)) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    received_.clear();
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+        const qsizetype before = received_.size();
+        drain();
+        if (received_.size() != before)
+            emit dataArrived();
+    });
+    return true;
+}
+
+void SerialPort::close()
+{
+    notifier_.reset();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    received_.clear();
+}
+
+bool SerialPort::applySettings(QString* errorText)
+{
+    termios tio{};
+    if (tcgetattr(fd_, &tio) != 0) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
+        return false;
+    }
+    cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
+    tio.c_cflag |= sizes[settings_.dataBits - 5];
+    if (settings_.parity == 'o')
+        tio.c_cflag |= PARENB | PARODD;
+    else if (settings_.parity == 'e')
+        tio.c_cflag |= PARENB;
+    if (settings_.stopBits == 2)
+        tio.c_cflag |= CSTOPB;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    const speed_t speed = standardSpeed(settings_.baud);
+    if (speed != 0) {
+        cfsetispeed(&tio, speed);
+        cfsetospeed(&tio, speed);
+    }
+    if (tcsetattr(fd_, TCSANOW, &tio) != 0 || (speed == 0 && !setCustomBaud(fd_, settings_.baud))) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
+        return false;
+    }
+    return true;
+}
+
+void SerialPort::drain()
+{
+    if (fd_ < 0)
+        return;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (n > 0) {
+            received_.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+}
+
+int SerialPort::bytesWaiting()
+{
+    drain();
+    return int(received_.size());
+}
+
+QByteArray SerialPort::readAll()
+{
+    drain();
+    QByteArray all;
+    all.swap(received_);
+    return all;
+}
+
+bool SerialPort::write(const QByteArray& data)
+{
+    if (fd_ < 0)
+        return false;
+    qsizetype sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::write(fd_, data.constData() + sent, size_t(data.size() - sent));
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return false;
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, 1000) <= 0)
+            return false;
+    }
+    return true;
+}

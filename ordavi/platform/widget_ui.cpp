@@ -1,0 +1,107 @@
+#include "platform/widget_ui.h"
+
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace {
+
+struct ButtonAnswer
+{
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+QList<ButtonAnswer> buttonsOf(Buttons set)
+{
+    switch (set) {
+    case Buttons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
+    case Buttons::OkCancel: return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+    case Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+    }
+    return {{QMessageBox::Ok, Answer::Ok}};
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int WidgetUi::messageBox(const MessageBoxRequest& request)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(request.title.isEmpty() ? title_ : request.title);
+    box.setIcon(iconOf(request.icon));
+    // The program assembles messages with CR LF line breaks.
+    box.setText(QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QList<ButtonAnswer> buttons = buttonsOf(request.buttons);
+    for (const ButtonAnswer& b : buttons) {
+        box.addButton(b.button);
+        if (b.answer == request.defaultAnswer)
+            box.setDefaultButton(b.button);
+    }
+    if (request.buttons == Buttons::Ok || request.buttons == Buttons::OkCancel ||
+        request.buttons == Buttons::RetryCancel || request.buttons == Buttons::YesNoCancel)
+        box.setEscapeButton(buttons.last().button);
+    const auto chosen = QMessageBox::StandardButton(box.exec());
+    for (const ButtonAnswer& b : buttons) {
+        if (b.button == chosen)
+            return b.answer;
+    }
+    return buttons.last().answer;
+}
+
+QString WidgetUi::inputBox(const QString& prompt, const QString& title, const QString& initial)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, title.isEmpty() ? title_ : title, prompt, QLineEdit::Normal, initial, &ok);
+    return ok ? text : QString();
+}
+
+QString WidgetUi::openFileName(const QString& title, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent_, title, folder, filter);
+}
+
+QString WidgetUi::saveFileName(const QString& title, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getSaveFileName(parent_, title, folder, filter);
+}
+
+bool WidgetUi::printDialog(Printer& printer)
+{
+    QPrintDialog dialog(&printer.device(), parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int WidgetUi::showModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void WidgetUi::setWaitCursor(bool on)
+{
+    if (on && waitCursors_ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!on && waitCursors_ == 1)
+        QApplication::restoreOverrideCursor();
+    waitCursors_ = on ? 1 : 0;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages), builds, then starts Ordavi ("run") or runs every
+# test ("test"). Works as root or through sudo.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev libzip-dev libgtest-dev libgmock-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-run}" in
+run)
+    install_missing
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDAVI_TESTS=OFF
+    cmake --build build -j "$jobs"
+    exec build/bin/ordavi
+    ;;
+test)
+    install_missing
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_SANITIZE=ON
+    cmake --build build-test -j "$jobs"
+    cd build-test
+    ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,125 @@
+#include "tests/support/scripted_ui.h"
+
+#include "platform/program_exit.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+ScriptedUi::ScriptedUi()
+{
+    // Where the program would end at once, the test's call ends instead.
+    setProgramEndHandler([](int code) { throw ProgramEnded(code); });
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    setProgramEndHandler(nullptr);
+    EXPECT_TRUE(messageAnswers_.empty()) << "scripted message answers left unused: " << messageAnswers_.size();
+    EXPECT_TRUE(inputAnswers_.empty()) << "scripted input answers left unused";
+    EXPECT_TRUE(fileAnswers_.empty()) << "scripted file answers left unused";
+    EXPECT_TRUE(modalHandlers_.empty()) << "scripted dialogs left unused";
+}
+
+ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing)
+{
+    messageAnswers_.push_back({answer, containing});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::answerInput(const QString& text)
+{
+    inputAnswers_.push_back(text);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::answerFile(const QString& path)
+{
+    fileAnswers_.push_back(path);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::answerPrintDialog(bool accept)
+{
+    printAnswers_.push_back(accept);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::onModal(std::function<int(QDialog&)> handler)
+{
+    modalHandlers_.push_back(std::move(handler));
+    return *this;
+}
+
+bool ScriptedUi::allUsed() const
+{
+    return messageAnswers_.empty() && inputAnswers_.empty() && fileAnswers_.empty() && printAnswers_.empty() &&
+           modalHandlers_.empty();
+}
+
+int ScriptedUi::messageBox(const MessageBoxRequest& request)
+{
+    messages << request.text;
+    requests << request;
+    if (messageAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    const ScriptedMessage next = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    if (!next.containing.isEmpty()) {
+        EXPECT_TRUE(request.text.contains(next.containing))
+            << "message box \"" << request.text.toStdString() << "\" does not contain \""
+            << next.containing.toStdString() << "\"";
+    }
+    return next.answer;
+}
+
+QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
+{
+    if (inputAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+        return {};
+    }
+    const QString next = inputAnswers_.front();
+    inputAnswers_.pop_front();
+    return next;
+}
+
+QString ScriptedUi::openFileName(const QString& title, const QString&, const QString&)
+{
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
+        return {};
+    }
+    const QString next = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return next;
+}
+
+QString ScriptedUi::saveFileName(const QString& title, const QString& filter, const QString& folder)
+{
+    return openFileName(title, filter, folder);
+}
+
+bool ScriptedUi::printDialog(Printer&)
+{
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const bool next = printAnswers_.front();
+    printAnswers_.pop_front();
+    return next;
+}
+
+int ScriptedUi::showModal(QDialog& dialog)
+{
+    if (modalHandlers_.empty()) {
+        ADD_FAILURE() << "unexpected modal window: " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+    auto handler = std::move(modalHandlers_.front());
+    modalHandlers_.pop_front();
+    return handler(dialog);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+// Ends a test's call into the program where the program would end at once.
+struct ProgramEnded : std::runtime_error
+{
+    explicit ProgramEnded(int code) : std::runtime_error("program ended"), exitCode(code) {}
+    int exitCode;
+};
+
+// Answers the program's dialogs from a script. A message box, input box or dialog that the test
+// did not script fails the test (and is answered as if cancelled).
+class ScriptedUi : public Ui
+{
+public:
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // The next message box is answered with `answer`; when `containing` is given, its text must
+    // contain it.
+    ScriptedUi& answerMessage(int answer, const QString& containing = {});
+    ScriptedUi& answerInput(const QString& text);
+    ScriptedUi& answerFile(const QString& path);
+    ScriptedUi& answerPrintDialog(bool accept);
+    ScriptedUi& onModal(std::function<int(QDialog&)> handler);
+
+    // Every message box text shown so far.
+    QStringList messages;
+    QList<MessageBoxRequest> requests;
+    bool waitCursor = false;
+
+    int messageBox(const MessageBoxRequest& request) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    QString openFileName(const QString& title, const QString& filter, const QString& folder) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& folder) override;
+    bool printDialog(Printer& printer) override;
+    int showModal(QDialog& dialog) override;
+    void setWaitCursor(bool on) override { waitCursor = on; }
+
+    // True when every scripted answer was used.
+    bool allUsed() const;
+
+private:
+    struct ScriptedMessage
+    {
+        int answer;
+        QString containing;
+    };
+    std::deque<ScriptedMessage> messageAnswers_;
+    std::deque<QString> inputAnswers_;
+    std::deque<QString> fileAnswers_;
+    std::deque<bool> printAnswers_;
+    std::deque<std::function<int(QDialog&)>> modalHandlers_;
+};
