@@ -117,13 +117,13 @@ void DecoderSim::serve()
             const TimedByte in = incoming.front();
             incoming.pop_front();
             std::lock_guard lock(mutex_);
-            const QByteArray reply = protocol_.take(in.byte, in.at);
-            Clock::time_point at = std::max(in.at + replyDelay_, outLineFree);
-            for (const char byte : reply) {
+            const ModuleProtocol::Reply reply = protocol_.take(in.byte, in.at);
+            Clock::time_point at = std::max(in.at + reply.delay, outLineFree);
+            for (const char byte : reply.bytes) {
                 at += byteTime_;
                 outgoing.push_back({byte, at});
             }
-            if (!reply.isEmpty())
+            if (!reply.bytes.isEmpty())
                 outLineFree = at;
         }
         while (!outgoing.empty() && outgoing.front().at <= now) {
@@ -179,10 +179,10 @@ void DecoderSim::setBaud(int baud)
     byteTime_ = baud > 0 ? std::chrono::nanoseconds(10'000'000'000LL / baud) : std::chrono::nanoseconds(0);
 }
 
-void DecoderSim::setReplyDelay(std::chrono::milliseconds delay)
+void DecoderSim::setReplyDelay(std::chrono::milliseconds delay, const QByteArray& step)
 {
     std::lock_guard lock(mutex_);
-    replyDelay_ = delay;
+    protocol_.setReplyDelay(delay, step);
 }
 
 void DecoderSim::setFamily(const QByteArray& family)

@@ -11,6 +11,13 @@
 // thread of its own, so it answers while the program waits in its event loop; every setter and
 // reader may be called from the test's thread at any time.
 //
+//     DecoderSim sim("28");
+//     sim.setCvMap(mapOfTheFamily);          // where each CV lives in the image
+//     sim.setFault({SimFault::Kind::Refusal, "frame"});
+//     ASSERT_TRUE(sim.start());
+//     port.setDevice(sim.devicePath());      // then run the transaction under test
+//     EXPECT_EQ(sim.requests(), ...);        // "%", "EWS", the frame
+//
 // Line rate: at 0 (the default) requests are taken and replies leave at once. At a real rate each
 // byte takes 10 bits of line time in either direction: a request counts as arrived after its own
 // line time, and the reply bytes leave one by one at that pace.
@@ -29,8 +36,9 @@ class DecoderSim
     QString devicePath() const { return devicePath_; }
 
     void setBaud(int baud);
-    // Extra time the module takes before it starts each reply.
-    void setReplyDelay(std::chrono::milliseconds delay);
+    // Time the module takes before it starts the reply to the given request ("%", "ER", ...,
+    // "frame"; empty: every request).
+    void setReplyDelay(std::chrono::milliseconds delay, const QByteArray& step = {});
 
     void setFamily(const QByteArray& family);
     void setImage(const QByteArray& image);
@@ -50,7 +58,6 @@ class DecoderSim
     mutable std::mutex mutex_;
     ModuleProtocol protocol_;
     std::chrono::nanoseconds byteTime_{0};
-    std::chrono::milliseconds replyDelay_{0};
 
     int master_ = -1;
     int slave_ = -1; // held open so that the line stays up while the program has the port closed

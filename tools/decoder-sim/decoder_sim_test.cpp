@@ -176,9 +176,12 @@ TEST_F(SimLineTest, RealLineRatePacesRequestsAndReplies)
     EXPECT_GE(clock.nsecsElapsed() / 1e6, (2 + 225) * byteMs);
     EXPECT_GT(arrivals, 10) << "the reply came in one piece";
 
-    sim.setReplyDelay(std::chrono::milliseconds(60));
+    sim.setReplyDelay(std::chrono::milliseconds(60), "ER");
     clock.restart();
     EXPECT_EQ(exchange("%", 2), "27");
+    EXPECT_LT(clock.elapsed(), 60);
+    clock.restart();
+    EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025);
     EXPECT_GE(clock.elapsed(), 60);
 }
 

@@ -51,7 +51,7 @@ void ModuleProtocol::clearRecords()
     requests_.clear();
 }
 
-QByteArray ModuleProtocol::take(char byte, Clock::time_point arrival)
+ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
 {
     received_.append(byte);
     if (!frameCommand_.isEmpty() && arrival > frameDeadline_) {
@@ -68,7 +68,7 @@ QByteArray ModuleProtocol::take(char byte, Clock::time_point arrival)
         pending_.clear();
         frameCommand_.clear();
         requests_.append(frame);
-        return answerFrame(command, frame);
+        return {answerFrame(command, frame), delayFor("frame")};
     }
     // Bytes that cannot start a request are line noise: drop them until what is left could.
     while (!pending_.isEmpty() && !isCommandStart(pending_))
@@ -77,7 +77,7 @@ QByteArray ModuleProtocol::take(char byte, Clock::time_point arrival)
         if (pending_ == command) {
             pending_.clear();
             requests_.append(command);
-            return answerRequest(command, arrival);
+            return {answerRequest(command, arrival), delayFor(command)};
         }
     }
     return {};
@@ -100,7 +100,7 @@ QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_
     } else {
         frameCommand_ = request;
         frameLength_ = frameLengthOf(request);
-        frameDeadline_ = arrival + frameTimeout;
+        frameDeadline_ = arrival + delayFor(request) + frameTimeout;
         reply = QByteArray(1, ack);
     }
     return withFault(reply, request);
@@ -132,6 +132,11 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
             image_[address + i] = frame[2 + i];
     }
     // A servo position moves the servo and a log entry goes to the log: neither is in the image.
+}
+
+std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const
+{
+    return delayedStep_.isEmpty() || delayedStep_ == request ? replyDelay_ : std::chrono::milliseconds(0);
 }
 
 QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const
