@@ -3,6 +3,7 @@
 #include "test_pty.h"
 
 #include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +130,20 @@ TEST_F(ByteMonitorTest, BurstIsListedWholeInBoundedSlices)
     EXPECT_EQ(lines.size(), 1 + count / 2);
     EXPECT_EQ(lines.count("193  C1  Gattung 1"), count / 2);
     EXPECT_LE(largestBatch, 4096);
+}
+
+TEST_F(ByteMonitorTest, DeviceThatGoesAwayListsNothingAndLeavesTheProcessIdle)
+{
+    press();
+    pty.hangUp();
+    const std::clock_t before = std::clock();
+    pauseSeconds(0.2);
+    EXPECT_LT(double(std::clock() - before) / CLOCKS_PER_SEC, 0.1);
+    EXPECT_EQ(lines.size(), 1);
+
+    // The port still counts as open, so a press succeeds and stops the listening.
+    press();
+    EXPECT_FALSE(monitor.isListening());
 }
 
 } // namespace

@@ -27,6 +27,13 @@ TestPty::~TestPty()
         ::close(master_);
 }
 
+void TestPty::hangUp()
+{
+    if (master_ >= 0)
+        ::close(master_);
+    master_ = -1;
+}
+
 bool TestPty::send(const QByteArray& bytes)
 {
     qsizetype sent = 0;

@@ -23,6 +23,8 @@ class TestPty
     // Writes every byte, letting the event loop run while the terminal's buffer is full so a
     // reader in this thread keeps draining it.
     bool send(const QByteArray& bytes);
+    // Closes the master side, as when an adapter is unplugged.
+    void hangUp();
 
   private:
     int master_ = -1;
