@@ -15,6 +15,8 @@ namespace {
 
 using Clock = ModuleProtocol::Clock;
 
+constexpr std::size_t kDeliveryBatch = 8;
+
 // A byte on its way, with the moment it reaches the other end of the line.
 struct TimedByte
 {
@@ -139,8 +141,12 @@ void DecoderSim::serve()
         std::optional<Clock::time_point> next;
         if (!incoming.empty())
             next = incoming.front().at;
-        if (!outgoing.empty())
-            next = next ? std::min(*next, outgoing.front().at) : outgoing.front().at;
+        if (!outgoing.empty()) {
+            // Like a USB adapter, hand reply bytes over in small batches rather than one by one:
+            // the last byte still arrives on time, and the reader wakes a few times less.
+            const auto batchEnd = outgoing[std::min(outgoing.size(), kDeliveryBatch) - 1].at;
+            next = next ? std::min(*next, batchEnd) : batchEnd;
+        }
         timespec wait{};
         if (next)
             wait = timeUntil(*next);
