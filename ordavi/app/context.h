@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/main_controls.h"
 #include "app/tables.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
@@ -45,6 +46,18 @@ struct Context
     QString kennung_vorher;
     IndexedArray<QString, 0, 256> cv_rueckgelesen;
     bool link_belegt = false; // a transaction is on the wire
+    // The main window's controls as the transactions use them; none until the window exists.
+    MainControls* hauptform = nullptr;
+    MainControls& haupt()
+    {
+        static NoMainControls none;
+        return hauptform ? *hauptform : none;
+    }
+    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    int byte80_option = 0;     // image byte 80 of the last read
+    int such_index = 0;        // the index the last successful list search found
+    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
+    bool wartung_lang = false; // the maintenance header (long frame) is written
 
     // --- Decoder identity
     int decoder_typ = 0;
