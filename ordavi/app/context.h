@@ -32,6 +32,10 @@ struct Context
     // transactions need no window.
     SerialPort MSComm1;
     WindowTimer Timer1{5000};
+    // The reply times of Timer1: the usual one and the one for the long replies of a 1 KB decoder.
+    // Settable for tests only.
+    int replyTimeMs = 5000;
+    int longReplyTimeMs = 10000;
 
     // --- Interface link
     int com_nummer = 1;
@@ -54,7 +58,6 @@ struct Context
         return hauptform ? *hauptform : none;
     }
     QString version_text;      // message text 298 or 299: the layout the read-back image shows
-    int byte80_option = 0;     // image byte 80 of the last read
     int such_index = 0;        // the index the last successful list search found
     QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
     bool wartung_lang = false; // the maintenance header (long frame) is written
@@ -67,7 +70,7 @@ struct Context
     int variante_cv183 = 0;
     int xt_version = 0;
     int listen_version = 0;
-    int decoder_version = 0;
+    QString decoder_version; // message text 299 or 298, by the image layout
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;
