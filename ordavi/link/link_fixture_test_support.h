@@ -5,6 +5,8 @@
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -63,10 +65,21 @@ class LinkTest : public ::testing::Test
         ctx.hauptform = &haupt;
         ctx.com_geraet = module.devicePath();
         ctx.Timer1.setInterval(replyTimeMs);
+        ctx.replyTimeMs = replyTimeMs;
+        ctx.longReplyTimeMs = 2 * replyTimeMs;
         for (int n = 1; n <= 1000; ++n) {
             ctx.texte_var[n] = QStringLiteral("    M%1").arg(n);
             ctx.texte_cap[n] = QStringLiteral("    C%1\tnote").arg(n);
         }
+    }
+
+    // Lets the module take the bytes that the program sent last, when nothing waits for a reply.
+    void waitForModule(int byteCount)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (module.received().size() < byteCount && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     }
 
     static constexpr int replyTimeMs = 150;
