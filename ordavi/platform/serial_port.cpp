@@ -41,6 +41,12 @@ speed_t standardSpeed(int baud)
     }
 }
 
+bool hungUp(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 } // namespace
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {}
@@ -89,6 +95,10 @@ bool SerialPort::open(QString* errorText)
         drain();
         if (received_.size() != before)
             emit dataArrived();
+        else if (hungUp(fd_))
+            // A device that went away (adapter unplugged, other end of a pseudo-terminal closed)
+            // stays readable for ever without giving a byte; watching it further would spin.
+            notifier_->setEnabled(false);
     });
     return true;
 }
