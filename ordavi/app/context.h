@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/main_controls.h"
 #include "app/tables.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
@@ -31,6 +32,10 @@ struct Context
     // transactions need no window.
     SerialPort MSComm1;
     WindowTimer Timer1{5000};
+    // The reply times of Timer1: the usual one and the one for the long replies of a 1 KB decoder.
+    // Settable for tests only.
+    int replyTimeMs = 5000;
+    int longReplyTimeMs = 10000;
 
     // --- Interface link
     int com_nummer = 1;
@@ -45,6 +50,17 @@ struct Context
     QString kennung_vorher;
     IndexedArray<QString, 0, 256> cv_rueckgelesen;
     bool link_belegt = false; // a transaction is on the wire
+    // The main window's controls as the transactions use them; none until the window exists.
+    MainControls* hauptform = nullptr;
+    MainControls& haupt()
+    {
+        static NoMainControls none;
+        return hauptform ? *hauptform : none;
+    }
+    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    int such_index = 0;        // the index the last successful list search found
+    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
+    bool wartung_lang = false; // the maintenance header (long frame) is written
 
     // --- Decoder identity
     int decoder_typ = 0;
@@ -54,7 +70,7 @@ struct Context
     int variante_cv183 = 0;
     int xt_version = 0;
     int listen_version = 0;
-    int decoder_version = 0;
+    QString decoder_version; // message text 299 or 298, by the image layout
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;
