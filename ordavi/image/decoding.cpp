@@ -1,0 +1,90 @@
+#include "image/decoding.h"
+
+#include "app/context.h"
+#include "platform/locale_info.h"
+
+#include <string>
+
+ImageTooShort::ImageTooShort(int position_)
+    : std::runtime_error("image byte " + std::to_string(position_) + " missing"), position(position_)
+{
+}
+
+Decoding::Decoding(Context& ctx_, MainListView& view_, QByteArray image)
+    : ctx(ctx_), view(view_), image_(std::move(image))
+{
+}
+
+int Decoding::byte(int position) const
+{
+    if (position < 1 || position > image_.size())
+        throw ImageTooShort(position);
+    return quint8(image_.at(position - 1));
+}
+
+QString Decoding::chars(int first, int last) const
+{
+    QString text;
+    for (int p = first; p <= last; ++p)
+        text += QChar(byte(p));
+    return text;
+}
+
+QString Decoding::text(int n) const
+{
+    return ctx.texte_var[n].mid(4);
+}
+
+void Decoding::store(int cv, const QString& value)
+{
+    ctx.cv_tabelle(cv, 2) = value;
+}
+
+QString Decoding::value(int cv) const
+{
+    return ctx.cv_tabelle(cv, 2);
+}
+
+void Decoding::plainCv(int cv, int position)
+{
+    const QString v = valueText(byte(position));
+    add(cvLabel(cv) + v);
+    store(cv, v);
+}
+
+QString cvLabel(int cv)
+{
+    return QStringLiteral("CV") + QString::number(cv) +
+           (cv < 10 ? QStringLiteral("  = ") : QStringLiteral(" = "));
+}
+
+QString valueText(int value)
+{
+    return QString::number(value);
+}
+
+QString stepLabel(int step)
+{
+    return QString::number(step).rightJustified(3, u' ') + QStringLiteral(" = ");
+}
+
+QString cv99Text(int byte157)
+{
+    if (byte157 == 0)
+        return QStringLiteral("0");
+    const int twice = 152 - byte157; // twice the value: whole or a half, never more precise
+    QString text = QString::number(twice / 2);
+    if (twice % 2 != 0) {
+        text = QString::number(std::abs(twice) / 2) + decimalSeparator() + u'5';
+        if (twice < 0)
+            text.prepend(u'-');
+    }
+    return text;
+}
+
+int numberOf(const QString& value)
+{
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
