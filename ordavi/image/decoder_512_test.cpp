@@ -43,7 +43,7 @@ TEST_F(Decoder512, Mv05GivesTheWholeListAndTheValues)
                     QStringLiteral("wird diese Tabelle"), QStringLiteral("in Fahrstufe 1 - 28 geladen")},
                    image, 313);
     expected += identityLines(image.at(59), QStringLiteral("C 15. T419 2021 #17 05"));
-    EXPECT_EQ(view.lines, expected);
+    EXPECT_TRUE(sameLines(view.lines, expected));
     EXPECT_EQ(view.lines.size(), 193 + 9);
 
     for (const CvMapRow& row : basisRows(1, 137))
@@ -119,7 +119,7 @@ TEST_F(Decoder512, TrailerDecoderListsItsOwnCvsAndLeavesTheSpeedTable)
     expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(trailer.at(59)),
                  QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("A7      "),
                  QStringLiteral("        "), QStringLiteral("        "), QStringLiteral("X1234567")};
-    EXPECT_EQ(view.lines, expected);
+    EXPECT_TRUE(sameLines(view.lines, expected));
     EXPECT_EQ(view.lines.size(), 172 + 9);
     EXPECT_EQ(ctx.cv_tabelle(150, 2), QStringLiteral("0"));
     EXPECT_EQ(ctx.cv_tabelle(181, 2), QStringLiteral("255"));

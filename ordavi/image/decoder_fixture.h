@@ -10,7 +10,28 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Compares two lists of lines and names the first line that differs.
+inline ::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected)
+{
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        if (actual[i] != expected[i])
+            return ::testing::AssertionFailure()
+                   << "line " << i << ": \"" << actual[i].toStdString() << "\" where \""
+                   << expected[i].toStdString() << "\" was expected";
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.size() << " lines where " << expected.size() << " were expected";
+    return ::testing::AssertionSuccess();
+}
 
 // A fresh program state for one decoder run, with message texts that name their number ("T301")
 // so that every line shows which text it took.

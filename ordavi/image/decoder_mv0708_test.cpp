@@ -59,7 +59,7 @@ struct Mv0708 : DecoderFixture
 TEST_F(Mv0708, StandardVariantUpToCv200)
 {
     decodeWithBytes();
-    EXPECT_EQ(view.lines, expectedUpTo(200));
+    EXPECT_TRUE(sameLines(view.lines, expectedUpTo(200)));
     EXPECT_EQ(view.cvNummerCount, 200);
     // The servo line shows the address word; the table keeps the CV's own byte.
     EXPECT_EQ(ctx.cv_tabelle(14, 2), QStringLiteral("17"));

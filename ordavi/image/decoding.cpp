@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "platform/locale_info.h"
 
+#include <cstdlib>
 #include <string>
 
 ImageTooShort::ImageTooShort(int position_)
@@ -68,18 +69,17 @@ QString stepLabel(int step)
     return QString::number(step).rightJustified(3, u' ') + QStringLiteral(" = ");
 }
 
+QString halfText(int twice)
+{
+    if (twice % 2 == 0)
+        return QString::number(twice / 2);
+    QString text = QString::number(std::abs(twice) / 2) + decimalSeparator() + u'5';
+    return twice < 0 ? u'-' + text : text;
+}
+
 QString cv99Text(int byte157)
 {
-    if (byte157 == 0)
-        return QStringLiteral("0");
-    const int twice = 152 - byte157; // twice the value: whole or a half, never more precise
-    QString text = QString::number(twice / 2);
-    if (twice % 2 != 0) {
-        text = QString::number(std::abs(twice) / 2) + decimalSeparator() + u'5';
-        if (twice < 0)
-            text.prepend(u'-');
-    }
-    return text;
+    return byte157 == 0 ? QStringLiteral("0") : halfText(152 - byte157);
 }
 
 int numberOf(const QString& value)

@@ -55,5 +55,7 @@ QString stepLabel(int step);
 // CV99 from image byte 157: 0 for a byte of 0, otherwise (152 - byte) / 2 with one decimal for a
 // half, written with the user's decimal separator.
 QString cv99Text(int byte157);
+// Half of a whole number as the decoders show it: "417", "417,5" (the user's decimal separator).
+QString halfText(int twice);
 // A CV value text read as a whole number; an empty or non-numeric text counts as 0.
 int numberOf(const QString& value);
