@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "platform/locale_info.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -80,6 +81,11 @@ QString halfText(int twice)
 QString cv99Text(int byte157)
 {
     return byte157 == 0 ? QStringLiteral("0") : halfText(152 - byte157);
+}
+
+int nearestEvenHalf(int twice)
+{
+    return int(std::nearbyint(twice / 2.0));
 }
 
 int numberOf(const QString& value)

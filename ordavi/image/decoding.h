@@ -57,5 +57,7 @@ QString stepLabel(int step);
 QString cv99Text(int byte157);
 // Half of a whole number as the decoders show it: "417", "417,5" (the user's decimal separator).
 QString halfText(int twice);
+// Half of a number, rounded to the nearest whole number, halves to the even neighbour.
+int nearestEvenHalf(int twice);
 // A CV value text read as a whole number; an empty or non-numeric text counts as 0.
 int numberOf(const QString& value);
