@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 class SettingsStore;
 class Ui;
@@ -75,6 +76,32 @@ struct Context
     bool ist_atmega328 = false;
     QString ident_wert59;
     QString ident_text1, ident_text2, ident_text3, ident_text4;
+
+    // --- Image decoding: what the family decoders leave besides the CV table and the main list
+    int byte80_option = 0;              // image byte 80 of the last vehicle decoder read
+    int xt_unterversion = 0;            // XT image byte 478
+    QString ident_feld_a, ident_feld_b; // identity texts 1 and 3 as the CV display shows them
+    QString ident_zeile;                // the date part of the signature line
+    QString hilfs_text;                 // the 512-byte decoders' working text: the signature
+    // The signature cut into letter, year, day, month, two serial digits (each a text or a
+    // number) and the two closing characters.
+    QVariant signatur_teil1, signatur_teil2, signatur_teil3, signatur_teil4, signatur_teil5, signatur_teil6;
+    QString signatur_rest;
+    int servo1_adresse = 0, servo2_adresse = 0; // accessory address words of the two servos
+    IndexedArray<int, 0, 28> fahrstufen_f5;     // scaled speed steps of firmware variant 4
+    // Battery variants: voltage texts, the thresholds waiting for Timer4, and the CV162/CV172 flags
+    // that the single CV write sets.
+    QString akku_spannung, akku_spannung2;
+    int cv162_neu = 0, cv172_neu = 0, cv174_wert = 0, cv175_wert = 0;
+    int cv167_wert = 0, cv168_wert = 0, cv169_wert = 0, cv170_wert = 0, cv171_wert = 0;
+    bool korrektur_anstehend = false;
+    bool akku_korrektur1 = false, akku_korrektur2 = false;
+    int cv162_geschrieben = 0;
+    bool cv162_bestaetigt = false, cv172_bestaetigt = false;
+    bool lesen_aktiv = false;
+    // Set by a decoder that changed the decoder's CVs (the battery decoder after writing CV162 or
+    // CV172): the read-out starts one fresh read from the event loop and clears it.
+    bool neu_lesen_anstehend = false;
 
     // --- CV tables and description files
     CvTable cv_tabelle;
