@@ -68,11 +68,3 @@ bool boxesComposeValue(int decoder_typ, int variante, int firmware_nr, int cv)
         return within(cv, {{29, 29}, {65, 71}, {96, 96}, {98, 175}});
     return false;
 }
-
-std::array<int, 3> partialSums(const std::array<bool, 8>& ticked)
-{
-    const auto weight = [&](int bit) { return ticked[bit] ? 1 << bit : 0; };
-    const int high = weight(7) + weight(6) + weight(5);
-    const int middle = high + weight(4) + weight(3) + weight(2);
-    return {high, middle, middle + weight(1) + weight(0)};
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 // The bit check boxes of the CV editor: for which CVs of a family they are shown, and for which
 // a click on them composes the value. The two lists differ in places, as they always have.
 
@@ -16,7 +14,3 @@ BitBoxShow bitBoxesFor(int decoder_typ, int variante, int firmware_nr, int cv);
 
 // Whether a click on a box rewrites the value box for this CV (bits_zu_wert).
 bool boxesComposeValue(int decoder_typ, int variante, int firmware_nr, int cv);
-
-// The three texts bits_zu_wert writes into the value box one after the other: the sum of the
-// three highest boxes, of six, of all eight. `ticked[b]` is the box of bit b.
-std::array<int, 3> partialSums(const std::array<bool, 8>& ticked);

@@ -30,25 +30,6 @@ void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
     host.setValueText(QStringLiteral("0"));
 }
 
-struct TurnoutRange
-{
-    int lo;
-    int hi;
-    int message;
-};
-
-// The start and return positions CV40 and CV41 must fit the turnout type in CV39.
-std::optional<TurnoutRange> turnoutRange(const QString& cv39)
-{
-    if (cv39 == QStringLiteral("2"))
-        return TurnoutRange{0, 1, 193};
-    if (cv39 == QStringLiteral("3"))
-        return TurnoutRange{2, 8, 194};
-    if (cv39 == QStringLiteral("4"))
-        return TurnoutRange{16, 128, 195};
-    return std::nullopt;
-}
-
 // Returns true when the check goes on to mark the list; false when the value was taken back.
 bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 {
@@ -106,6 +87,17 @@ void markMainList(Context& ctx, ValueCheckHost& host, int n)
     host.setListIndex(selected);
 }
 } // namespace
+
+std::optional<TurnoutRange> turnoutRange(const QString& cv39)
+{
+    if (cv39 == QStringLiteral("2"))
+        return TurnoutRange{0, 1, 193};
+    if (cv39 == QStringLiteral("3"))
+        return TurnoutRange{2, 8, 194};
+    if (cv39 == QStringLiteral("4"))
+        return TurnoutRange{16, 128, 195};
+    return std::nullopt;
+}
 
 int markListLine(QStringList& lines, const QString& cvField, const QString& current, const QString& pending)
 {

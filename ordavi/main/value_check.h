@@ -3,6 +3,7 @@
 #include "main/value_rules.h"
 
 #include <QStringList>
+#include <optional>
 
 struct Context;
 
@@ -31,6 +32,16 @@ class ValueCheckHost : public RuleEditor
 // the rules between CVs, stores it as the CV's pending value (column 15) and marks its line in
 // the main list with the pending value in square brackets.
 void Test_CV_wert(Context& ctx, ValueCheckHost& host);
+
+// The positions CV40 and CV41 permitted by the turnout type in CV39 ("2", "3" or "4"), with
+// the message that refuses others; nullopt for any other CV39 text.
+struct TurnoutRange
+{
+    int lo;
+    int hi;
+    int message;
+};
+std::optional<TurnoutRange> turnoutRange(const QString& cv39);
 
 // Marks the first line that shows `cvField` ("CV" and the number, then a blank or "=") with
 // `pending` after padding, or removes its mark when `pending` equals `current`. Returns the
