@@ -1,6 +1,7 @@
 #include "main/hauptform.h"
 
 #include "app/context.h"
+#include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "main/message_texts.h"
 #include "main/number_text.h"
@@ -36,7 +37,8 @@ QLabel* label(const char* name, const QString& text)
 } // namespace
 
 Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), services_(services)
+    : QMainWindow(parent), ctx_(ctx), services_(services),
+      controls_(std::make_unique<HauptformControls>(*this, ctx.ui))
 {
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("Ordavi"));
@@ -76,11 +78,21 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
-    farbe_alle_speichern_ = Alle_speichern->palette().color(QPalette::Button);
+    farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     wireMenuCommands();
+    ctx_.hauptform = controls_.get();
 }
 
-Hauptform::~Hauptform() = default;
+Hauptform::~Hauptform()
+{
+    if (ctx_.hauptform == controls_.get())
+        ctx_.hauptform = nullptr;
+}
+
+MainControls& Hauptform::controls()
+{
+    return *controls_;
+}
 
 QWidget* Hauptform::buildEditor()
 {

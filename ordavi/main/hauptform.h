@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
+class HauptformControls;
+class MainControls;
 class MainServices;
 class QCheckBox;
 class QComboBox;
@@ -29,6 +32,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // The start-up: settings, language, default description files, the CV chooser.
     void startUp();
+
+    // The controls as the transactions and shared dialogs work on them (also ctx.hauptform).
+    MainControls& controls();
 
     // --- Procedures other windows call
     void fill_list1();
@@ -183,6 +189,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     Context& ctx_;
     MainServices& services_;
-    QColor farbe_alle_speichern_;
+    std::unique_ptr<HauptformControls> controls_;
+    quint32 farbe_alle_speichern_ = 0;
     bool writeAllSucceeded_ = false;
 };

@@ -2,6 +2,7 @@
 #include "app/context.h"
 #include "main/description_files.h"
 #include "main/hauptform.h"
+#include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "main/number_text.h"
 #include "platform/program_exit.h"
@@ -174,7 +175,7 @@ void Hauptform::loadStep()
     ctx_.fahrstufen_neu = 0;
     ctx_.fenster_geladen = -1;
     ctx_.markierungen = 0;
-    farbe_alle_speichern_ = Alle_speichern->palette().color(QPalette::Button);
+    farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     ctx_.lesen_aktiv = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
+#include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -10,8 +11,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -282,6 +285,60 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
     ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
     window.Alle_speichern_Click();
     EXPECT_EQ(ctx.cv_tabelle(30, 15), QStringLiteral("4"));
+}
+
+TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
+{
+    startWithDecoder(1);
+    ASSERT_EQ(ctx.hauptform, &window.controls());
+    MainControls& haupt = ctx.haupt();
+    QAction* save = window.menuBar()->addAction(QStringLiteral("Speichern"));
+    save->setObjectName(QStringLiteral("mnu_save"));
+
+    haupt.setCaption(MainControl::Alle_speichern, QStringLiteral("C888 12"));
+    haupt.setEnabled(MainControl::Start, false);
+    haupt.setEnabled(MainControl::mnu_save, false);
+    haupt.setVisible(MainControl::Label3_0, false);
+    haupt.setVisible(MainControl::Servo_Addr, true);
+    haupt.setLocked(MainControl::CV_Wert, true);
+    haupt.setCaption(MainControl::Programm_Kennung, QStringLiteral("MV05"));
+    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C888 12"));
+    EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), QStringLiteral("C888 12"));
+    EXPECT_FALSE(window.Start->isEnabled());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(window.Label3[0]->isVisibleTo(&window));
+    EXPECT_TRUE(haupt.isVisible(MainControl::Servo_Addr));
+    EXPECT_TRUE(window.CV_Wert->isReadOnly());
+    EXPECT_EQ(window.Programm_Kennung->text(), QStringLiteral("MV05"));
+
+    EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), HauptformControls::buttonFace);
+    haupt.setBackColor(MainControl::Alle_speichern, 0xFF8000);
+    EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), 0xFF8000u);
+    EXPECT_TRUE(window.Alle_speichern->styleSheet().contains(QStringLiteral("#ff8000")));
+    haupt.setBackColor(MainControl::Alle_speichern, HauptformControls::buttonFace);
+    EXPECT_TRUE(window.Alle_speichern->styleSheet().isEmpty());
+
+    haupt.setMousePointer(MousePointer::Hourglass);
+    EXPECT_TRUE(ui.waitCursor);
+    haupt.setMousePointer(MousePointer::Default);
+    EXPECT_FALSE(ui.waitCursor);
+
+    EXPECT_EQ(haupt.listCount(), window.List1->count());
+    EXPECT_EQ(haupt.listItem(29), window.List1->item(29)->text());
+    EXPECT_TRUE(haupt.listItem(9999).isEmpty());
+    haupt.setListIndex(29);
+    EXPECT_EQ(window.List1->currentRow(), 29);
+    haupt.clearList();
+    EXPECT_EQ(window.List1->count(), 0);
+}
+
+TEST_F(HauptformTest, AClosedWindowLeavesNoControlsBehind)
+{
+    {
+        Hauptform second{ctx, services};
+        EXPECT_EQ(ctx.hauptform, &second.controls());
+    }
+    EXPECT_EQ(ctx.hauptform, nullptr);
 }
 
 TEST_F(HauptformTest, ExitChecks)

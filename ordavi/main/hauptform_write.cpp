@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
+#include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "main/number_text.h"
 #include "platform/ui.h"
@@ -49,7 +50,7 @@ void Hauptform::Alle_speichern_Click()
         Start->setEnabled(true);
         return;
     }
-    Alle_speichern->setStyleSheet(QString());
+    controls_->setBackColor(MainControl::Alle_speichern, farbe_alle_speichern_);
     if (Alle_speichern->text() == cap(886))
         writeAllDirect();
     else
@@ -83,7 +84,7 @@ void Hauptform::writeAllConfirmed()
 {
     ctx_.pruefung_ok = false;
     services_.decoder_rueck_lesen();
-    ctx_.ui.setWaitCursor(false);
+    controls_->setMousePointer(MousePointer::Default);
     if (!ctx_.pruefung_ok) {
         showMismatch();
         return;
@@ -154,7 +155,7 @@ void Hauptform::writeBatch()
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
 {
-    ctx_.ui.setWaitCursor(false);
+    controls_->setMousePointer(MousePointer::Default);
     if (!failed.isEmpty()) {
         QStringList names;
         for (const int cv : failed)

@@ -1,0 +1,180 @@
+#include "main/hauptform_controls.h"
+
+#include "main/hauptform.h"
+#include "platform/ui.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const char* menuName(MainControl control)
+{
+    switch (control) {
+    case MainControl::mnu_fahrstufen:
+        return "mnu_fahrstufen";
+    case MainControl::mnu_standart:
+        return "mnu_standart";
+    case MainControl::mnu_reset:
+        return "mnu_reset";
+    case MainControl::mnu_fzg:
+        return "mnu_fzg";
+    case MainControl::mnu_save:
+        return "mnu_save";
+    case MainControl::mnu_save_as:
+        return "mnu_save_as";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+QObject* HauptformControls::find(MainControl control) const
+{
+    switch (control) {
+    case MainControl::Start:
+        return form_.Start;
+    case MainControl::Alle_speichern:
+        return form_.Alle_speichern;
+    case MainControl::Einzelne_speichern:
+        return form_.Einzelne_speichern;
+    case MainControl::CV_Nummer:
+        return form_.CV_Nummer;
+    case MainControl::CV_Wert:
+        return form_.CV_Wert;
+    case MainControl::CV_Fabrik:
+        return form_.CV_Fabrik;
+    case MainControl::Grenzwert:
+        return form_.Grenzwert;
+    case MainControl::Programm_Kennung:
+        return form_.Programm_Kennung;
+    case MainControl::CV_Zeile:
+        return form_.CV_Zeile;
+    case MainControl::Servo_Addr:
+        return form_.Servo_Addr;
+    case MainControl::Label8:
+        return form_.Label8;
+    case MainControl::Label2:
+        return form_.Label2;
+    case MainControl::Label3_0:
+        return form_.Label3[0];
+    default:
+        return form_.menuBar()->findChild<QAction*>(QLatin1String(menuName(control)));
+    }
+}
+
+void HauptformControls::setCaption(MainControl control, const QString& text)
+{
+    QObject* object = find(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(object))
+        label->setText(text);
+    else if (auto* box = qobject_cast<QLineEdit*>(object))
+        box->setText(text);
+    else if (auto* chooser = qobject_cast<QComboBox*>(object))
+        chooser->setEditText(text);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setText(text);
+}
+
+QString HauptformControls::caption(MainControl control) const
+{
+    QObject* object = find(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(object))
+        return label->text();
+    if (auto* box = qobject_cast<QLineEdit*>(object))
+        return box->text();
+    if (auto* chooser = qobject_cast<QComboBox*>(object))
+        return chooser->currentText();
+    if (auto* action = qobject_cast<QAction*>(object))
+        return action->text();
+    return {};
+}
+
+void HauptformControls::setEnabled(MainControl control, bool on)
+{
+    QObject* object = find(control);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setEnabled(on);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setEnabled(on);
+}
+
+void HauptformControls::setVisible(MainControl control, bool on)
+{
+    QObject* object = find(control);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setVisible(on);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setVisible(on);
+}
+
+bool HauptformControls::isVisible(MainControl control) const
+{
+    // Visible as the window sets it, also while the window itself is not shown yet.
+    QObject* object = find(control);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widget->isVisibleTo(&form_);
+    if (auto* action = qobject_cast<QAction*>(object))
+        return action->isVisible();
+    return false;
+}
+
+void HauptformControls::setLocked(MainControl control, bool on)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(find(control)))
+        box->setReadOnly(on);
+}
+
+quint32 HauptformControls::backColor(MainControl control) const
+{
+    return colors_.value(control, buttonFace);
+}
+
+void HauptformControls::setBackColor(MainControl control, quint32 color)
+{
+    auto* widget = qobject_cast<QWidget*>(find(control));
+    if (!widget)
+        return;
+    colors_[control] = color;
+    // A system colour is the style's own face; any other is painted as given.
+    if (color & 0x80000000u)
+        widget->setStyleSheet(QString());
+    else
+        widget->setStyleSheet(
+            QStringLiteral("background-color: #%1").arg(color & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
+}
+
+void HauptformControls::setMousePointer(int pointer)
+{
+    ui_.setWaitCursor(pointer == MousePointer::Hourglass);
+}
+
+void HauptformControls::clearList()
+{
+    form_.List1->clear();
+}
+
+int HauptformControls::listCount() const
+{
+    return form_.List1->count();
+}
+
+QString HauptformControls::listItem(int index) const
+{
+    const QListWidgetItem* item = form_.List1->item(index);
+    return item ? item->text() : QString();
+}
+
+void HauptformControls::setListIndex(int index)
+{
+    form_.List1->setCurrentRow(index);
+}

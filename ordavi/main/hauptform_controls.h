@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/main_controls.h"
+
+#include <QMap>
+
+class Hauptform;
+class QObject;
+class Ui;
+
+// The main window's controls as the transactions and the shared dialogs reach them: each
+// MainControl is the widget or menu item of the same program name.
+class HauptformControls : public MainControls
+{
+  public:
+    HauptformControls(Hauptform& form, Ui& ui) : form_(form), ui_(ui) {}
+
+    void setCaption(MainControl control, const QString& text) override;
+    QString caption(MainControl control) const override;
+    void setEnabled(MainControl control, bool on) override;
+    void setVisible(MainControl control, bool on) override;
+    bool isVisible(MainControl control) const override;
+    void setLocked(MainControl control, bool on) override;
+    quint32 backColor(MainControl control) const override;
+    void setBackColor(MainControl control, quint32 color) override;
+    void setMousePointer(int pointer) override;
+
+    void clearList() override;
+    int listCount() const override;
+    QString listItem(int index) const override;
+    void setListIndex(int index) override;
+
+    // The button face of the system colours: the back colour of a control nobody painted.
+    static constexpr quint32 buttonFace = 0x8000000F;
+
+  private:
+    // The widget or menu item; none for a menu item the menu bar does not hold.
+    QObject* find(MainControl control) const;
+
+    Hauptform& form_;
+    Ui& ui_;
+    QMap<MainControl, quint32> colors_;
+};
