@@ -1,6 +1,6 @@
 #include "app/context.h"
 #include "main/hauptform.h"
-#include "main/interim_services.h"
+#include "main/program_services.h"
 #include "platform/program_exit.h"
 #include "platform/settings_store.h"
 #include "platform/widget_ui.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     Context ctx(ui, settings);
     addProgramEndCleanup([&ctx] { ctx.MSComm1.close(); });
 
-    InterimServices services(ctx);
+    ProgramServices services(ctx);
     Hauptform window(ctx, services);
     ui.setParentWindow(&window);
     window.show();
