@@ -1,7 +1,7 @@
 #include "link/korrektur_dialog.h"
 
 #include "app/context.h"
-#include "link/texts_by_number.h"
+#include "app/texts_by_number.h"
 #include "platform/ui.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "link/link_frame.h"
 
 #include "app/context.h"
-#include "link/texts_by_number.h"
+#include "app/texts_by_number.h"
 #include "platform/event_wait.h"
 #include "platform/program_exit.h"
 #include "platform/serial_devices.h"

@@ -1,9 +1,9 @@
 #include "link/ram_lesen.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
-#include "link/texts_by_number.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "link/rueck_lesen.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 #include "link/rueck_decode.h"
-#include "link/texts_by_number.h"
 #include "link/version_check.h"
 #include "platform/ui.h"
 

@@ -1,8 +1,8 @@
 #include "main/cv_abfrage.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "main/confirmation_list.h"
-#include "main/message_texts.h"
 #include "platform/ui.h"
 
 #include <QHBoxLayout>
@@ -15,10 +15,10 @@ CV_Abfrage::CV_Abfrage(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
 {
     setObjectName(QStringLiteral("CV_Abfrage"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(capText(ctx, 89));
+    setWindowTitle(captionText(ctx, 89));
 
     const auto button = [this](const char* name, int caption, void (CV_Abfrage::*handler)()) {
-        auto* b = new QPushButton(capText(ctx_, caption));
+        auto* b = new QPushButton(captionText(ctx_, caption));
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
@@ -27,8 +27,8 @@ CV_Abfrage::CV_Abfrage(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
     Command2 = button("Command2", 91, &CV_Abfrage::Command2_Click);
     Command3 = button("Command3", 92, &CV_Abfrage::Command3_Click);
     Command4 = button("Command4", 93, &CV_Abfrage::Command4_Click);
-    Text1 = new QPlainTextEdit(capText(ctx, 94) + capText(ctx, 95) + capText(ctx, 96) + capText(ctx, 97) +
-                               capText(ctx, 98));
+    Text1 = new QPlainTextEdit(captionText(ctx, 94) + captionText(ctx, 95) + captionText(ctx, 96) +
+                               captionText(ctx, 97) + captionText(ctx, 98));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setMaximumHeight(90);
@@ -78,7 +78,7 @@ void CV_Abfrage::Command3_Click()
             marked << CV_Update->item(i)->data(Qt::UserRole).toInt();
     }
     if (marked.contains(162) && ctx_.aktuelle_cv == 162) {
-        ctx_.meldung = varText(ctx_, 478);
+        ctx_.meldung = messageText(ctx_, 478);
         ctx_.antwort =
             ctx_.ui.messageBox({ctx_.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")});
         // Cancel on this question keeps the user in the list, with nothing queued.

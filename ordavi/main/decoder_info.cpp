@@ -1,7 +1,7 @@
 #include "main/decoder_info.h"
 
 #include "app/context.h"
-#include "main/message_texts.h"
+#include "app/texts_by_number.h"
 
 #include <QDir>
 
@@ -51,18 +51,18 @@ QString laneControlSuffix(int sprach_index)
 
 QString decoderInfoText(const Context& ctx, const QString& programFolder)
 {
-    QString text = varText(ctx, 15) + QStringLiteral(" ") + ctx.ident_feld_a.left(6) + kCrLf;
-    text += varText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.firmware_nr) + kCrLf;
+    QString text = messageText(ctx, 15) + QStringLiteral(" ") + ctx.ident_feld_a.left(6) + kCrLf;
+    text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.firmware_nr) + kCrLf;
     text += familyLine(ctx.decoder_typ) + kCrLf;
-    text += varText(ctx, 17) +
+    text += messageText(ctx, 17) +
             (ctx.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) + kCrLf;
     if (ctx.decoder_typ < 80)
-        text += varText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.listen_version) + kCrLf;
+        text += messageText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.listen_version) + kCrLf;
     else
-        text += varText(ctx, 18) + QString::number(ctx.xt_version) + kCrLf;
+        text += messageText(ctx, 18) + QString::number(ctx.xt_version) + kCrLf;
 
     if (ctx.firmware_nr != 6)
-        return text + varText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.standard_datei + kCrLf +
+        return text + messageText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.standard_datei + kCrLf +
                ctx.zusatz_datei + kCrLf;
 
     QString explanation;

@@ -1,9 +1,9 @@
 #include "main/hauptform.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/message_texts.h"
 #include "main/number_text.h"
 #include "platform/ui.h"
 #include "platform/window_timer.h"
@@ -253,12 +253,12 @@ void Hauptform::message(const QString& text)
 
 QString Hauptform::var(int n) const
 {
-    return varText(ctx_, n);
+    return messageText(ctx_, n);
 }
 
 QString Hauptform::cap(int n) const
 {
-    return capText(ctx_, n);
+    return captionText(ctx_, n);
 }
 
 // --- What the value check uses of the window

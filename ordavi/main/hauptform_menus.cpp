@@ -1,10 +1,10 @@
 // The menu commands of the main window, the dialog protocol with the feature windows, the
 // correction timer and the checks before the program ends.
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "main/decoder_info.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/message_texts.h"
 #include "main/number_text.h"
 #include "main/shutdown_check.h"
 #include "platform/program_exit.h"
@@ -232,7 +232,8 @@ void Hauptform::Timer4_Tick()
 {
     Timer4->setEnabled(false);
     ctx_.serie_aktiv = true;
-    const int values[] = {ctx_.cv167_wert, ctx_.cv168_wert, ctx_.cv169_wert, ctx_.cv170_wert, ctx_.cv171_wert};
+    const int values[] = {ctx_.cv167_wert, ctx_.cv168_wert, ctx_.cv169_wert, ctx_.cv170_wert,
+                          ctx_.cv171_wert};
     for (int cv = 167; cv <= 171; ++cv) {
         Einzelne_speichern->setText(cap(900) + QStringLiteral(" %1 ").arg(cv) + cap(901));
         writeOne(cv, values[cv - 167]);

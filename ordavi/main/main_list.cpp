@@ -1,7 +1,7 @@
 #include "main/main_list.h"
 
 #include "app/context.h"
-#include "main/message_texts.h"
+#include "app/texts_by_number.h"
 
 QStringList mainListLines(const Context& ctx)
 {
@@ -9,7 +9,7 @@ QStringList mainListLines(const Context& ctx)
     if (!((family >= 0 && family <= 8) || family == 80))
         return {};
     const auto value = [&](int cv) { return ctx.cv_tabelle(cv, 2); };
-    const QString stepWord = varText(ctx, 301);
+    const QString stepWord = messageText(ctx, 301);
     const QString blank = QStringLiteral(" ");
 
     QStringList lines;
@@ -21,7 +21,7 @@ QStringList mainListLines(const Context& ctx)
     for (int cv = 11; cv <= 69; ++cv)
         lines << QStringLiteral("CV%1 = ").arg(cv) + value(cv);
     lines << blank;
-    lines << QStringLiteral("CV70 - CV80 ") + varText(ctx, 300);
+    lines << QStringLiteral("CV70 - CV80 ") + messageText(ctx, 300);
     lines << blank;
     lines << QStringLiteral("CV98 = ") + value(98);
     for (int cv = 100; cv <= 139; ++cv)

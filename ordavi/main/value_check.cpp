@@ -1,7 +1,7 @@
 #include "main/value_check.h"
 
 #include "app/context.h"
-#include "main/message_texts.h"
+#include "app/texts_by_number.h"
 #include "main/number_text.h"
 #include "platform/ui.h"
 
@@ -49,11 +49,11 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
         if (pending39.isEmpty() || pending39 == table(39, 2)) {
             if (permitted)
                 return true;
-            ctx.meldung = varText(ctx, range->message);
+            ctx.meldung = messageText(ctx, range->message);
             ctx.ui.message(ctx.meldung);
             return takeBack();
         }
-        ctx.meldung = varText(ctx, 445) + kCrLf + varText(ctx, 446);
+        ctx.meldung = messageText(ctx, 445) + kCrLf + messageText(ctx, 446);
         if (ctx.ui.message(ctx.meldung, Buttons::YesNo) != Answer::Yes)
             return takeBack();
         ctx.aktuelle_cv = 39;

@@ -1,4 +1,4 @@
-#include "link/texts_by_number.h"
+#include "app/texts_by_number.h"
 
 #include "app/context.h"
 #include "platform/ui.h"
