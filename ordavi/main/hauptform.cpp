@@ -230,6 +230,8 @@ bool Hauptform::eventFilter(QObject* watched, QEvent* event)
             return chooserKey(key);
         if (watched == Start)
             return startKey(key);
+        if (watched == COM)
+            return portKey(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

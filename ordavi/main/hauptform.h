@@ -60,6 +60,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void Einzelne_speichern_Click();
     void Start_Click();
 
+    // The port chooser offers at most this many devices, as port numbers 1 to 31.
+    static constexpr int highestPort = 31;
+
     // The accessory address split by the commit, sent by the single write.
     int High_Part = 0;
     int Group = 0;
@@ -138,6 +141,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool valueKey(QKeyEvent* key);
     bool chooserKey(QKeyEvent* key);
     bool startKey(QKeyEvent* key);
+    bool portKey(QKeyEvent* key);
     std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
     void mnu_index();
 

@@ -2,6 +2,7 @@
 // correction timer and the checks before the program ends.
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "main/aktive_com.h"
 #include "main/decoder_info.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
@@ -88,8 +89,7 @@ void Hauptform::runMenuCommand(const QString& name)
         {QStringLiteral("mnu_eeprom_show"), QStringLiteral("EEPROM")},
         {QStringLiteral("mnu_Firmware"), QStringLiteral("Upgrade")},
         {QStringLiteral("mnu_wartung_read"), QStringLiteral("WartungRead")},
-        {QStringLiteral("mnu_wartung_save"), QStringLiteral("WartungWrite")},
-        {QStringLiteral("mnu_com"), QStringLiteral("Aktive_COM")}};
+        {QStringLiteral("mnu_wartung_save"), QStringLiteral("WartungWrite")}};
 
     if (readUnlessCancelledAfter.contains(name)) {
         showFeatureWindow(readUnlessCancelledAfter[name]);
@@ -138,6 +138,8 @@ void Hauptform::runMenuCommand(const QString& name)
         mnu_clear();
     } else if (name == QStringLiteral("mnu_cv_datei")) {
         mnu_cv_datei();
+    } else if (name == QStringLiteral("mnu_com")) {
+        mnu_com();
     } else if (name == QStringLiteral("mnu_exit")) {
         mnu_exit();
     }
@@ -183,6 +185,15 @@ void Hauptform::mnu_clear()
         enableMenu(menuBar(), menu, false);
     ctx_.decoder_gelesen = 0;
     Start->setEnabled(true);
+}
+
+void Hauptform::mnu_com()
+{
+    // The scan and the choice close the interface port: not under a running transaction.
+    if (ctx_.link_belegt)
+        return;
+    Aktive_COM scan(ctx_, *this, this);
+    ctx_.ui.showModal(scan);
 }
 
 void Hauptform::mnu_cv_datei()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -186,6 +187,7 @@ void Hauptform::fillPortChooser()
     if (!forced.isEmpty() && !devices.contains(forced))
         devices << forced;
     COM->clear();
+    devices = devices.mid(0, highestPort);
     for (int i = 0; i < int(devices.size()); ++i)
         COM->addItem(QStringLiteral("COM%1   %2").arg(i + 1).arg(devices[i]), devices[i]);
 
@@ -206,11 +208,24 @@ void Hauptform::selectComIndex(int index)
     COM_Click();
 }
 
+bool Hauptform::portKey(QKeyEvent* key)
+{
+    // Ctrl+X shows the splash window; the chooser still takes the key.
+    if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier)
+        showFeatureWindow(QStringLiteral("frmSplash"));
+    return false;
+}
+
 void Hauptform::COM_Click()
 {
     const int index = COM->currentIndex();
     if (index < 0)
         return;
+    // Closing the port under a transaction that waits for its reply would break it off.
+    if (ctx_.link_belegt) {
+        COM->setCurrentIndex(ctx_.com_nummer - 1);
+        return;
+    }
     ctx_.com_nummer = index + 1;
     if (ctx_.MSComm1.isOpen())
         ctx_.MSComm1.close();

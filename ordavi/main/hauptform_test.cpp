@@ -2,6 +2,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
+#include "main/hauptform_test_support.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -23,121 +24,6 @@
 #include <set>
 
 namespace {
-void press(QWidget* widget, int key, const QString& text = {})
-{
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-// A decoder behind the window's calls: writes land in `decoder`, reads copy it into the table.
-struct FakeServices : MainServices
-{
-    Context* ctx = nullptr;
-    std::map<int, int> decoder;
-    std::vector<std::pair<int, int>> writes;
-    std::set<int> refusing; // CVs whose write fails
-    int languageWindows = 0;
-    int reads = 0;
-
-    bool schreibe_cv(int value) override
-    {
-        writes.emplace_back(ctx->aktuelle_cv, value);
-        if (refusing.count(ctx->aktuelle_cv))
-            return false;
-        decoder[ctx->aktuelle_cv] = value;
-        return true;
-    }
-    void decoder_rueck_lesen() override
-    {
-        for (const auto& [cv, value] : decoder)
-            ctx->cv_rueckgelesen[cv] = QString::number(value);
-        ctx->pruefung_ok = true;
-    }
-    void lese_alle_cv() override
-    {
-        ++reads;
-        for (const auto& [cv, value] : decoder)
-            ctx->cv_tabelle(cv, 2) = QString::number(value);
-    }
-    void lese_ram() override {}
-    void warte_sekunden(double) override {}
-    void zeige_korrektur40() override {}
-    void zeige_korrektur41() override {}
-    void zeige_sprachauswahl() override
-    {
-        ++languageWindows;
-        ctx->sprach_index = 1;
-    }
-    bool lade_sprache(int sprach_index) override
-    {
-        for (int n = 1; n <= 1000; ++n) {
-            ctx->texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
-            ctx->texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
-        }
-        ctx->texte_var[301] = QStringLiteral("301 Fahrstufe");
-        return sprach_index == 1;
-    }
-    void setze_menu_texte() override {}
-};
-
-class HauptformTest : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        qputenv("ORDAVI_PROGRAM_DIR", folder.path().toUtf8());
-        qunsetenv("ORDAVI_PORT");
-        QStringList list{QStringLiteral("Standardliste")};
-        for (int cv = 1; cv <= 180; ++cv)
-            list << QStringLiteral("%1;%2;3;Beschreibung %1;;;;;;;;;0 - 255;").arg(cv).arg(cv == 29 ? 6 : 3);
-        list[1] = QStringLiteral("1;3;3;Adresse;;;;;;;;;1 - 127;");
-        writeTextLines(folder.filePath(QStringLiteral("CV_Standart180.txt")), list);
-        QStringList explanations;
-        for (int cv = 1; cv <= 180; ++cv)
-            explanations << QStringLiteral("%1;2").arg(cv, 3, 10, QLatin1Char('0'))
-                         << QStringLiteral("Kopf %1").arg(cv) << QStringLiteral("Zeile");
-        writeTextLines(folder.filePath(QStringLiteral("CV_exp.txt")), explanations);
-        services.ctx = &ctx;
-    }
-
-    void TearDown() override { qunsetenv("ORDAVI_PROGRAM_DIR"); }
-
-    void storeSettings()
-    {
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("2"));
-        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
-        settings.setValue(QStringLiteral("ATMELpath"), QStringLiteral("/tmp"));
-    }
-
-    // A started window showing a decoder of `family` whose CVs all read back as in the table.
-    void startWithDecoder(int family)
-    {
-        storeSettings();
-        window.startUp();
-        ctx.decoder_typ = family;
-        ctx.decoder_sublevel = 3;
-        ctx.decoder_gelesen = -1;
-        window.fill_list1();
-        for (int cv = 1; cv <= 180; ++cv)
-            services.decoder[cv] = ctx.cv_tabelle(cv, 2).toInt();
-    }
-
-    void type(const QString& value)
-    {
-        window.CV_Wert->clear();
-        for (const QChar c : value)
-            press(window.CV_Wert, Qt::Key_0 + (c.unicode() - '0'), QString(c));
-        press(window.CV_Wert, Qt::Key_Return, QStringLiteral("\r"));
-    }
-
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    FakeServices services;
-    Hauptform window{ctx, services};
-};
 
 TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
 {

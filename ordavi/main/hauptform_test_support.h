@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/context.h"
+#include "main/hauptform.h"
+#include "main/main_services.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "tests/support/scripted_ui.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <set>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void press(QWidget* widget, int key, const QString& text = {},
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// Text tables whose entries name their number: message n reads "Tnnn", caption n "Cnnn" (text 301
+// is the speed-step word the main list needs).
+inline void fillNumberedTexts(Context& ctx)
+{
+    for (int n = 1; n <= 1000; ++n) {
+        ctx.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
+        ctx.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
+    }
+    ctx.texte_var[301] = QStringLiteral("301 Fahrstufe");
+}
+
+// A decoder behind the window's calls: writes land in `decoder`, reads copy it into the table.
+struct FakeServices : MainServices
+{
+    Context* ctx = nullptr;
+    std::map<int, int> decoder;
+    std::vector<std::pair<int, int>> writes;
+    std::set<int> refusing; // CVs whose write fails
+    int languageWindows = 0;
+    int reads = 0;
+
+    bool schreibe_cv(int value) override
+    {
+        writes.emplace_back(ctx->aktuelle_cv, value);
+        if (refusing.count(ctx->aktuelle_cv))
+            return false;
+        decoder[ctx->aktuelle_cv] = value;
+        return true;
+    }
+    void decoder_rueck_lesen() override
+    {
+        for (const auto& [cv, value] : decoder)
+            ctx->cv_rueckgelesen[cv] = QString::number(value);
+        ctx->pruefung_ok = true;
+    }
+    void lese_alle_cv() override
+    {
+        ++reads;
+        for (const auto& [cv, value] : decoder)
+            ctx->cv_tabelle(cv, 2) = QString::number(value);
+    }
+    void lese_ram() override {}
+    void warte_sekunden(double) override {}
+    void zeige_korrektur40() override {}
+    void zeige_korrektur41() override {}
+    void zeige_sprachauswahl() override
+    {
+        ++languageWindows;
+        ctx->sprach_index = 1;
+    }
+    bool lade_sprache(int sprach_index) override
+    {
+        fillNumberedTexts(*ctx);
+        return sprach_index == 1;
+    }
+    void setze_menu_texte() override {}
+};
+
+// A program folder with a small standard list of 180 CVs (CV29 = 6, the others 3) and its
+// explanation file, and a settings store of its own.
+class MainWindowFolder : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        qputenv("ORDAVI_PROGRAM_DIR", folder.path().toUtf8());
+        qunsetenv("ORDAVI_PORT");
+        QStringList list{QStringLiteral("Standardliste")};
+        for (int cv = 1; cv <= 180; ++cv)
+            list << QStringLiteral("%1;%2;3;Beschreibung %1;;;;;;;;;0 - 255;").arg(cv).arg(cv == 29 ? 6 : 3);
+        list[1] = QStringLiteral("1;3;3;Adresse;;;;;;;;;1 - 127;");
+        writeTextLines(folder.filePath(QStringLiteral("CV_Standart180.txt")), list);
+        QStringList explanations;
+        for (int cv = 1; cv <= 180; ++cv)
+            explanations << QStringLiteral("%1;2").arg(cv, 3, 10, QLatin1Char('0'))
+                         << QStringLiteral("Kopf %1").arg(cv) << QStringLiteral("Zeile");
+        writeTextLines(folder.filePath(QStringLiteral("CV_exp.txt")), explanations);
+    }
+
+    void TearDown() override { qunsetenv("ORDAVI_PROGRAM_DIR"); }
+
+    void storeSettings()
+    {
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("2"));
+        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("ATMELpath"), QStringLiteral("/tmp"));
+    }
+
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+};
+
+// The real window with a fake decoder behind its calls.
+class HauptformTest : public MainWindowFolder
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowFolder::SetUp();
+        services.ctx = &ctx;
+    }
+
+    // A started window showing a decoder of `family` whose CVs all read back as in the table.
+    void startWithDecoder(int family)
+    {
+        storeSettings();
+        window.startUp();
+        ctx.decoder_typ = family;
+        ctx.decoder_sublevel = 3;
+        ctx.decoder_gelesen = -1;
+        window.fill_list1();
+        for (int cv = 1; cv <= 180; ++cv)
+            services.decoder[cv] = ctx.cv_tabelle(cv, 2).toInt();
+    }
+
+    void type(const QString& value)
+    {
+        window.CV_Wert->clear();
+        for (const QChar c : value)
+            press(window.CV_Wert, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        press(window.CV_Wert, Qt::Key_Return, QStringLiteral("\r"));
+    }
+
+    FakeServices services;
+    Hauptform window{ctx, services};
+};
