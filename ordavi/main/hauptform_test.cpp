@@ -1,27 +1,13 @@
-#include "app/context.h"
 #include "main/cv_abfrage.h"
-#include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/hauptform_test_support.h"
-#include "main/main_services.h"
-#include "platform/settings_store.h"
-#include "platform/text_file.h"
-#include "tests/support/scripted_ui.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <map>
-#include <set>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -102,10 +103,16 @@ class MainWindowFolder : public testing::Test
             list << QStringLiteral("%1;%2;3;Beschreibung %1;;;;;;;;;0 - 255;").arg(cv).arg(cv == 29 ? 6 : 3);
         list[1] = QStringLiteral("1;3;3;Adresse;;;;;;;;;1 - 127;");
         writeTextLines(folder.filePath(QStringLiteral("CV_Standart180.txt")), list);
+        writeExplanations([](int cv) { return QStringLiteral("Kopf %1").arg(cv); });
+    }
+
+    // The explanation file: a heading of the caller's and one line of text per CV.
+    void writeExplanations(const std::function<QString(int cv)>& heading)
+    {
         QStringList explanations;
         for (int cv = 1; cv <= 180; ++cv)
-            explanations << QStringLiteral("%1;2").arg(cv, 3, 10, QLatin1Char('0'))
-                         << QStringLiteral("Kopf %1").arg(cv) << QStringLiteral("Zeile");
+            explanations << QStringLiteral("%1;2").arg(cv, 3, 10, QLatin1Char('0')) << heading(cv)
+                         << QStringLiteral("Zeile");
         writeTextLines(folder.filePath(QStringLiteral("CV_exp.txt")), explanations);
     }
 
