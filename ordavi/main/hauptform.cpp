@@ -1,6 +1,7 @@
 #include "main/hauptform.h"
 
 #include "app/context.h"
+#include "texts/main_menu.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ Hauptform::Hauptform(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(
     resize(1024, 720);
 
     menuBar()->setObjectName(QStringLiteral("menuBar"));
+    installMainMenu(ctx_, *this);
 
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
