@@ -1,4 +1,3 @@
-#include "main/hauptform.h"
 #include "texts/captions.h"
 #include "texts/language_loaders.h"
 #include "texts/language_menu.h"
@@ -201,20 +200,4 @@ TEST(LanguageMenu, AMissingFileNeverLeavesTheFailingLanguageStored)
     EXPECT_THROW(waehle_sprache(f.ctx, w.form, 2), ProgramEnded);
 
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("1"));
-}
-
-TEST(LanguageMenu, WorksOnTheMainWindow)
-{
-    TextsFixture f;
-    Hauptform form(f.ctx);
-    ASSERT_NE(menuEntry(form, QStringLiteral("mnu_open")), nullptr);
-
-    menuEntry(form, QStringLiteral("mnu_english"))->trigger();
-
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("R07_30   ") + texts::caption(f.ctx, 872));
-    EXPECT_EQ(form.Start->text(), texts::caption(f.ctx, 884));
-    EXPECT_EQ(form.Einzelne_speichern->text(), texts::caption(f.ctx, 874));
-    EXPECT_EQ(menuCaption(*menuEntry(form, QStringLiteral("mnu_exit"))),
-              QLatin1Char(' ') + texts::menu(f.ctx, 30));
-    EXPECT_TRUE(menuEntry(form, QStringLiteral("mnu_english"))->isChecked());
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "main/main_services.h"
+
+class QMainWindow;
+struct Context;
+
+// The main window's calls into the link and read-out subsystems until those are wired in:
+// pauses wait, transactions report that nothing was written. The language calls are the text
+// tables' own and work on the window given by setWindow.
+class InterimServices : public MainServices
+{
+  public:
+    explicit InterimServices(Context& ctx) : ctx_(ctx) {}
+
+    void setWindow(QMainWindow* window) { window_ = window; }
+
+    bool schreibe_cv(int value) override;
+    void decoder_rueck_lesen() override {}
+    void lese_alle_cv() override {}
+    void lese_ram() override {}
+    void warte_sekunden(double seconds) override;
+    void zeige_korrektur40() override {}
+    void zeige_korrektur41() override {}
+    void zeige_sprachauswahl() override;
+    bool lade_sprache(int sprach_index) override;
+    void setze_menu_texte() override;
+
+  private:
+    Context& ctx_;
+    QMainWindow* window_ = nullptr;
+};
