@@ -145,7 +145,8 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
     const QString germanButton = w.text("Alle_speichern");
     const QString germanMenu = w.menu("mnu_CV");
 
-    for (int language = 1; language <= 5; ++language) {
+    // The last choice repeats the checked item: it reloads and empties the list all the same.
+    for (int language : {1, 2, 3, 4, 5, 5}) {
         SCOPED_TRACE(language);
         auto* list = w.form.findChild<QListWidget*>(QStringLiteral("List1"));
         list->addItem(QStringLiteral("CV1 = 3"));
