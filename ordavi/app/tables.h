@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -9,10 +8,9 @@
 
 // Fixed-size arrays indexed from Lo to Hi, as the program's tables are dimensioned. An index
 // outside the range throws instead of touching other memory.
-template <typename T, int Lo, int Hi>
-class IndexedArray
+template <typename T, int Lo, int Hi> class IndexedArray
 {
-public:
+  public:
     static constexpr int first = Lo;
     static constexpr int last = Hi;
 
@@ -21,7 +19,7 @@ public:
     static bool contains(int i) { return i >= Lo && i <= Hi; }
     void fill(const T& value) { items_.fill(value); }
 
-private:
+  private:
     static std::size_t checked(int i)
     {
         if (!contains(i))
@@ -34,10 +32,9 @@ private:
 };
 
 // A table of texts with rows 0..Rows-1 and columns 0..Cols-1.
-template <int Rows, int Cols>
-class TextTable
+template <int Rows, int Cols> class TextTable
 {
-public:
+  public:
     static constexpr int rows = Rows;
     static constexpr int cols = Cols;
 
@@ -56,11 +53,12 @@ public:
             cells_[index(row, c)].clear();
     }
 
-private:
+  private:
     static std::size_t index(int row, int col)
     {
         if (row < 0 || row >= Rows || col < 0 || col >= Cols)
-            throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(col) + " outside the table");
+            throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(col) +
+                                    " outside the table");
         return std::size_t(row) * Cols + std::size_t(col);
     }
 

@@ -16,7 +16,7 @@ class Hauptform : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     explicit Hauptform(Context& ctx, QWidget* parent = nullptr);
 
     // Controls other windows and the transactions work on, by their program names.
@@ -32,7 +32,7 @@ public:
     QPushButton* Einzelne_speichern = nullptr;
     QComboBox* COM = nullptr;
 
-private:
+  private:
     QWidget* buildEditor();
 
     Context& ctx_;

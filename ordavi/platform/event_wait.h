@@ -1,18 +1,16 @@
 #pragma once
 
 #include <QEventLoop>
-
 #include <functional>
 
 // Runs the event loop until a condition holds, re-checking it only when a signal that can change
 // it arrives (data on a port, a timer tick). Windows stay responsive and the CPU stays idle.
 class EventWait
 {
-public:
+  public:
     explicit EventWait(std::function<bool()> done) : done_(std::move(done)) {}
 
-    template <typename Sender, typename Signal>
-    EventWait& wakeOn(const Sender* sender, Signal signal)
+    template <typename Sender, typename Signal> EventWait& wakeOn(const Sender* sender, Signal signal)
     {
         QObject::connect(sender, signal, &loop_, [this] {
             if (done_())
@@ -27,7 +25,7 @@ public:
             loop_.exec();
     }
 
-private:
+  private:
     std::function<bool()> done_;
     QEventLoop loop_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The serial line settings as the program writes them: "4800,n,8,1", "14400, o, 8, 2".

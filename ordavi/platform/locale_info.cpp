@@ -3,11 +3,16 @@
 int languageIndexFor(const QLocale& locale)
 {
     switch (locale.language()) {
-    case QLocale::German: return 1;
-    case QLocale::Dutch: return 2;
-    case QLocale::Spanish: return 4;
-    case QLocale::French: return 5;
-    default: return 3;
+    case QLocale::German:
+        return 1;
+    case QLocale::Dutch:
+        return 2;
+    case QLocale::Spanish:
+        return 4;
+    case QLocale::French:
+        return 5;
+    default:
+        return 3;
     }
 }
 

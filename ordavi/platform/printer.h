@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class QPainter;
@@ -12,7 +11,7 @@ class QPrinter;
 // without a printer).
 class Printer
 {
-public:
+  public:
     explicit Printer(const QString& pdfPath = {});
     ~Printer();
 
@@ -24,7 +23,7 @@ public:
     // Ends the job and sends the document to the printer.
     bool endDoc();
 
-private:
+  private:
     bool begin();
 
     std::unique_ptr<QPrinter> printer_;

@@ -3,7 +3,6 @@
 #include "platform/custom_baud.h"
 
 #include <QSocketNotifier>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,16 +20,31 @@ QString systemError(int error)
 speed_t standardSpeed(int baud)
 {
     switch (baud) {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    default: return 0;
+    case 1200:
+        return B1200;
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    default:
+        return 0;
     }
+}
+
+bool hungUp(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace
@@ -81,6 +95,10 @@ bool SerialPort::open(QString* errorText)
         drain();
         if (received_.size() != before)
             emit dataArrived();
+        else if (hungUp(fd_))
+            // A device that went away (adapter unplugged, other end of a pseudo-terminal closed)
+            // stays readable for ever without giving a byte; watching it further would spin.
+            notifier_->setEnabled(false);
     });
     return true;
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
 class QSocketNotifier;
@@ -17,7 +16,7 @@ class SerialPort : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit SerialPort(QObject* parent = nullptr);
     ~SerialPort() override;
 
@@ -39,10 +38,10 @@ public:
     // Sends the whole buffer; false when the device fails or is closed.
     bool write(const QByteArray& data);
 
-signals:
+  signals:
     void dataArrived();
 
-private:
+  private:
     void drain();
     bool applySettings(QString* errorText);
 

@@ -9,7 +9,8 @@ QString keyOf(const QString& key)
 }
 } // namespace
 
-SettingsStore::SettingsStore() : settings_(std::make_unique<QSettings>(QStringLiteral("Ordavi"), QStringLiteral("Ordavi")))
+SettingsStore::SettingsStore()
+    : settings_(std::make_unique<QSettings>(QStringLiteral("Ordavi"), QStringLiteral("Ordavi")))
 {
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class QSettings;
@@ -9,7 +8,7 @@ class QSettings;
 // The per-user settings of the program: application "Ordavi", section "Parameter".
 class SettingsStore
 {
-public:
+  public:
     SettingsStore();
     // A store kept in the given file (tests keep each case apart this way).
     explicit SettingsStore(const QString& iniFile);
@@ -19,6 +18,6 @@ public:
     QString value(const QString& key, const QString& fallback = {}) const;
     void setValue(const QString& key, const QString& value);
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };

@@ -1,16 +1,20 @@
 #include "platform/text_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // CP1252 differs from Latin-1 only in 0x80 to 0x9F; the five unassigned bytes map to
 // the same code points, as Windows does.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int cp1252Byte(char16_t c)
 {
@@ -83,12 +87,46 @@ std::optional<QStringList> readTextLines(const QString& path, QString* error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
+    // Every write is checked on the raw descriptor: a buffered writer can report success for
+    // bytes a full disk never took.
+    const auto fail = [error](const QString& reason) {
         if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = reason;
         return false;
+    };
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fail(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat old
+    {
+    };
+    const mode_t umaskValue = ::umask(0);
+    ::umask(umaskValue);
+    ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~umaskValue));
+
+    qsizetype written = 0;
+    int savedErrno = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.constData() + written, size_t(contents.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            savedErrno = n < 0 ? errno : EIO;
+            break;
+        }
+        written += n;
+    }
+    if (savedErrno == 0 && ::fsync(fd) != 0)
+        savedErrno = errno;
+    if (::close(fd) != 0 && savedErrno == 0)
+        savedErrno = errno;
+    if (savedErrno == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        savedErrno = errno;
+    if (savedErrno != 0) {
+        ::unlink(temporary.constData());
+        return fail(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(savedErrno))));
     }
     return true;
 }

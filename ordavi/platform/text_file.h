@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // Text files are in the Windows ANSI code page (CP1252): read accepting CR, CR LF or LF line

@@ -14,8 +14,22 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace Answer
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class Icon { None, Information, Question, Warning, Critical };
+enum class Buttons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel
+};
+enum class Icon
+{
+    None,
+    Information,
+    Question,
+    Warning,
+    Critical
+};
 
 struct MessageBoxRequest
 {
@@ -30,7 +44,7 @@ struct MessageBoxRequest
 // a double that answers in their place.
 class Ui
 {
-public:
+  public:
     virtual ~Ui() = default;
 
     // Returns one of the Answer codes.
@@ -42,7 +56,8 @@ public:
     }
 
     // The typed text; the empty text when the user cancels.
-    virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {}) = 0;
+    virtual QString inputBox(const QString& prompt, const QString& title = {},
+                             const QString& initial = {}) = 0;
 
     // A path, or the empty text when the user cancels. The filter reads "Lists (*.mvr)".
     virtual QString openFileName(const QString& title, const QString& filter, const QString& folder) = 0;

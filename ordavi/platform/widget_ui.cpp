@@ -20,12 +20,18 @@ struct ButtonAnswer
 QList<ButtonAnswer> buttonsOf(Buttons set)
 {
     switch (set) {
-    case Buttons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
-    case Buttons::OkCancel: return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
-    case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+    case Buttons::Ok:
+        return {{QMessageBox::Ok, Answer::Ok}};
+    case Buttons::OkCancel:
+        return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::YesNo:
+        return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
     case Buttons::YesNoCancel:
-        return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
-    case Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+        return {{QMessageBox::Yes, Answer::Yes},
+                {QMessageBox::No, Answer::No},
+                {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::RetryCancel:
+        return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
     }
     return {{QMessageBox::Ok, Answer::Ok}};
 }
@@ -33,11 +39,16 @@ QList<ButtonAnswer> buttonsOf(Buttons set)
 QMessageBox::Icon iconOf(Icon icon)
 {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::None: break;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -71,8 +82,8 @@ int WidgetUi::messageBox(const MessageBoxRequest& request)
 QString WidgetUi::inputBox(const QString& prompt, const QString& title, const QString& initial)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, title.isEmpty() ? title_ : title, prompt, QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(parent_, title.isEmpty() ? title_ : title, prompt,
+                                               QLineEdit::Normal, initial, &ok);
     return ok ? text : QString();
 }
 

@@ -7,7 +7,7 @@ class QWidget;
 // The window system's own dialogs.
 class WidgetUi : public Ui
 {
-public:
+  public:
     explicit WidgetUi(QString applicationTitle) : title_(std::move(applicationTitle)) {}
 
     void setParentWindow(QWidget* window) { parent_ = window; }
@@ -20,7 +20,7 @@ public:
     int showModal(QDialog& dialog) override;
     void setWaitCursor(bool on) override;
 
-private:
+  private:
     QString title_;
     QWidget* parent_ = nullptr;
     int waitCursors_ = 0;

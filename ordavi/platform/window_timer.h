@@ -9,7 +9,7 @@ class WindowTimer : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit WindowTimer(int intervalMs, QObject* parent = nullptr);
 
     void setInterval(int ms);
@@ -18,9 +18,9 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return timer_.isActive(); }
 
-signals:
+  signals:
     void tick();
 
-private:
+  private:
     QTimer timer_;
 };

@@ -3,7 +3,6 @@
 #include "platform/program_exit.h"
 
 #include <QDialog>
-
 #include <gtest/gtest.h>
 
 ScriptedUi::ScriptedUi()
@@ -15,7 +14,8 @@ ScriptedUi::ScriptedUi()
 ScriptedUi::~ScriptedUi()
 {
     setProgramEndHandler(nullptr);
-    EXPECT_TRUE(messageAnswers_.empty()) << "scripted message answers left unused: " << messageAnswers_.size();
+    EXPECT_TRUE(messageAnswers_.empty())
+        << "scripted message answers left unused: " << messageAnswers_.size();
     EXPECT_TRUE(inputAnswers_.empty()) << "scripted input answers left unused";
     EXPECT_TRUE(fileAnswers_.empty()) << "scripted file answers left unused";
     EXPECT_TRUE(modalHandlers_.empty()) << "scripted dialogs left unused";
@@ -53,8 +53,8 @@ ScriptedUi& ScriptedUi::onModal(std::function<int(QDialog&)> handler)
 
 bool ScriptedUi::allUsed() const
 {
-    return messageAnswers_.empty() && inputAnswers_.empty() && fileAnswers_.empty() && printAnswers_.empty() &&
-           modalHandlers_.empty();
+    return messageAnswers_.empty() && inputAnswers_.empty() && fileAnswers_.empty() &&
+           printAnswers_.empty() && modalHandlers_.empty();
 }
 
 int ScriptedUi::messageBox(const MessageBoxRequest& request)

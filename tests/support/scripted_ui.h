@@ -3,7 +3,6 @@
 #include "platform/ui.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -19,7 +18,7 @@ struct ProgramEnded : std::runtime_error
 // did not script fails the test (and is answered as if cancelled).
 class ScriptedUi : public Ui
 {
-public:
+  public:
     ScriptedUi();
     ~ScriptedUi() override;
 
@@ -47,7 +46,7 @@ public:
     // True when every scripted answer was used.
     bool allUsed() const;
 
-private:
+  private:
     struct ScriptedMessage
     {
         int answer;

@@ -1,0 +1,42 @@
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ProgramFolder, FindsFilesWhateverTheirLetterCase)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("CV_exp_Receiver.txt"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(findFileNoCase(dir.path(), QStringLiteral("cv_exp_receiver.txt")),
+              dir.filePath(QStringLiteral("CV_exp_Receiver.txt")));
+    EXPECT_EQ(findFileNoCase(dir.path(), QStringLiteral("missing.txt")),
+              dir.filePath(QStringLiteral("missing.txt")));
+}
+
+TEST(ProgramFolder, SubfolderIsCreatedOnceAndFoundAgain)
+{
+    QTemporaryDir dir;
+    qputenv("ORDAVI_PROGRAM_DIR", dir.path().toLocal8Bit());
+    QDir(dir.path()).mkdir(QStringLiteral("CV_Listen"));
+    EXPECT_EQ(programSubfolder(QStringLiteral("CV_listen")), dir.filePath(QStringLiteral("CV_Listen")));
+    EXPECT_EQ(programSubfolder(QStringLiteral("FS_listen")), dir.filePath(QStringLiteral("FS_listen")));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("FS_listen"))).exists());
+    qunsetenv("ORDAVI_PROGRAM_DIR");
+}
+
+TEST(ProgramFolder, WindowsFoldersMapUnderHome)
+{
+    const QString home = QDir::homePath();
+    EXPECT_EQ(localFolderFor(QStringLiteral("C:\\")), home);
+    EXPECT_EQ(localFolderFor(QStringLiteral("C:\\Ordavi\\")), home + QStringLiteral("/Ordavi"));
+    EXPECT_EQ(localFolderFor(QStringLiteral("C:\\Upgrade")), home + QStringLiteral("/Upgrade"));
+}
+
+TEST(ProgramFolder, NamesFromOutsideStayInTheirFolder)
+{
+    EXPECT_EQ(childPath(QStringLiteral("/x"), QStringLiteral("lok.mvr")), QStringLiteral("/x/lok.mvr"));
+    for (const char* bad : {"", ".", "..", "../lok.mvr", "a/b", "..\\lok.mvr", "/etc/passwd"})
+        EXPECT_TRUE(childPath(QStringLiteral("/x"), QString::fromLatin1(bad)).isEmpty()) << bad;
+}

@@ -1,0 +1,84 @@
+#include "platform/line_settings.h"
+#include "platform/locale_info.h"
+#include "platform/program_exit.h"
+#include "platform/settings_store.h"
+#include "tests/support/scripted_ui.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+TEST(LineSettings, ParsesTheSettingsTheProgramUses)
+{
+    const auto slow = LineSettings::parse(QStringLiteral("4800,n,8,1"));
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->baud, 4800);
+    const auto trailer = LineSettings::parse(QStringLiteral("14400, o, 8, 2"));
+    ASSERT_TRUE(trailer);
+    EXPECT_EQ(trailer->parity, 'o');
+    EXPECT_EQ(trailer->stopBits, 2);
+    EXPECT_EQ(trailer->toString(), QStringLiteral("14400,o,8,2"));
+    for (const char* bad : {"", "4800", "x,n,8,1", "4800,q,8,1", "4800,n,9,1", "4800,n,8,3"})
+        EXPECT_FALSE(LineSettings::parse(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(LocaleInfo, MapsByLanguageNotCountry)
+{
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("de_AT"))), 1);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("de_CH"))), 1);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("nl_BE"))), 2);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("fr_BE"))), 5);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("es_MX"))), 4);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("en_GB"))), 3);
+    EXPECT_EQ(languageIndexFor(QLocale(QStringLiteral("it_IT"))), 3);
+}
+
+TEST(SettingsStore, KeepsValuesInSectionParameterOfItsOwnFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.contains(QStringLiteral("Com_Port")));
+        EXPECT_EQ(store.value(QStringLiteral("Com_Port"), QStringLiteral("0")), QStringLiteral("0"));
+        store.setValue(QStringLiteral("Com_Port"), QStringLiteral("3"));
+    }
+    SettingsStore again(file);
+    EXPECT_EQ(again.value(QStringLiteral("Com_Port")), QStringLiteral("3"));
+    EXPECT_FALSE(
+        SettingsStore(dir.filePath(QStringLiteral("other.ini"))).contains(QStringLiteral("Com_Port")));
+}
+
+TEST(ScriptedUi, AnswersInOrderAndRecordsTheTexts)
+{
+    ScriptedUi ui;
+    ui.answerMessage(Answer::No, QStringLiteral("decoder"))
+        .answerMessage(Answer::Ok)
+        .answerInput(QStringLiteral("5807"));
+    EXPECT_EQ(ui.message(QStringLiteral("Another decoder?"), Buttons::YesNo), Answer::No);
+    EXPECT_EQ(ui.message(QStringLiteral("Done")), Answer::Ok);
+    Ui& asProgramSeesIt = ui;
+    EXPECT_EQ(asProgramSeesIt.inputBox(QStringLiteral("Code")), QStringLiteral("5807"));
+    EXPECT_EQ(ui.messages, QStringList({"Another decoder?", "Done"}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST(ScriptedUi, UnexpectedMessageBoxFailsTheTest)
+{
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ScriptedUi ui;
+        ui.message(QStringLiteral("Nobody expected this"));
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("Nobody expected this"),
+              std::string::npos);
+}
+
+TEST(ScriptedUi, EndingTheProgramEndsTheTestCallInstead)
+{
+    ScriptedUi ui;
+    EXPECT_THROW(endProgramNow(3), ProgramEnded);
+}

@@ -1,0 +1,67 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+TEST(TextFile, Cp1252RoundTripKeepsUmlautsAndEuro)
+{
+    const QString text = QStringLiteral("Ä ö ß €");
+    const QByteArray bytes = toCp1252(text);
+    EXPECT_EQ(bytes, QByteArray("\xC4 \xF6 \xDF \x80"));
+    EXPECT_EQ(fromCp1252(bytes), text);
+    EXPECT_TRUE(fitsCp1252(text));
+    EXPECT_FALSE(fitsCp1252(QStringLiteral("Ω")));
+    EXPECT_EQ(toCp1252(QStringLiteral("Ω")), QByteArray("?"));
+}
+
+TEST(TextFile, WritesCrLfAndReadsEveryLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    ASSERT_TRUE(writeTextLines(path, {QStringLiteral("Größe"), QString(), QStringLiteral("€")}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Gr\xF6\xDF"
+                                         "e\r\n\r\n\x80\r\n"));
+    file.close();
+
+    ASSERT_TRUE(writeFileAtomically(path, "a\rb\nc\r\nd"));
+    const auto lines = readTextLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, QStringList({"a", "b", "c", "d"}));
+}
+
+TEST(TextFile, MissingFileGivesReason)
+{
+    QString error;
+    EXPECT_FALSE(readTextLines(QStringLiteral("/nonexistent/ordavi.txt"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TextFile, FailedReplaceKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.mvr"));
+    ASSERT_TRUE(writeTextLines(path, {QStringLiteral("CV1 = 3")}));
+
+    // A file-size limit makes the write fail half way, as a full disk would.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString error;
+    const bool written = writeTextLines(path, QStringList(100, QStringLiteral("CV1 = 99")), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(*readTextLines(path), QStringList({"CV1 = 3"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"saved.mvr"}));
+}

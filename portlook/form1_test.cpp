@@ -1,0 +1,68 @@
+#include "byte_lines.h"
+#include "form1.h"
+#include "test_pty.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitForCaption(Form1& window, const QString& caption)
+{
+    return waitUntil([&] { return window.Command1->text() == caption; }, &window.monitor(),
+                     &ByteMonitor::listeningChanged);
+}
+
+bool waitForRows(Form1& window, int rows)
+{
+    return waitUntil([&] { return window.lines().rowCount() >= rows; }, &window.monitor(),
+                     &ByteMonitor::linesAdded);
+}
+
+TEST(Form1, ListsTheBytesArrivingOnThePreselectedPort)
+{
+    TestPty pty;
+    ASSERT_TRUE(pty.isOpen());
+    Form1 window({QStringLiteral("/dev/ttyUSB0")}, pty.slavePath());
+    window.monitor().setConnectDelay(0);
+    EXPECT_EQ(window.windowTitle(), "Trellis Monitor");
+    ASSERT_EQ(window.Combo1->count(), 2);
+    EXPECT_EQ(window.Combo1->currentText(), pty.slavePath());
+
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, "Stop"));
+    ASSERT_TRUE(pty.send(QByteArray("\x7f\x80\xc8\x00\xff", 5)));
+    ASSERT_TRUE(waitForRows(window, 4));
+    EXPECT_EQ(window.lines().lines(),
+              QStringList({connectedLine(pty.slavePath()), "128  80  Fahrzeug Nummer 0", "200  C8  Gattung 8",
+                           "255  FF  Lichtsteuerung 31"}));
+
+    window.Command2->click();
+    EXPECT_EQ(window.lines().rowCount(), 0);
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, "Start"));
+}
+
+TEST(Form1, FailedPressKeepsTheCaptionAndAnotherChoiceIsTried)
+{
+    TestPty pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QString absent = QStringLiteral("/nonexistent/ttyUSB9");
+    Form1 window({absent, pty.slavePath()});
+    window.monitor().setConnectDelay(0);
+    EXPECT_EQ(window.Combo1->currentText(), absent);
+
+    window.Command1->click();
+    ASSERT_TRUE(waitForRows(window, 1));
+    EXPECT_EQ(window.lines().lines(), QStringList{connectionFailedLine(absent)});
+    EXPECT_EQ(window.Command1->text(), "Start");
+
+    window.Combo1->setCurrentIndex(1);
+    emit window.Combo1->activated(1);
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, "Stop"));
+    EXPECT_EQ(window.lines().lines().last(), connectedLine(pty.slavePath()));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Write the fifteen language files from the master text tables.
+
+Usage: gen_texts.py MASTER_DIR OUT_DIR
+
+MASTER_DIR holds var.tsv, mnu.tsv and cap.tsv: one row per text number with
+the German, Dutch, English, Spanish and French wording side by side. Each
+language gets <Prefix>_var.txt, <Prefix>_mnu.txt and <Prefix>_cap.txt in
+CP1252 with CR LF, where line n is entry n. Every line starts with the number
+in four characters (the readers skip it); caption and menu lines end with a
+tab, because their readers cut the text at the first tab. Numbers without a
+row still get their line, so the numbering holds.
+
+Any broken constraint that the program's readers rely on stops the run with a
+message naming the row, and no file is written.
+"""
+
+import os
+import sys
+import tempfile
+
+LANGUAGES = ["Deutsch", "Dutch", "English", "Spanisch", "Franz"]
+TABLES = {"var": 1000, "mnu": 500, "cap": 1000}
+ENCODING = "cp1252"
+
+# Maintenance entry texts: the first two characters are the code written to
+# the decoder, so they must be the same in every language.
+MAINTENANCE_HEADER = [327, 328, 329]
+MAINTENANCE_LOG = (
+    list(range(337, 353))
+    + list(range(357, 374))
+    + list(range(377, 381))
+    + list(range(387, 392))
+)
+
+# Characters of message 601 that the identity caption shows as a short word.
+SHORT_WORD_601 = {"Deutsch": (1, 4), "Dutch": (1, 5), "English": (1, 5),
+                  "Spanisch": (13, 17), "Franz": (15, 19)}
+
+# Numbers the main window reads; none may be empty in any language.
+MAIN_CAPTIONS = range(872, 885)
+MAIN_MENUS = [n for n in range(1, 128)
+              if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)]
+
+
+class MasterError(Exception):
+    pass
+
+
+def read_table(path, table):
+    """Return {number: [text per language]} with the source line of each row."""
+    rows = {}
+    where = {}
+    with open(path, encoding="utf-8", newline="") as f:
+        for lineno, raw in enumerate(f, 1):
+            line = raw.rstrip("\r\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            at = f"{os.path.basename(path)}:{lineno}"
+            fields = line.split("\t")
+            if len(fields) != 1 + len(LANGUAGES):
+                raise MasterError(f"{at}: expected {1 + len(LANGUAGES)} "
+                                  f"tab-separated fields, found {len(fields)}")
+            try:
+                number = int(fields[0])
+            except ValueError:
+                raise MasterError(f"{at}: '{fields[0]}' is not a number")
+            if not 1 <= number <= TABLES[table]:
+                raise MasterError(f"{at}: {table} {number} outside 1.."
+                                  f"{TABLES[table]}")
+            if number in rows:
+                raise MasterError(f"{at}: {table} {number} already defined "
+                                  f"at {where[number]}")
+            for lang, text in zip(LANGUAGES, fields[1:]):
+                try:
+                    text.encode(ENCODING)
+                except UnicodeEncodeError as e:
+                    raise MasterError(f"{at}: {table} {number} ({lang}) holds "
+                                      f"{text[e.start]!r}, not in CP1252")
+            rows[number] = fields[1:]
+            where[number] = at
+    return rows, where
+
+
+def check(tables, where):
+    def text(table, number, lang):
+        row = tables[table].get(number)
+        return row[LANGUAGES.index(lang)] if row else ""
+
+    def fail(table, number, lang, why):
+        at = where[table].get(number, "no row")
+        raise MasterError(f"{at}: {table} {number} ({lang}): {why}")
+
+    for lang in LANGUAGES:
+        step = text("var", 301, lang)
+        if len(step) != 9 or " " in step:
+            fail("var", 301, lang, f"{step!r} must be nine characters "
+                 "without a blank")
+        for n in (298, 299):
+            if len(text("var", n, lang)) <= 4:
+                fail("var", n, lang, "must be longer than four characters")
+        if text("var", 298, lang) == text("var", 299, lang):
+            fail("var", 299, lang, "must differ from text 298")
+        seen = {}
+        for n in (873, 886, 887):
+            t = text("cap", n, lang)
+            if not t or t in seen:
+                fail("cap", n, lang, "must be set and differ from captions "
+                     "873, 886 and 887")
+            seen[t] = n
+        for n in MAIN_CAPTIONS:
+            if not text("cap", n, lang):
+                fail("cap", n, lang, "the main window needs this caption")
+        for n in MAIN_MENUS:
+            if not text("mnu", n, lang):
+                fail("mnu", n, lang, "the main window needs this menu text")
+        first, last = SHORT_WORD_601[lang]
+        word = text("var", 601, lang)[first - 1:last]
+        if len(word) != last - first + 1 or " " in word:
+            fail("var", 601, lang, f"characters {first} to {last} must be a "
+                 f"word, found {word!r}")
+        if not any("Berechnete" in text("var", n, lang)
+                   for n in (303, 304, 305, 306, 575)):
+            fail("var", 575, lang, "the battery list heading must contain "
+                 "'Berechnete' (saved lists are cut there)")
+        low = text("var", 514, lang)
+        if len(low) < 26 or low[24] != " ":
+            fail("var", 514, lang, "is shown as characters 5-24 and 26 on; "
+                 "character 25 must be a blank")
+        if len(text("var", 521, lang)) < 10:
+            fail("var", 521, lang, "is read from its tenth character; "
+                 "too short")
+
+    codes = {}
+    for n in MAINTENANCE_HEADER + MAINTENANCE_LOG:
+        for lang in LANGUAGES:
+            t = text("var", n, lang)
+            code = t[:2]
+            if len(t) < 4 or not code.isdigit() or t[2] != " ":
+                fail("var", n, lang, "a maintenance entry starts with its "
+                     "two-digit code and a blank")
+            if codes.setdefault(n, code) != code:
+                fail("var", n, lang, f"code {code} differs from "
+                     f"{codes[n]} of the German row")
+        is_header = n in MAINTENANCE_HEADER
+        if is_header != codes[n].startswith("0"):
+            fail("var", n, "all", "header codes start with 0, log codes "
+                 "never do")
+    if len(set(codes.values())) != len(codes):
+        raise MasterError("maintenance entry codes are not unique")
+
+
+def render(table, rows, lang_index):
+    last = max(rows) if rows else 0
+    lines = []
+    for n in range(1, last + 1):
+        row = rows.get(n)
+        body = row[lang_index] if row else ""
+        if table != "var":
+            body += "\t"
+        lines.append(f"{n:04d}{body}")
+    return "".join(line + "\r\n" for line in lines).encode(ENCODING)
+
+
+def write_atomic(path, data):
+    folder = os.path.dirname(path) or "."
+    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".gen_texts_")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.replace(tmp, path)
+    except BaseException:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+        raise
+
+
+def generate(master_dir, out_dir):
+    tables, where = {}, {}
+    for table in TABLES:
+        path = os.path.join(master_dir, f"{table}.tsv")
+        if not os.path.isfile(path):
+            raise MasterError(f"{path}: master table missing")
+        tables[table], where[table] = read_table(path, table)
+    check(tables, where)
+    outputs = {}
+    for i, lang in enumerate(LANGUAGES):
+        for table in TABLES:
+            outputs[f"{lang}_{table}.txt"] = render(table, tables[table], i)
+    os.makedirs(out_dir, exist_ok=True)
+    for name, data in outputs.items():
+        write_atomic(os.path.join(out_dir, name), data)
+    return sorted(outputs)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("usage: gen_texts.py MASTER_DIR OUT_DIR", file=sys.stderr)
+        return 2
+    try:
+        generate(argv[1], argv[2])
+    except MasterError as e:
+        print(f"gen_texts: {e}", file=sys.stderr)
+        return 1
+    except OSError as e:
+        print(f"gen_texts: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
