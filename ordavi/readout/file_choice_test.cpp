@@ -1,6 +1,10 @@
+#include "platform/program_folder.h"
 #include "readout/file_choice.h"
+#include "readout/supplement_files.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -148,6 +152,38 @@ TEST(FileChoice, EveryRuleOfBothChoices)
         EXPECT_EQ(list.second, QLatin1String(c.listSecond));
         EXPECT_EQ(list.borrowed, bool(c.marks & ListBorrowed));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every name a read can choose is shipped in the program folder (the data generator writes it).
+TEST(FileChoice, EveryChosenFileIsShipped)
+{
+    std::set<QString> names;
+    for (int typ : {0, 1, 2, 4, 5, 6, 7, 8, 57, 80, 81})
+        for (int sub = 2; sub <= 5; ++sub)
+            for (int fw = 0; fw <= 10; ++fw)
+                for (int var = 0; var <= 1; ++var)
+                    for (int xt = 0; xt <= 5; ++xt)
+                        for (int lv = 0; lv <= 3; ++lv)
+                            for (int lang = 1; lang <= 5; ++lang)
+                                for (bool layout299 : {false, true}) {
+                                    const DecoderKey key{typ, sub, fw, var, xt, lv, lang, layout299};
+                                    const ExplanationChoice exp = chooseExplanationFile(key);
+                                    const StandardListChoice list = chooseStandardList(key);
+                                    names.insert({exp.file, exp.second, list.file, list.second});
+                                }
+    for (int lang = 1; lang <= 5; ++lang) {
+        for (int typ : {7, 8})
+            names.insert({laneControlExplanationFile(typ, lang), laneControlListFile(typ, lang),
+                          tachoExplanationFile(typ), tachoListFile(typ)});
+        names.insert({receiverReplacementExplanationFile(lang), receiverReplacementListFile(lang)});
+    }
+    names.erase(QString());
+    for (const QString& name : names)
+        EXPECT_TRUE(QFileInfo::exists(programFile(name))) << name.toStdString();
 }
 
 } // namespace
