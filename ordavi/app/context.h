@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/main_controls.h"
 #include "app/tables.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 class SettingsStore;
 class Ui;
@@ -31,6 +33,10 @@ struct Context
     // transactions need no window.
     SerialPort MSComm1;
     WindowTimer Timer1{5000};
+    // The reply times of Timer1: the usual one and the one for the long replies of a 1 KB decoder.
+    // Settable for tests only.
+    int replyTimeMs = 5000;
+    int longReplyTimeMs = 10000;
 
     // --- Interface link
     int com_nummer = 1;
@@ -45,6 +51,17 @@ struct Context
     QString kennung_vorher;
     IndexedArray<QString, 0, 256> cv_rueckgelesen;
     bool link_belegt = false; // a transaction is on the wire
+    // The main window's controls as the transactions use them; none until the window exists.
+    MainControls* hauptform = nullptr;
+    MainControls& haupt()
+    {
+        static NoMainControls none;
+        return hauptform ? *hauptform : none;
+    }
+    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    int such_index = 0;        // the index the last successful list search found
+    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
+    bool wartung_lang = false; // the maintenance header (long frame) is written
 
     // --- Decoder identity
     int decoder_typ = 0;
@@ -54,11 +71,37 @@ struct Context
     int variante_cv183 = 0;
     int xt_version = 0;
     int listen_version = 0;
-    int decoder_version = 0;
+    QString decoder_version; // message text 299 or 298, by the image layout
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;
     QString ident_text1, ident_text2, ident_text3, ident_text4;
+
+    // --- Image decoding: what the family decoders leave besides the CV table and the main list
+    int byte80_option = 0;              // image byte 80 of the last vehicle decoder read
+    int xt_unterversion = 0;            // XT image byte 478
+    QString ident_feld_a, ident_feld_b; // identity texts 1 and 3 as the CV display shows them
+    QString ident_zeile;                // the date part of the signature line
+    QString hilfs_text;                 // the 512-byte decoders' working text: the signature
+    // The signature cut into letter, year, day, month, two serial digits (each a text or a
+    // number) and the two closing characters.
+    QVariant signatur_teil1, signatur_teil2, signatur_teil3, signatur_teil4, signatur_teil5, signatur_teil6;
+    QString signatur_rest;
+    int servo1_adresse = 0, servo2_adresse = 0; // accessory address words of the two servos
+    IndexedArray<int, 0, 28> fahrstufen_f5;     // scaled speed steps of firmware variant 4
+    // Battery variants: voltage texts, the thresholds waiting for Timer4, and the CV162/CV172 flags
+    // that the single CV write sets.
+    QString akku_spannung, akku_spannung2;
+    int cv162_neu = 0, cv172_neu = 0, cv174_wert = 0, cv175_wert = 0;
+    int cv167_wert = 0, cv168_wert = 0, cv169_wert = 0, cv170_wert = 0, cv171_wert = 0;
+    bool korrektur_anstehend = false;
+    bool akku_korrektur1 = false, akku_korrektur2 = false;
+    int cv162_geschrieben = 0;
+    bool cv162_bestaetigt = false, cv172_bestaetigt = false;
+    bool lesen_aktiv = false;
+    // Set by a decoder that changed the decoder's CVs (the battery decoder after writing CV162 or
+    // CV172): the read-out starts one fresh read from the event loop and clears it.
+    bool neu_lesen_anstehend = false;
 
     // --- CV tables and description files
     CvTable cv_tabelle;
@@ -106,4 +149,42 @@ struct Context
     bool serie_aktiv = false;
     bool ohne_meldung = false;
     bool pruefung_ok = false;
+
+    // --- Main window and CV editor
+    int fenster_geladen = 0; // -1 once the main window's load step has run
+    int anzeige_aktiv = 0;   // -1 while the program itself fills the CV editor
+    int markierungen = 0;    // -1 while the main list's lines are rewritten
+    int lesen_aktiv = 0;     // -1 while a read started by the user or a write runs
+    int decoder_gelesen = 0; // -1 once a decoder's CVs were read
+    int daten_gueltig = 0;
+    int fahrstufen_neu = 0;
+    int fahrstufen_offen = 0;
+    int fahrstufen_uebernommen = 0;
+    int fokus_gesetzt = 0;
+    int expert_modus = 0;
+    QString atmel_pfad;
+    QString standard_datei;
+    QString erklaerung_datei;
+    QString zusatz_datei;
+    QString aktuelle_datei;
+    QString version_text;
+    QString typ_code;
+    QString ident_feld_a;
+    QString ident_feld_b;
+    int byte80_option = 0;
+    int korrektur2 = 0;
+    int wartung_nr = 0;
+    int servo1_adresse = 0;
+    int servo2_adresse = 0;
+    int gesuchte_cv = 0;
+    IndexedArray<QString, 0, 256> cv_sende_liste;
+    IndexedArray<int, 0, 200> abfrage_spalte;
+    int abfrage_antwort = 0;
+    int cv162_geschrieben = 0;
+    int cv162_bestaetigt = 0;
+    int cv172_bestaetigt = 0;
+    int korrektur_anstehend = 0;
+    int timer4_sperre = 0;
+    IndexedArray<int, 167, 171> korrektur_werte; // cv167_wert to cv171_wert
+    int schreiben_laeuft = 0;                    // -1 while a write of all changed CVs runs
 };

@@ -1,5 +1,6 @@
 #include "app/context.h"
 #include "main/hauptform.h"
+#include "main/interim_services.h"
 #include "platform/program_exit.h"
 #include "platform/settings_store.h"
 #include "platform/widget_ui.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv)
     Context ctx(ui, settings);
     addProgramEndCleanup([&ctx] { ctx.MSComm1.close(); });
 
-    Hauptform window(ctx);
+    InterimServices services(ctx);
+    Hauptform window(ctx, services);
     ui.setParentWindow(&window);
     window.show();
+    window.startUp();
     return app.exec();
 }

@@ -1,39 +1,188 @@
 #pragma once
 
-#include <QMainWindow>
+#include "main/value_check.h"
 
+#include <QMainWindow>
+#include <array>
+
+class MainServices;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
-class QTextEdit;
+class WindowTimer;
 struct Context;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
-// the right, the menu bar above.
-class Hauptform : public QMainWindow
+// the right, the menu bar above. Other windows and the transactions work on its controls, which
+// carry the program's names.
+class Hauptform : public QMainWindow, private ValueCheckHost
 {
     Q_OBJECT
 
   public:
-    explicit Hauptform(Context& ctx, QWidget* parent = nullptr);
+    Hauptform(Context& ctx, MainServices& services, QWidget* parent = nullptr);
+    ~Hauptform() override;
 
-    // Controls other windows and the transactions work on, by their program names.
+    // The start-up: settings, language, default description files, the CV chooser.
+    void startUp();
+
+    // --- Procedures other windows call
+    void fill_list1();
+    void Test_CV_wert();
+    void bits_ein();
+    void bits_aus();
+    void bits_zu_wert();
+    // Selects chooser entry `index` (CV index + 1) and shows that CV, also when it was selected.
+    void selectCvIndex(int index);
+    // Selects port entry `index` and runs the port choice.
+    void selectComIndex(int index);
+    void List1_DblClick();
+    // Runs the menu command of the menu item named `name` ("mnu_clear", ...).
+    void runMenuCommand(const QString& name);
+    // Connects every menu item of the menu bar named "mnu_..." to its command.
+    void wireMenuCommands();
+
+    // --- Handlers
+    void CV_Nummer_Click();
+    void COM_Click();
+    void Enter_Taste_Click();
+    void Alle_speichern_Click();
+    void Einzelne_speichern_Click();
+    void Start_Click();
+
+    // The accessory address split by the commit, sent by the single write.
+    int High_Part = 0;
+    int Group = 0;
+    int Subadress = 0;
+
+    // --- Controls, by their program names
     QListWidget* List1 = nullptr;
     QComboBox* CV_Nummer = nullptr;
     QLineEdit* CV_Wert = nullptr;
-    QLineEdit* Fabrik_Wert = nullptr;
-    QLineEdit* Bezeichnung = nullptr;
+    QLineEdit* CV_Fabrik = nullptr;
     QLineEdit* Grenzwert = nullptr;
-    QTextEdit* Erklaerung = nullptr;
+    QPlainTextEdit* Bezeichnung = nullptr;
+    QPlainTextEdit* Zusatz_Text = nullptr;
+    QLabel* var_Text = nullptr;
+    QPushButton* Enter_Taste = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* Alle_speichern = nullptr;
     QPushButton* Einzelne_speichern = nullptr;
     QComboBox* COM = nullptr;
+    QLineEdit* Servo_Addr = nullptr;
+    QLineEdit* DCC1 = nullptr;
+    QLineEdit* DCC2 = nullptr;
+    QLabel* Programm_Kennung = nullptr;
+    QLabel* CV_Zeile = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, 2> Label3{};
+    std::array<QLabel*, 2> Label4{};
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QCheckBox* Check16 = nullptr;
+    QCheckBox* Check32 = nullptr;
+    QCheckBox* Check64 = nullptr;
+    QCheckBox* Check128 = nullptr;
+    WindowTimer* Timer2 = nullptr;
+    WindowTimer* Timer3 = nullptr;
+    WindowTimer* Timer4 = nullptr;
+
+  signals:
+    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
+    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
+    // with its follow-up (the read unless abbruch says cancelled) once it returns.
+    void commandRequested(const QString& name);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Layout
     QWidget* buildEditor();
+    QWidget* buildBitBoxes();
+    QWidget* buildButtons();
+
+    // Start-up
+    void loadStep();
+    void readSettings();
+    void setUpLanguage();
+    void fillPortChooser();
+
+    // CV display and entry
+    void showExplanation(int cv);
+    void showAddressMode(int cv);
+    void captionSingleWrite(int cv);
+    void CV_Wert_Change();
+    void Servo_Addr_Change();
+    void markEdit(QWidget* box);
+    void Timer2_Tick();
+    bool valueKey(QKeyEvent* key);
+    bool chooserKey(QKeyEvent* key);
+    bool startKey(QKeyEvent* key);
+    std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
+    void mnu_index();
+
+    // Writing
+    void writeAllDirect();
+    void writeAllConfirmed();
+    void writeBatch();
+    void finishWriteAll(const QList<int>& failed, bool anyWritten);
+    void showMismatch();
+    void turnoutCheck(bool batch, int newCv40, int newCv41);
+    bool writeAddressPair(int n);
+    bool writeOne(int cv, int value);
+    void mnu_reset();
+    void writeAnyCv();
+
+    // Menus, timers, shut-down
+    void mnu_clear();
+    void mnu_standart();
+    void mnu_cv_datei();
+    void mnu_com();
+    void mnu_exit();
+    void readUnlessCancelled();
+    void showFeatureWindow(const QString& name);
+    void servoSetup();
+    void Timer4_Tick();
+    // True when the user chose Retry and the program stays open; else the program ends.
+    bool plausibilityCheckKeepsOpen();
+
+    // ValueCheckHost
+    QString valueText() const override;
+    void setValueText(const QString& text) override;
+    QString currentValue() const override;
+    void refuse() override;
+    QString askAccessCode() override;
+    QString chooserText() const override;
+    QString permittedText() const override;
+    QStringList listLines() const override;
+    int listIndex() const override;
+    void setListIndex(int index) override;
+    void replaceListLines(const QStringList& lines) override;
+    bool writeCv(int cv, int value) override;
+    void pause(double seconds) override;
+    void accessDenied() override;
+    void endEdit() override;
+
+    void message(const QString& text);
+    QString var(int n) const;
+    QString cap(int n) const;
 
     Context& ctx_;
+    MainServices& services_;
+    QColor farbe_alle_speichern_;
+    bool writeAllSucceeded_ = false;
 };

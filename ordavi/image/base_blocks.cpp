@@ -1,0 +1,93 @@
+#include "image/base_blocks.h"
+
+#include "app/context.h"
+#include "image/cv_maps.h"
+#include "image/decoding.h"
+
+#include <algorithm>
+
+void basis_fahrstufen(Decoding& d)
+{
+    Context& ctx = d.ctx;
+    const QString prefix = d.text(301);
+    for (int k = 1; k <= 28; ++k) {
+        const QString v = valueText(d.byte(57 - 2 * k));
+        d.add(prefix + stepLabel(k) + v);
+        const int cv = 98 - k;
+        d.store(cv, v);
+        if (k == 1) {
+            ctx.cv_tabelle(2, 2) = ctx.cv_tabelle(97, 2);
+            ctx.cv_tabelle(2, 15) = ctx.cv_tabelle(97, 2);
+            ctx.cv_tabelle(97, 15) = ctx.cv_tabelle(97, 2);
+        } else if (k <= 4) {
+            ctx.cv_tabelle(cv, 15) = v;
+        }
+    }
+    ctx.cv_tabelle(5, 2) = ctx.cv_tabelle(70, 2);
+    d.add(QStringLiteral(" "));
+}
+
+void basis_cv1_69(Decoding& d)
+{
+    for (const CvMapRow& row : basisRows(1, 69))
+        d.plainCv(row.cv, row.position);
+}
+
+void basis_cv70_97(Decoding& d)
+{
+    for (const CvMapRow& row : basisRows(70, 97)) {
+        const int v = d.byte(row.position);
+        d.add(cvLabel(row.cv) + valueText(v));
+        d.ctx.fahrstufen_werte[98 - row.cv] = v;
+    }
+}
+
+void basis_cv98(Decoding& d)
+{
+    d.plainCv(98, 158);
+}
+
+void basis_cv99(Decoding& d, std::initializer_list<int> sublevels)
+{
+    if (std::find(sublevels.begin(), sublevels.end(), d.ctx.decoder_sublevel) == sublevels.end())
+        return;
+    const QString v = cv99Text(d.byte(kCv99Position));
+    d.add(cvLabel(99) + v);
+    d.store(99, v);
+}
+
+void basis_cv100_137(Decoding& d)
+{
+    for (const CvMapRow& row : basisRows(100, 137))
+        d.plainCv(row.cv, row.position);
+}
+
+void basis_cv138_139(Decoding& d)
+{
+    d.plainCv(kBasis512Cv138.cv, kBasis512Cv138.position);
+    d.plainCv(kBasis512Cv139.cv, kBasis512Cv139.position);
+}
+
+void reset_fahrstufen(Decoding& d, const QStringList& headings, int base)
+{
+    d.add(QStringLiteral(" "));
+    for (const QString& heading : headings)
+        d.add(heading);
+    d.add(QStringLiteral(" "));
+    const QString prefix = d.text(301);
+    for (int k = 28; k >= 1; --k)
+        d.add(prefix + u' ' + QString::number(k) + QStringLiteral(" = ") + valueText(d.byte(base - 2 * k)));
+}
+
+void reset_fahrstufen_1k(Decoding& d)
+{
+    reset_fahrstufen(d, {d.text(303), d.text(304), d.text(305), d.text(306)}, 57);
+}
+
+void setze_fahrzeug_menues(Decoding& d)
+{
+    d.view.showMenu(QStringLiteral("mnu_Receiver"), false);
+    d.view.showMenu(QStringLiteral("mnu_fzg"), true);
+    d.view.showMenu(QStringLiteral("mnu_movrix_xt_list"), false);
+    d.view.enableMenu(QStringLiteral("mnu_movrix_xt_list"), false);
+}

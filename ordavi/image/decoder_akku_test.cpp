@@ -1,0 +1,215 @@
+#include "image/akku_values.h"
+#include "image/decoder_akku.h"
+#include "image/decoder_fixture.h"
+#include "image/ram_tables.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Akku : DecoderFixture
+{
+    ImageBuilder image{8};
+    QByteArray ramReply;
+    std::vector<std::pair<int, int>> writes;
+    AkkuLink link{[this] { ctx.ram_puffer = ramReply; },
+                  [this](int cv, int value) { writes.emplace_back(cv, value); }};
+
+    Akku()
+    {
+        qputenv("ORDAVI_LOCALE", "de_DE");
+        image.fillPattern().firmware(5).sublevel(3).byte80(0).byte(157, 10).cv(22, 0);
+        image.word(929, 500).word(865, 471);                 // 4,30 V and a second reading
+        image.cv(162, 3).cv(172, 3).cv(163, 133).cv(164, 4); // battery kind 3
+        image.cv(167, 200).cv(174, 10).cv(175, 5).cv(173, 8);
+        image.kennung("MV08-Akk", "", "", "x");
+        for (int i = 0; i < kRamTablesSize; ++i)
+            ramReply += char(i % 200);
+        view.cvNummerCount = 139;
+    }
+    ~Akku() override { qunsetenv("ORDAVI_LOCALE"); }
+
+    void decode()
+    {
+        ctx.decoder_sublevel = image.at(72);
+        ctx.firmware_nr = image.at(73);
+        ctx.byte80_option = image.at(80);
+        receive(image);
+        fill_list_akku(ctx, view, link);
+    }
+    QString plain(int cv) const { return line(cv, image.at(cv + 631)); }
+};
+
+TEST_F(Akku, BatteryVariantGivesTheWholeList)
+{
+    decode();
+    QStringList expected{QStringLiteral("T574:")};
+    expected += stepLines(image);
+    expected += mapLines(image, 1, 98);
+    expected += QStringLiteral("CV99 = 71");
+    expected += mapLines(image, 100, 137);
+    for (int cv = 138; cv <= 162; ++cv)
+        expected += plain(cv);
+    expected += {QStringLiteral("CV163 = 128+5 = 133"), QStringLiteral("CV164 = 4"), plain(165), plain(166),
+                 QStringLiteral(" ")};
+    expected += QStringLiteral("CV167 = 3,52 Volt (205)");
+    for (int cv = 168; cv <= 171; ++cv) {
+        const int x = image.at(cv + 631) + 5;
+        expected += QStringLiteral("CV%1 = %2 Volt (%3)").arg(cv).arg(voltageOf(2 * x)->text).arg(x);
+    }
+    expected += QStringLiteral(" ");
+    expected += QStringLiteral("CV172 = 3   || 4,05 Volt (236)");
+    expected += plain(173);
+    expected += {plain(174), plain(175)};
+    expected += resetLines(
+        {QStringLiteral("T303"), QStringLiteral("T304"), QStringLiteral("T305"), QStringLiteral("T306")},
+        image, 57);
+    expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(image.at(59)),
+                 QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("MV08-Akk"),
+                 QStringLiteral("        "), QStringLiteral("        "), QStringLiteral("x       ")};
+    const QByteArray maintenance = image.data().mid(544, 8);
+    expected += QString::fromLatin1(maintenance) + (image.at(553) >= 32 && image.at(553) <= 122
+                                                        ? QString::fromLatin1(image.data().mid(552, 8))
+                                                        : QString());
+    expected += zeige_ram_tabellen(ctx, ramReply);
+    EXPECT_TRUE(sameLines(view.lines, expected));
+
+    EXPECT_EQ(ctx.cv_tabelle(162, 16), QStringLiteral("250"));
+    EXPECT_EQ(ctx.cv_tabelle(172, 16), QStringLiteral("235,5"));
+    EXPECT_EQ(ctx.akku_spannung, QStringLiteral("4,30"));
+    EXPECT_EQ(ctx.cv_tabelle(163, 2), QStringLiteral("133"));
+    EXPECT_EQ(ctx.cv_tabelle(167, 2), QStringLiteral("200"));
+    EXPECT_EQ(ctx.variante, image.at(792));
+    EXPECT_EQ(view.cvNummerCount, 175);
+    EXPECT_TRUE(view.cvWertWhite);
+    EXPECT_FALSE(ctx.neu_lesen_anstehend);
+    EXPECT_FALSE(ctx.korrektur_anstehend);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_EQ(ui.messages.size(), 0);
+}
+
+TEST_F(Akku, AskedBatteryKindIsWrittenAndAFreshReadIsDue)
+{
+    image.byte(929, 255);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 C987")).answerInput(QStringLiteral("3"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
+    decode();
+    EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{162, 3}}));
+    EXPECT_TRUE(ctx.neu_lesen_anstehend);
+    EXPECT_EQ(ctx.aktuelle_cv, 162);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(Akku, AnswerOutsideOneToSixWritesNothing)
+{
+    for (const char* answer : {"", "9", "abc", "0"}) {
+        image.byte(929, 255).cv(162, 7);
+        ui.answerMessage(Answer::Ok).answerInput(QString::fromLatin1(answer));
+        view = MainListView{};
+        decode();
+        EXPECT_TRUE(writes.empty()) << answer;
+        EXPECT_FALSE(ctx.neu_lesen_anstehend);
+        EXPECT_TRUE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805)))) << answer;
+    }
+}
+
+TEST_F(Akku, ZeroReadingsAreReportedAndTheListGoesOn)
+{
+    image.word(929, 0).word(865, 0);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T497")).answerMessage(Answer::Ok, QStringLiteral("T611"));
+    ctx.lesen_aktiv = true;
+    decode();
+    EXPECT_EQ(ctx.cv_tabelle(162, 16), QStringLiteral("0"));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV172 = 3   || 0 Volt")));
+    EXPECT_FALSE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805))));
+    EXPECT_FALSE(view.lines.contains(QStringLiteral("T303")));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("MV08-Akk")));
+    EXPECT_FALSE(view.cvWertWhite);
+    EXPECT_FALSE(ctx.lesen_aktiv);
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(ui.requests[0].title, QStringLiteral("CV162"));
+    EXPECT_EQ(ui.requests[1].title, QStringLiteral("CV172"));
+}
+
+TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)
+{
+    image.cv(162, 1);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T515")).answerMessage(Answer::Ok, QStringLiteral("T598"));
+    decode();
+    const int cv163 = int(view.lines.indexOf(QStringLiteral("CV163 = 133")));
+    ASSERT_GT(cv163, 0);
+    for (int cv = 164; cv <= 175; ++cv)
+        EXPECT_EQ(view.lines[cv163 + cv - 163], plain(cv));
+    EXPECT_EQ(view.lines[cv163 + 13], QStringLiteral(" "));
+    EXPECT_EQ(view.lines[cv163 + 14], QStringLiteral("T303"));
+    EXPECT_FALSE(ctx.akku_korrektur1);
+}
+
+TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
+{
+    image.cv(168, 0).cv(174, 0).cv(175, 0);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV168: division by zero"));
+    decode();
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV168 = --- Volt (0)")));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("T303")));
+    EXPECT_EQ(ctx.cv_tabelle(168, 2), QStringLiteral("0"));
+}
+
+TEST_F(Akku, WrittenCv172IsCopiedIntoCv162)
+{
+    image.cv(162, 2).cv(172, 3).word(929, 291); // 2,50 V suits kind 2
+    ctx.cv172_bestaetigt = true;
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 C987"))
+        .answerMessage(Answer::Ok, QStringLiteral("T478"));
+    decode();
+    EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{162, 3}}));
+    EXPECT_FALSE(ctx.cv172_bestaetigt);
+    EXPECT_TRUE(ctx.neu_lesen_anstehend);
+}
+
+TEST_F(Akku, NewThresholdsAfterTheUserWroteCv162)
+{
+    image.cv(162, 3).word(929, 500).cv(173, 8).cv(174, 5).cv(175, 5);
+    ctx.cv162_geschrieben = 162;
+    ui.answerMessage(Answer::Yes, QStringLiteral("T594"));
+    decode();
+    // 4,3 V for kind 3 anchors CV168 (band 42 to 43).
+    const int a = nearestEven((500 - 18) / 2.0);
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("T469 = 250")));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("T476")));
+    EXPECT_TRUE(ctx.korrektur_anstehend);
+    EXPECT_EQ(ctx.cv168_wert, a);
+    EXPECT_EQ(ctx.cv167_wert, a + 8);
+    EXPECT_EQ(ctx.cv171_wert, a - 24);
+    EXPECT_EQ(ctx.cv162_geschrieben, 0);
+
+    // Thresholds a byte cannot hold are not queued.
+    ctx.korrektur_anstehend = false;
+    ctx.cv162_geschrieben = 162;
+    image.cv(173, 127);
+    ui.answerMessage(Answer::Yes);
+    view = MainListView{};
+    decode();
+    EXPECT_FALSE(ctx.korrektur_anstehend);
+}
+
+TEST_F(Akku, IncompleteRamReplyLeavesOnlyTheRamTablesOut)
+{
+    ramReply.chop(1);
+    decode();
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("MV08-Akk")));
+    EXPECT_FALSE(view.lines.contains(QStringLiteral("T575")));
+}
+
+TEST_F(Akku, ShortImageEmptiesTheListAndSaysSo)
+{
+    image.byte(929, 0);
+    ctx.empfangs_puffer = image.data().left(700);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T100"));
+    fill_list_akku(ctx, view, link);
+    EXPECT_TRUE(view.lines.isEmpty());
+    EXPECT_FALSE(view.programmKennung.visible);
+}
+
+} // namespace

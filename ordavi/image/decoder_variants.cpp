@@ -1,0 +1,148 @@
+#include "image/decoder_variants.h"
+
+#include "app/context.h"
+#include "image/base_blocks.h"
+#include "image/cv_maps.h"
+#include "image/decoding.h"
+#include "image/kennung.h"
+#include "image/list_image.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The 28 words of the 16-bit speed table, scaled so that step 28 equals byte 795. A quotient
+// beyond the 16-bit range of the speed editor is shown as "---" and left out of the table.
+void scaledSpeedTable(Decoding& d)
+{
+    Context& ctx = d.ctx;
+    const int reference = d.byte(795);
+    const int top = d.word(913);
+    const double factor = reference != 0 ? double(top) / reference : 0.0;
+    const QString prefix = d.text(412);
+    for (int k = 1; k <= 28; ++k) {
+        int step = 0;
+        if (factor != 0.0) {
+            const double quotient = std::nearbyint(d.word(969 - 2 * k) / factor);
+            if (quotient > std::numeric_limits<qint16>::max()) {
+                d.add(prefix + stepLabel(k) + QStringLiteral("---"));
+                continue;
+            }
+            step = int(quotient);
+        }
+        d.add(prefix + stepLabel(k) + valueText(step));
+        ctx.fahrstufen_f5[k] = step;
+        d.store(98 - k, valueText(step));
+        if (k == 1)
+            d.store(2, d.value(97));
+    }
+    d.store(5, d.value(70));
+    d.add(QStringLiteral(" "));
+}
+
+void fw4Lines(Decoding& d)
+{
+    Context& ctx = d.ctx;
+    ctx.variante = d.byte(792);
+    scaledSpeedTable(d);
+    for (const CvMapRow& row : basisRows(1, 69)) {
+        const int position = row.cv == 2 ? 794 : row.cv == 5 ? 795 : row.position;
+        d.plainCv(row.cv, position);
+    }
+    basis_cv70_97(d);
+    basis_cv98(d);
+    basis_cv99(d, {3});
+    basis_cv100_137(d);
+    for (int cv = 138; cv <= 171; ++cv)
+        d.plainCv(cv, erweiterungPosition(cv));
+
+    const int cv162 = numberOf(d.value(162));
+    for (const auto& [kind, text] : {std::pair{12, 451}, std::pair{24, 452}, std::pair{36, 453}}) {
+        if (cv162 == kind) {
+            d.add(QStringLiteral(" "));
+            d.add(d.text(text));
+        }
+    }
+    d.add(valueText(nearestEvenHalf(d.word(929)) - 6));
+    d.add(d.text(454));
+    d.add(d.text(455));
+    d.add(QStringLiteral(" "));
+    d.view.cvNummerCount = 171;
+    if (ctx.variante == 1)
+        d.plainCv(161, 792);
+    d.add(QStringLiteral(" "));
+    fill_list_kennung(d, KennungForm::Fw4);
+}
+
+void fw6Lines(Decoding& d)
+{
+    Context& ctx = d.ctx;
+    ctx.variante_cv183 = d.byte(814);
+    ctx.variante = d.byte(815);
+    d.view.showMenu(QStringLiteral("mnu_spur"), true);
+    ctx.servo1_adresse = d.word(353);
+    ctx.servo2_adresse = d.word(355);
+    basis_fahrstufen(d);
+    for (const CvMapRow& row : basisRows(1, 69)) {
+        d.plainCv(row.cv, row.position);
+        if (row.cv == 12 && (d.byte(353) || d.byte(354)))
+            d.view.lines.last() += QStringLiteral("    A-Servo 1 = ") + valueText(ctx.servo1_adresse);
+        if (row.cv == 14 && (d.byte(355) || d.byte(356)))
+            d.view.lines.last() += QStringLiteral("    A-Servo 2 = ") + valueText(ctx.servo2_adresse);
+    }
+    basis_cv70_97(d);
+    basis_cv98(d);
+    basis_cv99(d, {3, 4});
+    basis_cv100_137(d);
+    for (int cv = 138; cv <= 161; ++cv)
+        d.plainCv(cv, erweiterungPosition(cv));
+    if (ctx.decoder_sublevel == 4) {
+        // Sublevel 4 has no CV162 to CV179.
+        for (int cv = 162; cv <= 179; ++cv) {
+            d.add(QStringLiteral("CV%1 = --").arg(cv));
+            d.store(cv, QStringLiteral("0"));
+        }
+        for (int cv = 180; cv <= 182; ++cv)
+            d.plainCv(cv, erweiterungPosition(cv));
+        d.add(cvLabel(183) + valueText(ctx.variante_cv183));
+        d.store(183, valueText(ctx.variante_cv183));
+        d.add(cvLabel(184) + valueText(ctx.variante));
+        d.store(184, valueText(ctx.variante));
+        d.view.cvNummerCount = 184;
+    } else {
+        d.view.cvNummerCount = 160;
+    }
+    reset_fahrstufen_1k(d);
+    fill_list_kennung(d, KennungForm::Fw6);
+}
+
+template <typename Lines> bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines)
+{
+    Decoding d(ctx, view, image);
+    try {
+        lines(d);
+        return true;
+    } catch (const ImageTooShort&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool fill_list_fw4(Context& ctx, MainListView& view)
+{
+    return run(ctx, view, ctx.empfangs_puffer, fw4Lines);
+}
+
+bool fill_list_fw6(Context& ctx, MainListView& view)
+{
+    return run(ctx, view, ctx.empfangs_puffer, fw6Lines);
+}
+
+void fill_list_fw6_aus_liste(Context& ctx, MainListView& view)
+{
+    const ListIdentity identity = ListIdentity::from(ctx);
+    run(ctx, view, imageFromList(ctx, 7), fw6Lines);
+    identity.restore(ctx);
+}

@@ -1,0 +1,158 @@
+#include "image/decoder_fixture.h"
+#include "image/decoder_variants.h"
+
+namespace {
+
+struct Variants : DecoderFixture
+{
+    ImageBuilder image{7};
+
+    Variants()
+    {
+        image.fillPattern().sublevel(3).byte(157, 101).cv(162, 24).cv(161, 1);
+        image.kennung("MV07-F", "T2", "T3", "").signatur('C', 24, '1', 21, '2', 5, "AB");
+        image.text(545, "WartTextHeader  ");
+        view.cvNummerCount = 139;
+        qputenv("ORDAVI_LOCALE", "en_US");
+    }
+    ~Variants() override { qunsetenv("ORDAVI_LOCALE"); }
+
+    void prepare(int firmware)
+    {
+        image.firmware(firmware);
+        ctx.decoder_sublevel = image.at(72);
+        ctx.firmware_nr = firmware;
+        receive(image);
+    }
+    QStringList identity(const QString& signatureLine) const
+    {
+        return {QStringLiteral(" "),
+                QStringLiteral("T447"),
+                QString::number(image.at(59)),
+                QStringLiteral(" "),
+                QStringLiteral("T448"),
+                QStringLiteral("MV07-F  "),
+                QStringLiteral("T2      "),
+                QStringLiteral("T3      "),
+                signatureLine,
+                QStringLiteral("WartTextHeader  ")};
+    }
+};
+
+TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
+{
+    // Step 28 of the word table is 400 and byte 795 is 200: every step is halved, halves to even.
+    image.byte(795, 200).word(913, 400).word(967, 5).word(965, 7).word(963, 400).cv(56, 0);
+    for (int k = 4; k <= 27; ++k) // step 20 is also the word of bytes 929/930: (40 / 2) - 6
+        image.word(969 - 2 * k, 2 * k);
+    prepare(4);
+    ctx.cv_tabelle(2, 15) = QString();
+    ASSERT_TRUE(fill_list_fw4(ctx, view));
+
+    QStringList expected;
+    const int scaled[29] = {0, 2, 4, 200};
+    for (int k = 1; k <= 28; ++k)
+        expected += QStringLiteral("T412") + stepLabel(k) +
+                    QString::number(k <= 3    ? scaled[k]
+                                    : k == 28 ? 200
+                                              : k);
+    expected += QStringLiteral(" ");
+    for (const CvMapRow& row : basisRows(1, 69))
+        expected += line(row.cv, image.at(row.cv == 2 ? 794 : row.cv == 5 ? 795 : row.position));
+    expected += mapLines(image, 70, 98);
+    expected += QStringLiteral("CV99 = 25.5");
+    expected += mapLines(image, 100, 137);
+    for (int cv = 138; cv <= 171; ++cv)
+        expected += line(cv, image.at(cv + 631));
+    expected +=
+        {QStringLiteral(" "),    QStringLiteral("T452"), QStringLiteral("14"),        QStringLiteral("T454"),
+         QStringLiteral("T455"), QStringLiteral(" "),    QStringLiteral("CV161 = 1"), QStringLiteral(" ")};
+    expected += identity(QStringLiteral("C 15. T418 2018 #12 AB"));
+    EXPECT_TRUE(sameLines(view.lines, expected));
+
+    EXPECT_EQ(ctx.fahrstufen_f5[1], 2);
+    EXPECT_EQ(ctx.fahrstufen_f5[28], 200);
+    EXPECT_EQ(ctx.cv_tabelle(97, 2), QStringLiteral("2"));
+    EXPECT_EQ(ctx.cv_tabelle(70, 2), QStringLiteral("200"));
+    EXPECT_EQ(ctx.cv_tabelle(2, 2), QString::number(image.at(794)));
+    EXPECT_EQ(ctx.cv_tabelle(5, 2), QStringLiteral("200"));
+    for (int cv : {2, 94, 95, 96, 97})
+        EXPECT_TRUE(ctx.cv_tabelle(cv, 15).isEmpty()) << "CV" << cv;
+    EXPECT_EQ(ctx.fahrstufen_werte[1], image.at(55));
+    EXPECT_EQ(view.cvNummerCount, 171);
+    EXPECT_EQ(view.programmKennung.caption, QStringLiteral("| MV07-F   | T3      "));
+    EXPECT_EQ(ctx.variante, 1);
+}
+
+TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
+{
+    image.byte(795, 255).word(913, 1).word(967, 200);
+    prepare(4);
+    ASSERT_TRUE(fill_list_fw4(ctx, view));
+    EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = ---"));
+    EXPECT_EQ(view.lines[27], QStringLiteral("T412 28 = 255"));
+    // A reference of 0 gives no factor: every step is 0.
+    image.byte(795, 0);
+    prepare(4);
+    view = MainListView{};
+    ASSERT_TRUE(fill_list_fw4(ctx, view));
+    EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = 0"));
+}
+
+TEST_F(Variants, Variant6WithServosAndSublevel4)
+{
+    image.sublevel(4).word(353, 2000).word(355, 0).cv(183, 3).cv(184, 1);
+    prepare(6);
+    ASSERT_TRUE(fill_list_fw6(ctx, view));
+
+    QStringList expected = stepLines(image);
+    for (const CvMapRow& row : basisRows(1, 69))
+        expected += line(row.cv, image.at(row.position)) +
+                    (row.cv == 12 ? QStringLiteral("    A-Servo 1 = 2000") : QString());
+    expected += mapLines(image, 70, 98);
+    expected += QStringLiteral("CV99 = 25.5");
+    expected += mapLines(image, 100, 137);
+    for (int cv = 138; cv <= 161; ++cv)
+        expected += line(cv, image.at(cv + 631));
+    for (int cv = 162; cv <= 179; ++cv)
+        expected += QStringLiteral("CV%1 = --").arg(cv);
+    for (int cv = 180; cv <= 182; ++cv)
+        expected += line(cv, image.at(cv + 631));
+    expected += {QStringLiteral("CV183 = 3"), QStringLiteral("CV184 = 1")};
+    expected += resetLines(
+        {QStringLiteral("T303"), QStringLiteral("T304"), QStringLiteral("T305"), QStringLiteral("T306")},
+        image, 57);
+    expected += identity(QStringLiteral("C 15. T418 2018 #12 AB"));
+    expected += {QStringLiteral("Sublevel = 4"), QStringLiteral("Firmware = 6"),
+                 QStringLiteral("Wartung = %1").arg(image.at(74)),
+                 QStringLiteral("CV11 - CV14 Korrektur = %1").arg(image.at(77))};
+    EXPECT_TRUE(sameLines(view.lines, expected));
+    EXPECT_EQ(view.cvNummerCount, 184);
+    EXPECT_EQ(ctx.cv_tabelle(170, 2), QStringLiteral("0"));
+    EXPECT_EQ(ctx.cv_tabelle(12, 2), QString::number(image.at(347)));
+    EXPECT_EQ(view.programmKennung.caption,
+              QStringLiteral("| MV07-F   | T3       | C 15. T418 2018 #12 AB | T601"));
+    EXPECT_EQ(view.menus[QStringLiteral("mnu_spur")].visible, true);
+    EXPECT_EQ(ctx.variante_cv183, 3);
+}
+
+TEST_F(Variants, Variant6ListViewTakesTheListsValues)
+{
+    prepare(6);
+    ASSERT_TRUE(fill_list_fw6(ctx, view));
+    // An opened list with other values and another identity; the last image stays as it was.
+    for (int cv = 1; cv <= 200; ++cv)
+        ctx.cv_tabelle(cv, 2) = QString::number(cv % 200);
+    ctx.ident_text1 = QStringLiteral("ListeXYZ");
+    ctx.decoder_version = QStringLiteral("from the list");
+    MainListView listView;
+    fill_list_fw6_aus_liste(ctx, listView);
+    EXPECT_EQ(listView.lines[0], QStringLiteral("T301  1 = 97"));
+    EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV150 = 150")));
+    EXPECT_TRUE(listView.lines.contains(QStringLiteral("ListeXYZ")));
+    EXPECT_EQ(ctx.cv_tabelle(150, 2), QStringLiteral("150"));
+    EXPECT_EQ(ctx.decoder_version, QStringLiteral("from the list"));
+    EXPECT_EQ(ctx.ident_text1, QStringLiteral("ListeXYZ"));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "image/decoder_xt.h"
+
+#include "app/context.h"
+#include "image/cv_maps.h"
+#include "image/decoding.h"
+#include "image/identity.h"
+#include "image/list_image.h"
+
+namespace {
+
+enum class XtKind
+{
+    Xt,
+    XtV1,
+    Xt81
+};
+
+QString xtSummary(Decoding& d)
+{
+    QString summary;
+    for (int cv : {23, 24, 39, 97, 98, 99, 100}) {
+        if (!summary.isEmpty())
+            summary += QStringLiteral("  ");
+        summary += QStringLiteral("CV") + QString::number(cv) + u'=' + d.value(cv);
+    }
+    return summary;
+}
+
+std::optional<QString> versionSuffix(Decoding& d, XtKind kind)
+{
+    const Context& ctx = d.ctx;
+    if (kind == XtKind::XtV1) {
+        switch (ctx.firmware_nr) {
+        case 3:
+            return QStringLiteral(" | ") + d.text(599);
+        case 5:
+            return QStringLiteral(" | ") + d.text(600);
+        case 6:
+            return QStringLiteral(" | ") + d.text(601);
+        case 7:
+            return QStringLiteral(" | ") + d.text(602);
+        default:
+            return std::nullopt;
+        }
+    }
+    switch (ctx.xt_version) {
+    case 2:
+        return QStringLiteral(" | XT-V2");
+    case 3:
+        return kind == XtKind::Xt && ctx.xt_unterversion == 43 ? QStringLiteral(" | XT-V3+")
+                                                               : QStringLiteral(" | XT-V3");
+    case 4:
+        if (kind == XtKind::Xt)
+            return QStringLiteral(" | XT-V4");
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void xtLines(Decoding& d, XtKind kind)
+{
+    Context& ctx = d.ctx;
+    d.view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
+    ctx.xt_version = d.byte(480);
+    const bool cv24 = kind == XtKind::Xt ? (ctx.xt_version == 3 || ctx.xt_version == 4)
+                                         : kind == XtKind::Xt81 && ctx.xt_version == 3;
+    const bool cv28 = kind == XtKind::Xt && ctx.xt_unterversion == 43;
+    for (const CvMapRow& row : xtRows(kind != XtKind::XtV1, cv24, cv28))
+        d.plainCv(row.cv, row.position);
+
+    IdentityForm form;
+    form.wertPosition = 459;
+    form.undatedSuffix = QStringLiteral("-XT");
+    form.keepHilfsText = true;
+    if (kind == XtKind::Xt)
+        form.summary = xtSummary;
+    else if (kind == XtKind::XtV1)
+        form.summary = [](Decoding&) { return QString(); };
+    else
+        form.summary = [](Decoding&) { return QStringLiteral("CV_Zeile"); };
+    form.datedCaption = [kind](Decoding& dd, const QString& line) -> std::optional<QString> {
+        if (const auto suffix = versionSuffix(dd, kind))
+            return QStringLiteral(" | ") + line + *suffix;
+        return std::nullopt;
+    };
+    decodeIdentity(d, form);
+}
+
+bool setUp(Context& ctx, MainListView& view, int typ)
+{
+    Decoding d(ctx, view, ctx.empfangs_puffer);
+    try {
+        view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
+        ctx.xt_version = d.byte(480);
+        xtLines(d, typ == 81 ? XtKind::Xt81 : ctx.xt_version == 1 ? XtKind::XtV1 : XtKind::Xt);
+    } catch (const ImageTooShort&) {
+        return false;
+    }
+    if (view.cvNummerCount < 190)
+        view.cvNummerCount = 190;
+    view.showMenu(QStringLiteral("mnu_Receiver"), typ == 80);
+    view.showMenu(QStringLiteral("mnu_fzg"), false);
+    view.showMenu(QStringLiteral("mnu_movrix_xt_list"), true);
+    view.enableMenu(QStringLiteral("mnu_movrix_xt_list"), true);
+    for (const char* menu :
+         {"mnu_MV07", "mnu_MV08", "mnu_MV06", "mnu_MV05", "mnu_MV04", "mnu_MV04_neu", "mnu_VListe"})
+        view.showMenu(QString::fromLatin1(menu), false);
+    if (ctx.xt_version == 2) {
+        view.showMenu(QStringLiteral("mnu_space19"), true);
+        view.showMenu(QStringLiteral("mnu_sonder_fct"), true);
+    }
+    return true;
+}
+
+} // namespace
+
+bool xt_modul_80(Context& ctx, MainListView& view)
+{
+    return setUp(ctx, view, 80);
+}
+
+bool xt_modul_81(Context& ctx, MainListView& view)
+{
+    return setUp(ctx, view, 81);
+}
+
+void fill_list_xt_aus_liste(Context& ctx, MainListView& view)
+{
+    const ListIdentity identity = ListIdentity::from(ctx);
+    const int xtVersion = ctx.xt_version;
+    Decoding d(ctx, view, imageFromList(ctx, 80));
+    xtLines(d, xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt);
+    identity.restore(ctx);
+}

@@ -1,0 +1,121 @@
+#include "image/decoder_fixture.h"
+#include "image/decoder_xt.h"
+
+namespace {
+
+struct Xt : DecoderFixture
+{
+    ImageBuilder image{80};
+
+    Xt()
+    {
+        image.fillPattern().kennung("XT-Modul", "T2", "T3", "").signatur('M', 33, '4', 2, '5', 11, "ZZ");
+        view.cvNummerCount = 139;
+    }
+
+    bool decode(int typ, int version, int unterversion = 0, int firmware = 0)
+    {
+        image.byte(480, version).byte(478, unterversion).byte(479, firmware);
+        ctx.decoder_typ = typ;
+        ctx.decoder_sublevel = 3;
+        ctx.xt_unterversion = unterversion;
+        ctx.firmware_nr = firmware;
+        receive(image);
+        view = MainListView{};
+        view.cvNummerCount = 139;
+        return typ == 80 ? xt_modul_80(ctx, view) : xt_modul_81(ctx, view);
+    }
+
+    QStringList expectedLines(bool cv23, bool cv24, bool cv28, const QString& signature) const
+    {
+        QStringList expected;
+        for (const CvMapRow& row : xtRows(cv23, cv24, cv28))
+            expected += line(row.cv, image.at(row.position));
+        expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(image.at(459)),
+                     QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("XT-Modul"),
+                     QStringLiteral("T2      "), QStringLiteral("T3      "), signature};
+        return expected;
+    }
+};
+
+TEST_F(Xt, EverySubVersionOfBothModuleKinds)
+{
+    const QString dated = QStringLiteral("M 02. T424 2021 #45 ZZ");
+    const QString base = QStringLiteral("| XT-Modul | T3      ");
+    struct Case
+    {
+        int typ, version, unterversion, firmware;
+        bool cv23, cv24, cv28;
+        QString caption;
+        QString summaryStart;
+    };
+    const Case cases[] = {
+        {80,
+         1,
+         0,
+         3,
+         false,
+         false,
+         false,
+         base + QStringLiteral(" | ") + dated + QStringLiteral(" | T599"),
+         {}},
+        {80, 1, 0, 4, false, false, false, base, {}},
+        {80, 2, 0, 0, true, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V2"),
+         QStringLiteral("CV23=")},
+        {80, 3, 43, 0, true, true, true, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V3+"),
+         QStringLiteral("CV23=")},
+        {80, 4, 0, 0, true, true, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V4"),
+         QStringLiteral("CV23=")},
+        {81, 1, 0, 3, true, false, false, base, QStringLiteral("CV_Zeile")},
+        {81, 2, 0, 0, true, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V2"),
+         QStringLiteral("CV_Zeile")},
+        {81, 3, 43, 0, true, true, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V3"),
+         QStringLiteral("CV_Zeile")},
+        {81, 4, 0, 0, true, false, false, base, QStringLiteral("CV_Zeile")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 version %2").arg(c.typ).arg(c.version).toStdString());
+        ASSERT_TRUE(decode(c.typ, c.version, c.unterversion, c.firmware));
+        EXPECT_TRUE(sameLines(view.lines, expectedLines(c.cv23, c.cv24, c.cv28, dated)));
+        EXPECT_EQ(view.programmKennung.caption, c.caption);
+        EXPECT_TRUE(view.cvZeile.visible);
+        EXPECT_TRUE(view.cvZeile.caption.startsWith(c.summaryStart));
+        EXPECT_EQ(ctx.xt_version, c.version);
+        EXPECT_EQ(view.cvNummerCount, 190);
+        EXPECT_EQ(view.menus[QStringLiteral("mnu_Receiver")].visible, c.typ == 80);
+        EXPECT_EQ(view.menus[QStringLiteral("mnu_movrix_xt_list")].enabled, true);
+        EXPECT_EQ(view.menus.count(QStringLiteral("mnu_sonder_fct")), c.version == 2 ? 1u : 0u);
+        EXPECT_EQ(ctx.cv_tabelle(176, 2), QString::number(image.at(85)));
+        EXPECT_EQ(ctx.ident_wert59, QString::number(image.at(459)));
+    }
+}
+
+TEST_F(Xt, SummaryUndatedSignatureAndListView)
+{
+    image.kennung("XT-Modul", "T2", "T3", "X2345678");
+    ctx.cv_tabelle(24, 2) = QStringLiteral("old");
+    ASSERT_TRUE(decode(80, 2));
+    EXPECT_EQ(view.lines.last(), QStringLiteral("X2345678-XT"));
+    EXPECT_EQ(view.cvZeile.caption,
+              QStringLiteral("CV23=%1  CV24=old  CV39=%2  CV97=%3  CV98=%4  CV99=%5  CV100=%6")
+                  .arg(image.at(463))
+                  .arg(image.at(363))
+                  .arg(image.at(417))
+                  .arg(image.at(418))
+                  .arg(image.at(419))
+                  .arg(image.at(1)));
+    EXPECT_EQ(view.programmKennung.caption, QStringLiteral("| XT-Modul | T3      "));
+
+    // An opened list shows its own values.
+    for (int cv = 1; cv <= 176; ++cv)
+        ctx.cv_tabelle(cv, 2) = QString::number(cv);
+    ctx.ident_text1 = QStringLiteral("Liste");
+    MainListView listView;
+    fill_list_xt_aus_liste(ctx, listView);
+    EXPECT_EQ(listView.lines[0], QStringLiteral("CV1  = 1"));
+    EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV176 = 176")));
+    EXPECT_TRUE(listView.lines.contains(QStringLiteral("Liste   ")));
+    EXPECT_EQ(ctx.ident_text1, QStringLiteral("Liste"));
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "image/ram_tables.h"
+
+#include "app/context.h"
+
+QStringList zeige_ram_tabellen(const Context& ctx, const QByteArray& reply)
+{
+    QStringList lines;
+    if (reply.size() != kRamTablesSize)
+        return lines;
+    const QString prefix = ctx.texte_var[301].mid(4);
+    for (int t = 0; t <= 3; ++t) {
+        lines += QStringLiteral(" ");
+        lines += ctx.texte_var[575].mid(4);
+        lines += ctx.texte_var[576].mid(4) + QStringLiteral(" CV%1:").arg(163 + t);
+        lines += QStringLiteral(" ");
+        for (int s = 28; s >= 1; --s)
+            lines +=
+                prefix + QStringLiteral(" %1 = %2").arg(s).arg(quint8(reply.at(56 * t + 57 - 2 * s - 1)));
+    }
+    return lines;
+}

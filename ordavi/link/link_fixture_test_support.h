@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/context.h"
+#include "link/scripted_module_test_support.h"
+#include "platform/settings_store.h"
+#include "tests/support/scripted_ui.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The main window's controls as plain state, for tests to look at.
+class FakeMainControls : public MainControls
+{
+  public:
+    QMap<MainControl, QString> captions;
+    QSet<MainControl> disabled;
+    QSet<MainControl> hidden{MainControl::Servo_Addr, MainControl::Label8};
+    QSet<MainControl> locked;
+    QMap<MainControl, quint32> colors;
+    int mousePointer = MousePointer::Default;
+    QStringList list;
+    int listIndex = -1;
+
+    void setCaption(MainControl c, const QString& text) override { captions[c] = text; }
+    QString caption(MainControl c) const override { return captions.value(c); }
+    void setEnabled(MainControl c, bool on) override { toggle(disabled, c, !on); }
+    bool enabled(MainControl c) const { return !disabled.contains(c); }
+    void setVisible(MainControl c, bool on) override { toggle(hidden, c, !on); }
+    bool isVisible(MainControl c) const override { return !hidden.contains(c); }
+    void setLocked(MainControl c, bool on) override { toggle(locked, c, on); }
+    quint32 backColor(MainControl c) const override { return colors.value(c); }
+    void setBackColor(MainControl c, quint32 color) override { colors[c] = color; }
+    void setMousePointer(int pointer) override { mousePointer = pointer; }
+    void clearList() override
+    {
+        list.clear();
+        listIndex = -1;
+    }
+    int listCount() const override { return int(list.size()); }
+    QString listItem(int index) const override { return list.value(index); }
+    void setListIndex(int index) override { listIndex = index; }
+
+  private:
+    static void toggle(QSet<MainControl>& set, MainControl c, bool in)
+    {
+        if (in)
+            set.insert(c);
+        else
+            set.remove(c);
+    }
+};
+
+// A fresh program state wired to a scripted module on a pseudo-terminal. Message text n reads
+// "M<n>" and caption text n "C<n>", so tests can name what was shown.
+class LinkTest : public ::testing::Test
+{
+  protected:
+    LinkTest()
+    {
+        ctx.hauptform = &haupt;
+        ctx.com_geraet = module.devicePath();
+        ctx.Timer1.setInterval(replyTimeMs);
+        ctx.replyTimeMs = replyTimeMs;
+        ctx.longReplyTimeMs = 2 * replyTimeMs;
+        for (int n = 1; n <= 1000; ++n) {
+            ctx.texte_var[n] = QStringLiteral("    M%1").arg(n);
+            ctx.texte_cap[n] = QStringLiteral("    C%1\tnote").arg(n);
+        }
+    }
+
+    // Lets the module take the bytes that the program sent last, when nothing waits for a reply.
+    void waitForModule(int byteCount)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (module.received().size() < byteCount && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+
+    static constexpr int replyTimeMs = 150;
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    FakeMainControls haupt;
+    ScriptedModule module;
+};

@@ -1,0 +1,90 @@
+#include "link/link_frame.h"
+
+#include "app/context.h"
+#include "link/texts_by_number.h"
+#include "platform/event_wait.h"
+#include "platform/program_exit.h"
+#include "platform/serial_devices.h"
+#include "platform/ui.h"
+
+LinkClaim::LinkClaim(Context& ctx) : ctx_(ctx), held_(!ctx.link_belegt)
+{
+    if (held_)
+        ctx_.link_belegt = true;
+}
+
+LinkClaim::~LinkClaim()
+{
+    if (held_)
+        ctx_.link_belegt = false;
+}
+
+QString interfaceDevice(const Context& ctx)
+{
+    const QString forced = qEnvironmentVariable("ORDAVI_PORT");
+    if (!forced.isEmpty())
+        return forced;
+    if (!ctx.com_geraet.isEmpty())
+        return ctx.com_geraet;
+    return serialDevices().value(ctx.com_nummer - 1);
+}
+
+bool openInterfacePort(Context& ctx, QString* errorText)
+{
+    if (ctx.MSComm1.isOpen())
+        return true;
+    ctx.MSComm1.setDevice(interfaceDevice(ctx));
+    return ctx.MSComm1.open(errorText);
+}
+
+void ensurePortOpenOrEnd(Context& ctx)
+{
+    QString error;
+    if (openInterfacePort(ctx, &error))
+        return;
+    ctx.ui.message(error);
+    endProgramNow(1);
+}
+
+QByteArray flushInput(Context& ctx)
+{
+    return ctx.MSComm1.readAll();
+}
+
+bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
+{
+    ctx.timeout_flag = 0;
+    ctx.Timer1.setEnabled(true);
+    // A write that fails (a port that has gone) is not reported: the wait then ends by time-out.
+    ctx.MSComm1.write(ctx.sende_puffer);
+    EventWait([&] { return ctx.timeout_flag == -1 || ctx.MSComm1.bytesWaiting() >= count; })
+        .wakeOn(&ctx.MSComm1, &SerialPort::dataArrived)
+        .wakeOn(&ctx.Timer1, &WindowTimer::tick)
+        .run();
+    reply = ctx.MSComm1.readAll();
+    ctx.Timer1.setEnabled(false);
+    if (ctx.timeout_flag == -1) {
+        ctx.timeout_flag = 0;
+        return false;
+    }
+    if (await == Await::Exactly)
+        reply.truncate(count);
+    return true;
+}
+
+bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteArray& reply, Await await)
+{
+    ctx.sende_puffer = request;
+    return exchange(ctx, count, reply, await);
+}
+
+void reportTimeout(Context& ctx)
+{
+    showMessageNumber(ctx, 233);
+}
+
+void reportUnknownDevice(Context& ctx)
+{
+    ctx.haupt().setMousePointer(MousePointer::Default);
+    showMessage(ctx, messageText(ctx, 234) + QStringLiteral("\r\n") + messageText(ctx, 572));
+}

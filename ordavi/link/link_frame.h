@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct Context;
+
+// The frame every transaction with the interface module runs: the port check, the flush, the
+// exchange of one request against the reply timer, and the reports shared by all transactions.
+
+// Holds the interface link for one whole transaction. While one transaction waits for a reply the
+// event loop runs, so a click or a timer tick may ask for a second one: it finds the link held
+// and does nothing, so that requests and replies never interleave on the wire.
+class LinkClaim
+{
+  public:
+    explicit LinkClaim(Context& ctx);
+    ~LinkClaim();
+    LinkClaim(const LinkClaim&) = delete;
+    LinkClaim& operator=(const LinkClaim&) = delete;
+
+    bool held() const { return held_; }
+
+  private:
+    Context& ctx_;
+    bool held_;
+};
+
+// The device of the interface port: ORDAVI_PORT when set, else the device chosen for com_nummer,
+// else the com_nummer-th serial device of the machine.
+QString interfaceDevice(const Context& ctx);
+
+// Opens the interface port when it is closed. On failure returns false with the system's text.
+bool openInterfacePort(Context& ctx, QString* errorText);
+
+// The port check of the transactions: a port that cannot be opened shows the system's text in an
+// OK box and ends the program.
+void ensurePortOpenOrEnd(Context& ctx);
+
+// Reads and returns whatever is waiting on the port.
+QByteArray flushInput(Context& ctx);
+
+enum class Await
+{
+    AtLeast, // short replies: the first bytes count, more may follow
+    Exactly, // bulk replies: the first `count` bytes are the reply, anything behind is dropped
+};
+
+// Sends sende_puffer and waits, with the event loop running, until `count` bytes have arrived or
+// the reply timer (Timer1, at its present interval) has run out; then reads the reply. Returns
+// false on a time-out: `reply` then holds what arrived and timeout_flag is cleared again.
+bool exchange(Context& ctx, int count, QByteArray& reply, Await await = Await::AtLeast);
+
+// Puts the request into sende_puffer and exchanges it.
+bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteArray& reply,
+                     Await await = Await::AtLeast);
+
+// Message 233: the reply did not come in time.
+void reportTimeout(Context& ctx);
+// Messages 234 and 572 after the default mouse pointer: the device is none the transaction knows.
+void reportUnknownDevice(Context& ctx);

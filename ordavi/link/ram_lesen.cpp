@@ -1,0 +1,72 @@
+#include "link/ram_lesen.h"
+
+#include "app/context.h"
+#include "link/link_frame.h"
+#include "link/protocol.h"
+#include "link/texts_by_number.h"
+
+namespace {
+
+void restoreWriteAll(Context& ctx)
+{
+    ctx.haupt().setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
+    ctx.haupt().setEnabled(MainControl::Alle_speichern, true);
+}
+
+bool readRam(Context& ctx, int length, int firstCleared)
+{
+    LinkClaim claim(ctx);
+    if (!claim.held())
+        return false;
+    for (int i = firstCleared; i <= 1030; ++i)
+        ctx.speicher_bild[i] = 0;
+
+    ensurePortOpenOrEnd(ctx);
+    ctx.ram_puffer = flushInput(ctx);
+    MainControls& haupt = ctx.haupt();
+    haupt.setMousePointer(MousePointer::Hourglass);
+
+    QByteArray kennung;
+    const bool answered = exchangeRequest(ctx, Protocol::Identify, 2, kennung);
+    ctx.kennung_rueck = QString::fromLatin1(kennung);
+    if (!answered) {
+        // The next transaction opens the port afresh.
+        ctx.MSComm1.close();
+        haupt.setMousePointer(MousePointer::Default);
+        reportTimeout(ctx);
+        restoreWriteAll(ctx);
+        return false;
+    }
+
+    // Only MV07 and MV08 hand out their RAM; for others whatever is waiting is taken at once.
+    const bool awaited = ctx.decoder_typ == 7 || ctx.decoder_typ == 8;
+    if (awaited)
+        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
+    ctx.ram_puffer.clear();
+    const Await await = awaited ? Await::Exactly : Await::AtLeast;
+    if (!exchangeRequest(ctx, Protocol::ReadRam, awaited ? length : 0, ctx.ram_puffer, await)) {
+        haupt.setMousePointer(MousePointer::Default);
+        reportTimeout(ctx);
+        restoreWriteAll(ctx);
+        return false;
+    }
+    ctx.Timer1.setInterval(ctx.replyTimeMs);
+    return awaited;
+}
+
+} // namespace
+
+bool lese_ram(Context& ctx)
+{
+    if (ctx.link_belegt)
+        return false;
+    const bool whole = readRam(ctx, 512, 0);
+    // The RAM view follows at once; the read is over.
+    ctx.haupt().setMousePointer(MousePointer::Default);
+    return whole;
+}
+
+bool lese_ram_tabellen(Context& ctx)
+{
+    return readRam(ctx, 225, 1);
+}

@@ -1,0 +1,69 @@
+#include "link/link_fixture_test_support.h"
+#include "link/protocol.h"
+#include "link/ram_lesen.h"
+
+namespace {
+
+class RamLesen : public LinkTest
+{
+  protected:
+    RamLesen()
+    {
+        ctx.decoder_typ = 7;
+        ctx.speicher_bild[5] = 9;
+    }
+    static QByteArray block(int length) { return QByteArray(length, 'r'); }
+};
+
+TEST_F(RamLesen, WholeBlockEndsTheWaitAtOnce)
+{
+    module.answer(1, "27").answer(2, block(512));
+    EXPECT_TRUE(lese_ram(ctx));
+    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "RR"}));
+    EXPECT_EQ(ctx.ram_puffer, block(512));
+    EXPECT_EQ(ctx.kennung_rueck, "27");
+    EXPECT_EQ(ctx.speicher_bild[5], 0);
+    EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+    EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
+}
+
+TEST_F(RamLesen, SpeedTablesTakeTheFirst225BytesOfALongerReply)
+{
+    module.answer(1, "28").answer(2, block(225) + "x");
+    EXPECT_TRUE(lese_ram_tabellen(ctx));
+    EXPECT_EQ(ctx.ram_puffer, block(225));
+    EXPECT_EQ(haupt.mousePointer, MousePointer::Hourglass) << "the read-out goes on and restores it";
+}
+
+TEST_F(RamLesen, ShortReplyTimesOutAndKeepsWhatArrived)
+{
+    module.answer(1, "27").answer(2, block(100));
+    ui.answerMessage(Answer::Ok, "M233");
+    EXPECT_FALSE(lese_ram(ctx));
+    EXPECT_EQ(ctx.ram_puffer, block(100));
+    EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
+    EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+    EXPECT_EQ(ctx.Timer1.interval(), ctx.longReplyTimeMs) << "the next transactions wait long too";
+    EXPECT_TRUE(ctx.MSComm1.isOpen());
+}
+
+TEST_F(RamLesen, SilentDecoderClosesThePort)
+{
+    module.answer(1, "");
+    ui.answerMessage(Answer::Ok, "M233");
+    EXPECT_FALSE(lese_ram_tabellen(ctx));
+    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
+}
+
+TEST_F(RamLesen, OtherFamiliesAreNotAwaited)
+{
+    ctx.decoder_typ = 1;
+    module.answer(1, "15");
+    EXPECT_FALSE(lese_ram(ctx));
+    waitForModule(3);
+    EXPECT_EQ(module.received(), "%RR");
+    EXPECT_TRUE(ctx.ram_puffer.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "link/link_fixture_test_support.h"
+#include "link/rueck_lesen.h"
+#include "tests/support/image_builder.h"
+
+namespace {
+
+// An MV05 read before: ATmega168, list version 0, the older layout (bytes 1 and 2 add up to 172).
+class RueckLesen : public LinkTest
+{
+  protected:
+    RueckLesen()
+    {
+        ctx.decoder_typ = 1;
+        ctx.kennung_vorher = "15";
+        ctx.ist_atmega168 = true;
+        ctx.decoder_version = "M298";
+        ctx.cv_rueckgelesen[29] = "old";
+        haupt.list = QStringList{"CV1  = 3"};
+    }
+    ImageBuilder image = ImageBuilder(1).fillPattern().byte(1, 100).byte(2, 72).listenVersion(0).cv(29, 6);
+
+    void expectWriteAllRestored()
+    {
+        EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
+        EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+        EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
+        EXPECT_FALSE(ctx.pruefung_ok);
+    }
+};
+
+TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
+{
+    module.answer(1, "15").answer(2, image.reply());
+    decoder_rueck_lesen(ctx);
+
+    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "ER"}));
+    EXPECT_TRUE(ctx.pruefung_ok);
+    EXPECT_EQ(ctx.version_text, "M298");
+    EXPECT_EQ(ctx.kennung_rueck, "15");
+    EXPECT_EQ(ctx.cv_rueckgelesen[29], "6");
+    for (int p = 1; p <= 512; ++p)
+        ASSERT_EQ(ctx.speicher_bild[p], image.at(p)) << p;
+    // The caller captions the button and restores the pointer.
+    EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C262");
+    EXPECT_FALSE(haupt.enabled(MainControl::Alle_speichern));
+}
+
+TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
+{
+    ctx.decoder_typ = 7;
+    ctx.kennung_vorher = "27";
+    ctx.ist_atmega168 = false;
+    ctx.ist_atmega328 = true;
+    ctx.listen_version = 1;
+    const ImageBuilder mv07 = ImageBuilder(7).fillPattern().byte(1, 100).byte(2, 72).listenVersion(1);
+    module.answer(1, "27").answer(2, mv07.reply() + "x");
+
+    decoder_rueck_lesen(ctx);
+
+    EXPECT_TRUE(ctx.pruefung_ok);
+    EXPECT_EQ(ctx.speicher_bild[1024], mv07.at(1024));
+    EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+}
+
+TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
+{
+    QByteArray reply = image.reply();
+    reply[512] = char(reply.at(512) + 1);
+    module.answer(1, "15").answer(2, reply);
+    ui.answerMessage(Answer::Ok, "M273");
+
+    decoder_rueck_lesen(ctx);
+
+    EXPECT_FALSE(ctx.pruefung_ok);
+    EXPECT_TRUE(haupt.list.isEmpty());
+    EXPECT_EQ(haupt.caption(MainControl::Start), "C884");
+    EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
+    EXPECT_EQ(ctx.speicher_bild[3], 0);
+    EXPECT_EQ(ctx.cv_rueckgelesen[29], "old");
+}
+
+TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
+{
+    module.answer(1, "15").answer(2, image.reply().left(300));
+    ui.answerMessage(Answer::Ok, "M233");
+    decoder_rueck_lesen(ctx);
+    expectWriteAllRestored();
+    EXPECT_TRUE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(ctx.empfangs_puffer.size(), 300);
+}
+
+TEST_F(RueckLesen, SilentDecoderClosesThePort)
+{
+    module.answer(1, "");
+    ui.answerMessage(Answer::Ok, "M233");
+    decoder_rueck_lesen(ctx);
+    expectWriteAllRestored();
+    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(ctx.timeout_flag, 0);
+}
+
+TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
+{
+    module.answer(1, "16").answer(2, image.reply());
+    ui.answerMessage(Answer::No, "M95\r\nM96");
+    decoder_rueck_lesen(ctx);
+    EXPECT_FALSE(ctx.pruefung_ok);
+    EXPECT_EQ(ctx.kennung_vorher, "15");
+
+    module.answer(1, "16").answer(2, image.reply());
+    ui.answerMessage(Answer::Yes, "M95\r\nM96");
+    decoder_rueck_lesen(ctx);
+    EXPECT_TRUE(ctx.pruefung_ok);
+    EXPECT_EQ(ctx.kennung_vorher, "16");
+}
+
+TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)
+{
+    ctx.decoder_typ = 81;
+    ui.answerMessage(Answer::Ok, "M234\r\nM572");
+    decoder_rueck_lesen(ctx);
+    EXPECT_FALSE(ctx.pruefung_ok);
+    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_TRUE(module.received().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "link/schreibe_cv.h"
+
+#include "app/context.h"
+#include "link/link_frame.h"
+#include "link/protocol.h"
+#include "link/texts_by_number.h"
+#include "platform/ui.h"
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// The CV59 write resets the decoder: the user confirms it first.
+bool resetConfirmed(Context& ctx, int wert)
+{
+    QString text =
+        messageText(ctx, 88) + crlf + messageText(ctx, 89) + crlf + messageText(ctx, 90) + crlf + crlf;
+    if (ctx.decoder_typ == 80) {
+        text += messageText(ctx, 91);
+    } else {
+        text += messageText(ctx, 92) + QLatin1Char(' ') + QString::number(wert) + QLatin1Char(' ') +
+                messageText(ctx, 93) + crlf + crlf + messageText(ctx, 91);
+    }
+    ctx.meldung = text;
+    ctx.antwort = ctx.ui.message(text, Buttons::YesNo);
+    return ctx.antwort == Answer::Yes;
+}
+
+QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
+{
+    const int first = xtCaptions ? 902 : 900;
+    return captionText(ctx, first) + QLatin1Char(' ') + QString::number(cv) + QLatin1Char(' ') +
+           captionText(ctx, first + 1);
+}
+
+// After a failure before the data frame: the write-all button keeps its progress caption.
+void earlyReset(Context& ctx, int cv)
+{
+    MainControls& haupt = ctx.haupt();
+    haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, ctx.decoder_typ >= 80));
+    haupt.setEnabled(MainControl::Start, true);
+    haupt.setEnabled(MainControl::Alle_speichern, true);
+}
+
+void lateReset(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
+    haupt.setEnabled(MainControl::Alle_speichern, true);
+    haupt.setEnabled(MainControl::Start, true);
+    haupt.setEnabled(MainControl::Einzelne_speichern, true);
+}
+
+// After the reset the decoder holds other values than the window shows: editing stays locked
+// until the decoder is read again.
+void lockAfterReset(Context& ctx)
+{
+    QString text = messageText(ctx, 85) + crlf;
+    text += ctx.decoder_typ == 80 ? messageText(ctx, 86) : messageText(ctx, 87) + crlf + messageText(ctx, 86);
+    showMessage(ctx, text);
+
+    MainControls& haupt = ctx.haupt();
+    for (MainControl c : {MainControl::mnu_fahrstufen, MainControl::mnu_standart, MainControl::mnu_fzg})
+        haupt.setEnabled(c, false);
+    haupt.setEnabled(MainControl::mnu_reset, true);
+    for (MainControl c :
+         {MainControl::Alle_speichern, MainControl::Einzelne_speichern, MainControl::CV_Nummer,
+          MainControl::CV_Wert, MainControl::CV_Fabrik, MainControl::Grenzwert})
+        haupt.setEnabled(c, false);
+    haupt.setLocked(MainControl::CV_Wert, true);
+    haupt.clearList();
+    for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
+        haupt.setCaption(c, {});
+        haupt.setVisible(c, false);
+    }
+    haupt.setEnabled(MainControl::mnu_save, false);
+    haupt.setEnabled(MainControl::mnu_save_as, false);
+}
+
+// The accessory address entry writes CV248 and CV250 for the address pairs; after them the
+// editor returns to CV entry.
+void leaveAddressEntry(MainControls& haupt)
+{
+    haupt.setVisible(MainControl::CV_Nummer, true);
+    haupt.setVisible(MainControl::CV_Wert, true);
+    haupt.setVisible(MainControl::Label3_0, true);
+    haupt.setCaption(MainControl::Label2, QStringLiteral("CV"));
+    haupt.setVisible(MainControl::Servo_Addr, false);
+    haupt.setVisible(MainControl::Label8, false);
+}
+
+void confirmWrite(Context& ctx, int cv)
+{
+    if (ctx.serie_aktiv || ctx.ohne_meldung)
+        return;
+    const QString written = messageText(ctx, 297);
+    MainControls& haupt = ctx.haupt();
+    if (haupt.isVisible(MainControl::Servo_Addr) && (cv == 248 || cv == 250)) {
+        const QString pair = cv == 248 ? QStringLiteral("CV11 + CV12  ") : QStringLiteral("CV13 + CV14  ");
+        ctx.meldung = pair + written;
+        leaveAddressEntry(haupt);
+        showMessage(ctx, ctx.meldung);
+        return;
+    }
+    if (!haupt.isVisible(MainControl::Servo_Addr) && cv >= 243 && cv <= 246)
+        return;
+    showMessage(ctx, QStringLiteral("CV ") + QString::number(cv) + QStringLiteral("  ") + written);
+}
+
+} // namespace
+
+bool schreibe_cv(Context& ctx, int wert)
+{
+    const int cv = ctx.aktuelle_cv;
+    if (cv < 1 || cv > 256 || wert < 0 || wert > 255)
+        return false;
+    LinkClaim claim(ctx);
+    if (!claim.held())
+        return false;
+
+    if (cv == 59 && !resetConfirmed(ctx, wert))
+        return false;
+    if (cv == 99 && ctx.decoder_sublevel < 3) {
+        showMessageNumber(ctx, 296);
+        return false;
+    }
+
+    MainControls& haupt = ctx.haupt();
+    haupt.setCaption(MainControl::Alle_speichern,
+                     captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
+    haupt.setEnabled(MainControl::Start, false);
+    haupt.setEnabled(MainControl::Alle_speichern, false);
+
+    ensurePortOpenOrEnd(ctx);
+    ctx.empfangs_puffer = flushInput(ctx);
+
+    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.empfangs_puffer)) {
+        reportTimeout(ctx);
+        earlyReset(ctx, cv);
+        return false;
+    }
+    const auto family = Protocol::familyOf(ctx.empfangs_puffer, Protocol::Families::WithoutXt81);
+    if (!family) {
+        reportUnknownDevice(ctx);
+        haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, false));
+        haupt.setEnabled(MainControl::Start, true);
+        haupt.setEnabled(MainControl::Alle_speichern, true);
+        return false;
+    }
+    ctx.decoder_typ = *family;
+
+    ctx.empfangs_puffer.clear();
+    if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.empfangs_puffer)) {
+        reportTimeout(ctx);
+        earlyReset(ctx, cv);
+        return false;
+    }
+    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+        showMessageNumber(ctx, 294);
+        earlyReset(ctx, cv);
+        return false;
+    }
+
+    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
+    if (!exchange(ctx, 1, ctx.empfangs_puffer)) {
+        reportTimeout(ctx);
+        lateReset(ctx);
+        return false;
+    }
+    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+        // A refused CV161 goes without a message.
+        if (cv != 161) {
+            showMessage(ctx, messageText(ctx, 83) + crlf + QStringLiteral("CV ") + QString::number(cv) +
+                                 QLatin1Char(' ') + messageText(ctx, 94));
+        }
+        lateReset(ctx);
+        return false;
+    }
+
+    lateReset(ctx);
+    if (cv == 59) {
+        lockAfterReset(ctx);
+        return true;
+    }
+    confirmWrite(ctx, cv);
+    return true;
+}

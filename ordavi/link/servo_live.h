@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct Context;
+
+// Sends a live servo position (or return time) to the receiver module: "%", "EWM", then the frame
+// selector, value, check byte. servo_live1 carries the value of a dialog's first box when it
+// opens, servo_live2 the first position or the return time, servo_live3 the other positions.
+// Failures are reported in a message box. Returns false when another transaction held the link
+// and nothing was sent: the caller's next tick sends the newest position.
+bool servo_live1(Context& ctx, quint8 wert);
+bool servo_live2(Context& ctx, quint8 wert);
+bool servo_live3(Context& ctx, quint8 wert);

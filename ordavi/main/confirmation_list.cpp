@@ -1,0 +1,152 @@
+#include "main/confirmation_list.h"
+
+#include "app/context.h"
+#include "main/number_text.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace {
+struct Span
+{
+    int first;
+    int last;
+};
+
+enum class Preparation
+{
+    None,
+    IntegerNormalisation,
+    Filling
+};
+
+struct Row
+{
+    std::vector<Span> cvs;
+    Preparation preparation = Preparation::None;
+    bool languageWords = false; // the column-2 lines speak the user's language
+};
+
+bool within(int cv, const std::vector<Span>& spans)
+{
+    for (const Span& span : spans) {
+        if (cv >= span.first && cv <= span.last)
+            return true;
+    }
+    return false;
+}
+
+Row decisionRow(const Context& ctx)
+{
+    const bool no = ctx.abfrage_antwort == 7;
+    const bool upper = ctx.decoder_sublevel >= 2;
+    const bool option = ctx.byte80_option != 0;
+    if (ctx.decoder_typ <= 6) {
+        if (no && upper)
+            return {{{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 139}}, Preparation::None, true};
+        if (no)
+            return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 139}}};
+        if (upper)
+            return {{{1, 3}, {5, 5}, {11, 58}, {60, 139}}, Preparation::IntegerNormalisation};
+        return {{{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 139}}};
+    }
+    const std::vector<Span> filled = {{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
+    if (no && upper)
+        return {filled, Preparation::Filling};
+    if (no && ctx.decoder_typ == 57)
+        return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 139}, {180, 181}}};
+    if (no)
+        return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 159}}};
+    if (upper && !option)
+        return {{{1, 3}, {5, 5}, {11, 58}, {60, 159}}, Preparation::IntegerNormalisation};
+    if (upper)
+        return {filled, Preparation::Filling};
+    return {{{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 159}}};
+}
+
+struct Words
+{
+    QString notUsed;
+    QString oldValue;
+    QString newValue;
+};
+
+const Words kGerman{QStringLiteral("Nicht verwendet"), QStringLiteral(" Alt = "), QStringLiteral(" Neu = ")};
+
+std::optional<Words> languageWords(int sprach_index)
+{
+    switch (sprach_index) {
+    case 1:
+        return kGerman;
+    case 2:
+        return Words{QStringLiteral("Niet gebruikt"), QStringLiteral(" Oud   = "),
+                     QStringLiteral(" Nieuw = ")};
+    case 3:
+        return Words{QStringLiteral("Not used"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
+    case 4:
+        return Words{QStringLiteral("no utilizado"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
+    case 5:
+        return Words{QStringLiteral("non utilisé"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString lineText(int cv, const Words& words, const QString& old, const QString& value)
+{
+    return QStringLiteral("CV%1").arg(cv) + words.oldValue + old + words.newValue +
+           QString::number(leadingInt(value));
+}
+} // namespace
+
+QList<ConfirmationLine> confirmationLines(Context& ctx)
+{
+    const Row row = decisionRow(ctx);
+    const std::optional<Words> userWords = row.languageWords ? languageWords(ctx.sprach_index) : kGerman;
+    QList<ConfirmationLine> lines;
+    const int last = std::min(ctx.cv_anzahl, 200);
+    for (int cv = 1; cv <= last; ++cv) {
+        if (!within(cv, row.cvs))
+            continue;
+        QString& current = ctx.cv_tabelle(cv, 2);
+        QString& pending = ctx.cv_tabelle(cv, 15);
+        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu != 0) {
+            if (cv == 2 || cv == 5)
+                continue;
+            current = QString::number(leadingInt(current));
+        } else if (row.preparation == Preparation::Filling) {
+            if (current.isEmpty())
+                current = QStringLiteral("0");
+            if (pending.isEmpty())
+                pending = current;
+        }
+        if (!userWords)
+            continue;
+        const QString& readBack = ctx.cv_rueckgelesen[cv];
+        const QString& heading = ctx.erklaerungen(cv, 1);
+        if (readBack != current) {
+            if (!heading.contains(userWords->notUsed)) {
+                lines.append({cv, lineText(cv, *userWords, readBack, current)});
+                ctx.abfrage_spalte[cv] = 2;
+            }
+        } else if (!pending.isEmpty() && pending != readBack && !heading.contains(kGerman.notUsed)) {
+            lines.append({cv, lineText(cv, kGerman, readBack, pending)});
+            ctx.abfrage_spalte[cv] = 15;
+        }
+    }
+    return lines;
+}
+
+void queueMarked(Context& ctx, const QList<int>& markedCvs)
+{
+    for (int cv = 1; cv <= 200; ++cv)
+        ctx.cv_sende_liste[cv].clear();
+    for (const int cv : markedCvs) {
+        if (cv < 1 || cv > 200)
+            continue;
+        const int column = ctx.abfrage_spalte[cv] == 2 ? 2 : 15;
+        ctx.cv_sende_liste[cv] = ctx.cv_tabelle(cv, column);
+    }
+}

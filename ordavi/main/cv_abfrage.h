@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+struct Context;
+
+// The confirmation list before all changed CVs are written: one marked line per CV whose value
+// differs from the decoder's; the marked ones are queued in cv_sende_liste.
+class CV_Abfrage : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    CV_Abfrage(Context& ctx, QWidget* parent = nullptr);
+
+    void Command1_Click(); // mark all
+    void Command2_Click(); // unmark all
+    void Command3_Click(); // queue the marked CVs and close
+    void Command4_Click(); // cancel
+
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QListWidget* CV_Update = nullptr;
+
+  private:
+    void markAll(bool marked);
+
+    Context& ctx_;
+};

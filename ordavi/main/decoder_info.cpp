@@ -1,0 +1,78 @@
+#include "main/decoder_info.h"
+
+#include "app/context.h"
+#include "main/message_texts.h"
+
+#include <QDir>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString familyLine(int decoder_typ)
+{
+    switch (decoder_typ) {
+    case 0:
+    case 4:
+        return QStringLiteral("Decoder = MV04");
+    case 1:
+    case 5:
+        return QStringLiteral("Decoder = MV05");
+    case 2:
+    case 6:
+        return QStringLiteral("Decoder = MV06");
+    case 7:
+        return QStringLiteral("Decoder = MV07");
+    case 8:
+        return QStringLiteral("Decoder = MV08");
+    case 80:
+        return QStringLiteral("XT-Modul");
+    default:
+        return {};
+    }
+}
+
+// The lane-control files of firmware 6, by family and language.
+QString laneControlSuffix(int sprach_index)
+{
+    switch (sprach_index) {
+    case 2:
+        return QStringLiteral("nl");
+    case 3:
+        return QStringLiteral("en");
+    case 4:
+        return QStringLiteral("es");
+    case 5:
+        return QStringLiteral("fr");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+QString decoderInfoText(const Context& ctx, const QString& programFolder)
+{
+    QString text = varText(ctx, 15) + QStringLiteral(" ") + ctx.ident_feld_a.left(6) + kCrLf;
+    text += varText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.firmware_nr) + kCrLf;
+    text += familyLine(ctx.decoder_typ) + kCrLf;
+    text += varText(ctx, 17) +
+            (ctx.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) + kCrLf;
+    if (ctx.decoder_typ < 80)
+        text += varText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.listen_version) + kCrLf;
+    else
+        text += varText(ctx, 18) + QString::number(ctx.xt_version) + kCrLf;
+
+    if (ctx.firmware_nr != 6)
+        return text + varText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.standard_datei + kCrLf +
+               ctx.zusatz_datei + kCrLf;
+
+    QString explanation;
+    QString list;
+    if (ctx.decoder_typ == 7 || ctx.decoder_typ == 8) {
+        const QString family =
+            QStringLiteral("mv0%1LC").arg(ctx.decoder_typ) + laneControlSuffix(ctx.sprach_index);
+        explanation = QStringLiteral("CV_exp_") + family + QStringLiteral(".txt");
+        list = QStringLiteral("CV_Standart_") + family + QStringLiteral(".txt");
+    }
+    const QString folder = QDir::toNativeSeparators(programFolder) + QDir::separator();
+    return text + folder + explanation + kCrLf + folder + list;
+}

@@ -1,0 +1,220 @@
+// Selecting a CV and showing it in the editor: by the chooser, by Enter in the chooser, by a
+// double click on the main list and by the search.
+#include "app/context.h"
+#include "main/bit_fields.h"
+#include "main/hauptform.h"
+#include "main/number_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The address word of image bytes `high` and `high` + 1 (counted from 1).
+int addressWord(const QByteArray& image, int high)
+{
+    if (image.size() < high + 1)
+        return 0;
+    return quint8(image.at(high - 1)) * 256 + quint8(image.at(high));
+}
+} // namespace
+
+void Hauptform::selectCvIndex(int index)
+{
+    if (index < 0 || index >= CV_Nummer->count())
+        return;
+    CV_Nummer->setCurrentIndex(index);
+    CV_Nummer_Click();
+}
+
+void Hauptform::CV_Nummer_Click()
+{
+    ctx_.anzeige_aktiv = -1;
+    CV_Wert->setEnabled(true);
+    const int index = CV_Nummer->currentIndex();
+    if (index < 0 || index + 1 >= CvTable::rows)
+        return;
+    const int n = index + 1;
+    ctx_.aktuelle_cv = n;
+    const CvTable& table = ctx_.cv_tabelle;
+
+    if ((n == 2 || n == 5) && ctx_.decoder_sublevel < 2) {
+        message(var(n == 2 ? 216 : 219) + kCrLf + var(217) + kCrLf + var(218) + kCrLf);
+        CV_Wert->setEnabled(false);
+        return;
+    }
+    CV_Fabrik->setText(table(n, 3));
+    Grenzwert->setText(table(n, 13));
+    CV_Wert->setText(table(n, 2));
+    Bezeichnung->setPlainText(table(n, 4));
+
+    const int family = ctx_.decoder_typ;
+    if ((family >= 0 && family <= 8) || family == 80) {
+        const auto pair = [&](int high, int low) {
+            return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
+        };
+        if (n == 7)
+            Bezeichnung->setPlainText(QStringLiteral("Decoder = ") + ctx_.ident_feld_b.left(8));
+        else if (n == 11 || n == 12)
+            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
+        else if (n == 13 || n == 14)
+            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(450) + pair(13, 14));
+        if (family == 80 && n != 7) {
+            const bool address = n >= 11 && n <= 14;
+            Label3[0]->setVisible(!address);
+            CV_Wert->setVisible(!address);
+        }
+    }
+    captionSingleWrite(n);
+
+    if (table(n, 14) == QStringLiteral("rot"))
+        var_Text->setText(n == 22 ? cap(931) + cap(932) : cap(933) + cap(934) + cap(935) + cap(936));
+    else
+        var_Text->clear();
+    showExplanation(n);
+
+    switch (bitBoxesFor(family, ctx_.variante, ctx_.firmware_nr, n)) {
+    case BitBoxShow::Shown: {
+        bits_ein();
+        const int value = leadingInt(CV_Wert->text());
+        const auto boxes = bitBoxes();
+        for (int bit = 7; bit >= 0; --bit)
+            boxes[bit]->setChecked((value >> bit) & 1);
+        bits_zu_wert();
+        break;
+    }
+    case BitBoxShow::Hidden:
+        bits_aus();
+        break;
+    case BitBoxShow::Untouched:
+        break;
+    }
+    showAddressMode(n);
+    ctx_.anzeige_aktiv = 0;
+}
+
+void Hauptform::captionSingleWrite(int n)
+{
+    QString caption;
+    if (ctx_.fahrstufen_offen != 0) {
+        caption = QStringLiteral("CV %1").arg(n) + cap(930);
+    } else if (ctx_.decoder_typ >= 80) {
+        caption = cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
+    } else {
+        QString middle = QStringLiteral(" %1 ").arg(n);
+        if (ctx_.wartung_nr > 0 && (n == 11 || n == 12))
+            middle = QStringLiteral("11, CV12 ");
+        else if (ctx_.wartung_nr > 0 && (n == 13 || n == 14))
+            middle = QStringLiteral("13, CV14 ");
+        caption = cap(900) + middle + cap(901);
+    }
+    Einzelne_speichern->setText(caption);
+}
+
+void Hauptform::showExplanation(int n)
+{
+    if (n == 7) {
+        Zusatz_Text->setPlainText(QStringLiteral("Firmware ") + ctx_.ident_feld_a.left(6));
+        return;
+    }
+    const ExplanationTable& lines = ctx_.erklaerungen;
+    QString text = lines(n, 1) + kCrLf + kCrLf + lines(n, 2) + kCrLf;
+    for (int k = 3; k <= 70 && !lines(n, k).isEmpty(); ++k)
+        text += lines(n, k) + kCrLf;
+    // The text box shows line breaks of its own; the stored text keeps the program's CR LF.
+    text.replace(kCrLf, QStringLiteral("\n"));
+    Zusatz_Text->setPlainText(text);
+}
+
+void Hauptform::showAddressMode(int n)
+{
+    const bool addressCv = n >= 11 && n <= 14;
+    if (ctx_.wartung_nr > 0 && addressCv) {
+        CV_Nummer->setVisible(false);
+        CV_Wert->setVisible(false);
+        Label3[0]->setVisible(false);
+        Label2->setText(QStringLiteral("Servo"));
+        Servo_Addr->setVisible(true);
+        Label8->setVisible(true);
+        Servo_Addr->setText(QString::number(addressWord(ctx_.empfangs_puffer, n <= 12 ? 353 : 355)));
+        return;
+    }
+    if (!addressCv) {
+        CV_Nummer->setVisible(true);
+        CV_Wert->setVisible(true);
+        Label3[0]->setVisible(true);
+    }
+    Label2->setText(QStringLiteral("CV"));
+    Servo_Addr->setVisible(false);
+    Label8->setVisible(false);
+}
+
+void Hauptform::List1_DblClick()
+{
+    if (ctx_.markierungen != 0)
+        return;
+    ctx_.anzeige_aktiv = -1;
+    if (ctx_.gesuchte_cv > 0) {
+        const QString wanted = QStringLiteral("CV%1").arg(ctx_.gesuchte_cv);
+        for (int i = 0; i < List1->count(); ++i) {
+            List1->setCurrentRow(i);
+            if (List1->item(i)->text().startsWith(wanted))
+                break;
+        }
+        ctx_.gesuchte_cv = 0;
+    }
+    const QString line = List1->currentItem() ? List1->currentItem()->text() : QString();
+    if (line.startsWith(QStringLiteral("CV"))) {
+        int p = int(line.indexOf(QLatin1Char('=')));
+        while (p > 1 && line[p - 1] == QLatin1Char(' '))
+            --p;
+        const auto m = p > 2 ? textNumber(line.mid(2, p - 2)) : std::nullopt;
+        if (m)
+            selectCvIndex(int(*m) - 1);
+    }
+    const QString stepWord = var(301);
+    if (List1->currentRow() < 40 && !stepWord.isEmpty() && line.left(9) == stepWord) {
+        const int blank = int(line.indexOf(QLatin1Char(' ')));
+        if (blank > 0) {
+            const auto step = textNumber(line.mid(blank + 1, 2));
+            if (step)
+                selectCvIndex(97 - int(*step));
+        }
+    }
+    ctx_.anzeige_aktiv = 0;
+    CV_Wert->setEnabled(true);
+}
+
+bool Hauptform::chooserKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const auto number = textNumber(CV_Nummer->currentText());
+        if (number)
+            selectCvIndex(int(*number) - 1);
+    }
+    return false;
+}
+
+std::array<QCheckBox*, 8> Hauptform::bitBoxes() const
+{
+    return {Check1, Check2, Check4, Check8, Check16, Check32, Check64, Check128};
+}
+
+void Hauptform::mnu_index()
+{
+    if (ctx_.bild_kopie.size() >= 505 && ctx_.bild_kopie.at(504) != 0) {
+        showFeatureWindow(QStringLiteral("Suchen_Index"));
+        if (ctx_.gesuchte_cv > 0)
+            List1_DblClick();
+        ctx_.gesuchte_cv = 0;
+    } else {
+        message(var(282));
+    }
+}

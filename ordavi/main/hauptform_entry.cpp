@@ -1,0 +1,163 @@
+// Entering a value: the value box's input rules, the bit boxes, the accessory address box and
+// the commit that hands the value to the value check.
+#include "app/context.h"
+#include "main/bit_fields.h"
+#include "main/hauptform.h"
+#include "main/main_list.h"
+#include "main/number_text.h"
+#include "platform/window_timer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kEditStyle = QStringLiteral("background-color: rgb(255, 200, 128)");
+const QString kBlinkStyle = QStringLiteral("background-color: rgb(255, 255, 0)");
+
+void setBold(QWidget* widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+} // namespace
+
+bool Hauptform::valueKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (!CV_Wert->text().isEmpty())
+            Test_CV_wert();
+        return false;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Backspace)
+        return false;
+    // Only digits reach the box, so the check always sees a decimal number.
+    return !(text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
+}
+
+void Hauptform::CV_Wert_Change()
+{
+    if (ctx_.fenster_geladen != -1)
+        return;
+    if (!CV_Wert->text().isEmpty()) {
+        if (leadingInt(CV_Wert->text()) > 255)
+            CV_Wert->setText(QStringLiteral("255"));
+        if (leadingInt(CV_Wert->text()) < 0)
+            CV_Wert->setText(QStringLiteral("0"));
+    }
+    const QString text = CV_Wert->text();
+    if (ctx_.aktuelle_cv == 52 && text.size() >= 3 && leadingInt(text) % 2 != 0) {
+        message(var(220) + QStringLiteral("\r\n") + var(221));
+        CV_Wert->setText(ctx_.cv_tabelle(52, 2));
+    }
+    if (ctx_.anzeige_aktiv == 0)
+        markEdit(CV_Wert);
+}
+
+void Hauptform::markEdit(QWidget* box)
+{
+    box->setStyleSheet(kEditStyle);
+    setBold(box, true);
+    Alle_speichern->setEnabled(false);
+    Einzelne_speichern->setEnabled(false);
+    Enter_Taste->setVisible(true);
+    Timer2->setEnabled(true);
+}
+
+void Hauptform::Timer2_Tick()
+{
+    Enter_Taste->setStyleSheet(Enter_Taste->styleSheet().isEmpty() ? kBlinkStyle : QString());
+}
+
+void Hauptform::Enter_Taste_Click()
+{
+    Timer2->setEnabled(false);
+    if (CV_Wert->text().isEmpty())
+        return;
+    Start->setEnabled(false);
+    if (!Servo_Addr->isVisibleTo(this)) {
+        Test_CV_wert();
+        return;
+    }
+    if (ctx_.korrektur2 == 0) {
+        const int a = leadingInt(Servo_Addr->text());
+        const int g = (a - 1) / 4 + 1;
+        High_Part = (a - 1) / 256;
+        Group = (g & 63) == 0 ? g : (g & 63);
+        Subadress = (a - 1) % 4;
+    }
+    endEdit();
+}
+
+void Hauptform::Servo_Addr_Change()
+{
+    if (ctx_.fenster_geladen != -1)
+        return;
+    const QString text = Servo_Addr->text();
+    const int cv = leadingInt(CV_Nummer->currentText());
+    bool digits = true;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            digits = false;
+            break;
+        }
+    }
+    if (!digits) {
+        message(var(603));
+        if (cv == 11 || cv == 12)
+            Servo_Addr->setText(QString::number(ctx_.servo1_adresse));
+        else if (cv == 13 || cv == 14)
+            Servo_Addr->setText(QString::number(ctx_.servo2_adresse));
+    } else if (!text.isEmpty()) {
+        if (leadingInt(text) > 2000)
+            Servo_Addr->setText(QStringLiteral("2000"));
+        if (leadingInt(Servo_Addr->text()) < 1)
+            Servo_Addr->setText(QStringLiteral("1"));
+    }
+    if (cv > 1)
+        CV_Wert->setText(Servo_Addr->text());
+    if (ctx_.anzeige_aktiv == 0)
+        markEdit(Servo_Addr);
+}
+
+void Hauptform::bits_ein()
+{
+    for (QCheckBox* box : {Check128, Check64, Check32, Check16, Check8, Check4, Check2, Check1})
+        box->setEnabled(true);
+}
+
+void Hauptform::bits_aus()
+{
+    for (QCheckBox* box : {Check128, Check64, Check32, Check16, Check8, Check4, Check2, Check1}) {
+        box->setEnabled(false);
+        box->setChecked(false);
+    }
+}
+
+void Hauptform::bits_zu_wert()
+{
+    if (!boxesComposeValue(ctx_.decoder_typ, ctx_.variante, ctx_.firmware_nr, ctx_.aktuelle_cv))
+        return;
+    const auto weight = [](QCheckBox* box, int w) { return box->isChecked() ? w : 0; };
+    // Three writes, as the value box has always seen them: each runs its input rules.
+    CV_Wert->setText(QString::number(weight(Check128, 128) + weight(Check64, 64) + weight(Check32, 32)));
+    CV_Wert->setText(QString::number(leadingInt(CV_Wert->text()) + weight(Check16, 16) + weight(Check8, 8) +
+                                     weight(Check4, 4)));
+    CV_Wert->setText(QString::number(leadingInt(CV_Wert->text()) + weight(Check2, 2) + weight(Check1, 1)));
+}
+
+void Hauptform::Test_CV_wert()
+{
+    ::Test_CV_wert(ctx_, *this);
+}
+
+void Hauptform::fill_list1()
+{
+    replaceListLines(mainListLines(ctx_));
+}

@@ -1,0 +1,223 @@
+// The start-up of the main window: settings, language, default description files, chooser.
+#include "app/context.h"
+#include "main/description_files.h"
+#include "main/hauptform.h"
+#include "main/main_services.h"
+#include "main/number_text.h"
+#include "platform/program_exit.h"
+#include "platform/program_folder.h"
+#include "platform/serial_devices.h"
+#include "platform/settings_store.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A stored number that is missing, empty, not a number or 0 counts as unset.
+int storedNumber(const SettingsStore& settings, const QString& key)
+{
+    const auto number = textNumber(settings.value(key));
+    return number ? int(*number) : 0;
+}
+
+QString languageSuffix(int sprach_index)
+{
+    static const QString suffixes[] = {QString(), QStringLiteral("_NL"), QStringLiteral("_EN"),
+                                       QStringLiteral("_ES"), QStringLiteral("_FR")};
+    return sprach_index >= 1 && sprach_index <= 5 ? suffixes[sprach_index - 1] : QString();
+}
+
+// The device the interface module hangs on: ORDAVI_PORT when set, else the chosen entry's.
+QString portOverride()
+{
+    return qEnvironmentVariable("ORDAVI_PORT");
+}
+
+void setMenuVisible(QMenuBar* bar, const char* name, bool visible)
+{
+    if (auto* action = bar->findChild<QAction*>(QLatin1String(name)))
+        action->setVisible(visible);
+}
+} // namespace
+
+void Hauptform::startUp()
+{
+    ctx_.start_phase = -1;
+    SettingsStore& settings = ctx_.settings;
+
+    if (storedNumber(settings, QStringLiteral("Language")) == 0) {
+        services_.zeige_sprachauswahl();
+        if (ctx_.sprach_index > 0)
+            settings.setValue(QStringLiteral("Language"), QString::number(ctx_.sprach_index));
+    }
+    if (settings.value(QStringLiteral("ATMELpath")).isEmpty())
+        settings.setValue(QStringLiteral("ATMELpath"), QStringLiteral("C:\\"));
+
+    readSettings();
+    loadStep();
+    setMenuVisible(menuBar(), "mnu_hilfe_XT", false);
+    setUpLanguage();
+
+    const QString listName =
+        var(298).isEmpty()
+            ? QStringLiteral("CV_Standart172.txt")
+            : QStringLiteral("CV_Standart180") + languageSuffix(ctx_.sprach_index) + QStringLiteral(".txt");
+    ctx_.standard_datei = programFile(listName);
+    const DescriptionRead list =
+        readStandardListFile(ctx_.standard_datei, ctx_.listen_zeilen, ctx_.cv_anzahl, ctx_.cv_tabelle);
+    if (list.status == DescriptionRead::Status::Missing) {
+        message(var(1) + QStringLiteral(" ") + ctx_.standard_datei + QStringLiteral(" ") + var(2));
+        endProgramNow();
+    }
+    if (list.status == DescriptionRead::Status::Limited)
+        message(QStringLiteral("File [") + ctx_.standard_datei + QStringLiteral("]: ") + list.problem +
+                QStringLiteral("; only the part within the limits was read."));
+
+    if (ctx_.start_phase == -1) {
+        services_.setze_menu_texte();
+        ctx_.start_phase = 0;
+    }
+    CV_Nummer->clear();
+    for (int cv = 1; cv <= 139; ++cv)
+        CV_Nummer->addItem(QString::number(cv));
+    selectCvIndex(0);
+}
+
+void Hauptform::readSettings()
+{
+    SettingsStore& settings = ctx_.settings;
+    const QString storedLanguage = settings.value(QStringLiteral("Language"));
+    ctx_.sprach_index = storedNumber(settings, QStringLiteral("Language"));
+    if (storedNumber(settings, QStringLiteral("Com_Port")) == 0) {
+        // The first start: the defaults take effect at the next start. A language stored
+        // before is kept.
+        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Location"), programFolder());
+        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("Language"), storedLanguage);
+        settings.setValue(QStringLiteral("ATMELpath"), programFolder());
+        ctx_.com_nummer = 0;
+        ctx_.atmel_pfad.clear();
+        ctx_.expert_modus = 0;
+    } else {
+        ctx_.com_nummer = storedNumber(settings, QStringLiteral("Com_Port"));
+        ctx_.atmel_pfad = settings.value(QStringLiteral("ATMELpath"));
+        const auto expert = textNumber(settings.value(QStringLiteral("Expert")));
+        if (!expert) {
+            settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
+            // Texts 3 and 4 come from the stored language's tables, so load them first.
+            services_.lade_sprache(ctx_.sprach_index >= 1 && ctx_.sprach_index <= 5 ? ctx_.sprach_index : 1);
+            message(var(3) + kCrLf + var(4));
+            endProgramNow();
+        }
+        ctx_.expert_modus = int(*expert);
+    }
+    if (ctx_.sprach_index == 0) {
+        services_.zeige_sprachauswahl();
+        settings.setValue(QStringLiteral("Language"), QString::number(ctx_.sprach_index));
+    }
+}
+
+void Hauptform::setUpLanguage()
+{
+    static const char* const menuItems[] = {"mnu_german", "mnu_dutch", "mnu_english", "mnu_spanisch",
+                                            "mnu_franz"};
+    bool fellBack = false;
+    while (true) {
+        const bool known = ctx_.sprach_index >= 1 && ctx_.sprach_index <= 5;
+        const QString path = programFile(QStringLiteral("CV_exp") + languageSuffix(ctx_.sprach_index) +
+                                         QStringLiteral(".txt"));
+        DescriptionRead explanations;
+        if (known)
+            explanations = readExplanationFile(path, ctx_.erklaerungen);
+        const bool failed = !known || !explanations.ok() || !services_.lade_sprache(ctx_.sprach_index);
+        if (!failed)
+            break;
+        if (fellBack) {
+            // German failed as well: say which file, rather than asking again and again.
+            const QString problem = explanations.ok()
+                                        ? QStringLiteral("the German text tables cannot be loaded")
+                                        : explanations.problem;
+            message(QStringLiteral("File [") + path + QStringLiteral("] not usable: ") + problem + kCrLf +
+                    QStringLiteral("Program will be closed"));
+            endProgramNow();
+        }
+        fellBack = true;
+        ctx_.settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        ctx_.sprach_index = 1;
+        message(QStringLiteral("Unsupported language selected !") + kCrLf +
+                QStringLiteral("Language set to German."));
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (auto* action = menuBar()->findChild<QAction*>(QLatin1String(menuItems[i]))) {
+            action->setCheckable(true);
+            action->setChecked(i + 1 == ctx_.sprach_index);
+        }
+    }
+}
+
+void Hauptform::loadStep()
+{
+    ctx_.fokus_gesetzt = 0;
+    fillPortChooser();
+    ctx_.anzeige_aktiv = -1;
+    setMenuVisible(menuBar(), "mnu_suchen", true);
+    setMenuVisible(menuBar(), "mnu_vergleichen", false);
+    ctx_.daten_gueltig = 0;
+    ctx_.aktuelle_datei.clear();
+    ctx_.kennung_vorher.clear();
+    ctx_.fahrstufen_neu = 0;
+    ctx_.fenster_geladen = -1;
+    ctx_.markierungen = 0;
+    farbe_alle_speichern_ = Alle_speichern->palette().color(QPalette::Button);
+    ctx_.lesen_aktiv = 0;
+}
+
+void Hauptform::fillPortChooser()
+{
+    QStringList devices = serialDevices();
+    const QString forced = portOverride();
+    if (!forced.isEmpty() && !devices.contains(forced))
+        devices << forced;
+    COM->clear();
+    for (int i = 0; i < int(devices.size()); ++i)
+        COM->addItem(QStringLiteral("COM%1   %2").arg(i + 1).arg(devices[i]), devices[i]);
+
+    // The adapter saved last is found again by its device, wherever it stands in the list now.
+    const QString storedDevice = ctx_.settings.value(QStringLiteral("Com_Device"));
+    int index = storedDevice.isEmpty() ? -1 : COM->findData(storedDevice);
+    if (index < 0 && ctx_.com_nummer >= 1 && ctx_.com_nummer <= COM->count())
+        index = ctx_.com_nummer - 1;
+    if (index >= 0)
+        selectComIndex(index);
+    else if (!forced.isEmpty())
+        ctx_.MSComm1.setDevice(forced);
+}
+
+void Hauptform::selectComIndex(int index)
+{
+    COM->setCurrentIndex(index);
+    COM_Click();
+}
+
+void Hauptform::COM_Click()
+{
+    const int index = COM->currentIndex();
+    if (index < 0)
+        return;
+    ctx_.com_nummer = index + 1;
+    if (ctx_.MSComm1.isOpen())
+        ctx_.MSComm1.close();
+    const QString device = COM->itemData(index).toString();
+    const QString forced = portOverride();
+    ctx_.com_geraet = forced.isEmpty() ? device : forced;
+    ctx_.MSComm1.setDevice(ctx_.com_geraet);
+    List1->clear();
+    ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.com_nummer));
+    ctx_.settings.setValue(QStringLiteral("Com_Device"), device);
+}

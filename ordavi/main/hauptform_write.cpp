@@ -1,0 +1,226 @@
+// Writing values into the decoder: all changed CVs (directly or after a read-back and the
+// confirmation list), the selected CV, the reset, any CV by number, and the full read.
+#include "app/context.h"
+#include "main/cv_abfrage.h"
+#include "main/hauptform.h"
+#include "main/main_services.h"
+#include "main/number_text.h"
+#include "platform/ui.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool changed(const CvTable& table, int cv)
+{
+    return !table(cv, 15).isEmpty() && table(cv, 15) != table(cv, 2);
+}
+
+int lastListedCv(const Context& ctx)
+{
+    return std::min(ctx.cv_anzahl, CvTable::rows - 1);
+}
+} // namespace
+
+bool Hauptform::writeOne(int cv, int value)
+{
+    ctx_.aktuelle_cv = cv;
+    return services_.schreibe_cv(value);
+}
+
+void Hauptform::Alle_speichern_Click()
+{
+    // A click between two writes of a running series would start a second series on the wire.
+    if (ctx_.schreiben_laeuft != 0)
+        return;
+    writeAllSucceeded_ = false;
+    const int chosen = leadingInt(CV_Nummer->currentText());
+    const QByteArray& image = ctx_.empfangs_puffer;
+    if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
+        (image.at(353) != 0 || image.at(355) != 0))
+        message(QStringLiteral("Diese Funktion ist für die CV11 - CV14 nicht verfügbar !"));
+    if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || (chosen >= 162 && chosen <= 173))) {
+        message(var(chosen == 59 ? 197 : 524));
+        Start->setEnabled(true);
+        return;
+    }
+    Alle_speichern->setStyleSheet(QString());
+    if (Alle_speichern->text() == cap(886))
+        writeAllDirect();
+    else
+        writeAllConfirmed();
+    message(var(628) + kCrLf + var(629));
+    services_.lese_alle_cv();
+    Start->setEnabled(true);
+}
+
+void Hauptform::writeAllDirect()
+{
+    ctx_.schreiben_laeuft = -1;
+    Start->setEnabled(false);
+    Einzelne_speichern->setEnabled(false);
+    QList<int> failed;
+    bool anyWritten = false;
+    for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
+        if (!changed(ctx_.cv_tabelle, cv))
+            continue;
+        ctx_.anzeige_aktiv = -1;
+        CV_Wert->setText(ctx_.cv_tabelle(cv, 15));
+        ctx_.anzeige_aktiv = 0;
+        anyWritten = true;
+        if (!writeOne(cv, leadingInt(CV_Wert->text())))
+            failed << cv;
+    }
+    finishWriteAll(failed, anyWritten);
+}
+
+void Hauptform::writeAllConfirmed()
+{
+    ctx_.pruefung_ok = false;
+    services_.decoder_rueck_lesen();
+    ctx_.ui.setWaitCursor(false);
+    if (!ctx_.pruefung_ok) {
+        showMismatch();
+        return;
+    }
+    if (ctx_.decoder_typ != 80 && ctx_.decoder_typ != 57) {
+        ctx_.meldung = var(200);
+        ctx_.abfrage_antwort = ctx_.ui.message(ctx_.meldung, Buttons::YesNo, Icon::Question, Answer::No);
+    } else {
+        ctx_.abfrage_antwort = Answer::No;
+    }
+    ctx_.abbruch = false;
+    CV_Abfrage confirmation(ctx_, this);
+    ctx_.ui.showModal(confirmation);
+    if (ctx_.abbruch) {
+        Alle_speichern->setText(cap(873));
+        Alle_speichern->setEnabled(true);
+        Start->setEnabled(true);
+        Einzelne_speichern->setEnabled(true);
+        Start->setFocus();
+        ctx_.abbruch = false;
+        return;
+    }
+    writeBatch();
+}
+
+void Hauptform::writeBatch()
+{
+    ctx_.schreiben_laeuft = -1;
+    Alle_speichern->setText(cap(886));
+    Start->setEnabled(false);
+    Einzelne_speichern->setEnabled(false);
+    int newCv40 = 0;
+    int newCv41 = 0;
+    QList<int> failed;
+    bool anyWritten = false;
+    for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
+        QString& queued = ctx_.cv_sende_liste[cv];
+        if (queued.isEmpty() || cv == 59 || (cv == 99 && ctx_.decoder_sublevel < 3))
+            continue;
+        const int v = leadingInt(queued);
+        ctx_.ohne_meldung = true;
+        anyWritten = true;
+        bool written = writeOne(cv, v);
+        queued.clear();
+        if (ctx_.decoder_sublevel < 3) {
+            if (!written)
+                failed << cv;
+            continue;
+        }
+        if (ctx_.decoder_typ == 80 && cv == 24 && (v & 253) == 1)
+            written = writeOne(98, leadingInt(ctx_.cv_tabelle(98, 2)) & 207) && written;
+        if (cv == 40)
+            newCv40 = v;
+        if (cv == 41)
+            newCv41 = v;
+        // A CV that did not reach the decoder keeps its pending value, to be written again.
+        if (written)
+            ctx_.cv_tabelle(cv, 15).clear();
+        else
+            failed << cv;
+        if (ctx_.aktuelle_cv == 39)
+            services_.lese_alle_cv();
+        turnoutCheck(true, newCv40, newCv41);
+    }
+    ctx_.ohne_meldung = false;
+    finishWriteAll(failed, anyWritten);
+}
+
+void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
+{
+    ctx_.ui.setWaitCursor(false);
+    if (!failed.isEmpty()) {
+        QStringList names;
+        for (const int cv : failed)
+            names << QStringLiteral("CV %1").arg(cv);
+        message(var(83) + kCrLf + names.join(QStringLiteral(", ")) + QStringLiteral(" ") + var(94));
+    } else {
+        message(var(anyWritten ? 198 : 199));
+        writeAllSucceeded_ = true;
+    }
+    Alle_speichern->setText(cap(873));
+    Alle_speichern->setEnabled(true);
+    Start->setEnabled(true);
+    Einzelne_speichern->setEnabled(true);
+    Start->setFocus();
+    ctx_.schreiben_laeuft = 0;
+}
+
+void Hauptform::showMismatch()
+{
+    static const QHash<QString, int> typeTexts = {{QStringLiteral("04"), 203}, {QStringLiteral("14"), 204}};
+    static const QHash<QString, QString> typeNames = {
+        {QStringLiteral("15"), QStringLiteral("MV05")}, {QStringLiteral("25"), QStringLiteral("MV05")},
+        {QStringLiteral("16"), QStringLiteral("MV06")}, {QStringLiteral("26"), QStringLiteral("MV06")},
+        {QStringLiteral("27"), QStringLiteral("MV07")}, {QStringLiteral("28"), QStringLiteral("MV08")},
+        {QStringLiteral("80"), QStringLiteral("MV-XT")}};
+    // The family text by identification: (layout of text 299, any other layout).
+    static const QHash<QString, std::pair<int, int>> familyTexts = {
+        {QStringLiteral("04"), {205, 211}}, {QStringLiteral("15"), {206, 206}},
+        {QStringLiteral("16"), {207, 207}}, {QStringLiteral("24"), {208, 208}},
+        {QStringLiteral("25"), {209, 209}}, {QStringLiteral("26"), {209, 210}},
+        {QStringLiteral("27"), {0, 212}},   {QStringLiteral("28"), {0, 213}},
+        {QStringLiteral("80"), {0, 214}}};
+
+    const QString typeName =
+        typeTexts.contains(ctx_.typ_code) ? var(typeTexts[ctx_.typ_code]) : typeNames.value(ctx_.typ_code);
+    const auto family = familyTexts.value(ctx_.kennung_rueck, {0, 0});
+    const int familyText = ctx_.version_text == var(299) ? family.first : family.second;
+    message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +
+            (familyText ? var(familyText) : QString()) + kCrLf + kCrLf + var(215));
+    Alle_speichern->setText(cap(887));
+    Alle_speichern->setEnabled(true);
+}
+
+void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
+{
+    const auto range = turnoutRange(ctx_.cv_tabelle(39, 2));
+    if (!range)
+        return;
+    const auto inside = [&](int v) { return range->lo <= v && v <= range->hi; };
+    // A position outside the range is offered for correction, unless the series has just
+    // written both positions and this one fits.
+    const auto offer = [&](int cv, int messageNumber, int newOwn, int newOther) {
+        if (inside(leadingInt(ctx_.cv_tabelle(cv, 2))) || (batch && newOther != 0 && inside(newOwn)))
+            return;
+        message(var(messageNumber));
+        if (cv == 40)
+            services_.zeige_korrektur40();
+        else
+            services_.zeige_korrektur41();
+        if (ctx_.korrektur_ok) {
+            if (ctx_.decoder_gelesen == -1)
+                writeOne(cv, cv == 40 ? ctx_.korrektur_cv40 : ctx_.korrektur_cv41);
+            ctx_.korrektur_ok = false;
+        }
+    };
+    offer(40, 178, newCv40, newCv41);
+    offer(41, 179, newCv41, newCv40);
+    services_.lese_alle_cv();
+}

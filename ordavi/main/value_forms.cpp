@@ -1,0 +1,186 @@
+#include "main/value_forms.h"
+
+#include "main/number_text.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+// Positions count from 1 and 0 means "not found", as the permitted-values forms are defined.
+int find(const QString& text, const QString& what, int from = 1)
+{
+    return int(text.indexOf(what, std::max(0, from - 1))) + 1;
+}
+
+QString leftPart(const QString& text, int n)
+{
+    return text.left(std::max(0, n));
+}
+
+QString midPart(const QString& text, int start, int length = -1)
+{
+    const int from = std::max(1, start) - 1;
+    if (from >= text.size())
+        return {};
+    return length < 0 ? text.mid(from) : text.mid(from, std::max(0, length));
+}
+
+// A piece of a slash list: a range "lo - hi" (whose bounds the check keeps), or a single value.
+bool pieceAdmits(const QString& piece, const QString& typed, int v, RangeBounds& bounds)
+{
+    const int dash = find(piece, QStringLiteral("-"));
+    if (dash > 0) {
+        bounds.lo = leadingInt(leftPart(piece, dash - 1));
+        bounds.hi = leadingInt(midPart(piece, dash + 1));
+        return bounds.lo <= v && v <= bounds.hi;
+    }
+    return piece == typed;
+}
+
+// Cuts a slash list into at most `maxPieces` pieces; `overflow` tells whether the last piece
+// allowed was still cut at a "/", so that text was left over.
+QStringList cutSlashList(const QString& permitted, int maxPieces, bool& overflow)
+{
+    QStringList pieces;
+    QString rest = permitted;
+    overflow = false;
+    for (int i = 0; i < maxPieces; ++i) {
+        const int slash = find(rest, QStringLiteral("/"));
+        if (slash == 0) {
+            pieces << rest;
+            return pieces;
+        }
+        pieces << leftPart(rest, slash - 2);
+        rest = midPart(rest, slash + 2);
+    }
+    overflow = true;
+    return pieces;
+}
+} // namespace
+
+bool slashListAdmits(const QString& permitted, const QString& typed, int v, RangeBounds& bounds,
+                     int maxPieces)
+{
+    bool overflow = false;
+    const QStringList pieces = cutSlashList(permitted, maxPieces, overflow);
+    if (overflow)
+        return false;
+    for (const QString& piece : pieces) {
+        if (pieceAdmits(piece, typed, v, bounds))
+            return true;
+    }
+    return false;
+}
+
+bool commaListAdmits(const QString& permitted, const QString& typed, int v)
+{
+    QStringList parts;
+    QString rest = permitted;
+    while (int(parts.size()) < 10) {
+        const int comma = find(rest, QStringLiteral(","));
+        const int und = find(rest, QStringLiteral("und"));
+        if (comma > 0) {
+            parts << leftPart(rest, 1);
+            rest = midPart(rest, comma + 2);
+        } else if (und > 0) {
+            parts << leftPart(rest, 1);
+            rest = midPart(rest, und + 4);
+        } else {
+            const int dash = find(rest, QStringLiteral("-"));
+            if (dash > 0) {
+                parts << leftPart(rest, dash - 1) << midPart(rest, dash + 1);
+            } else {
+                parts << rest;
+            }
+            break;
+        }
+    }
+    for (int i = 0; i < int(parts.size()) - 2; ++i) {
+        if (parts[i] == typed)
+            return true;
+    }
+    if (parts.size() >= 5) {
+        const auto lo = textNumber(parts[3]);
+        const auto hi = textNumber(parts[4]);
+        if (lo && hi && *lo <= v && v <= *hi)
+            return true;
+    }
+    return false;
+}
+
+bool fixedValueListAdmits(const QString& permitted, const QString& typed, int v, RangeBounds& bounds)
+{
+    bool overflow = false;
+    QStringList pieces = cutSlashList(permitted, 12, overflow);
+    while (pieces.size() < 11)
+        pieces << QString();
+    const int fixed[] = {64, 128, 132, 136, 144, 160, 192};
+    for (int i = 0; i < 7; ++i)
+        pieces[4 + i] = QString::number(fixed[i]);
+    for (int i = 0; i < 11; ++i) {
+        if (pieceAdmits(pieces[i], typed, v, bounds))
+            return true;
+    }
+    return false;
+}
+
+void rangeRuleBounds(const QString& permitted, RangeBounds& bounds)
+{
+    const int dash = find(permitted, QStringLiteral("-"));
+    const int oder = find(permitted, QStringLiteral("oder"));
+    if (dash > 0) {
+        bounds.lo = leadingInt(leftPart(permitted, dash - 1));
+        bounds.hi = leadingInt(midPart(permitted, dash + 1));
+    } else if (oder > 0) {
+        bounds.lo = leadingInt(leftPart(permitted, oder - 1));
+        bounds.hi = leadingInt(midPart(permitted, oder + 5));
+    }
+}
+
+bool bit7RuleAdmits(const QString& permitted, int v)
+{
+    const int und = find(permitted, QStringLiteral("und"));
+    const int dash = find(permitted, QStringLiteral("-"));
+    const int lo = leadingInt(leftPart(permitted, 1));
+    const int hi = leadingInt(midPart(permitted, dash + 2, int(permitted.size()) - und - 3));
+    const int c = leadingInt(midPart(permitted, und + 4));
+    const int low = v & 127;
+    const int top = v >= 128 ? (v & 128) : 0;
+    if (low < lo || low > hi)
+        return false;
+    return top == 0 || c == top;
+}
+
+bool receiverSlashListAdmits(const QString& permitted, const QString& typed)
+{
+    QStringList pieces;
+    const int first = find(permitted, QStringLiteral("/"));
+    pieces << leftPart(permitted, first - 2);
+    QString rest = first > 0 ? midPart(permitted, first) : QString();
+    while (rest.startsWith(QLatin1Char('/')) && pieces.size() < 12) {
+        const int next = find(rest, QStringLiteral("/"), 2);
+        if (next > 0) {
+            pieces << midPart(rest, 3, next - 4);
+            rest = midPart(rest, next);
+        } else {
+            pieces << midPart(rest, 3, 3);
+            break;
+        }
+    }
+    return pieces.contains(typed);
+}
+
+RangeBounds receiverOrRange(const QString& permitted)
+{
+    RangeBounds bounds;
+    const int oder = find(permitted, QStringLiteral("oder"));
+    const int plus = find(permitted, QStringLiteral("+"));
+    if (oder == 0)
+        return bounds;
+    if (plus > 0 && plus < oder)
+        bounds.lo = leadingInt(midPart(permitted, plus + 2, oder - plus - 3));
+    else
+        bounds.lo = leadingInt(leftPart(permitted, oder - 1));
+    bounds.hi = leadingInt(midPart(permitted, oder + 5));
+    return bounds;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tools/decoder-sim/module_protocol.h"
+
+#include <QString>
+#include <mutex>
+#include <thread>
+
+// The interface module with a decoder, on a pseudo-terminal: hand devicePath() to the program's
+// serial port and it talks to the simulator as to the real module. The simulator serves on a
+// thread of its own, so it answers while the program waits in its event loop; every setter and
+// reader may be called from the test's thread at any time.
+//
+//     DecoderSim sim("28");
+//     sim.setCvMap(mapOfTheFamily);          // where each CV lives in the image
+//     sim.setFault({SimFault::Kind::Refusal, "frame"});
+//     ASSERT_TRUE(sim.start());
+//     port.setDevice(sim.devicePath());      // then run the transaction under test
+//     EXPECT_EQ(sim.requests(), ...);        // "%", "EWS", the frame
+//
+// Line rate: at 0 (the default) requests are taken and replies leave at once. At a real rate each
+// byte takes 10 bits of line time in either direction: a request counts as arrived after its own
+// line time, and the reply bytes leave one by one at that pace.
+class DecoderSim
+{
+  public:
+    explicit DecoderSim(const QByteArray& family = "27");
+    ~DecoderSim();
+    DecoderSim(const DecoderSim&) = delete;
+    DecoderSim& operator=(const DecoderSim&) = delete;
+
+    // Opens the pseudo-terminal and starts serving; false with the system's error text on failure.
+    bool start(QString* errorText = nullptr);
+    void stop();
+    // The device the program opens; empty until started.
+    QString devicePath() const { return devicePath_; }
+
+    void setBaud(int baud);
+    // Time the module takes before it starts the reply to the given request ("%", "ER", ...,
+    // "frame"; empty: every request).
+    void setReplyDelay(std::chrono::milliseconds delay, const QByteArray& step = {});
+
+    void setFamily(const QByteArray& family);
+    void setImage(const QByteArray& image);
+    QByteArray image() const;
+    void setRam(const QByteArray& ram);
+    void setCvMap(ModuleProtocol::CvMap map);
+    void setFault(const SimFault& fault);
+
+    // Every byte the module has taken so far, and the requests and frames it made of them.
+    QByteArray received() const;
+    QList<QByteArray> requests() const;
+    void clearRecords();
+
+  private:
+    void serve();
+
+    mutable std::mutex mutex_;
+    ModuleProtocol protocol_;
+    std::chrono::nanoseconds byteTime_{0};
+
+    int master_ = -1;
+    int slave_ = -1; // held open so that the line stays up while the program has the port closed
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    QString devicePath_;
+    std::thread thread_;
+};

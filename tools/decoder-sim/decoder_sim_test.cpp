@@ -1,0 +1,200 @@
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/sim_test_line.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using Kind = SimFault::Kind;
+
+SimFault fault(Kind kind, const QByteArray& step = {})
+{
+    SimFault result;
+    result.kind = kind;
+    result.step = step;
+    return result;
+}
+
+} // namespace
+
+TEST_F(SimLineTest, EachFamilyIdentifiesItselfAndSendsItsImage)
+{
+    const QByteArray families[] = {"04", "14", "15", "16", "24", "25", "26", "27", "28", "80", "81", "A7"};
+    for (const QByteArray& family : families) {
+        SCOPED_TRACE(family.constData());
+        sim.setFamily(family);
+        EXPECT_EQ(exchange("%", 2), family);
+        const qsizetype length = family == "27" || family == "28" ? 1024 : 512;
+        const QByteArray reply = exchange("ER", length + 1, Count::Exactly);
+        ASSERT_FALSE(timedOut);
+        EXPECT_EQ(reply.left(length), sim.image());
+        EXPECT_EQ(reply.back(), checkByte(sim.image()));
+    }
+}
+
+TEST_F(SimLineTest, ImageClosesWithItsSumModulo256)
+{
+    QByteArray image(512, '\0');
+    image.replace(0, 3, bytes({98, 200, 55}));
+    sim.setImage(image);
+    EXPECT_EQ(exchange("ER", 513).back(), char(97));
+
+    sim.setImage(QByteArray(512, char(255)));
+    EXPECT_EQ(exchange("ER", 513).back(), char(0));
+}
+
+TEST(FamilyImage, DefaultsCarryTheBytesTheReadOutLooksAt)
+{
+    const auto at = [](const QByteArray& image, int position) { return quint8(image[position - 1]); };
+    const QByteArray mv07 = defaultImage("27");
+    EXPECT_EQ(at(mv07, 1) + at(mv07, 2), 172);
+    EXPECT_EQ(at(mv07, 72), 3);
+    EXPECT_EQ(at(mv07, 192), 1);
+    EXPECT_EQ(at(defaultImage("16"), 192), 0);
+    EXPECT_EQ(at(defaultImage("80"), 478), 42);
+    EXPECT_EQ(defaultRam(225).size(), 225);
+}
+
+TEST_F(SimLineTest, CvWriteChangesTheImageThroughTheMap)
+{
+    sim.setCvMap([](int cv) { return cv == 29 ? 189 : 0; });
+    EXPECT_EQ(exchange("%", 2), "27");
+    EXPECT_EQ(exchange("EWS", 1), bytes({6}));
+    EXPECT_EQ(exchange(bytes({28, 6, 34}), 1), bytes({6}));
+    EXPECT_EQ(sim.image()[189 - 1], char(6));
+    EXPECT_EQ(sim.requests(), QList<QByteArray>({"%", "EWS", bytes({28, 6, 34})}));
+    EXPECT_EQ(sim.received(), QByteArray("%EWS") + bytes({28, 6, 34}));
+
+    // A CV without a byte is acknowledged and changes nothing.
+    const QByteArray before = sim.image();
+    exchange("EWS", 1);
+    EXPECT_EQ(exchange(bytes({199, 100, 43}), 1), bytes({6}));
+    EXPECT_EQ(sim.image(), before);
+}
+
+TEST_F(SimLineTest, FramesWithAWrongCheckByteAreRefusedAndNotApplied)
+{
+    const QByteArray before = sim.image();
+    exchange("EWS", 1);
+    EXPECT_EQ(exchange(bytes({199, 100, 44}), 1), bytes({21}));
+    exchange("EWX", 1);
+    EXPECT_EQ(exchange(bytes({2, 40, 75, 65, 77, 80, 49, 55, 48, 49, 29}), 1), bytes({21}));
+    EXPECT_EQ(sim.image(), before);
+}
+
+TEST_F(SimLineTest, ServoAndMaintenanceFramesAreAcknowledgedAndRecorded)
+{
+    const QByteArray servo = bytes({2, 44, 46});
+    const QByteArray header = bytes({2, 40, 75, 65, 77, 80, 49, 55, 48, 49, 28});
+    const QByteArray entry = bytes({48, 53, 48, 51, 50, 52, 49, 50, 145});
+    for (const auto& [command, frame] : {std::pair{"EWM", servo}, {"EWX", header}, {"EWB", entry}}) {
+        EXPECT_EQ(exchange(command, 1), bytes({6})) << command;
+        EXPECT_EQ(exchange(frame, 1), bytes({6})) << command;
+    }
+    EXPECT_EQ(sim.requests(), QList<QByteArray>({"EWM", servo, "EWX", header, "EWB", entry}));
+    // The header frame names its EEPROM address 0x0228, which is image bytes 553 to 560.
+    EXPECT_EQ(sim.image().mid(552, 8), QByteArray("KAMP1701"));
+}
+
+TEST_F(SimLineTest, RamReplyHasTheLengthSet)
+{
+    EXPECT_EQ(exchange("RR", 512, Count::Exactly), defaultRam(512));
+    sim.setRam(defaultRam(225));
+    EXPECT_EQ(exchange("RR", 225, Count::Exactly), defaultRam(225));
+}
+
+TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
+{
+    const QByteArray image = sim.image();
+    const QByteArray goodImage = image + checkByte(image);
+    struct Case
+    {
+        SimFault fault;
+        QByteArray request;
+        QByteArray reply;
+        bool endsByTimer;
+    };
+    SimFault otherFamily = fault(Kind::OtherFamily);
+    otherFamily.otherFamily = "a7";
+    const Case cases[] = {
+        {fault(Kind::Silence), "%", {}, true},
+        {fault(Kind::Silence, "ER"), "%", "27", false},
+        {fault(Kind::Refusal), "EWS", bytes({21}), false},
+        {fault(Kind::WrongCheckByte), "ER", image + char(checkByte(image) + 1), false},
+        {fault(Kind::Truncated), "ER", image, true},
+        {fault(Kind::Truncated, "%"), "%", "2", true},
+        {fault(Kind::ExtraByte), "ER", goodImage + '\0', true},
+        {otherFamily, "%", "a7", false},
+        {fault(Kind::ThreeCharacters), "%", "27\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.constData());
+        SCOPED_TRACE(int(c.fault.kind));
+        sim.setFault(c.fault);
+        // As the program waits: at least the two bytes of a family code, exactly a whole image.
+        const bool wholeImage = c.request == "ER";
+        const qsizetype awaited = wholeImage ? 1025 : c.request == "%" ? 2 : 1;
+        const Count rule = wholeImage ? Count::Exactly : Count::AtLeast;
+        const QByteArray reply = c.endsByTimer ? exchangeUntilTimeOut(c.request, awaited, rule)
+                                               : exchange(c.request, awaited, rule);
+        EXPECT_EQ(timedOut, c.endsByTimer);
+        EXPECT_EQ(reply, c.reply);
+    }
+}
+
+TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
+{
+    sim.setFault(fault(Kind::Refusal, "EWS"));
+    const QByteArray before = sim.image();
+    EXPECT_EQ(exchange("EWS", 1), bytes({21}));
+    EXPECT_EQ(exchangeUntilTimeOut(bytes({28, 6, 34}), 1), QByteArray());
+    EXPECT_EQ(sim.image(), before);
+    sim.setFault(fault(Kind::Refusal, "frame"));
+    EXPECT_EQ(exchange("EWS", 1), bytes({6}));
+    EXPECT_EQ(exchange(bytes({28, 6, 34}), 1), bytes({21}));
+    EXPECT_EQ(sim.image(), before);
+}
+
+TEST_F(SimLineTest, AbandonedFrameGivesWayToTheNextRequest)
+{
+    EXPECT_EQ(exchange("EWS", 1), bytes({6}));
+    pauseSeconds(std::chrono::duration<double>(ModuleProtocol::frameTimeout).count() + 0.05);
+    EXPECT_EQ(exchange("%", 2), "27");
+}
+
+TEST_F(SimLineTest, RealLineRatePacesRequestsAndReplies)
+{
+    const int baud = 48000; // ten times 4800, to keep the test short
+    const double byteMs = 10.0 * 1000.0 / baud;
+    sim.setBaud(baud);
+    sim.setRam(defaultRam(225));
+    int arrivals = 0;
+    QObject::connect(&port, &SerialPort::dataArrived, [&] { ++arrivals; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(exchange("RR", 225, Count::Exactly).size(), 225);
+    EXPECT_GE(clock.nsecsElapsed() / 1e6, (2 + 225) * byteMs);
+    EXPECT_GT(arrivals, 10) << "the reply came in one piece";
+
+    sim.setReplyDelay(std::chrono::milliseconds(60), "ER");
+    clock.restart();
+    EXPECT_EQ(exchange("%", 2), "27");
+    EXPECT_LT(clock.elapsed(), 60);
+    clock.restart();
+    EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025);
+    EXPECT_GE(clock.elapsed(), 60);
+}
+
+TEST(SimFault, ReadsTheCommandLineForm)
+{
+    const auto silence = SimFault::parse(QStringLiteral("silence:ER"));
+    ASSERT_TRUE(silence);
+    EXPECT_EQ(silence->kind, SimFault::Kind::Silence);
+    EXPECT_EQ(silence->step, "ER");
+    const auto other = SimFault::parse(QStringLiteral("other-family=A7"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->otherFamily, "A7");
+    EXPECT_TRUE(other->step.isEmpty());
+    for (const char* bad : {"", "noise", "silence:XY", "refusal=A7", "truncated:"})
+        EXPECT_FALSE(SimFault::parse(QString::fromLatin1(bad))) << bad;
+}

@@ -1,0 +1,76 @@
+#include "tools/decoder-sim/family_image.h"
+
+namespace {
+
+void put(QByteArray& image, int position, int value)
+{
+    image[position - 1] = char(value);
+}
+
+bool isXtModule(const QByteArray& family)
+{
+    return family == "80" || family == "81";
+}
+
+// The newer decoders (MV07, MV08, the trailer decoder) carry the larger processor; byte 192 tells.
+bool hasLargeProcessor(const QByteArray& family)
+{
+    return family == "27" || family == "28" || family == "A7";
+}
+
+} // namespace
+
+int imageLengthFor(const QByteArray& family)
+{
+    return family == "27" || family == "28" ? 1024 : 512;
+}
+
+QByteArray defaultImage(const QByteArray& family)
+{
+    QByteArray image(imageLengthFor(family), '\0');
+    if (isXtModule(family)) {
+        put(image, 477, 0);
+        put(image, 478, 42); // sub-version; 43 would select the newer description files
+        put(image, 479, 1);  // firmware variant
+        put(image, 480, 1);  // module version
+        return image;
+    }
+    // Speed steps 1 to 28 sit on the odd bytes 1 to 55; bytes 1 and 2 together make the
+    // layout mark 172 that the version check knows.
+    for (int step = 0; step < 28; ++step)
+        put(image, 1 + 2 * step, 1 + 9 * step);
+    put(image, 2, 171);
+    put(image, 71, 3);  // the DCC address
+    put(image, 72, 3);  // firmware generation
+    put(image, 189, 6); // CV29: long address off, speed steps 28
+    put(image, 192, hasLargeProcessor(family) ? 1 : 0);
+    put(image, 346, 100); // accessory address low and high byte
+    put(image, 347, 0);
+    put(image, 505, 1); // identity block present
+    if (image.size() == 1024)
+        put(image, 929, 1); // battery kind chosen, so nobody is asked
+    return image;
+}
+
+QByteArray defaultRam(int length)
+{
+    QByteArray ram(length, '\0');
+    if (length == 225) {
+        // Step s of table t is byte 56t + 57 - 2s.
+        for (int table = 0; table < 4; ++table)
+            for (int step = 1; step <= 28; ++step)
+                put(ram, 56 * table + 57 - 2 * step, step * 9 - table);
+        return ram;
+    }
+    for (int i = 0; i < length; ++i)
+        ram[i] = char(i * 7);
+    return ram;
+}
+
+char checkByte(const QByteArray& bytes)
+{
+    unsigned sum = 0;
+    for (const char byte : bytes)
+        sum += quint8(byte);
+    return char(sum % 256);
+}

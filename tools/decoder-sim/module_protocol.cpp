@@ -1,0 +1,169 @@
+#include "tools/decoder-sim/module_protocol.h"
+
+#include "tools/decoder-sim/family_image.h"
+
+namespace {
+
+const char ack = 6;
+const char refusal = 21;
+
+const QByteArray commands[] = {"%", "ER", "RR", "EWS", "EWM", "EWX", "EWB"};
+
+bool isCommandStart(const QByteArray& text)
+{
+    for (const QByteArray& command : commands) {
+        if (command.startsWith(text))
+            return true;
+    }
+    return false;
+}
+
+// The data frame that follows an acknowledged command: CV or servo frames of three bytes, the
+// maintenance header of eleven (address, six characters, entry code) and a log entry of nine.
+qsizetype frameLengthOf(const QByteArray& command)
+{
+    if (command == "EWS" || command == "EWM")
+        return 3;
+    if (command == "EWX")
+        return 11;
+    if (command == "EWB")
+        return 9;
+    return 0;
+}
+
+} // namespace
+
+ModuleProtocol::ModuleProtocol(const QByteArray& family)
+{
+    setFamily(family);
+}
+
+void ModuleProtocol::setFamily(const QByteArray& family)
+{
+    family_ = family;
+    image_ = defaultImage(family);
+    ram_ = defaultRam();
+}
+
+void ModuleProtocol::clearRecords()
+{
+    received_.clear();
+    requests_.clear();
+}
+
+ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
+{
+    received_.append(byte);
+    if (!frameCommand_.isEmpty() && arrival > frameDeadline_) {
+        frameCommand_.clear();
+        pending_.clear();
+    }
+
+    pending_.append(byte);
+    if (!frameCommand_.isEmpty()) {
+        if (pending_.size() < frameLength_)
+            return {};
+        const QByteArray frame = pending_;
+        const QByteArray command = frameCommand_;
+        pending_.clear();
+        frameCommand_.clear();
+        requests_.append(frame);
+        return {answerFrame(command, frame), delayFor("frame")};
+    }
+    // Bytes that cannot start a request are line noise: drop them until what is left could.
+    while (!pending_.isEmpty() && !isCommandStart(pending_))
+        pending_.remove(0, 1);
+    for (const QByteArray& command : commands) {
+        if (pending_ == command) {
+            pending_.clear();
+            requests_.append(command);
+            return {answerRequest(command, arrival), delayFor(command)};
+        }
+    }
+    return {};
+}
+
+QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_point arrival)
+{
+    if (fault_.hits(request) && fault_.kind == SimFault::Kind::Silence)
+        return {};
+    if (fault_.hits(request) && fault_.kind == SimFault::Kind::Refusal)
+        return QByteArray(1, refusal);
+
+    QByteArray reply;
+    if (request == "%") {
+        reply = family_;
+    } else if (request == "ER") {
+        reply = image_ + checkByte(image_);
+    } else if (request == "RR") {
+        reply = ram_;
+    } else {
+        frameCommand_ = request;
+        frameLength_ = frameLengthOf(request);
+        frameDeadline_ = arrival + delayFor(request) + frameTimeout;
+        reply = QByteArray(1, ack);
+    }
+    return withFault(reply, request);
+}
+
+QByteArray ModuleProtocol::answerFrame(const QByteArray& command, const QByteArray& frame)
+{
+    const QByteArray step = "frame";
+    if (fault_.hits(step) && fault_.kind == SimFault::Kind::Silence)
+        return {};
+    const QByteArray data = frame.left(frame.size() - 1);
+    if ((fault_.hits(step) && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
+        return QByteArray(1, refusal);
+    applyFrame(command, frame);
+    return withFault(QByteArray(1, ack), step);
+}
+
+void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& frame)
+{
+    if (command == "EWS") {
+        const int cv = quint8(frame[0]) + 1;
+        const int position = cvMap_ ? cvMap_(cv) : cv;
+        if (position >= 1 && position <= image_.size())
+            image_[position - 1] = frame[1];
+    } else if (command == "EWX") {
+        // The header frame names its EEPROM address; image position n holds address n - 1.
+        const int address = quint8(frame[0]) * 256 + quint8(frame[1]);
+        for (int i = 0; i < 8 && address + i < image_.size(); ++i)
+            image_[address + i] = frame[2 + i];
+    }
+    // A servo position moves the servo and a log entry goes to the log: neither is in the image.
+}
+
+std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const
+{
+    return delayedStep_.isEmpty() || delayedStep_ == request ? replyDelay_ : std::chrono::milliseconds(0);
+}
+
+QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const
+{
+    if (!fault_.hits(request))
+        return reply;
+    switch (fault_.kind) {
+    case SimFault::Kind::WrongCheckByte:
+        if (request == "ER")
+            reply.back() = char(reply.back() + 1);
+        break;
+    case SimFault::Kind::Truncated:
+        reply.chop(1);
+        break;
+    case SimFault::Kind::ExtraByte:
+        reply.append('\0');
+        break;
+    case SimFault::Kind::OtherFamily:
+        if (request == "%")
+            reply = fault_.otherFamily;
+        break;
+    case SimFault::Kind::ThreeCharacters:
+        if (request == "%")
+            reply.append('\r');
+        break;
+    default:
+        break;
+    }
+    return reply;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tools/decoder-sim/sim_fault.h"
+
+#include <QByteArray>
+#include <QList>
+#include <chrono>
+#include <functional>
+
+// The interface module with one decoder behind it, without any wire: it takes the bytes of the
+// requests one at a time, answers each complete request from the decoder it holds, and remembers
+// everything it was sent.
+class ModuleProtocol
+{
+  public:
+    using Clock = std::chrono::steady_clock;
+    // The image position (counted from 1) that holds a CV; 0 when the CV has no byte.
+    using CvMap = std::function<int(int cv)>;
+
+    // A data frame is awaited this long after the acknowledgement of its command; a byte that
+    // comes later starts a new request, so a program that gave up on a frame is understood again.
+    static constexpr std::chrono::milliseconds frameTimeout{500};
+
+    explicit ModuleProtocol(const QByteArray& family);
+
+    // Switches to another decoder: the family code, and its default image and RAM.
+    void setFamily(const QByteArray& family);
+    QByteArray family() const { return family_; }
+    // The image without its check byte; the module computes that when it sends the image.
+    void setImage(const QByteArray& image) { image_ = image; }
+    QByteArray image() const { return image_; }
+    void setRam(const QByteArray& ram) { ram_ = ram; }
+    // Until a map is set, CV n lives at image position n.
+    void setCvMap(CvMap map) { cvMap_ = std::move(map); }
+    void setFault(const SimFault& fault) { fault_ = fault; }
+    // Time the module takes before it starts the reply to the given request ("%", "ER", ...,
+    // "frame" for any data frame; empty: every request).
+    void setReplyDelay(std::chrono::milliseconds delay, const QByteArray& step = {})
+    {
+        replyDelay_ = delay;
+        delayedStep_ = step;
+    }
+
+    struct Reply
+    {
+        QByteArray bytes; // often none
+        std::chrono::milliseconds delay{0};
+    };
+    // Takes one byte that has arrived; returns the reply it completes.
+    Reply take(char byte, Clock::time_point arrival);
+
+    QByteArray received() const { return received_; }
+    // The requests and data frames as the module understood them, in order.
+    QList<QByteArray> requests() const { return requests_; }
+    void clearRecords();
+
+  private:
+    QByteArray answerRequest(const QByteArray& request, Clock::time_point arrival);
+    QByteArray answerFrame(const QByteArray& command, const QByteArray& frame);
+    void applyFrame(const QByteArray& command, const QByteArray& frame);
+    QByteArray withFault(QByteArray reply, const QByteArray& request) const;
+    std::chrono::milliseconds delayFor(const QByteArray& request) const;
+
+    QByteArray family_;
+    QByteArray image_;
+    QByteArray ram_;
+    CvMap cvMap_;
+    SimFault fault_;
+    std::chrono::milliseconds replyDelay_{0};
+    QByteArray delayedStep_;
+
+    QByteArray pending_;      // the start of a request not yet complete
+    QByteArray frameCommand_; // the command whose data frame is awaited; empty when none
+    qsizetype frameLength_ = 0;
+    Clock::time_point frameDeadline_;
+
+    QByteArray received_;
+    QList<QByteArray> requests_;
+};

@@ -1,0 +1,70 @@
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/sim_test_line.h"
+
+#include <QElapsedTimer>
+#include <cstring>
+
+// The platform's serial port as the transactions use it, on a simulated module.
+
+TEST(SerialPortOpen, FailureCarriesTheSystemsDescription)
+{
+    SerialPort port;
+    QString error;
+    EXPECT_FALSE(port.open(&error));
+    EXPECT_FALSE(error.isEmpty());
+
+    const QString missing = QStringLiteral("/dev/ttyORDAVI-missing");
+    port.setDevice(missing);
+    EXPECT_FALSE(port.open(&error));
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_TRUE(error.contains(missing)) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << qPrintable(error);
+    EXPECT_FALSE(port.write("%"));
+}
+
+TEST_F(SimLineTest, ExactReplyEndsTheWaitOnArrival)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray reply = exchange("ER", 1025, Count::Exactly);
+    EXPECT_FALSE(timedOut);
+    EXPECT_LT(clock.elapsed(), defaultTimeOutMs);
+    EXPECT_EQ(reply.size(), 1025);
+    // A read takes every byte received so far, and nothing is left behind.
+    EXPECT_EQ(port.bytesWaiting(), 0);
+    EXPECT_TRUE(port.readAll().isEmpty());
+}
+
+TEST_F(SimLineTest, PartialReplyEndsByTheReplyTimerWithWhatArrived)
+{
+    SimFault truncated;
+    truncated.kind = SimFault::Kind::Truncated;
+    sim.setFault(truncated);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray reply = exchangeUntilTimeOut("ER", 1025, Count::Exactly);
+    EXPECT_TRUE(timedOut);
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_EQ(reply, defaultImage("27"));
+    EXPECT_FALSE(replyTimer.isEnabled());
+}
+
+TEST_F(SimLineTest, SilenceEndsByTheReplyTimerAndTheLineStillWorks)
+{
+    SimFault silence;
+    silence.kind = SimFault::Kind::Silence;
+    silence.step = "%";
+    sim.setFault(silence);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(exchangeUntilTimeOut("%", 2).isEmpty());
+    EXPECT_TRUE(timedOut);
+    EXPECT_GE(clock.elapsed(), 150);
+
+    // A reading transaction closes the port after such a time-out; the next one opens it again.
+    sim.setFault({});
+    port.close();
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(exchange("%", 2), "27");
+    EXPECT_EQ(sim.received(), "%%");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A way for the simulated module to answer wrongly, so that tests can show how the program copes.
+struct SimFault
+{
+    enum class Kind
+    {
+        None,
+        Silence,         // no reply at all
+        Refusal,         // the single byte 21 instead of the reply
+        WrongCheckByte,  // the image closes with a check byte one too high
+        Truncated,       // the reply lacks its last byte
+        ExtraByte,       // the reply carries one byte too many
+        OtherFamily,     // "%" is answered with another family code
+        ThreeCharacters, // "%" is answered with the family code and a carriage return
+    };
+
+    Kind kind = Kind::None;
+    // The request the fault hits: "%", "ER", "RR", "EWS", "EWM", "EWX", "EWB", or "frame" for any
+    // data frame. Empty: every request.
+    QByteArray step;
+    // The reply to "%" under OtherFamily.
+    QByteArray otherFamily = "99";
+
+    bool hits(const QByteArray& request) const
+    {
+        return kind != Kind::None && (step.isEmpty() || step == request);
+    }
+
+    // Reads "kind[:step]" as the command line gives it, for example "silence:ER" or
+    // "other-family=A7:%". Empty on an unknown kind or step.
+    static std::optional<SimFault> parse(const QString& text);
+};
