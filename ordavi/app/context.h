@@ -154,7 +154,6 @@ struct Context
     int fenster_geladen = 0; // -1 once the main window's load step has run
     int anzeige_aktiv = 0;   // -1 while the program itself fills the CV editor
     int markierungen = 0;    // -1 while the main list's lines are rewritten
-    int lesen_aktiv = 0;     // -1 while a read started by the user or a write runs
     int decoder_gelesen = 0; // -1 once a decoder's CVs were read
     int daten_gueltig = 0;
     int fahrstufen_neu = 0;
@@ -167,24 +166,13 @@ struct Context
     QString erklaerung_datei;
     QString zusatz_datei;
     QString aktuelle_datei;
-    QString version_text;
     QString typ_code;
-    QString ident_feld_a;
-    QString ident_feld_b;
-    int byte80_option = 0;
     int korrektur2 = 0;
     int wartung_nr = 0;
-    int servo1_adresse = 0;
-    int servo2_adresse = 0;
     int gesuchte_cv = 0;
     IndexedArray<QString, 0, 256> cv_sende_liste;
     IndexedArray<int, 0, 200> abfrage_spalte;
     int abfrage_antwort = 0;
-    int cv162_geschrieben = 0;
-    int cv162_bestaetigt = 0;
-    int cv172_bestaetigt = 0;
-    int korrektur_anstehend = 0;
     int timer4_sperre = 0;
-    IndexedArray<int, 167, 171> korrektur_werte; // cv167_wert to cv171_wert
     int schreiben_laeuft = 0;                    // -1 while a write of all changed CVs runs
 };

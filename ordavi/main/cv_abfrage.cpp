@@ -86,7 +86,7 @@ void CV_Abfrage::Command3_Click()
             return;
     }
     queueMarked(ctx_, marked);
-    ctx_.lesen_aktiv = -1;
+    ctx_.lesen_aktiv = true;
     accept();
 }
 

@@ -232,13 +232,14 @@ void Hauptform::Timer4_Tick()
 {
     Timer4->setEnabled(false);
     ctx_.serie_aktiv = true;
+    const int values[] = {ctx_.cv167_wert, ctx_.cv168_wert, ctx_.cv169_wert, ctx_.cv170_wert, ctx_.cv171_wert};
     for (int cv = 167; cv <= 171; ++cv) {
         Einzelne_speichern->setText(cap(900) + QStringLiteral(" %1 ").arg(cv) + cap(901));
-        writeOne(cv, ctx_.korrektur_werte[cv]);
+        writeOne(cv, values[cv - 167]);
         services_.warte_sekunden(cv < 171 ? 0.1 : 0.5);
     }
     ctx_.serie_aktiv = false;
-    ctx_.korrektur_anstehend = 0;
+    ctx_.korrektur_anstehend = false;
     Einzelne_speichern->setText(cap(900) + QStringLiteral(" ") + cap(901));
     services_.warte_sekunden(0.5);
     services_.lese_alle_cv();

@@ -42,8 +42,8 @@ void Hauptform::Einzelne_speichern_Click()
         if (ctx_.ui.messageBox({ctx_.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")}) ==
             Answer::Cancel)
             return;
-        ctx_.cv162_bestaetigt = n == 162 ? -1 : 0;
-        ctx_.cv172_bestaetigt = n == 172 ? -1 : 0;
+        ctx_.cv162_bestaetigt = n == 162;
+        ctx_.cv172_bestaetigt = n == 172;
     } else if (!batteryBit(table(22, 2)) && n >= 162 && n <= 175) {
         message(var(612) + kCrLf + var(613));
         return;
@@ -52,7 +52,7 @@ void Hauptform::Einzelne_speichern_Click()
     if (n == 22 && pendingBattery)
         message(var(626) + kCrLf + var(627));
     if (n != 172)
-        ctx_.lesen_aktiv = -1;
+        ctx_.lesen_aktiv = true;
     ctx_.cv162_geschrieben = n == 162 ? 162 : 0;
 
     if (n == 52) {
@@ -108,7 +108,7 @@ void Hauptform::Einzelne_speichern_Click()
 
     if (n == 162 || (n >= 163 && n <= 166) || n == 172)
         services_.warte_sekunden(0.5);
-    if (ctx_.korrektur_anstehend == 0)
+    if (!ctx_.korrektur_anstehend)
         services_.lese_alle_cv();
     if (!table(22, 15).isEmpty() && batteryBit(table(22, 15))) {
         List1->setCurrentRow(182);
@@ -174,7 +174,7 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
-    ctx_.lesen_aktiv = -1;
+    ctx_.lesen_aktiv = true;
     for (int i = 0; i <= 500; ++i)
         ctx_.listen_zeilen[i].clear();
     ctx_.cv_tabelle.clear();
@@ -183,7 +183,7 @@ void Hauptform::Start_Click()
     ctx_.cv_sende_liste.fill(QString());
     ctx_.timer4_sperre = 0;
     services_.lese_alle_cv();
-    ctx_.lesen_aktiv = 0;
+    ctx_.lesen_aktiv = false;
 }
 
 bool Hauptform::startKey(QKeyEvent* key)

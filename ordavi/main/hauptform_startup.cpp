@@ -175,7 +175,7 @@ void Hauptform::loadStep()
     ctx_.fenster_geladen = -1;
     ctx_.markierungen = 0;
     farbe_alle_speichern_ = Alle_speichern->palette().color(QPalette::Button);
-    ctx_.lesen_aktiv = 0;
+    ctx_.lesen_aktiv = false;
 }
 
 void Hauptform::fillPortChooser()
