@@ -113,19 +113,9 @@ struct Context
     int aktuelle_cv = 1;
 
     // --- Decoder read-out and description files
-    int kennung_zahl = 0;  // the identification reply as a number ("A7" leaves it)
-    int wartung_nr = 0;    // image byte 74
-    int korrektur1 = 0;    // image byte 77
-    int korrektur2 = 0;    // image byte 78
-    int byte80_option = 0; // image byte 80
+    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
+    int korrektur1 = 0;   // image byte 77
     int xt_byte477 = 0;
-    int xt_unterversion = 0;    // 43 selects the replacement descriptions of CV28 and CV30
-    QString standard_datei;     // path of the standard list read last
-    QString erklaerung_datei;   // path of the second description file of the current read
-    QString zusatz_datei;       // path of the explanation file of the last MV07, MV08, trailer or XT read
-    bool anzeige_aktiv = false; // the program itself fills the CV editor
-    bool daten_gueltig = false;
-    bool decoder_gelesen = false;
 
     // --- Language
     int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French

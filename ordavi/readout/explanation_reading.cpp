@@ -1,8 +1,8 @@
 #include "readout/explanation_reading.h"
 
 #include "app/context.h"
+#include "link/texts_by_number.h"
 #include "platform/program_folder.h"
-#include "readout/numbered_texts.h"
 #include "readout/supplement_files.h"
 
 #include <functional>

@@ -2,40 +2,19 @@
 
 #include "app/context.h"
 
-DecoderDispatch chooseFamilyDecoder(int decoderTyp, int firmware, int byte62)
+std::vector<std::pair<QString, bool>> decoderMenus(int decoderTyp)
 {
-    DecoderDispatch d;
-    if (decoderTyp >= 0 && decoderTyp <= 6) {
-        d.decoder = FamilyDecoder::Alt;
-    } else if (decoderTyp == 7 || decoderTyp == 8) {
-        d.menusBefore = {{"mnu_wartung", true}};
-        if (firmware <= 3)
-            d.decoder = (byte62 & 32) ? FamilyDecoder::Battery : FamilyDecoder::Standard0708;
-        else if (firmware == 4)
-            d.decoder = FamilyDecoder::Firmware4;
-        else if (firmware == 5 || firmware == 8) {
-            d.decoder = FamilyDecoder::Battery;
-            d.lesenAktivAround = true;
-        } else if (firmware == 6)
-            d.decoder = FamilyDecoder::Firmware6;
-        else if (firmware == 7) {
-            d.decoder = FamilyDecoder::Standard0708;
-            d.menusAfter = {{"mnu_RAM", true}};
-        }
-    } else if (decoderTyp == 57) {
-        d.decoder = FamilyDecoder::Trailer;
-    } else if (decoderTyp == 80) {
-        d.decoder = FamilyDecoder::Xt80;
-        d.menusBefore = {{"mnu_wartung", true},
-                         {"mnu_eeprom_show", true},
-                         {"mnu_wartung_save", false},
-                         {"mnu_wartung_read", false},
-                         {"mnu_Firmware", false}};
-    } else if (decoderTyp == 81) {
-        d.decoder = FamilyDecoder::Xt81;
-        d.menusBefore = {{"mnu_wartung", false}};
-    }
-    return d;
+    if (decoderTyp == 7 || decoderTyp == 8)
+        return {{"mnu_wartung", true}};
+    if (decoderTyp == 80)
+        return {{"mnu_wartung", true},
+                {"mnu_eeprom_show", true},
+                {"mnu_wartung_save", false},
+                {"mnu_wartung_read", false},
+                {"mnu_Firmware", false}};
+    if (decoderTyp == 81)
+        return {{"mnu_wartung", false}};
+    return {};
 }
 
 void takeVersionBytes(Context& ctx, const QByteArray& image)

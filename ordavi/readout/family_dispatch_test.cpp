@@ -5,32 +5,16 @@
 
 namespace {
 
-TEST(FamilyDispatch, DecoderByFamilyFirmwareAndBatteryBit)
+TEST(FamilyDispatch, MaintenanceMenusByFamily)
 {
-    using F = FamilyDecoder;
-    const struct
-    {
-        int typ, firmware, byte62;
-        F decoder;
-        bool lesenAktiv;
-    } cases[] = {
-        {0, 9, 32, F::Alt, false},          {6, 0, 0, F::Alt, false},
-        {7, 2, 32, F::Battery, false},      {8, 3, 0, F::Standard0708, false},
-        {7, 4, 32, F::Firmware4, false},    {8, 5, 0, F::Battery, true},
-        {7, 8, 0, F::Battery, true},        {7, 6, 0, F::Firmware6, false},
-        {8, 7, 32, F::Standard0708, false}, {8, 9, 0, F::None, false},
-        {57, 3, 0, F::Trailer, false},      {80, 0, 0, F::Xt80, false},
-        {81, 0, 0, F::Xt81, false},
-    };
-    for (const auto& c : cases) {
-        const DecoderDispatch d = chooseFamilyDecoder(c.typ, c.firmware, c.byte62);
-        EXPECT_EQ(d.decoder, c.decoder) << c.typ << " " << c.firmware;
-        EXPECT_EQ(d.lesenAktivAround, c.lesenAktiv) << c.typ << " " << c.firmware;
-    }
     using Menus = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(chooseFamilyDecoder(81, 0, 0).menusBefore, (Menus{{"mnu_wartung", false}}));
-    EXPECT_EQ(chooseFamilyDecoder(7, 7, 0).menusAfter, (Menus{{"mnu_RAM", true}}));
-    EXPECT_EQ(chooseFamilyDecoder(80, 0, 0).menusBefore.size(), 5u);
+    EXPECT_EQ(decoderMenus(5), Menus{});
+    EXPECT_EQ(decoderMenus(57), Menus{});
+    EXPECT_EQ(decoderMenus(8), (Menus{{"mnu_wartung", true}}));
+    EXPECT_EQ(decoderMenus(81), (Menus{{"mnu_wartung", false}}));
+    const Menus xt = decoderMenus(80);
+    EXPECT_EQ(xt.size(), 5u);
+    EXPECT_EQ(xt.back(), (std::pair<QString, bool>{"mnu_Firmware", false}));
 }
 
 TEST(FamilyDispatch, VersionBytesOfAVehicleAndOfTheXtModule)
