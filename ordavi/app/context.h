@@ -112,6 +112,11 @@ struct Context
     IndexedArray<int, 0, 28> fahrstufen_werte;
     int aktuelle_cv = 1;
 
+    // --- Decoder read-out and description files
+    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
+    int korrektur1 = 0;   // image byte 77
+    int xt_byte477 = 0;
+
     // --- Language
     int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French
     IndexedArray<QString, 0, 1000> texte_var;

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 
     ProgramServices services(ctx);
     Hauptform window(ctx, services);
+    services.setWindow(&window);
     ui.setParentWindow(&window);
     window.show();
     window.startUp();

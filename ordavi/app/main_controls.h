@@ -26,6 +26,17 @@ enum class MainControl
     mnu_fzg,
     mnu_save,
     mnu_save_as,
+    // Used by the read-out. Timers are switched by setEnabled; Hauptform's caption is the title.
+    Enter_Taste,
+    Bezeichnung,
+    Zusatz_Text,
+    DCC1,
+    DCC2,
+    Label4_1,
+    Timer2,
+    Timer3,
+    Timer4,
+    Hauptform,
 };
 
 // Mouse pointers of the main window, as the program numbers them.
@@ -59,6 +70,19 @@ class MainControls
     virtual QString listItem(int index) const = 0;
     // Selects a line (-1: none) without starting any action.
     virtual void setListIndex(int index) = 0;
+
+    // What the read-out needs besides; a window or fake that does without it may leave it alone.
+    virtual void addListItem(const QString&) {}
+    // The CV chooser CV_Nummer with its entries "1" to count; selecting an entry runs the
+    // display of that CV as a user's choice does.
+    virtual int cvNummerCount() const { return 0; }
+    virtual void setCvNummerCount(int) {}
+    virtual int cvNummerIndex() const { return -1; }
+    virtual void selectCvNummer(int) {}
+    // Menu items by their program name ("mnu_wartung", ...).
+    virtual void setMenuVisible(const QString&, bool) {}
+    virtual void setMenuEnabled(const QString&, bool) {}
+    virtual void setMenuCaption(const QString&, const QString&) {}
 };
 
 // Stands in while no main window exists (start-up, tools, tests of other parts): does nothing.

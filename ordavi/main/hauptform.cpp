@@ -7,6 +7,7 @@
 #include "main/number_text.h"
 #include "platform/ui.h"
 #include "platform/window_timer.h"
+#include "texts/main_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     // 1024 pixels wide and 9650 twips (at 15 twips a pixel) high, as the window was laid out.
     resize(1024, 643);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
+    installMainMenu(ctx_, *this);
 
     Timer2 = new WindowTimer(750, this);
     Timer3 = new WindowTimer(100, this);

@@ -8,8 +8,8 @@ class Hauptform;
 class QObject;
 class Ui;
 
-// The main window's controls as the transactions and the shared dialogs reach them: each
-// MainControl is the widget or menu item of the same program name.
+// The main window's controls as the transactions, the read-out and the shared dialogs reach
+// them: each MainControl is the widget, timer or menu item of the same program name.
 class HauptformControls : public MainControls
 {
   public:
@@ -29,12 +29,22 @@ class HauptformControls : public MainControls
     int listCount() const override;
     QString listItem(int index) const override;
     void setListIndex(int index) override;
+    void addListItem(const QString& text) override;
+
+    int cvNummerCount() const override;
+    void setCvNummerCount(int count) override;
+    int cvNummerIndex() const override;
+    void selectCvNummer(int index) override;
+
+    void setMenuVisible(const QString& name, bool on) override;
+    void setMenuEnabled(const QString& name, bool on) override;
+    void setMenuCaption(const QString& name, const QString& caption) override;
 
     // The button face of the system colours: the back colour of a control nobody painted.
     static constexpr quint32 buttonFace = 0x8000000F;
 
   private:
-    // The widget or menu item; none for a menu item the menu bar does not hold.
+    // The widget, timer or menu item; none for a menu item the menu bar does not hold.
     QObject* find(MainControl control) const;
 
     Hauptform& form_;

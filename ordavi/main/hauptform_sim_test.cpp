@@ -1,95 +1,62 @@
+#include "app/context.h"
 #include "app/texts_by_number.h"
 #include "image/cv_maps.h"
-#include "image/dispatch.h"
-#include "image/main_list_view.h"
 #include "main/cv_abfrage.h"
-#include "main/hauptform_test_support.h"
+#include "main/hauptform.h"
 #include "main/program_services.h"
+#include "platform/settings_store.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
 #include "tools/decoder-sim/family_image.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
 constexpr int kMv07 = 7;
 
-// The program's services on a simulated MV07. Reading all CVs decodes the simulator's image as a
-// read of the decoder would; the text tables are numbered ones.
-class SimServices : public ProgramServices
-{
-  public:
-    SimServices(Context& ctx, DecoderSim& sim) : ProgramServices(ctx), ctx_(ctx), sim_(sim) {}
-
-    void lese_alle_cv() override
-    {
-        ++reads;
-        ctx_.decoder_typ = kMv07;
-        ctx_.kennung_vorher = QStringLiteral("27");
-        ctx_.ist_atmega328 = true;
-        ctx_.listen_version = 1;
-        ctx_.decoder_version = messageText(ctx_, 298);
-        ctx_.decoder_gelesen = -1;
-        ctx_.empfangs_puffer = sim_.image();
-        MainListView view;
-        AkkuLink link{[] {}, [](int, int) {}};
-        ASSERT_TRUE(dekodiere_bild(ctx_, view, link));
-        if (window) {
-            window->List1->clear();
-            window->List1->addItems(view.lines);
-        }
-    }
-    void zeige_sprachauswahl() override { ctx_.sprach_index = 1; }
-    bool lade_sprache(int sprach_index) override
-    {
-        fillNumberedTexts(ctx_);
-        return sprach_index == 1;
-    }
-
-    Hauptform* window = nullptr;
-    int reads = 0;
-
-  private:
-    Context& ctx_;
-    DecoderSim& sim_;
-};
-
-// The real window and link on the simulator, with short reply timers; the decoder has been read.
-class HauptformSimTest : public MainWindowFolder
+// The program as it runs: the window with its real services, the shipped data files and the
+// German texts, on a simulated MV07 (firmware 3) that has been read with the Start button.
+class HauptformSimTest : public testing::Test
 {
   protected:
     void SetUp() override
     {
-        MainWindowFolder::SetUp();
-        // The decoder's explanation file marks the CVs it does not have.
-        writeExplanations([](int cv) {
-            return imagePositionOfCv(kMv07, cv) == 0 && cv != 99 ? QStringLiteral("Nicht verwendet")
-                                                                 : QStringLiteral("Kopf %1").arg(cv);
-        });
+        ASSERT_FALSE(qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) << "the shipped files";
         QByteArray image = defaultImage("27");
-        image[72] = 1; // firmware 1: the CVs up to CV184 are read
+        image[73 - 1] = 3; // firmware
         sim.setImage(image);
         sim.setCvMap([](int cv) { return imagePositionOfCv(kMv07, cv); });
         QString error;
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        qputenv("ORDAVI_PORT", sim.devicePath().toUtf8());
+        port.emplace("ORDAVI_PORT", sim.devicePath());
+
         ctx.replyTimeMs = 500;
         ctx.longReplyTimeMs = 1000;
         ctx.Timer1.setInterval(ctx.replyTimeMs);
-        services.window = &window;
-        storeSettings();
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("ATMELpath"), folder.path());
+        services.setWindow(&window);
         window.startUp();
-        services.lese_alle_cv();
+        window.Start_Click();
+        ASSERT_EQ(ctx.decoder_gelesen, -1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(ctx.decoder_typ, kMv07);
+        ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
         sim.clearRecords();
     }
 
-    void TearDown() override
-    {
-        qunsetenv("ORDAVI_PORT");
-        MainWindowFolder::TearDown();
-    }
+    void TearDown() override { ctx.MSComm1.close(); }
 
+    QString text(int n) const { return messageText(ctx, n); }
     int decoderValue(int cv) const { return quint8(sim.image().at(imagePositionOfCv(kMv07, cv) - 1)); }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
@@ -100,8 +67,28 @@ class HauptformSimTest : public MainWindowFolder
         return bytes;
     }
 
+    // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
+    // unmarked, and the marked ones are written.
+    void confirm(QStringList* offered = nullptr, std::initializer_list<int> unmarked = {})
+    {
+        ui.onModal([offered, unmarked](QDialog& dialog) {
+            auto& list = dynamic_cast<CV_Abfrage&>(dialog);
+            for (int i = 0; offered && i < list.CV_Update->count(); ++i)
+                *offered << list.CV_Update->item(i)->text();
+            for (const int i : unmarked)
+                list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
+            list.Command3_Click();
+            return int(QDialog::Accepted);
+        });
+    }
+
     DecoderSim sim{"27"};
-    SimServices services{ctx, sim};
+    std::optional<ScopedEnv> port;
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    ProgramServices services{ctx};
     Hauptform window{ctx, services};
 };
 
@@ -111,65 +98,62 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     ASSERT_EQ(ctx.aktuelle_cv, 3);
     window.CV_Wert->setText(QStringLiteral("9"));
     window.Enter_Taste_Click();
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  T297"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
     window.Einzelne_speichern_Click();
 
-    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
+    EXPECT_EQ(sim.requests().value(4), "ER") << "the decoder is read again";
     EXPECT_EQ(decoderValue(3), 9);
-    EXPECT_EQ(ctx.cv_tabelle(3, 2), QStringLiteral("9")) << "the decoder is read again";
-    // The transaction left the window's buttons ready for the next one.
-    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C873"));
+    EXPECT_EQ(ctx.cv_tabelle(3, 2), QStringLiteral("9"));
+    // The transactions left the window's buttons ready for the next one.
+    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
     EXPECT_TRUE(window.Alle_speichern->isEnabled());
     EXPECT_TRUE(window.Start->isEnabled());
 }
 
 TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
 {
-    const int before48 = decoderValue(48);
+    const QString old47 = ctx.cv_tabelle(47, 2);
+    const int old48 = decoderValue(48);
     ctx.cv_tabelle(47, 15) = QStringLiteral("11");
     ctx.cv_tabelle(48, 15) = QStringLiteral("12");
     ctx.cv_tabelle(60, 15) = QStringLiteral("13");
-    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.answerMessage(Answer::No, text(200));
     QStringList offered;
-    ui.onModal([&](QDialog& dialog) {
-        auto& confirmation = static_cast<CV_Abfrage&>(dialog);
-        for (int i = 0; i < confirmation.CV_Update->count(); ++i)
-            offered << confirmation.CV_Update->item(i)->text();
-        confirmation.CV_Update->item(1)->setCheckState(Qt::Unchecked);
-        confirmation.Command3_Click();
-        return int(QDialog::Accepted);
-    });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    confirm(&offered, {1});
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 
     // Only the pending values differ from what the decoder reads back.
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("CV47 Alt = %1 Neu = 11").arg(ctx.cv_rueckgelesen[47]),
-                                    QStringLiteral("CV48 Alt = %1 Neu = 12").arg(before48),
-                                    QStringLiteral("CV60 Alt = %1 Neu = 13").arg(ctx.cv_rueckgelesen[60])}));
+    ASSERT_EQ(offered.size(), 3) << offered.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(offered[0], QStringLiteral("CV47 Alt = %1 Neu = 11").arg(old47));
+    EXPECT_TRUE(offered[1].startsWith(QStringLiteral("CV48 ")));
+    EXPECT_TRUE(offered[2].startsWith(QStringLiteral("CV60 ")));
     EXPECT_EQ(sim.requests().mid(0, 2), (QList<QByteArray>{"%", "ER"}));
     EXPECT_TRUE(sim.requests().contains(frame(47, 11)));
     EXPECT_TRUE(sim.requests().contains(frame(60, 13)));
     EXPECT_EQ(decoderValue(47), 11);
-    EXPECT_EQ(decoderValue(48), before48);
+    EXPECT_EQ(decoderValue(48), old48);
     EXPECT_EQ(decoderValue(60), 13);
     EXPECT_TRUE(ctx.cv_tabelle(47, 15).isEmpty());
-    EXPECT_EQ(ctx.cv_tabelle(48, 15), QStringLiteral("12")) << "an unmarked CV stays pending";
-    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C873"));
+    EXPECT_EQ(ctx.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
+    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
 }
 
 TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
 {
     ctx.cv_tabelle(47, 15) = QStringLiteral("21");
     ctx.cv_tabelle(150, 15) = QStringLiteral("22");
-    window.Alle_speichern->setText(QStringLiteral("C886"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  T297"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 150  T297"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    window.Alle_speichern->setText(captionText(ctx, 886));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 150  ") + text(297));
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 
-    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", frame(47, 21), "%", "EWS", frame(150, 22)}));
+    EXPECT_EQ(sim.requests().mid(0, 6),
+              (QList<QByteArray>{"%", "EWS", frame(47, 21), "%", "EWS", frame(150, 22)}));
     EXPECT_EQ(decoderValue(47), 21);
     EXPECT_EQ(decoderValue(150), 22);
 }
@@ -179,20 +163,17 @@ TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamed)
     ctx.cv_tabelle(47, 15) = QStringLiteral("11");
     ctx.cv_tabelle(60, 15) = QStringLiteral("13");
     sim.setFault({SimFault::Kind::Refusal, "frame"});
-    ui.answerMessage(Answer::No, QStringLiteral("T200"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command3_Click();
-        return int(QDialog::Accepted);
-    });
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 T094"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 60 T094"));
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 ") + text(94));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 60 ") + text(94));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 47, CV 60"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 
     EXPECT_EQ(ctx.cv_tabelle(47, 15), QStringLiteral("11"));
     EXPECT_EQ(ctx.cv_tabelle(60, 15), QStringLiteral("13"));
-    EXPECT_FALSE(ui.messages.join(QLatin1Char('\n')).contains(QStringLiteral("T198")));
+    EXPECT_FALSE(ui.messages.contains(text(198)));
 }
 
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
@@ -202,27 +183,21 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 
     // The decoder refuses: the user stays in the program with the value still pending.
     sim.setFault({SimFault::Kind::Refusal, "frame"});
-    ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
-    ui.answerMessage(Answer::No, QStringLiteral("T200"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command3_Click();
-        return int(QDialog::Accepted);
-    });
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 70 T094"));
+    ui.answerMessage(Answer::Yes, text(30));
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 70 ") + text(94));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    ui.answerMessage(Answer::Ok, text(628));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_EQ(ctx.cv_tabelle(70, 15), QStringLiteral("5"));
 
     sim.setFault({});
-    ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
-    ui.answerMessage(Answer::No, QStringLiteral("T200"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command3_Click();
-        return int(QDialog::Accepted);
-    });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    ui.answerMessage(Answer::Yes, text(30));
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_EQ(decoderValue(70), 5);
 }

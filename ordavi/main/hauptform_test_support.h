@@ -5,6 +5,7 @@
 #include "main/main_services.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QComboBox>
@@ -96,8 +97,6 @@ class MainWindowFolder : public testing::Test
   protected:
     void SetUp() override
     {
-        qputenv("ORDAVI_PROGRAM_DIR", folder.path().toUtf8());
-        qunsetenv("ORDAVI_PORT");
         QStringList list{QStringLiteral("Standardliste")};
         for (int cv = 1; cv <= 180; ++cv)
             list << QStringLiteral("%1;%2;3;Beschreibung %1;;;;;;;;;0 - 255;").arg(cv).arg(cv == 29 ? 6 : 3);
@@ -116,8 +115,6 @@ class MainWindowFolder : public testing::Test
         writeTextLines(folder.filePath(QStringLiteral("CV_exp.txt")), explanations);
     }
 
-    void TearDown() override { qunsetenv("ORDAVI_PROGRAM_DIR"); }
-
     void storeSettings()
     {
         settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
@@ -127,6 +124,8 @@ class MainWindowFolder : public testing::Test
     }
 
     QTemporaryDir folder;
+    ScopedEnv programFolder{"ORDAVI_PROGRAM_DIR", folder.path()};
+    ScopedEnv noPort{"ORDAVI_PORT", QString()};
     ScriptedUi ui;
     SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};

@@ -6,7 +6,12 @@
 #include "link/ram_lesen.h"
 #include "link/rueck_lesen.h"
 #include "link/schreibe_cv.h"
-#include "platform/locale_info.h"
+#include "readout/lese_alle_cv.h"
+#include "texts/captions.h"
+#include "texts/language_loaders.h"
+#include "texts/language_window.h"
+
+#include <QMainWindow>
 
 bool ProgramServices::schreibe_cv(int value)
 {
@@ -16,6 +21,11 @@ bool ProgramServices::schreibe_cv(int value)
 void ProgramServices::decoder_rueck_lesen()
 {
     ::decoder_rueck_lesen(ctx_);
+}
+
+void ProgramServices::lese_alle_cv()
+{
+    ::lese_alle_cv(ctx_);
 }
 
 void ProgramServices::lese_ram()
@@ -40,10 +50,16 @@ void ProgramServices::zeige_korrektur41()
 
 void ProgramServices::zeige_sprachauswahl()
 {
-    ctx_.sprach_index = languageIndexFor(userLocale());
+    ::zeige_sprachauswahl(ctx_, window_);
 }
 
 bool ProgramServices::lade_sprache(int sprach_index)
 {
-    return sprach_index >= 1 && sprach_index <= 5;
+    return window_ && ::lade_sprache(ctx_, *window_, sprach_index);
+}
+
+void ProgramServices::setze_menu_texte()
+{
+    if (window_)
+        ::setze_menu_texte(ctx_, *window_);
 }

@@ -1,0 +1,30 @@
+#include "readout/dcc_address.h"
+
+namespace {
+
+// A value cell as a number; an empty or garbled cell counts as 0, as the list reader would
+// have filled it.
+int valueOf(const CvTable& cvs, int cv)
+{
+    bool ok = false;
+    const int value = cvs(cv, 2).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString longAddress(const CvTable& cvs, int highCv, int lowCv)
+{
+    return QString::number(valueOf(cvs, highCv) * 256 + valueOf(cvs, lowCv));
+}
+
+} // namespace
+
+DccAddressDisplay dccAddressDisplay(const CvTable& cvs)
+{
+    const bool longAddresses = valueOf(cvs, 29) != 0;
+    DccAddressDisplay display;
+    display.first = longAddresses ? longAddress(cvs, 17, 18) : cvs(1, 2);
+    display.secondInUse = (valueOf(cvs, 21) & 2) != 0;
+    if (display.secondInUse)
+        display.second = longAddresses ? longAddress(cvs, 15, 16) : cvs(3, 2);
+    return display;
+}

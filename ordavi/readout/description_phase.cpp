@@ -1,0 +1,99 @@
+#include "readout/description_phase.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "platform/program_folder.h"
+#include "platform/ui.h"
+#include "readout/explanation_reading.h"
+#include "readout/file_choice.h"
+#include "readout/standard_list_reading.h"
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+DecoderKey keyOf(const Context& ctx)
+{
+    DecoderKey key;
+    key.decoder_typ = ctx.decoder_typ;
+    key.decoder_sublevel = ctx.decoder_sublevel;
+    key.firmware_nr = ctx.firmware_nr;
+    key.variante = ctx.variante;
+    key.xt_version = ctx.xt_version;
+    key.listen_version = ctx.listen_version;
+    key.sprach_index = ctx.sprach_index;
+    key.layout299 = ctx.decoder_version == messageText(ctx, 299);
+    return key;
+}
+
+// Texts 1 and 2 around a file that cannot be opened, with the system's reason; a line that
+// breaks the format is named with its number.
+QString describe(const Context& ctx, const FileProblem& problem)
+{
+    if (problem.line == 0)
+        return messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ') +
+               messageText(ctx, 2) + kBreak + problem.reason;
+    return problem.reason + kBreak + problem.path + QStringLiteral(" Zeile ") + QString::number(problem.line);
+}
+
+// What a read looked for but the program has no file for.
+QString noFileFor(const Context& ctx, const QString& pattern)
+{
+    return messageText(ctx, 1) + QLatin1Char(' ') + pattern +
+           QStringLiteral(" (%1, Sublevel %2, Firmware %3)")
+               .arg(ctx.kennung_rueck)
+               .arg(ctx.decoder_sublevel)
+               .arg(ctx.firmware_nr) +
+           QLatin1Char(' ') + messageText(ctx, 2);
+}
+
+// The refusal of a firmware without an explanation file of its own; the read goes on with the
+// family's nearest file.
+void tellFirmwareRefused(Context& ctx)
+{
+    ctx.meldung = messageText(ctx, 630) + kBreak + kBreak + messageText(ctx, 631) + QStringLiteral(" = ") +
+                  QString::number(ctx.firmware_nr);
+    ctx.ui.message(ctx.meldung);
+}
+
+} // namespace
+
+void readDescriptionFiles(Context& ctx)
+{
+    ctx.listen_version = ctx.speicher_bild[192];
+    const DecoderKey key = keyOf(ctx);
+    QStringList messages;
+
+    const ExplanationChoice explanation = chooseExplanationFile(key);
+    if (explanation.firmwareRefused)
+        tellFirmwareRefused(ctx);
+    ExplanationPaths explanationPaths;
+    if (explanation.file.isEmpty()) {
+        messages << noFileFor(ctx, QStringLiteral("CV_exp*.txt"));
+    } else {
+        explanationPaths.main = programFile(explanation.file);
+        if (explanation.showInInfo)
+            ctx.zusatz_datei = explanationPaths.main;
+        if (!explanation.second.isEmpty())
+            ctx.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
+    }
+    for (const FileProblem& problem : readExplanations(ctx, programFolder(), explanationPaths))
+        messages << describe(ctx, problem);
+
+    const StandardListChoice list = chooseStandardList(key);
+    ListPaths listPaths;
+    if (list.file.isEmpty()) {
+        messages << noFileFor(ctx, QStringLiteral("CV_Standart*.txt"));
+    } else {
+        ctx.standard_datei = listPaths.main = programFile(list.file);
+        if (!list.second.isEmpty())
+            ctx.erklaerung_datei = listPaths.second = programFile(list.second);
+    }
+    for (const FileProblem& problem : readStandardList(ctx, programFolder(), listPaths))
+        messages << describe(ctx, problem);
+
+    if (!messages.isEmpty()) {
+        ctx.meldung = messages.join(kBreak + kBreak);
+        ctx.ui.message(ctx.meldung);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+struct Context;
+
+// The description files of the decoder just read: chooses the explanation file and the standard
+// list by family, firmware, list version and language, reads them with their supplements into
+// `erklaerungen`, `listen_zeilen` and `cv_tabelle`, and tells the user in one message about any
+// file that is missing, unusable or has no match. The decoder's values stay in any case.
+void readDescriptionFiles(Context& ctx);

@@ -1,0 +1,234 @@
+#include "readout/explanation_reading.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "platform/program_folder.h"
+#include "readout/supplement_files.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kLastRow = ExplanationTable::rows - 1;
+
+void putBlock(ExplanationTable& table, int row, const QStringList& block)
+{
+    for (int i = 0; i < block.size(); ++i)
+        table(row, i) = block[i];
+}
+
+// Reads the blocks of `lines` into `table`, the first into `firstRow` and each further one
+// into `nextRow` of the one before. `afterBlock` may amend a row once its block is in.
+bool readBlocks(const QStringList& lines, const QString& path, ExplanationTable& table, int firstRow,
+                const std::function<int(int)>& nextRow, bool emptyLineTakesRow, FileProblem* problem,
+                const std::function<void(int)>& afterBlock = {})
+{
+    int row = firstRow;
+    int pos = 0;
+    while (pos < lines.size()) {
+        if (lines[pos].isEmpty()) {
+            ++pos;
+            if (emptyLineTakesRow)
+                row = nextRow(row);
+            continue;
+        }
+        if (row > kLastRow) {
+            *problem = {path, QStringLiteral("The file has more blocks than the table has rows."), pos + 1};
+            return false;
+        }
+        const std::optional<QStringList> block = takeExplanationBlock(lines, pos, path, problem);
+        if (!block)
+            return false;
+        putBlock(table, row, *block);
+        if (afterBlock)
+            afterBlock(row);
+        row = nextRow(row);
+    }
+    return true;
+}
+
+int plusOne(int row)
+{
+    return row + 1;
+}
+
+// The tachometer blocks describe CV25, CV56 and CV183 on.
+int tachoRow(int row)
+{
+    return row == 25 ? 56 : row == 56 ? 183 : row + 1;
+}
+
+class ExplanationReader
+{
+  public:
+    ExplanationReader(Context& ctx, const QString& folder) : ctx_(ctx), folder_(folder) {}
+
+    QList<FileProblem> run(const ExplanationPaths& paths)
+    {
+        for (int row = 0; row <= 200; ++row)
+            ctx_.erklaerungen.clearRow(row);
+        if (!paths.main.isEmpty())
+            readMainFile(paths.main);
+        const int typ = ctx_.decoder_typ;
+        const int fw = ctx_.firmware_nr;
+        if ((typ == 7 || typ == 8) && fw == 6)
+            readSupplement(laneControlExplanationFile(typ, ctx_.sprach_index), 183, plusOne);
+        if ((typ == 7 || typ == 8) && fw == 7)
+            readSupplement(tachoExplanationFile(typ), 25, tachoRow);
+        if (typ < 80)
+            putBuiltInRows();
+        if (typ < 80 && fw > 0 && !paths.cv160.isEmpty())
+            readCv160Block(paths.cv160);
+        return problems_;
+    }
+
+  private:
+    bool isReceiver43() const { return ctx_.decoder_typ >= 80 && ctx_.xt_unterversion == 43; }
+
+    // Each step works on a copy and keeps it only when its files were read whole.
+    void commitOrReport(bool ok, const ExplanationTable& table)
+    {
+        if (ok)
+            ctx_.erklaerungen = table;
+        else
+            problems_ << problem_;
+    }
+
+    void readMainFile(const QString& path)
+    {
+        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
+        if (!lines) {
+            problems_ << problem_;
+            return;
+        }
+        ExplanationTable table = ctx_.erklaerungen;
+        std::function<void(int)> replace;
+        if (isReceiver43())
+            replace = [&](int row) { replaceReceiverRow(table, row); };
+        commitOrReport(readBlocks(*lines, path, table, 1, plusOne, true, &problem_, replace), table);
+    }
+
+    // The blocks of CV28 and CV30 come from the first and second block of the replacement
+    // file, over the main file's blocks; lines beyond a replacement block keep the main file's
+    // text. A replacement that cannot be read is reported and leaves the main file's block.
+    void replaceReceiverRow(ExplanationTable& table, int row)
+    {
+        if (row != 28 && row != 30)
+            return;
+        if (!replacementLoaded_) {
+            replacementLoaded_ = true;
+            if (!loadReplacementBlocks())
+                return;
+        }
+        const qsizetype wanted = row == 28 ? 0 : 1;
+        if (replacement_.size() > wanted)
+            putBlock(table, row, replacement_[wanted]);
+        else if (!replacementFailed_)
+            problems_ << FileProblem{replacementPath_,
+                                     QStringLiteral("The file has fewer blocks than it replaces."), 0};
+    }
+
+    // Reports and remembers a file that cannot be read.
+    bool loadReplacementBlocks()
+    {
+        replacementPath_ = findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.sprach_index));
+        const std::optional<QStringList> lines = readDescriptionLines(replacementPath_, &problem_);
+        if (!lines) {
+            problems_ << problem_;
+            replacementFailed_ = true;
+            return false;
+        }
+        QList<QStringList> blocks;
+        int pos = 0;
+        while (blocks.size() < 2 && pos < lines->size()) {
+            if (lines->at(pos).isEmpty()) {
+                ++pos;
+                continue;
+            }
+            const std::optional<QStringList> block =
+                takeExplanationBlock(*lines, pos, replacementPath_, &problem_);
+            if (!block) {
+                problems_ << problem_;
+                replacementFailed_ = true;
+                return false;
+            }
+            blocks << *block;
+        }
+        replacement_ = blocks;
+        return true;
+    }
+
+    void readSupplement(const QString& name, int firstRow, int (*nextRow)(int))
+    {
+        if (name.isEmpty())
+            return;
+        const QString path = findFileNoCase(folder_, name);
+        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
+        if (!lines) {
+            problems_ << problem_;
+            return;
+        }
+        ExplanationTable table = ctx_.erklaerungen;
+        commitOrReport(readBlocks(*lines, path, table, firstRow, nextRow, false, &problem_), table);
+    }
+
+    // Rows the program writes itself, after the supplements: CV22 where the battery bit is
+    // clear, CV56 from firmware 5 on. Only the lines named are written.
+    void putBuiltInRows()
+    {
+        const int fw = ctx_.firmware_nr;
+        const int cv22 = ctx_.cv_tabelle(22, 2).trimmed().toInt();
+        if (fw >= 2 && fw <= 4 && (cv22 & 32) == 0) {
+            ctx_.erklaerungen(22, 0) = QStringLiteral("022;4");
+            for (int i = 0; i < 4; ++i)
+                ctx_.erklaerungen(22, i + 1) = messageText(ctx_, 398 + i);
+        }
+        if (fw >= 5) {
+            ctx_.erklaerungen(56, 0) = QStringLiteral("056;10");
+            for (int i = 0; i < 10; ++i)
+                ctx_.erklaerungen(56, i + 1) = messageText(ctx_, 402 + i);
+        }
+    }
+
+    // The CV160 block sits in the second file; its header is the first line that begins with
+    // "160;" (a text line that mentions 160 is no header).
+    void readCv160Block(const QString& path)
+    {
+        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
+        if (!lines) {
+            problems_ << problem_;
+            return;
+        }
+        int pos = 0;
+        while (pos < lines->size() && !lines->at(pos).startsWith(QLatin1String("160;")))
+            ++pos;
+        if (pos == lines->size()) {
+            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."), 0};
+            return;
+        }
+        if (pos + 1 >= lines->size())
+            return;
+        const std::optional<QStringList> block = takeExplanationBlock(*lines, pos, path, &problem_);
+        if (!block) {
+            problems_ << problem_;
+            return;
+        }
+        putBlock(ctx_.erklaerungen, 160, *block);
+    }
+
+    Context& ctx_;
+    QString folder_;
+    FileProblem problem_;
+    QList<FileProblem> problems_;
+    QString replacementPath_;
+    QList<QStringList> replacement_;
+    bool replacementLoaded_ = false;
+    bool replacementFailed_ = false;
+};
+
+} // namespace
+
+QList<FileProblem> readExplanations(Context& ctx, const QString& folder, const ExplanationPaths& paths)
+{
+    return ExplanationReader(ctx, folder).run(paths);
+}

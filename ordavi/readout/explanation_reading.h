@@ -1,0 +1,25 @@
+#pragma once
+
+#include "readout/description_format.h"
+
+#include <QList>
+#include <QString>
+
+struct Context;
+
+// The explanation files of the current read, as full paths.
+struct ExplanationPaths
+{
+    // The main file; empty when no file fits the decoder.
+    QString main;
+    // The file whose "160;" block describes CV160; empty when this read named none.
+    QString cv160;
+};
+
+// Fills `erklaerungen` for the decoder just read: rows 0 to 200 are emptied, the main file goes
+// in block by block (an empty line takes a row of its own), then the receiver replacement
+// blocks, the lane-control or tachometer supplement, the built-in rows of CV22 and CV56 and
+// the CV160 block. Supplement files are looked up in `folder`. Each step that meets a missing
+// or malformed file leaves its rows as they were before that step and reports the file; the
+// other steps still run.
+QList<FileProblem> readExplanations(Context& ctx, const QString& folder, const ExplanationPaths& paths);

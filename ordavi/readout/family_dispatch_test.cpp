@@ -1,0 +1,50 @@
+#include "readout/family_dispatch.h"
+#include "readout/readout_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FamilyDispatch, MaintenanceMenusByFamily)
+{
+    using Menus = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(decoderMenus(5), Menus{});
+    EXPECT_EQ(decoderMenus(57), Menus{});
+    EXPECT_EQ(decoderMenus(8), (Menus{{"mnu_wartung", true}}));
+    EXPECT_EQ(decoderMenus(81), (Menus{{"mnu_wartung", false}}));
+    const Menus xt = decoderMenus(80);
+    EXPECT_EQ(xt.size(), 5u);
+    EXPECT_EQ(xt.back(), (std::pair<QString, bool>{"mnu_Firmware", false}));
+}
+
+TEST(FamilyDispatch, VersionBytesOfAVehicleAndOfTheXtModule)
+{
+    ReadoutFixture f;
+    QByteArray image(512, '\0');
+    const int bytes[][2] = {{72, 4},   {73, 6},  {74, 2},   {77, 11}, {78, 1},
+                            {80, 200}, {477, 7}, {478, 43}, {479, 5}};
+    for (const auto& [position, value] : bytes)
+        image[position - 1] = char(value);
+
+    f.ctx.decoder_typ = 8;
+    f.ctx.xt_unterversion = 9;
+    takeVersionBytes(f.ctx, image);
+    EXPECT_EQ(f.ctx.decoder_sublevel, 4);
+    EXPECT_EQ(f.ctx.firmware_nr, 6);
+    EXPECT_EQ(f.ctx.wartung_nr, 2);
+    EXPECT_EQ(f.ctx.korrektur1, 11);
+    EXPECT_EQ(f.ctx.korrektur2, 1);
+    EXPECT_EQ(f.ctx.byte80_option, 200);
+    EXPECT_EQ(f.ctx.xt_unterversion, 9);
+
+    f.ctx.decoder_typ = 80;
+    takeVersionBytes(f.ctx, image);
+    EXPECT_EQ(f.ctx.decoder_sublevel, 3);
+    EXPECT_EQ(f.ctx.firmware_nr, 5);
+    EXPECT_EQ(f.ctx.wartung_nr, 0);
+    EXPECT_EQ(f.ctx.xt_unterversion, 43);
+    EXPECT_EQ(f.ctx.xt_byte477, 7);
+    EXPECT_EQ(f.ctx.byte80_option, 200) << "the XT module keeps the vehicle's option byte";
+}
+
+} // namespace

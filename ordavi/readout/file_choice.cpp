@@ -1,0 +1,289 @@
+#include "readout/file_choice.h"
+
+#include <array>
+
+namespace {
+
+// How a file name carries the UI language. The families grew their files at different times,
+// so each group spells the suffix its own way.
+enum class Form
+{
+    None,       // one file for all languages
+    Underscore, // "_NL", "_EN", "_ES", "_FR" before ".txt" (vehicle explanation files)
+    Lower,      // "_nl", "_en", "_es", "_fr" (receiver files)
+    Glued,      // "nl", "en", "es", "fr" with no separator (vehicle standard lists)
+};
+
+// The file name for `base` in the language, or the empty text when the language has none.
+QString named(const QString& base, Form form, int language)
+{
+    static constexpr std::array<const char*, 5> upper{"", "_NL", "_EN", "_ES", "_FR"};
+    static constexpr std::array<const char*, 5> lower{"", "_nl", "_en", "_es", "_fr"};
+    static constexpr std::array<const char*, 5> glued{"", "nl", "en", "es", "fr"};
+    if (form == Form::None)
+        return base + QLatin1String(".txt");
+    if (language < 1 || language > 5)
+        return {};
+    const auto& suffixes = form == Form::Underscore ? upper : form == Form::Lower ? lower : glued;
+    return base + QLatin1String(suffixes[std::size_t(language - 1)]) + QLatin1String(".txt");
+}
+
+bool isXt(int typ)
+{
+    return typ >= 80 && typ <= 83;
+}
+
+// The receiver files by sub-version, named after the date of their firmware; empty from
+// sub-version 5 on.
+QString receiverStem(int xtVersion, const QString& first, const QString& dated)
+{
+    static constexpr std::array<const char*, 3> dates{"_010915", "_240216", "_270222"};
+    if (xtVersion <= 1)
+        return first;
+    if (xtVersion > 4)
+        return {};
+    return dated + QLatin1String(dates[std::size_t(xtVersion - 2)]);
+}
+
+ExplanationChoice explanation(const QString& file, const QString& second, Form form, int language)
+{
+    ExplanationChoice choice;
+    choice.file = named(file, form, language);
+    if (choice.file.isEmpty())
+        return {};
+    if (!second.isEmpty())
+        choice.second = named(second, form, language);
+    choice.showInInfo = form != Form::None;
+    return choice;
+}
+
+// The rules of the explanation file by family, sublevel, variant and firmware.
+ExplanationChoice explanationByRule(const DecoderKey& k)
+{
+    const int fw = k.firmware_nr;
+    const int lang = k.sprach_index;
+    const bool sub34 = k.decoder_sublevel == 3 || k.decoder_sublevel == 4;
+    switch (k.decoder_typ) {
+    case 1:
+        return explanation("CV_exp_v1_5", {}, Form::None, lang);
+    case 2:
+        return explanation("CV_exp_v1_6", {}, Form::None, lang);
+    case 5:
+        return explanation(k.decoder_sublevel == 3 ? "CV_exp_November12_5" : "CV_exp_Mai10_5", {}, Form::None,
+                           lang);
+    case 6:
+        return explanation(k.decoder_sublevel == 3 ? "CV_exp_November12_6" : "CV_exp_Mai10_6", {}, Form::None,
+                           lang);
+    case 7:
+        if (!sub34)
+            return {};
+        if (k.variante == 1)
+            return explanation("CV_exp_mv07_F4", "CV_exp_mv07_V1", Form::Underscore, lang);
+        if (fw <= 2)
+            return explanation("CV_exp_mv07", "CV_exp_mv07_V1", Form::Underscore, lang);
+        if (fw == 3 || fw == 7)
+            return explanation(k.decoder_sublevel == 3 ? "CV_exp_mv07_F3" : "CV_exp_mv07_F4",
+                               "CV_exp_mv07_V1", Form::Underscore, lang);
+        if (fw == 4)
+            return explanation("CV_exp_mv07_F3", lang <= 2 ? "CV_exp_mv07_V1" : "CV_exp_mv07_F3",
+                               Form::Underscore, lang);
+        if (fw == 5 || fw == 6 || fw == 8) {
+            ExplanationChoice refused;
+            refused.firmwareRefused = true;
+            return refused;
+        }
+        return {};
+    case 8:
+        if (!sub34)
+            return {};
+        if (k.variante == 1)
+            return explanation("CV_exp_mv07_F4", "CV_exp_mv07_V1", Form::Underscore, lang);
+        if (fw <= 2)
+            return explanation("CV_exp_mv08", "CV_exp_mv08_V1", Form::Underscore, lang);
+        if (fw == 3)
+            return explanation(k.decoder_sublevel == 3 ? "CV_exp_mv08_F3" : "CV_exp_mv08_F4",
+                               "CV_exp_mv08_V1", Form::Underscore, lang);
+        if (fw == 4)
+            return explanation("CV_exp_mv08_F3", lang <= 2 ? "CV_exp_mv08_V1" : "CV_exp_mv08_F3",
+                               Form::Underscore, lang);
+        if (fw == 5 || fw == 8)
+            return explanation("CV_exp_mv08_F5", "CV_exp_mv08_V1", Form::Underscore, lang);
+        return {};
+    case 57:
+        return explanation("CV_exp_an07", "CV_exp_an07_V1", Form::Underscore, lang);
+    default:
+        break;
+    }
+    if (isXt(k.decoder_typ) && k.decoder_sublevel == 3) {
+        const QString stem = receiverStem(k.xt_version, "CV_exp_Receiver", "CV_exp_Receiver");
+        if (!stem.isEmpty())
+            return explanation(stem, {}, Form::Lower, lang);
+    }
+    return {};
+}
+
+// Where a read has no rule, the files that the saved-list reader gives the same family.
+ExplanationChoice borrowedExplanation(const DecoderKey& k)
+{
+    const int fw = k.firmware_nr;
+    ExplanationChoice choice;
+    switch (k.decoder_typ) {
+    case 0:
+    case 4:
+        choice = explanation("CV_exp_Mai10_4", {}, Form::None, k.sprach_index);
+        break;
+    case 7:
+        choice = explanation(fw == 5   ? "CV_exp_mv07_F5"
+                             : fw == 3 ? "CV_exp_mv07_F3"
+                                       : "CV_exp_mv07",
+                             {}, Form::Underscore, k.sprach_index);
+        break;
+    case 8:
+        choice = explanation(fw == 5   ? "CV_exp_mv08_F5"
+                             : fw == 3 ? "CV_exp_mv08_F3"
+                                       : "CV_exp_mv08",
+                             {}, Form::Underscore, k.sprach_index);
+        break;
+    default:
+        if (isXt(k.decoder_typ))
+            choice = explanation("CV_exp_receiver", {}, Form::Lower, k.sprach_index);
+        break;
+    }
+    choice.borrowed = !choice.file.isEmpty();
+    return choice;
+}
+
+StandardListChoice list(const QString& file, const QString& second, Form form, int language)
+{
+    StandardListChoice choice;
+    choice.file = named(file, form, language);
+    if (choice.file.isEmpty())
+        return {};
+    if (!second.isEmpty())
+        choice.second = named(second, form, language);
+    return choice;
+}
+
+// The rules of the standard list for list versions 1 and 2.
+StandardListChoice listByRule(const DecoderKey& k)
+{
+    const int fw = k.firmware_nr;
+    const int lang = k.sprach_index;
+    const int sub = k.decoder_sublevel;
+    switch (k.decoder_typ) {
+    case 1:
+        return list("CV_Standart172_v1_5", {}, Form::None, lang);
+    case 2:
+        return list("CV_Standart172_v1_6", {}, Form::None, lang);
+    case 4:
+        return list("CV_Standart_Mai10_4", {}, Form::None, lang);
+    case 5:
+        return list(sub == 3 ? "CV_Standart_November12_5" : "CV_Standart_Mai10_5", {}, Form::None, lang);
+    case 6:
+        return list(sub == 3 ? "CV_Standart_November12_6" : "CV_Standart_Mai10_6", {}, Form::None, lang);
+    case 7:
+        if (sub == 3) {
+            if (fw <= 2)
+                return list("CV_Standart_mv07", "CV_Standart_mv07_V1", Form::Glued, lang);
+            if (fw <= 4)
+                return list("CV_Standart_mv07_F3", "CV_Standart_mv07_V1", Form::Glued, lang);
+            return list("CV_Standart_mv07_F5", "CV_Standart_mv07_F5", Form::Glued, lang);
+        }
+        if (sub == 4 && (k.variante == 1 || fw <= 4 || fw == 6 || fw == 7))
+            return list("CV_Standart_mv07_F4", "CV_Standart_mv07_V1", Form::Glued, lang);
+        return {};
+    case 8:
+        if (sub == 3) {
+            if (k.variante == 1)
+                return list("CV_Standart_mv07_F4", "CV_Standart_mv07_V1", Form::Glued, lang);
+            if (fw <= 2)
+                return list("CV_Standart_mv08", "CV_Standart_mv08_V1", Form::Glued, lang);
+            if (fw <= 4)
+                return list("CV_Standart_mv08_F3", "CV_Standart_mv08_V1", Form::Glued, lang);
+            return list("CV_Standart_mv08_F5", "CV_Standart_mv08_F5", Form::Glued, lang);
+        }
+        if (sub == 4 && (fw <= 4 || fw == 7))
+            return list("CV_Standart_mv08_F4", "CV_Standart_mv08_V1", Form::Glued, lang);
+        return {};
+    case 57:
+        return list("CV_Standart_an07", "CV_Standart_an07_V1", Form::Glued, lang);
+    default:
+        break;
+    }
+    if (isXt(k.decoder_typ) && sub == 3) {
+        const QString stem = receiverStem(k.xt_version, "CV_Standart_receiver", "CV_Standart_Receiver");
+        if (!stem.isEmpty())
+            return list(stem, {}, Form::Lower, lang);
+    }
+    return {};
+}
+
+// Where a read has no rule: the family's list of the nearest firmware, or the list that the
+// main window's reload gives the family.
+StandardListChoice borrowedList(const DecoderKey& k)
+{
+    StandardListChoice choice;
+    const int lang = k.sprach_index;
+    const bool sub34 = k.decoder_sublevel == 3 || k.decoder_sublevel == 4;
+    switch (k.decoder_typ) {
+    case 0:
+        choice = list("CV_Standart_Mai10_4", {}, Form::None, lang);
+        break;
+    case 7:
+        choice = sub34 ? list("CV_Standart_mv07_F5", "CV_Standart_mv07_F5", Form::Glued, lang)
+                       : list("CV_Standart_mv07", {}, Form::Glued, lang);
+        break;
+    case 8:
+        choice = sub34 ? list("CV_Standart_mv08_F5", "CV_Standart_mv08_F5", Form::Glued, lang)
+                       : list("CV_Standart_mv08", {}, Form::Glued, lang);
+        break;
+    default:
+        if (isXt(k.decoder_typ))
+            choice = list("CV_Standart_receiver", {}, Form::Lower, lang);
+        break;
+    }
+    choice.borrowed = !choice.file.isEmpty();
+    return choice;
+}
+
+} // namespace
+
+ExplanationChoice chooseExplanationFile(const DecoderKey& key)
+{
+    if (key.listen_version == 0) {
+        ExplanationChoice choice;
+        choice.file = choice.second = QStringLiteral("CV_exp.txt");
+        return choice;
+    }
+    ExplanationChoice choice = explanationByRule(key);
+    if (!choice.file.isEmpty())
+        return choice;
+    const bool refused = choice.firmwareRefused;
+    choice = borrowedExplanation(key);
+    choice.firmwareRefused = refused;
+    return choice;
+}
+
+StandardListChoice chooseStandardList(const DecoderKey& key)
+{
+    const int version = key.listen_version;
+    if (key.layout299) {
+        StandardListChoice choice;
+        choice.file =
+            version == 0 ? QStringLiteral("CV_Standart180.txt") : QStringLiteral("CV_Standart180_v1.txt");
+        choice.borrowed = version > 1;
+        return choice;
+    }
+    if (version == 0) {
+        StandardListChoice choice;
+        choice.file = QStringLiteral("CV_Standart172.txt");
+        return choice;
+    }
+    // Any later list version is read with the newest rules the program knows.
+    StandardListChoice choice = listByRule(key);
+    if (choice.file.isEmpty())
+        choice = borrowedList(key);
+    else if (version > 2)
+        choice.borrowed = true;
+    return choice;
+}

@@ -1,0 +1,120 @@
+#include "readout/image_transfer.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "link/link_frame.h"
+#include "link/protocol.h"
+#include "platform/program_exit.h"
+#include "platform/ui.h"
+
+namespace {
+
+void readyForAnotherTry(Context& ctx)
+{
+    ctx.haupt().setCaption(MainControl::Start, captionText(ctx, 884));
+    ctx.haupt().setEnabled(MainControl::Start, true);
+}
+
+// Asks whether to go on without the port: No ends the program, Yes abandons the read.
+bool portOpenOrAsk(Context& ctx)
+{
+    QString error;
+    if (openInterfacePort(ctx, &error))
+        return true;
+    ctx.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
+    ctx.antwort = ctx.ui.message(ctx.meldung, Buttons::YesNo);
+    if (ctx.antwort == Answer::No)
+        endProgramNow(1);
+    return false;
+}
+
+bool identify(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    QByteArray reply;
+    if (!exchangeRequest(ctx, Protocol::Identify, 2, reply)) {
+        // The next read opens the port afresh.
+        ctx.MSComm1.close();
+        haupt.setMousePointer(MousePointer::Default);
+        reportTimeout(ctx);
+        readyForAnotherTry(ctx);
+        return false;
+    }
+    ctx.empfangs_puffer = reply;
+    const std::optional<int> family = Protocol::familyOf(reply);
+    if (!family) {
+        reportUnknownDevice(ctx);
+        readyForAnotherTry(ctx);
+        return false;
+    }
+    ctx.decoder_typ = *family;
+    if (reply != "A7")
+        ctx.kennung_zahl = reply.toInt();
+    ctx.kennung_rueck = QString::fromLatin1(reply);
+    return true;
+}
+
+bool fetchImage(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    const int length = imageLengthOf(ctx.decoder_typ);
+    ctx.empfangs_puffer.clear();
+    if (length == 1024)
+        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
+    // The image is taken once it is complete; a byte too many behind it does not spoil it.
+    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.empfangs_puffer, Await::Exactly)) {
+        // The raised reply time stays in force until a read gets its image in time.
+        haupt.setMousePointer(MousePointer::Default);
+        reportTimeout(ctx);
+        readyForAnotherTry(ctx);
+        return false;
+    }
+    ctx.Timer1.setInterval(ctx.replyTimeMs);
+
+    const QByteArray& image = ctx.empfangs_puffer;
+    if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
+        haupt.setMousePointer(MousePointer::Default);
+        haupt.setCaption(MainControl::Start, captionText(ctx, 884));
+        showMessageNumber(ctx, 273);
+        haupt.clearList();
+        for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
+            haupt.setCaption(c, {});
+            haupt.setVisible(c, false);
+        }
+        return false;
+    }
+    for (int p = 1; p <= length; ++p)
+        ctx.speicher_bild[p] = quint8(image.at(p - 1));
+    return true;
+}
+
+} // namespace
+
+int imageLengthOf(int decoderTyp)
+{
+    return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
+}
+
+bool takeDecoderImage(Context& ctx)
+{
+    // One transaction on the wire at a time: a read asked for while another transaction waits
+    // for its reply does not start.
+    LinkClaim claim(ctx);
+    if (!claim.held())
+        return false;
+    MainControls& haupt = ctx.haupt();
+    haupt.setVisible(MainControl::CV_Zeile, false);
+    haupt.setEnabled(MainControl::Timer3, false);
+    haupt.setVisible(MainControl::Enter_Taste, false);
+    haupt.setEnabled(MainControl::Timer2, false);
+    ctx.aktuelle_datei.clear();
+    haupt.setCaption(MainControl::Start, captionText(ctx, 884));
+    for (int p = 1; p <= 1030; ++p)
+        ctx.speicher_bild[p] = 0;
+
+    if (!portOpenOrAsk(ctx))
+        return false;
+    ctx.empfangs_puffer = flushInput(ctx);
+    haupt.setMousePointer(MousePointer::Hourglass);
+    return identify(ctx) && fetchImage(ctx);
+}

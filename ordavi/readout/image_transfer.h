@@ -1,0 +1,13 @@
+#pragma once
+
+struct Context;
+
+// The transfer that opens every read of all CVs: the port is opened when closed (a port that
+// cannot be opened asks whether the program goes on), the decoder is identified with "%", its
+// memory image fetched with "ER" and checked against its check byte. Returns true with the
+// image in empfangs_puffer and speicher_bild; every failure has been reported and has left the
+// main window ready for another try.
+bool takeDecoderImage(Context& ctx);
+
+// The number of image bytes a family sends: 1024 for MV07 and MV08, else 512.
+int imageLengthOf(int decoderTyp);

@@ -1,0 +1,43 @@
+#include "readout/lese_alle_cv.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "readout/description_phase.h"
+#include "readout/family_decoders.h"
+#include "readout/family_dispatch.h"
+#include "readout/image_transfer.h"
+#include "readout/readout_display.h"
+
+#include <QTimer>
+
+void lese_alle_cv(Context& ctx)
+{
+    if (!takeDecoderImage(ctx))
+        return;
+    MainControls& haupt = ctx.haupt();
+    haupt.clearList();
+    for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
+        haupt.setCaption(c, {});
+        haupt.setVisible(c, false);
+    }
+    const QByteArray& image = ctx.empfangs_puffer;
+    takeVersionBytes(ctx, image);
+    haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
+    runFamilyDecoder(ctx);
+    haupt.addListItem(QStringLiteral(" "));
+    for (int cv = 1; cv <= 256; ++cv)
+        ctx.cv_rueckgelesen[cv].clear();
+    ctx.bild_kopie = ctx.empfangs_puffer;
+    haupt.setMousePointer(MousePointer::Default);
+    haupt.setCaption(MainControl::Start, captionText(ctx, 884));
+
+    readDescriptionFiles(ctx);
+    showReadDecoder(ctx);
+
+    // The battery decoder changed a CV of the decoder: its values are read once more, after
+    // this read has finished.
+    if (ctx.neu_lesen_anstehend) {
+        ctx.neu_lesen_anstehend = false;
+        QTimer::singleShot(0, &ctx.MSComm1, [&ctx] { lese_alle_cv(ctx); });
+    }
+}

@@ -1,0 +1,139 @@
+#include "readout/readout_display.h"
+
+#include "app/texts_by_number.h"
+#include "link/helpers.h"
+#include "readout/dcc_address.h"
+
+namespace {
+
+// A menu caption is its menu text from the fifth character up to a tab.
+QString menuText(const Context& ctx, int n)
+{
+    const QString text = ctx.texte_mnu.contains(n) ? ctx.texte_mnu[n].mid(4) : QString();
+    return text.left(text.indexOf(QLatin1Char('\t')));
+}
+
+void fillEditor(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    ctx.aktuelle_cv = haupt.cvNummerIndex() + 1;
+    const CvTable& cvs = ctx.cv_tabelle;
+    const int cv = ctx.aktuelle_cv;
+    haupt.setCaption(MainControl::CV_Wert, cvs(cv, 2));
+    haupt.setCaption(MainControl::CV_Fabrik, cvs(cv, 3));
+    haupt.setCaption(MainControl::Grenzwert, cvs(cv, 13));
+    haupt.setCaption(MainControl::Bezeichnung, cvs(cv, 4));
+    haupt.setCaption(MainControl::Zusatz_Text, shortExplanation(ctx.erklaerungen, cv));
+}
+
+void showDccAddresses(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    const DccAddressDisplay dcc = dccAddressDisplay(ctx.cv_tabelle);
+    haupt.setCaption(MainControl::DCC1, dcc.first);
+    if (dcc.secondInUse)
+        haupt.setCaption(MainControl::DCC2, dcc.second);
+    haupt.setVisible(MainControl::Label4_1, dcc.secondInUse);
+    haupt.setVisible(MainControl::DCC2, dcc.secondInUse);
+}
+
+void enableEditing(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    for (const char* menu : {"mnu_fahrstufen", "mnu_standart", "mnu_reset", "mnu_fzg", "mnu_FzCVdrucken"})
+        haupt.setMenuEnabled(QLatin1String(menu), true);
+    for (MainControl c :
+         {MainControl::Alle_speichern, MainControl::Einzelne_speichern, MainControl::CV_Nummer})
+        haupt.setEnabled(c, true);
+    haupt.selectCvNummer(0);
+    for (MainControl c : {MainControl::CV_Wert, MainControl::CV_Fabrik, MainControl::Grenzwert})
+        haupt.setEnabled(c, true);
+    haupt.setLocked(MainControl::CV_Wert, false);
+    haupt.setMenuEnabled(QStringLiteral("mnu_save"), true);
+    haupt.setMenuEnabled(QStringLiteral("mnu_save_as"), true);
+    haupt.setMenuVisible(QStringLiteral("mnu_cv_datei"), true);
+}
+
+// Selects a main-list line where the list has one; a short list keeps its selection.
+void selectLine(MainControls& haupt, int index)
+{
+    if (index < haupt.listCount())
+        haupt.setListIndex(index);
+}
+
+void showFirstView(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    const bool xt = ctx.decoder_typ == 80 || ctx.decoder_typ == 81;
+    if (xt) {
+        selectLine(haupt, 0);
+        haupt.setMenuVisible(QStringLiteral("mnu_fahrstufen"), false);
+    } else {
+        if (haupt.listCount() > 1) {
+            // Scrolls the speed steps into view, then the CV22 or battery block.
+            selectLine(haupt, 58);
+            warte_sekunden(0.1);
+            const bool battery = (ctx.cv_tabelle(22, 2).trimmed().toInt() & 32) != 0;
+            selectLine(haupt, battery ? 211 : 29);
+            warte_sekunden(0.1);
+        }
+        if (ctx.akku_korrektur1) {
+            selectLine(haupt, 182);
+            haupt.selectCvNummer(161);
+        }
+        if (ctx.akku_korrektur2) {
+            selectLine(haupt, 192);
+            haupt.selectCvNummer(171);
+        }
+        haupt.setMenuVisible(QStringLiteral("mnu_fahrstufen"), true);
+    }
+    haupt.setMenuCaption(QStringLiteral("mnu_reset"), captionText(ctx, xt ? 891 : 896));
+    haupt.setMenuCaption(QStringLiteral("mnu_FzCVdrucken"), captionText(ctx, xt ? 892 : 897));
+    haupt.setMenuCaption(QStringLiteral("mnu_read_all"), QLatin1Char(' ') + menuText(ctx, 33));
+    haupt.setMenuCaption(QStringLiteral("mnu_write_all"), QLatin1Char(' ') + menuText(ctx, 34));
+    haupt.setMenuCaption(QStringLiteral("mnu_write_single"), QLatin1Char(' ') + menuText(ctx, 35));
+}
+
+} // namespace
+
+QString shortExplanation(const ExplanationTable& table, int row)
+{
+    const bool separated = !table(row, 2).isEmpty();
+    QString text;
+    for (int n = 1; n <= 70; ++n) {
+        text += table(row, n);
+        if (separated)
+            text += QStringLiteral("\r\n\r\n");
+        if (n == 70 || table(row, n + 1).isEmpty())
+            break;
+    }
+    return text;
+}
+
+void showReadDecoder(Context& ctx)
+{
+    MainControls& haupt = ctx.haupt();
+    ctx.anzeige_aktiv = -1;
+    fillEditor(ctx);
+    showDccAddresses(ctx);
+    ctx.daten_gueltig = -1;
+    enableEditing(ctx);
+    ctx.anzeige_aktiv = 0;
+
+    const bool xt = ctx.decoder_typ == 80 || ctx.decoder_typ == 81;
+    haupt.setCaption(MainControl::Hauptform, captionText(ctx, xt ? 890 : 899));
+    haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
+    haupt.setEnabled(MainControl::Alle_speichern, true);
+    ctx.kennung_vorher = ctx.kennung_rueck;
+    showFirstView(ctx);
+
+    ctx.decoder_gelesen = -1;
+    for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})
+        haupt.setMenuVisible(QLatin1String(menu), true);
+    if (ctx.firmware_nr < 4) {
+        haupt.setMenuEnabled(QStringLiteral("mnu_Firmware"), false);
+        haupt.setMenuVisible(QStringLiteral("mnu_Firmware"), false);
+    }
+    if (ctx.timer4_sperre == 0 && ctx.korrektur_anstehend)
+        haupt.setEnabled(MainControl::Timer4, true);
+}

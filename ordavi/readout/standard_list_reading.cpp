@@ -1,0 +1,194 @@
+#include "readout/standard_list_reading.h"
+
+#include "app/context.h"
+#include "platform/program_folder.h"
+#include "readout/supplement_files.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLastLine = decltype(Context::listen_zeilen)::last;
+constexpr int kLastRow = CvTable::rows - 1;
+// Battery and option decoders describe CV1 to CV184 whatever the list's length.
+constexpr int kOptionRows = 184;
+
+int plusOne(int index)
+{
+    return index + 1;
+}
+
+// The tachometer lines describe CV25, CV56 and CV183 on (line k + 1 describes CV k).
+int tachoIndex(int index)
+{
+    return index == 26 ? 57 : index == 57 ? 184 : index + 1;
+}
+
+class ListReader
+{
+  public:
+    ListReader(Context& ctx, const QString& folder) : ctx_(ctx), folder_(folder) {}
+
+    QList<FileProblem> run(const ListPaths& paths)
+    {
+        for (int i = 0; i <= 500; ++i)
+            ctx_.listen_zeilen[i].clear();
+        const int lineCount = paths.main.isEmpty() ? 0 : readMainList(paths.main);
+        const int typ = ctx_.decoder_typ;
+        const int fw = ctx_.firmware_nr;
+        if (lineCount > 0) {
+            if (typ >= 1 && typ <= 79 && fw >= 1 && fw <= 4 && !(fw == 3 && ctx_.decoder_sublevel == 4) &&
+                !paths.second.isEmpty())
+                putLines(paths.second, 161, plusOne);
+            if (typ >= 1 && typ <= 79)
+                changePermittedValues(paths.main);
+            if ((typ == 7 || typ == 8) && fw == 6)
+                putLines(findFileNoCase(folder_, laneControlListFile(typ, ctx_.sprach_index)), 183, plusOne);
+            if ((typ == 7 || typ == 8) && fw == 7)
+                putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
+        }
+        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? kOptionRows : std::max(0, lineCount - 1);
+        if (lineCount > 0)
+            fillRows();
+        else
+            clearDescriptions();
+        for (int row = 1; row <= ctx_.cv_anzahl; ++row) {
+            if (ctx_.cv_tabelle(row, 2).isEmpty())
+                ctx_.cv_tabelle(row, 2) = QStringLiteral("0");
+        }
+        return problems_;
+    }
+
+  private:
+    void report(const QString& path, const QString& reason, int line = 0)
+    {
+        problems_ << FileProblem{path, reason, line};
+    }
+
+    // The number of lines read, 0 when the list cannot be used.
+    int readMainList(const QString& path)
+    {
+        FileProblem problem;
+        const std::optional<QStringList> lines = readListLines(path, &problem);
+        if (!lines) {
+            problems_ << problem;
+            return 0;
+        }
+        const int count = int(lines->size());
+        if (count > kLastLine) {
+            report(path, QStringLiteral("The list has more than %1 lines.").arg(kLastLine), kLastLine + 1);
+            return 0;
+        }
+        if (ctx_.byte80_option == 0 && count - 1 > kLastRow) {
+            report(path, QStringLiteral("The list describes more than %1 CVs.").arg(kLastRow), kLastRow + 2);
+            return 0;
+        }
+        for (int k = 1; k <= count; ++k)
+            ctx_.listen_zeilen[k] = lines->at(k - 1);
+        if (ctx_.decoder_typ >= 80 && ctx_.xt_unterversion == 43 && count >= 29)
+            replaceReceiverLines(count);
+        return count;
+    }
+
+    // The receiver of sub-version 43 describes CV28 and CV30 by the first two lines of its
+    // replacement list.
+    void replaceReceiverLines(int count)
+    {
+        const QString path = findFileNoCase(folder_, receiverReplacementListFile(ctx_.sprach_index));
+        FileProblem problem;
+        const std::optional<QStringList> lines = readListLines(path, &problem);
+        if (!lines) {
+            problems_ << problem;
+            return;
+        }
+        const int needed = count >= 31 ? 2 : 1;
+        if (lines->size() < needed) {
+            report(path, QStringLiteral("The file has fewer lines than it replaces."));
+            return;
+        }
+        ctx_.listen_zeilen[29] = lines->at(0);
+        if (needed == 2)
+            ctx_.listen_zeilen[31] = lines->at(1);
+    }
+
+    // Every line of the file, empty ones included, at `first` and the indices after it.
+    void putLines(const QString& path, int first, int (*next)(int))
+    {
+        FileProblem problem;
+        const std::optional<QStringList> lines = readListLines(path, &problem);
+        if (!lines) {
+            problems_ << problem;
+            return;
+        }
+        QList<int> indices;
+        for (int i = 0, index = first; i < lines->size(); ++i, index = next(index)) {
+            if (index > kLastLine) {
+                report(path, QStringLiteral("The lines do not fit behind the list."), i + 1);
+                return;
+            }
+            indices << index;
+        }
+        for (int i = 0; i < indices.size(); ++i)
+            ctx_.listen_zeilen[indices[i]] = lines->at(i);
+    }
+
+    // Firmware from 2 on has other permitted values for CV22 (and from 5 on for CV56) than
+    // the list was written for; the tail of their lines is replaced.
+    void changePermittedValues(const QString& listPath)
+    {
+        const int fw = ctx_.firmware_nr;
+        if (fw >= 2) {
+            const bool plain = ctx_.byte80_option == 0;
+            if (replaceTail(listPath, 23, plain ? 13 : 10, plain ? "4 / 8 / 16;--" : "4 - 127;--") && plain) {
+                ctx_.erklaerungen(22, 5).clear();
+                ctx_.erklaerungen(22, 6).clear();
+            }
+        }
+        if (fw >= 5)
+            replaceTail(listPath, 57, 10, "0 - 7;--");
+    }
+
+    bool replaceTail(const QString& listPath, int index, int cut, const char* tail)
+    {
+        QString& line = ctx_.listen_zeilen[index];
+        if (line.size() < cut) {
+            report(listPath, QStringLiteral("The line is too short for its permitted values."), index);
+            return false;
+        }
+        line = line.chopped(cut) + QLatin1String(tail);
+        return true;
+    }
+
+    // Line r + 1 into row r, column 2 excepted: it holds the decoder's value.
+    void fillRows()
+    {
+        for (int row = 1; row <= ctx_.cv_anzahl; ++row) {
+            const QStringList fields = splitListLine(ctx_.listen_zeilen[row + 1]);
+            for (int i = 0; i < fields.size(); ++i) {
+                if (i + 1 != 2)
+                    ctx_.cv_tabelle(row, i + 1) = fields[i];
+            }
+        }
+    }
+
+    // Without a list no description of another decoder may stay; values and pending values do.
+    void clearDescriptions()
+    {
+        for (int row = 1; row <= kLastRow; ++row) {
+            ctx_.cv_tabelle(row, 1).clear();
+            for (int col = 3; col <= 14; ++col)
+                ctx_.cv_tabelle(row, col).clear();
+        }
+    }
+
+    Context& ctx_;
+    QString folder_;
+    QList<FileProblem> problems_;
+};
+
+} // namespace
+
+QList<FileProblem> readStandardList(Context& ctx, const QString& folder, const ListPaths& paths)
+{
+    return ListReader(ctx, folder).run(paths);
+}

@@ -1,0 +1,167 @@
+#include "platform/program_folder.h"
+#include "texts/language_files.h"
+#include "texts/menu_tree.h"
+#include "texts/text_entries.h"
+#include "texts/texts_test_support.h"
+
+TEST(TextEntries, CutAtTheFirstTabFromTheFifthCharacter)
+{
+    struct Case
+    {
+        const char* entry;
+        const char* caption;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0001Text\tcomment", "Text", "Text\tcomment"},
+        {"0001\tcomment", "", "\tcomment"},
+        {"\t001Text\tcomment", "Text", "Text\tcomment"}, // a tab in the prefix ends nothing
+        {"0001Text", "Text", "Text"},                    // damaged entry without a tab
+        {"0001", "", ""},
+        {"00", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const QString entry = QString::fromLatin1(c.entry);
+        EXPECT_EQ(captionOfEntry(entry), QString::fromLatin1(c.caption)) << c.entry;
+        EXPECT_EQ(messageOfEntry(entry), QString::fromLatin1(c.message)) << c.entry;
+    }
+}
+
+TEST(TextEntries, NumbersOutsideTheTablesGiveEmptyTexts)
+{
+    TextsFixture f;
+    f.ctx.texte_var[1000] = QStringLiteral("1000last");
+    f.ctx.texte_mnu[500] = QStringLiteral("0500Menu\tx");
+    EXPECT_EQ(texts::message(f.ctx, 1000), QStringLiteral("last"));
+    EXPECT_EQ(texts::menu(f.ctx, 500), QStringLiteral("Menu"));
+    EXPECT_EQ(texts::message(f.ctx, 1001), QString());
+    EXPECT_EQ(texts::menu(f.ctx, 501), QString());
+    EXPECT_EQ(texts::caption(f.ctx, -1), QString());
+}
+
+TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
+{
+    TextsFixture f;
+    for (int n = 1; n <= 4; ++n) {
+        f.ctx.texte_var[n] = QStringLiteral("old");
+        f.ctx.texte_cap[n] = QStringLiteral("old");
+    }
+    // CR LF, a bare CR and a last line without a line end; CP1252 bytes for the umlaut and euro.
+    f.writeFile(QStringLiteral("Test_var.txt"), "0001Gr\xfc\xdf\x65\r\n0002\t5 \x80\r0003last");
+    f.writeFile(QStringLiteral("Test_mnu.txt"), "");
+    f.writeFile(QStringLiteral("Test_cap.txt"), "0001Eins\t\r\n0002\r\n");
+
+    loadLanguageFiles(f.ctx, QStringLiteral("Test"), f.dir.path());
+
+    EXPECT_EQ(f.ctx.texte_var[0], QString());
+    EXPECT_EQ(texts::message(f.ctx, 1), QStringLiteral("Grüße"));
+    EXPECT_EQ(texts::message(f.ctx, 2), QStringLiteral("\t5 €"));
+    EXPECT_EQ(texts::message(f.ctx, 3), QStringLiteral("last"));
+    EXPECT_EQ(f.ctx.texte_var[4], QStringLiteral("old"));
+    EXPECT_EQ(texts::caption(f.ctx, 1), QStringLiteral("Eins"));
+    EXPECT_EQ(f.ctx.texte_cap[2], QStringLiteral("0002"));
+    EXPECT_EQ(f.ctx.texte_cap[3], QStringLiteral("old")) << "a final line break makes no entry";
+    EXPECT_EQ(f.ctx.texte_mnu[1], QString()) << "an empty file replaces nothing";
+}
+
+TEST(LanguageFiles, AShorterLanguageLeavesTheEntriesOfTheOneBefore)
+{
+    TextsFixture f;
+    const auto capFile = [](int lines, char tag) {
+        QByteArray bytes;
+        for (int n = 1; n <= lines; ++n)
+            bytes += QByteArray::number(n).rightJustified(4, '0') + tag + "\t\r\n";
+        return bytes;
+    };
+    for (const char* prefix : {"First", "Second"}) {
+        f.writeFile(QString::fromLatin1(prefix) + QStringLiteral("_var.txt"), "");
+        f.writeFile(QString::fromLatin1(prefix) + QStringLiteral("_mnu.txt"), "");
+    }
+    f.writeFile(QStringLiteral("First_cap.txt"), capFile(980, 'A'));
+    f.writeFile(QStringLiteral("Second_cap.txt"), capFile(950, 'B'));
+
+    loadLanguageFiles(f.ctx, QStringLiteral("First"), f.dir.path());
+    loadLanguageFiles(f.ctx, QStringLiteral("Second"), f.dir.path());
+
+    EXPECT_EQ(texts::caption(f.ctx, 950), QStringLiteral("B"));
+    EXPECT_EQ(texts::caption(f.ctx, 951), QStringLiteral("A"));
+    EXPECT_EQ(texts::caption(f.ctx, 980), QStringLiteral("A"));
+    EXPECT_EQ(texts::caption(f.ctx, 981), QString());
+}
+
+TEST(LanguageFiles, LinesBeyondATableAreDroppedAndTheLoadGoesOn)
+{
+    TextsFixture f;
+    QByteArray var, mnu;
+    for (int n = 1; n <= 1002; ++n)
+        var += "xxxxV" + QByteArray::number(n) + "\r\n";
+    for (int n = 1; n <= 501; ++n)
+        mnu += "xxxxM" + QByteArray::number(n) + "\t\r\n";
+    f.writeFile(QStringLiteral("Long_var.txt"), var);
+    f.writeFile(QStringLiteral("Long_mnu.txt"), mnu);
+    f.writeFile(QStringLiteral("Long_cap.txt"), "xxxxCap\t\r\n");
+
+    loadLanguageFiles(f.ctx, QStringLiteral("Long"), f.dir.path());
+
+    EXPECT_EQ(texts::message(f.ctx, 1000), QStringLiteral("V1000"));
+    EXPECT_EQ(texts::menu(f.ctx, 500), QStringLiteral("M500"));
+    EXPECT_EQ(texts::caption(f.ctx, 1), QStringLiteral("Cap"));
+}
+
+TEST(LanguageFiles, AMissingFileEndsTheProgramWithItsNameAndLeavesGermanStored)
+{
+    TextsFixture f;
+    f.settings.setValue(QStringLiteral("Language"), QStringLiteral("2"));
+    f.writeFile(QStringLiteral("Dutch_var.txt"), "0001Bestand\r\n");
+    f.writeFile(QStringLiteral("Dutch_cap.txt"), "0001Knop\t\r\n");
+    const QString expected =
+        QStringLiteral("File [Dutch_mnu.txt] not available !\r\nSet language to German.\r\n"
+                       "\r\nProgram will be closed");
+    f.ui.answerMessage(Answer::Ok, expected);
+
+    EXPECT_THROW(loadLanguageFiles(f.ctx, QStringLiteral("Dutch"), f.dir.path()), ProgramEnded);
+
+    EXPECT_EQ(f.ui.messages, QStringList{expected});
+    EXPECT_EQ(f.ctx.meldung, expected);
+    EXPECT_EQ(texts::message(f.ctx, 1), QStringLiteral("Bestand")) << "the message file was read first";
+    EXPECT_EQ(f.ctx.texte_cap[1], QString()) << "nothing after the missing file is read";
+    EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("1"));
+}
+
+// Every shipped language file loads, and holds what the readers rely on.
+TEST(ShippedLanguageFiles, LoadAndKeepTheRulesTheReadersRelyOn)
+{
+    for (int language = 1; language <= 5; ++language) {
+        SCOPED_TRACE(languageFilePrefix(language).toStdString());
+        TextsFixture f;
+        loadLanguageFiles(f.ctx, languageFilePrefix(language), programFolder());
+
+        const QString step = texts::message(f.ctx, 301);
+        EXPECT_EQ(step.size(), 9);
+        EXPECT_FALSE(step.contains(QLatin1Char(' ')));
+        EXPECT_GT(texts::message(f.ctx, 298).size(), 4);
+        EXPECT_GT(texts::message(f.ctx, 299).size(), 4);
+        EXPECT_NE(texts::message(f.ctx, 298), texts::message(f.ctx, 299));
+        EXPECT_NE(texts::caption(f.ctx, 873), texts::caption(f.ctx, 886));
+        EXPECT_NE(texts::caption(f.ctx, 873), texts::caption(f.ctx, 887));
+        EXPECT_NE(texts::caption(f.ctx, 886), texts::caption(f.ctx, 887));
+
+        for (int n = 1; n <= 1000; ++n) {
+            const QString& entry = f.ctx.texte_cap[n];
+            EXPECT_TRUE(entry.isEmpty() || entry.indexOf(QLatin1Char('\t'), 4) >= 0) << "caption " << n;
+        }
+        for (int n = 1; n <= 500; ++n) {
+            const QString& entry = f.ctx.texte_mnu[n];
+            EXPECT_TRUE(entry.isEmpty() || entry.indexOf(QLatin1Char('\t'), 4) >= 0) << "menu " << n;
+        }
+        // The main window reads these in every language.
+        for (int n = 872; n <= 884; ++n)
+            EXPECT_FALSE(texts::caption(f.ctx, n).trimmed().isEmpty()) << "caption " << n;
+        for (const MenuEntry& entry : mainMenuTree()) {
+            if (entry.text > 0) {
+                EXPECT_FALSE(texts::menu(f.ctx, entry.text).trimmed().isEmpty()) << entry.name;
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#include "texts/language_menu.h"
+
+#include "app/context.h"
+#include "platform/settings_store.h"
+#include "texts/language_loaders.h"
+#include "texts/main_menu.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+constexpr int kLanguages = 5;
+
+void clearText(QObject& form, const QString& name)
+{
+    QWidget* box = form.findChild<QWidget*>(name);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->clear();
+    else if (auto* text = qobject_cast<QTextEdit*>(box))
+        text->clear();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->clear();
+}
+} // namespace
+
+QString languageMenuEntryName(int sprach_index)
+{
+    static const char* const names[kLanguages] = {"mnu_german", "mnu_dutch", "mnu_english", "mnu_spanisch",
+                                                  "mnu_franz"};
+    if (sprach_index < 1 || sprach_index > kLanguages)
+        return {};
+    return QString::fromLatin1(names[sprach_index - 1]);
+}
+
+void setze_sprach_haken(QObject& form, int sprach_index)
+{
+    for (int n = 1; n <= kLanguages; ++n) {
+        if (QAction* item = menuEntry(form, languageMenuEntryName(n)))
+            item->setChecked(n == sprach_index);
+    }
+}
+
+void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
+{
+    ctx.sprach_index = sprach_index;
+    setze_sprach_haken(form, sprach_index);
+    if (!lade_sprache(ctx, form, sprach_index))
+        return;
+    ctx.settings.setValue(QStringLiteral("Language"), QString::number(sprach_index));
+    if (auto* list = form.findChild<QListWidget*>(QStringLiteral("List1")))
+        list->clear();
+    clearText(form, QStringLiteral("Bezeichnung"));
+    clearText(form, QStringLiteral("Zusatz_Text"));
+}
+
+void connectLanguageMenu(Context& ctx, QMainWindow& form)
+{
+    for (int n = 1; n <= kLanguages; ++n) {
+        QAction* item = menuEntry(form, languageMenuEntryName(n));
+        item->setCheckable(true);
+        QObject::connect(item, &QAction::triggered, &form,
+                         [&ctx, &form, n] { waehle_sprache(ctx, form, n); });
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QMainWindow;
+class QObject;
+struct Context;
+
+// The program name of the language menu's item for language 1 to 5 (mnu_german ... mnu_franz).
+QString languageMenuEntryName(int sprach_index);
+
+// Gives the check mark to the item of the language and takes it from the other four.
+void setze_sprach_haken(QObject& form, int sprach_index);
+
+// A choice from the language menu: the new language is checked and loaded, captions and menu
+// captions change at once, and it is stored as "Language" once its files have loaded. The CV list,
+// the description and the explanation are emptied; the next read or list load fills them again.
+void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index);
+
+// Makes the five items checkable and runs waehle_sprache when one is chosen.
+void connectLanguageMenu(Context& ctx, QMainWindow& form);
