@@ -1,7 +1,9 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
 #include "main/hauptform_test_support.h"
+#include "texts/main_menu.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -164,8 +166,8 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     startWithDecoder(1);
     ASSERT_EQ(ctx.hauptform, &window.controls());
     MainControls& haupt = ctx.haupt();
-    QAction* save = window.menuBar()->addAction(QStringLiteral("Speichern"));
-    save->setObjectName(QStringLiteral("mnu_save"));
+    QAction* save = menuEntry(window, QStringLiteral("mnu_save"));
+    ASSERT_NE(save, nullptr);
 
     haupt.setCaption(MainControl::Alle_speichern, QStringLiteral("C888 12"));
     haupt.setEnabled(MainControl::Start, false);
@@ -201,7 +203,32 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     haupt.setListIndex(29);
     EXPECT_EQ(window.List1->currentRow(), 29);
     haupt.clearList();
-    EXPECT_EQ(window.List1->count(), 0);
+    haupt.addListItem(QStringLiteral("CV1  = 3"));
+    EXPECT_EQ(window.List1->count(), 1);
+
+    // What the read-out sets besides.
+    haupt.setCaption(MainControl::Hauptform, QStringLiteral("C899"));
+    haupt.setCaption(MainControl::Zusatz_Text, QStringLiteral("a\r\n\r\nb"));
+    haupt.setEnabled(MainControl::Timer4, true);
+    haupt.setVisible(MainControl::Label4_1, false);
+    haupt.setMenuCaption(QStringLiteral("mnu_read_all"), QStringLiteral(" Lesen & Zeigen"));
+    haupt.setMenuVisible(QStringLiteral("mnu_read_all"), false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("C899"));
+    EXPECT_EQ(window.Zusatz_Text->toPlainText(), QStringLiteral("a\n\nb"));
+    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("a\r\n\r\nb"));
+    EXPECT_TRUE(window.Timer4->isEnabled());
+    window.Timer4->setEnabled(false);
+    EXPECT_FALSE(window.Label4[1]->isVisibleTo(&window));
+    QAction* readAll = menuEntry(window, QStringLiteral("mnu_read_all"));
+    EXPECT_EQ(menuCaption(*readAll), QStringLiteral(" Lesen & Zeigen"));
+    EXPECT_FALSE(readAll->isVisible());
+
+    haupt.setCvNummerCount(150);
+    EXPECT_EQ(haupt.cvNummerCount(), 150);
+    haupt.selectCvNummer(28);
+    EXPECT_EQ(haupt.cvNummerIndex(), 28);
+    EXPECT_EQ(ctx.aktuelle_cv, 29) << "selecting shows the CV as a user's choice does";
+    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
 }
 
 TEST_F(HauptformTest, AClosedWindowLeavesNoControlsBehind)
