@@ -182,24 +182,30 @@ void Hauptform::loadStep()
 
 void Hauptform::fillPortChooser()
 {
-    QStringList devices = serialDevices();
+    QStringList devices = serialDevices().mid(0, highestPort);
     const QString forced = portOverride();
-    if (!forced.isEmpty() && !devices.contains(forced))
+    if (!forced.isEmpty() && !devices.contains(forced)) {
+        if (devices.size() == highestPort)
+            devices.removeLast();
         devices << forced;
+    }
     COM->clear();
-    devices = devices.mid(0, highestPort);
     for (int i = 0; i < int(devices.size()); ++i)
         COM->addItem(QStringLiteral("COM%1   %2").arg(i + 1).arg(devices[i]), devices[i]);
 
-    // The adapter saved last is found again by its device, wherever it stands in the list now.
-    const QString storedDevice = ctx_.settings.value(QStringLiteral("Com_Device"));
-    int index = storedDevice.isEmpty() ? -1 : COM->findData(storedDevice);
-    if (index < 0 && ctx_.com_nummer >= 1 && ctx_.com_nummer <= COM->count())
-        index = ctx_.com_nummer - 1;
+    int index = -1;
+    if (!forced.isEmpty()) {
+        // The chooser shows the device in use.
+        index = COM->findData(forced);
+    } else {
+        // The adapter saved last is found again by its device, wherever it stands in the list now.
+        const QString storedDevice = ctx_.settings.value(QStringLiteral("Com_Device"));
+        index = storedDevice.isEmpty() ? -1 : COM->findData(storedDevice);
+        if (index < 0 && ctx_.com_nummer >= 1 && ctx_.com_nummer <= COM->count())
+            index = ctx_.com_nummer - 1;
+    }
     if (index >= 0)
         selectComIndex(index);
-    else if (!forced.isEmpty())
-        ctx_.MSComm1.setDevice(forced);
 }
 
 void Hauptform::selectComIndex(int index)
@@ -234,6 +240,9 @@ void Hauptform::COM_Click()
     ctx_.com_geraet = forced.isEmpty() ? device : forced;
     ctx_.MSComm1.setDevice(ctx_.com_geraet);
     List1->clear();
+    // A device forced by ORDAVI_PORT is no choice of the user's: the stored one stays.
+    if (!forced.isEmpty())
+        return;
     ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.com_nummer));
     ctx_.settings.setValue(QStringLiteral("Com_Device"), device);
 }

@@ -41,6 +41,18 @@ TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
     EXPECT_EQ(ctx.atmel_pfad, QStringLiteral("/tmp"));
 }
 
+TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
+{
+    const QString device = QStringLiteral("/dev/ttyORDAVI-given");
+    ScopedEnv port("ORDAVI_PORT", device);
+    storeSettings();
+    window.startUp();
+    EXPECT_EQ(window.COM->currentData().toString(), device);
+    EXPECT_EQ(ctx.com_geraet, device);
+    EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("2"));
+    EXPECT_TRUE(settings.value(QStringLiteral("Com_Device")).isEmpty());
+}
+
 TEST_F(HauptformTest, StoredLanguageWithoutPortIsKeptAndFallsBackOnceToGerman)
 {
     settings.setValue(QStringLiteral("Language"), QStringLiteral("2"));
