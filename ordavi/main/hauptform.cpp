@@ -132,6 +132,8 @@ QWidget* Hauptform::buildEditor()
     DCC2 = named(new QLineEdit, "DCC2");
     DCC2->setReadOnly(true);
     Programm_Kennung = label("Programm_Kennung", QString());
+    // The identity fields are padded to eight characters, so they line up only in a fixed font.
+    Programm_Kennung->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     CV_Zeile = label("CV_Zeile", QString());
 
     Label2 = label("Label2", QStringLiteral("CV"));

@@ -34,6 +34,13 @@ QString menuName(MainControl control)
         return {};
     }
 }
+// An identity field of a decoder that never had one set holds bytes 0: a label shows nothing for
+// them rather than boxes.
+QString withoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    return text;
+}
 } // namespace
 
 QObject* HauptformControls::find(MainControl control) const
@@ -100,7 +107,7 @@ void HauptformControls::setCaption(MainControl control, const QString& text)
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
         button->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(text);
+        label->setText(withoutControlCharacters(text));
     else if (auto* box = qobject_cast<QLineEdit*>(object))
         box->setText(text);
     else if (auto* textBox = qobject_cast<QPlainTextEdit*>(object))

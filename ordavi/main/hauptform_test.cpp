@@ -187,7 +187,7 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     haupt.setVisible(MainControl::Label3_0, false);
     haupt.setVisible(MainControl::Servo_Addr, true);
     haupt.setLocked(MainControl::CV_Wert, true);
-    haupt.setCaption(MainControl::Programm_Kennung, QStringLiteral("MV05"));
+    haupt.setCaption(MainControl::Programm_Kennung, QStringLiteral("| MV05\0\0 | \0\0"));
     EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C888 12"));
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), QStringLiteral("C888 12"));
     EXPECT_FALSE(window.Start->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_FALSE(window.Label3[0]->isVisibleTo(&window));
     EXPECT_TRUE(haupt.isVisible(MainControl::Servo_Addr));
     EXPECT_TRUE(window.CV_Wert->isReadOnly());
-    EXPECT_EQ(window.Programm_Kennung->text(), QStringLiteral("MV05"));
+    EXPECT_EQ(window.Programm_Kennung->text(), QStringLiteral("| MV05 | ")) << "no boxes for unset bytes";
 
     EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), HauptformControls::buttonFace);
     haupt.setBackColor(MainControl::Alle_speichern, 0xFF8000);
