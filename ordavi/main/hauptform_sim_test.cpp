@@ -69,7 +69,7 @@ class HauptformSimTest : public testing::Test
 
     // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
     // unmarked, and the marked ones are written.
-    void confirm(QStringList* offered = nullptr, std::initializer_list<int> unmarked = {})
+    void confirm(QStringList* offered = nullptr, QList<int> unmarked = {})
     {
         ui.onModal([offered, unmarked](QDialog& dialog) {
             auto& list = dynamic_cast<CV_Abfrage&>(dialog);
