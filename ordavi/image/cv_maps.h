@@ -50,7 +50,7 @@ constexpr CvMapRow kXtCv28{28, 351};
 std::vector<CvMapRow> xtRows(bool withCv23, bool withCv24, bool withCv28);
 
 // Every row a full read of the family reads (decoder_typ 0 to 8, 57, 80, 81), for tools that must
-// agree with the decoders: the read-back and the decoder simulator. Empty for an unknown family.
+// agree with the decoders: the test images and the decoder simulator. Empty for an unknown family.
 std::vector<CvMapRow> imageMapFor(int decoderTyp);
 
 // The image byte that holds a CV of the family, or 0 when the CV has no byte of its own. Where two

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/context.h"
-#include "link/scripted_module_test_support.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
+#include "tools/decoder-sim/decoder_sim.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 // The main window's controls as plain state, for tests to look at.
 class FakeMainControls : public MainControls
@@ -55,15 +56,28 @@ class FakeMainControls : public MainControls
     }
 };
 
-// A fresh program state wired to a scripted module on a pseudo-terminal. Message text n reads
-// "M<n>" and caption text n "C<n>", so tests can name what was shown.
+// A fault of the simulated module: `kind` on the given request ("%", "EWS", "frame", ...).
+inline SimFault simFault(SimFault::Kind kind, const QByteArray& step = {})
+{
+    SimFault fault;
+    fault.kind = kind;
+    fault.step = step;
+    return fault;
+}
+
+// A fresh program state whose interface port is a simulated module (an MV08 until a test chooses
+// another family). Message text n reads "M<n>" and caption text n "C<n>", so tests can name what
+// was shown. The reply timer is short, so a time-out costs a test little.
 class LinkTest : public ::testing::Test
 {
   protected:
     LinkTest()
     {
+        QString error;
+        if (!sim.start(&error))
+            ADD_FAILURE() << "no simulated module: " << qPrintable(error);
         ctx.hauptform = &haupt;
-        ctx.com_geraet = module.devicePath();
+        ctx.com_geraet = sim.devicePath();
         ctx.Timer1.setInterval(replyTimeMs);
         ctx.replyTimeMs = replyTimeMs;
         ctx.longReplyTimeMs = 2 * replyTimeMs;
@@ -78,15 +92,23 @@ class LinkTest : public ::testing::Test
     {
         QElapsedTimer clock;
         clock.start();
-        while (module.received().size() < byteCount && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        while (sim.received().size() < byteCount && clock.elapsed() < 2000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Starts the next case of a table afresh: no fault and nothing recorded.
+    void resetSim()
+    {
+        sim.setFault({});
+        sim.clearRecords();
     }
 
     static constexpr int replyTimeMs = 150;
+    // The module outlives the program state, whose port is open on it.
+    DecoderSim sim{"28"};
     QTemporaryDir dir;
     ScriptedUi ui;
     SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};
     FakeMainControls haupt;
-    ScriptedModule module;
 };

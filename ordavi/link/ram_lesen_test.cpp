@@ -4,6 +4,8 @@
 
 namespace {
 
+using Kind = SimFault::Kind;
+
 class RamLesen : public LinkTest
 {
   protected:
@@ -11,15 +13,16 @@ class RamLesen : public LinkTest
     {
         ctx.decoder_typ = 7;
         ctx.speicher_bild[5] = 9;
+        sim.setFamily("27");
+        sim.setRam(block(512));
     }
     static QByteArray block(int length) { return QByteArray(length, 'r'); }
 };
 
 TEST_F(RamLesen, WholeBlockEndsTheWaitAtOnce)
 {
-    module.answer(1, "27").answer(2, block(512));
     EXPECT_TRUE(lese_ram(ctx));
-    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "RR"}));
+    EXPECT_EQ(sim.received(), "%RR");
     EXPECT_EQ(ctx.ram_puffer, block(512));
     EXPECT_EQ(ctx.kennung_rueck, "27");
     EXPECT_EQ(ctx.speicher_bild[5], 0);
@@ -29,7 +32,8 @@ TEST_F(RamLesen, WholeBlockEndsTheWaitAtOnce)
 
 TEST_F(RamLesen, SpeedTablesTakeTheFirst225BytesOfALongerReply)
 {
-    module.answer(1, "28").answer(2, block(225) + "x");
+    sim.setRam(block(225));
+    sim.setFault(simFault(Kind::ExtraByte, "RR"));
     EXPECT_TRUE(lese_ram_tabellen(ctx));
     EXPECT_EQ(ctx.ram_puffer, block(225));
     EXPECT_EQ(haupt.mousePointer, MousePointer::Hourglass) << "the read-out goes on and restores it";
@@ -37,10 +41,10 @@ TEST_F(RamLesen, SpeedTablesTakeTheFirst225BytesOfALongerReply)
 
 TEST_F(RamLesen, ShortReplyTimesOutAndKeepsWhatArrived)
 {
-    module.answer(1, "27").answer(2, block(100));
+    sim.setFault(simFault(Kind::Truncated, "RR"));
     ui.answerMessage(Answer::Ok, "M233");
     EXPECT_FALSE(lese_ram(ctx));
-    EXPECT_EQ(ctx.ram_puffer, block(100));
+    EXPECT_EQ(ctx.ram_puffer, block(511));
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
     EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
     EXPECT_EQ(ctx.Timer1.interval(), ctx.longReplyTimeMs) << "the next transactions wait long too";
@@ -49,7 +53,7 @@ TEST_F(RamLesen, ShortReplyTimesOutAndKeepsWhatArrived)
 
 TEST_F(RamLesen, SilentDecoderClosesThePort)
 {
-    module.answer(1, "");
+    sim.setFault(simFault(Kind::Silence, "%"));
     ui.answerMessage(Answer::Ok, "M233");
     EXPECT_FALSE(lese_ram_tabellen(ctx));
     EXPECT_FALSE(ctx.MSComm1.isOpen());
@@ -59,10 +63,11 @@ TEST_F(RamLesen, SilentDecoderClosesThePort)
 TEST_F(RamLesen, OtherFamiliesAreNotAwaited)
 {
     ctx.decoder_typ = 1;
-    module.answer(1, "15");
+    sim.setFamily("15");
+    sim.setFault(simFault(Kind::Silence, "RR")); // an MV05 has no RAM to hand out
     EXPECT_FALSE(lese_ram(ctx));
     waitForModule(3);
-    EXPECT_EQ(module.received(), "%RR");
+    EXPECT_EQ(sim.received(), "%RR");
     EXPECT_TRUE(ctx.ram_puffer.isEmpty());
 }
 

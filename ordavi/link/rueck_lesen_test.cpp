@@ -4,6 +4,8 @@
 
 namespace {
 
+using Kind = SimFault::Kind;
+
 // An MV05 read before: ATmega168, list version 0, the older layout (bytes 1 and 2 add up to 172).
 class RueckLesen : public LinkTest
 {
@@ -16,6 +18,8 @@ class RueckLesen : public LinkTest
         ctx.decoder_version = "M298";
         ctx.cv_rueckgelesen[29] = "old";
         haupt.list = QStringList{"CV1  = 3"};
+        sim.setFamily("15");
+        sim.setImage(image.data());
     }
     ImageBuilder image = ImageBuilder(1).fillPattern().byte(1, 100).byte(2, 72).listenVersion(0).cv(29, 6);
 
@@ -30,10 +34,9 @@ class RueckLesen : public LinkTest
 
 TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
 {
-    module.answer(1, "15").answer(2, image.reply());
     decoder_rueck_lesen(ctx);
 
-    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "ER"}));
+    EXPECT_EQ(sim.received(), "%ER");
     EXPECT_TRUE(ctx.pruefung_ok);
     EXPECT_EQ(ctx.version_text, "M298");
     EXPECT_EQ(ctx.kennung_rueck, "15");
@@ -53,7 +56,9 @@ TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
     ctx.ist_atmega328 = true;
     ctx.listen_version = 1;
     const ImageBuilder mv07 = ImageBuilder(7).fillPattern().byte(1, 100).byte(2, 72).listenVersion(1);
-    module.answer(1, "27").answer(2, mv07.reply() + "x");
+    sim.setFamily("27");
+    sim.setImage(mv07.data());
+    sim.setFault(simFault(Kind::ExtraByte, "ER"));
 
     decoder_rueck_lesen(ctx);
 
@@ -64,9 +69,7 @@ TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
 
 TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
 {
-    QByteArray reply = image.reply();
-    reply[512] = char(reply.at(512) + 1);
-    module.answer(1, "15").answer(2, reply);
+    sim.setFault(simFault(Kind::WrongCheckByte, "ER"));
     ui.answerMessage(Answer::Ok, "M273");
 
     decoder_rueck_lesen(ctx);
@@ -81,17 +84,17 @@ TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
 
 TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
 {
-    module.answer(1, "15").answer(2, image.reply().left(300));
+    sim.setFault(simFault(Kind::Truncated, "ER"));
     ui.answerMessage(Answer::Ok, "M233");
     decoder_rueck_lesen(ctx);
     expectWriteAllRestored();
     EXPECT_TRUE(ctx.MSComm1.isOpen());
-    EXPECT_EQ(ctx.empfangs_puffer.size(), 300);
+    EXPECT_EQ(ctx.empfangs_puffer, image.data()) << "what arrived, without its check byte";
 }
 
 TEST_F(RueckLesen, SilentDecoderClosesThePort)
 {
-    module.answer(1, "");
+    sim.setFault(simFault(Kind::Silence, "%"));
     ui.answerMessage(Answer::Ok, "M233");
     decoder_rueck_lesen(ctx);
     expectWriteAllRestored();
@@ -101,13 +104,13 @@ TEST_F(RueckLesen, SilentDecoderClosesThePort)
 
 TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
 {
-    module.answer(1, "16").answer(2, image.reply());
+    sim.setFamily("16");
+    sim.setImage(image.data());
     ui.answerMessage(Answer::No, "M95\r\nM96");
     decoder_rueck_lesen(ctx);
     EXPECT_FALSE(ctx.pruefung_ok);
     EXPECT_EQ(ctx.kennung_vorher, "15");
 
-    module.answer(1, "16").answer(2, image.reply());
     ui.answerMessage(Answer::Yes, "M95\r\nM96");
     decoder_rueck_lesen(ctx);
     EXPECT_TRUE(ctx.pruefung_ok);
@@ -121,7 +124,7 @@ TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)
     decoder_rueck_lesen(ctx);
     EXPECT_FALSE(ctx.pruefung_ok);
     EXPECT_FALSE(ctx.MSComm1.isOpen());
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
 }
 
 } // namespace

@@ -8,8 +8,7 @@ using Protocol::bytes;
 
 namespace {
 
-const QByteArray ack = bytes({6});
-const QByteArray refused = bytes({21});
+using Kind = SimFault::Kind;
 
 class SchreibeCv : public LinkTest
 {
@@ -30,13 +29,12 @@ class SchreibeCv : public LinkTest
 
 TEST_F(SchreibeCv, WritesTheFrameAndConfirms)
 {
-    module.answer(1, "28").answer(3, ack).answer(3, ack);
     ctx.decoder_typ = 7;
     ui.answerMessage(Answer::Ok, "CV 29  M297");
 
     EXPECT_TRUE(write(29, 6));
 
-    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "EWS", bytes({28, 6, 34})}));
+    EXPECT_EQ(sim.received(), QByteArray("%EWS") + bytes({28, 6, 34}));
     EXPECT_EQ(ctx.decoder_typ, 8);
     EXPECT_EQ(ctx.timeout_flag, 0);
     EXPECT_TRUE(ctx.MSComm1.isOpen());
@@ -46,43 +44,41 @@ TEST_F(SchreibeCv, WritesTheFrameAndConfirms)
 TEST_F(SchreibeCv, CheckByteWrapsAndSeriesStaySilent)
 {
     // The decoder's acknowledgement may carry further bytes.
-    module.answer(1, "27").answer(3, bytes({6, 0})).answer(3, ack);
+    sim.setFault(simFault(Kind::ExtraByte, "EWS"));
     ctx.serie_aktiv = true;
 
     EXPECT_TRUE(write(200, 100));
 
-    EXPECT_EQ(module.requests.last(), bytes({199, 100, 43}));
+    EXPECT_EQ(sim.requests().last(), bytes({199, 100, 43}));
 }
 
 struct Failure
 {
     const char* name;
     int cv;
-    QList<QByteArray> replies; // to "%", "EWS" and the frame; an empty reply is silence
-    QString message;           // empty: no message box
-    bool frameSent;
+    QByteArray family;
+    SimFault fault;
+    QString message; // empty: no message box
+    int requests;    // "%", "EWS" and the frame as far as they were sent
 };
 
 TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
 {
     const Failure failures[] = {
-        {"silent decoder", 29, {""}, "M233", false},
-        {"unknown device", 29, {"81"}, "M234\r\nM572", false},
-        {"three-character reply", 29, {"280"}, "M234\r\nM572", false},
-        {"command time-out", 29, {"28", ""}, "M233", false},
-        {"command refused", 29, {"28", refused}, "M294", false},
-        {"frame time-out", 29, {"28", ack, ""}, "M233", true},
-        {"frame refused", 29, {"28", ack, refused}, "M83\r\nCV 29 M94", true},
-        {"CV161 refused", 161, {"28", ack, refused}, "", true},
+        {"silent decoder", 29, "28", simFault(Kind::Silence, "%"), "M233", 1},
+        {"unknown device", 29, "81", {}, "M234\r\nM572", 1},
+        {"three-character reply", 29, "28", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1},
+        {"command time-out", 29, "28", simFault(Kind::Silence, "EWS"), "M233", 2},
+        {"command refused", 29, "28", simFault(Kind::Refusal, "EWS"), "M294", 2},
+        {"frame time-out", 29, "28", simFault(Kind::Silence, "frame"), "M233", 3},
+        {"frame refused", 29, "28", simFault(Kind::Refusal, "frame"), "M83\r\nCV 29 M94", 3},
+        {"CV161 refused", 161, "28", simFault(Kind::Refusal, "frame"), "", 3},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.name);
-        ScriptedModule wire;
-        ctx.MSComm1.close();
-        ctx.com_geraet = wire.devicePath();
-        const int lengths[] = {1, 3, 3};
-        for (int i = 0; i < f.replies.size(); ++i)
-            wire.answer(lengths[i], f.replies[i]);
+        resetSim();
+        sim.setFamily(f.family);
+        sim.setFault(f.fault);
         haupt = FakeMainControls();
         ctx.decoder_typ = 1;
         if (!f.message.isEmpty())
@@ -94,21 +90,22 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
         EXPECT_EQ(ctx.timeout_flag, 0);
         EXPECT_TRUE(haupt.enabled(MainControl::Start));
         EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
-        if (f.frameSent) {
-            EXPECT_EQ(wire.requests.size(), 3);
+        EXPECT_EQ(sim.requests().size(), f.requests);
+        if (f.requests == 3) {
             expectLateReset();
         } else {
             EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), QStringLiteral("C888 %1").arg(f.cv));
             EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern),
                       QStringLiteral("C900 %1 C901").arg(f.cv));
         }
-        EXPECT_EQ(ctx.decoder_typ, f.replies.size() > 1 ? 8 : 1) << "family only from a known reply";
+        EXPECT_EQ(ctx.decoder_typ, f.requests > 1 ? 8 : 1) << "family only from a known reply";
     }
 }
 
 TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaption)
 {
-    module.answer(1, "80").answer(3, refused);
+    sim.setFamily("80");
+    sim.setFault(simFault(Kind::Refusal, "EWS"));
     ui.answerMessage(Answer::Ok, "M294");
     EXPECT_FALSE(write(30, 1));
     EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern), "C902 30 C903");
@@ -119,20 +116,20 @@ TEST_F(SchreibeCv, ResetAsksFirstAndNoSendsNothing)
     ctx.decoder_typ = 7;
     ui.answerMessage(Answer::No, "M90\r\n\r\nM92 3 M93\r\n\r\nM91");
     EXPECT_FALSE(write(59, 3));
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
     EXPECT_EQ(ctx.antwort, Answer::No);
 }
 
 TEST_F(SchreibeCv, ResetLocksTheEditorUntilTheNextRead)
 {
-    module.answer(1, "27").answer(3, ack).answer(3, ack);
+    sim.setFamily("27");
     ctx.decoder_typ = 7;
     haupt.list = QStringList{"CV1  = 3"};
     ui.answerMessage(Answer::Yes).answerMessage(Answer::Ok, "M85\r\nM87\r\nM86");
 
     EXPECT_TRUE(write(59, 3));
 
-    EXPECT_EQ(module.requests.last(), bytes({58, 3, 61}));
+    EXPECT_EQ(sim.requests().last(), bytes({58, 3, 61}));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_TRUE(haupt.enabled(MainControl::mnu_reset));
     for (MainControl c : {MainControl::mnu_fahrstufen, MainControl::mnu_standart, MainControl::mnu_fzg,
@@ -147,7 +144,7 @@ TEST_F(SchreibeCv, ResetLocksTheEditorUntilTheNextRead)
 
 TEST_F(SchreibeCv, ResetOfTheXtModuleAsksWithoutTheValue)
 {
-    module.answer(1, "80").answer(3, ack).answer(3, ack);
+    sim.setFamily("80");
     ctx.decoder_typ = 80;
     ctx.serie_aktiv = true; // the reset's messages show inside a series too
     ui.answerMessage(Answer::Yes, "M90\r\n\r\nM91").answerMessage(Answer::Ok, "M85\r\nM86");
@@ -160,9 +157,8 @@ TEST_F(SchreibeCv, Cv99NeedsSublevelThree)
     ctx.decoder_sublevel = 2;
     ui.answerMessage(Answer::Ok, "M296");
     EXPECT_FALSE(write(99, 4));
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
 
-    module.answer(1, "80").answer(3, ack).answer(3, ack);
     ctx.decoder_sublevel = 3;
     ui.answerMessage(Answer::Ok, "CV 99  M297");
     EXPECT_TRUE(write(99, 4));
@@ -170,10 +166,9 @@ TEST_F(SchreibeCv, Cv99NeedsSublevelThree)
 
 TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
 {
-    module.answer(1, "80").answer(3, ack).answer(3, ack);
+    sim.setFamily("80");
     EXPECT_TRUE(write(245, 1)); // no message in the normal editor
 
-    module.answer(1, "80").answer(3, ack).answer(3, ack);
     haupt.setVisible(MainControl::Servo_Addr, true);
     haupt.setVisible(MainControl::CV_Nummer, false);
     ui.answerMessage(Answer::Ok, "CV11 + CV12  M297");
@@ -196,13 +191,14 @@ TEST_F(SchreibeCv, ValuesThatFitNoFrameAreNotSent)
     EXPECT_FALSE(write(29, 256));
     EXPECT_FALSE(write(0, 1));
     EXPECT_FALSE(write(257, 1));
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
 }
 
 TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
 {
-    module.answer(1, "28").answer(3, ack).answer(3, ack);
     ctx.serie_aktiv = true;
+    // A module slow to identify itself, so that the event loop runs while the write waits.
+    sim.setReplyDelay(std::chrono::milliseconds(20), "%");
     bool inner = true;
     QTimer::singleShot(0, [&] {
         ctx.aktuelle_cv = 30;
@@ -211,7 +207,7 @@ TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
     });
     EXPECT_TRUE(write(29, 6));
     EXPECT_FALSE(inner);
-    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "EWS", bytes({28, 6, 34})}));
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", bytes({28, 6, 34})}));
 }
 
 } // namespace

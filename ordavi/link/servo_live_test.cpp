@@ -6,8 +6,13 @@ using Protocol::bytes;
 
 namespace {
 
-using ServoLive = LinkTest;
-const QByteArray ack = bytes({6});
+using Kind = SimFault::Kind;
+
+class ServoLive : public LinkTest
+{
+  protected:
+    ServoLive() { sim.setFamily("80"); }
+};
 
 TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)
 {
@@ -22,10 +27,9 @@ TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)
         {servo_live3, 253, bytes({3, 253, 0})},
     };
     for (const auto& c : cases) {
-        module.requests.clear();
-        module.answer(1, "80").answer(3, ack).answer(3, ack);
+        sim.clearRecords();
         EXPECT_TRUE(c.send(ctx, c.wert));
-        EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "EWM", c.frame}));
+        EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWM", c.frame}));
     }
     EXPECT_EQ(ctx.decoder_typ, 80);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -36,33 +40,32 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
     const struct
     {
         const char* name;
-        QList<QByteArray> replies;
+        QByteArray family;
+        SimFault fault;
         QString message;
+        int requests; // "%", "EWM" and the frame as far as they were sent
     } failures[] = {
-        {"second module kind", {"81"}, "M234\r\nM572"},
-        {"trailer decoder", {"A7"}, "M234\r\nM572"},
-        {"reply with a further byte", {"801"}, "M234\r\nM572"},
-        {"silence", {""}, "M233"},
-        {"command refused", {"80", bytes({21})}, "M294"},
-        {"frame refused", {"80", ack, bytes({21})}, "M83\r\nM84"},
-        {"frame unanswered", {"80", ack, ""}, "M233"},
+        {"second module kind", "81", {}, "M234\r\nM572", 1},
+        {"trailer decoder", "A7", {}, "M234\r\nM572", 1},
+        {"reply with a further byte", "80", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1},
+        {"silence", "80", simFault(Kind::Silence, "%"), "M233", 1},
+        {"command refused", "80", simFault(Kind::Refusal, "EWM"), "M294", 2},
+        {"frame refused", "80", simFault(Kind::Refusal, "frame"), "M83\r\nM84", 3},
+        {"frame unanswered", "80", simFault(Kind::Silence, "frame"), "M233", 3},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
-        ScriptedModule wire;
-        ctx.MSComm1.close();
-        ctx.com_geraet = wire.devicePath();
-        const int lengths[] = {1, 3, 3};
-        for (int i = 0; i < f.replies.size(); ++i)
-            wire.answer(lengths[i], f.replies[i]);
+        resetSim();
+        sim.setFamily(f.family);
+        sim.setFault(f.fault);
         ctx.decoder_typ = 5;
         ui.answerMessage(Answer::Ok, f.message);
 
         EXPECT_TRUE(servo_live2(ctx, 100));
 
         EXPECT_TRUE(ui.allUsed());
-        EXPECT_EQ(wire.received().size(), f.replies.size() == 3 ? 7 : f.replies.size() == 2 ? 4 : 1);
-        EXPECT_EQ(ctx.decoder_typ, f.replies.size() > 1 ? 80 : 5);
+        EXPECT_EQ(sim.requests().size(), f.requests);
+        EXPECT_EQ(ctx.decoder_typ, f.requests > 1 ? 80 : 5);
     }
 }
 
@@ -70,7 +73,7 @@ TEST_F(ServoLive, TickThatFindsTheLinkBusyIsSkipped)
 {
     ctx.link_belegt = true;
     EXPECT_FALSE(servo_live3(ctx, 120));
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
 }
 
 } // namespace

@@ -6,40 +6,33 @@ using Protocol::bytes;
 
 namespace {
 
-const QByteArray ack = bytes({6});
-
-class Wartung : public LinkTest
-{
-  protected:
-    void answerAll(const QByteArray& kennung = "28")
-    {
-        module.answer(1, kennung).answer(3, ack).answer(1, ack);
-    }
-};
+using Kind = SimFault::Kind;
+using Wartung = LinkTest;
 
 TEST_F(Wartung, HeaderGoesWithItsAddressAndSixCharacters)
 {
-    module.answer(1, "28").answer(3, ack).answer(11, ack);
     ctx.wartung_zusatz = "01";
     ctx.wartung_lang = true;
     ui.answerMessage(Answer::Ok, "M295");
 
     EXPECT_TRUE(wartung_schreiben(ctx, "01 Kundendienst", "KAMP17"));
 
-    EXPECT_EQ(module.requests,
+    EXPECT_EQ(sim.requests(),
               (QList<QByteArray>{"%", "EWX", bytes({2, 40, 75, 65, 77, 80, 49, 55, 48, 49, 28})}));
 }
 
 TEST_F(Wartung, EntryTakesDayMonthAndYearOfTheDate)
 {
     // Any two characters identify: the log is not tied to a family.
-    module.answer(1, "xy").answer(3, ack).answer(9, ack);
+    SimFault otherCode = simFault(Kind::OtherFamily, "%");
+    otherCode.otherFamily = "xy";
+    sim.setFault(otherCode);
     ctx.wartung_zusatz = "12";
     ctx.ohne_meldung = true;
 
     EXPECT_TRUE(wartung_schreiben(ctx, "12 Reifen gewechselt", "05.03.2024"));
 
-    EXPECT_EQ(module.requests, (QList<QByteArray>{"%", "EWB", bytes({48, 53, 48, 51, 50, 52, 49, 50, 145})}));
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWB", bytes({48, 53, 48, 51, 50, 52, 49, 50, 145})}));
 }
 
 TEST_F(Wartung, TextThatDoesNotFitItsFrameIsRefusedBeforeTheWire)
@@ -65,18 +58,18 @@ TEST_F(Wartung, TextThatDoesNotFitItsFrameIsRefusedBeforeTheWire)
         ui.answerMessage(Answer::Ok, "M573");
         EXPECT_FALSE(wartung_schreiben(ctx, c.line, c.text));
     }
-    EXPECT_TRUE(module.received().isEmpty());
+    EXPECT_TRUE(sim.received().isEmpty());
     EXPECT_FALSE(ctx.MSComm1.isOpen());
 }
 
 TEST_F(Wartung, RefusalsAreReported)
 {
     ctx.wartung_zusatz = "12";
-    module.answer(1, "28").answer(3, bytes({21}));
+    sim.setFault(simFault(Kind::Refusal, "EWB"));
     ui.answerMessage(Answer::Ok, "M294");
     EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024"));
 
-    module.answer(1, "28").answer(3, ack).answer(9, bytes({21}));
+    sim.setFault(simFault(Kind::Refusal, "frame"));
     ui.answerMessage(Answer::Ok, "M83\r\nM84");
     EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024"));
 }

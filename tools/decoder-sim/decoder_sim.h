@@ -11,8 +11,7 @@
 // thread of its own, so it answers while the program waits in its event loop; every setter and
 // reader may be called from the test's thread at any time.
 //
-//     DecoderSim sim("28");
-//     sim.setCvMap(mapOfTheFamily);          // where each CV lives in the image
+//     DecoderSim sim("28");                  // a CV write lands where an MV08 keeps the CV
 //     sim.setFault({SimFault::Kind::Refusal, "frame"});
 //     ASSERT_TRUE(sim.start());
 //     port.setDevice(sim.devicePath());      // then run the transaction under test

@@ -55,21 +55,43 @@ TEST(FamilyImage, DefaultsCarryTheBytesTheReadOutLooksAt)
     EXPECT_EQ(defaultRam(225).size(), 225);
 }
 
-TEST_F(SimLineTest, CvWriteChangesTheImageThroughTheMap)
+TEST_F(SimLineTest, CvWriteLandsWhereTheFamilyKeepsTheCv)
 {
-    sim.setCvMap([](int cv) { return cv == 29 ? 189 : 0; });
     EXPECT_EQ(exchange("%", 2), "27");
     EXPECT_EQ(exchange("EWS", 1), bytes({6}));
     EXPECT_EQ(exchange(bytes({28, 6, 34}), 1), bytes({6}));
-    EXPECT_EQ(sim.image()[189 - 1], char(6));
     EXPECT_EQ(sim.requests(), QList<QByteArray>({"%", "EWS", bytes({28, 6, 34})}));
     EXPECT_EQ(sim.received(), QByteArray("%EWS") + bytes({28, 6, 34}));
 
-    // A CV without a byte is acknowledged and changes nothing.
+    const struct
+    {
+        QByteArray family;
+        int cv;
+        int position;
+    } cases[] = {
+        {"27", 29, 189}, {"27", 200, 831}, {"15", 138, 343}, {"A7", 181, 346}, {"80", 23, 463},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.constData());
+        sim.setFamily(c.family);
+        exchange("EWS", 1);
+        EXPECT_EQ(exchange(bytes({c.cv - 1, 99, (c.cv - 1 + 99) % 256}), 1), bytes({6}));
+        EXPECT_EQ(sim.image()[c.position - 1], char(99)) << "CV" << c.cv;
+    }
+
+    // CV99 is computed from a byte, not kept in one: acknowledged, and nothing changes.
+    sim.setFamily("27");
     const QByteArray before = sim.image();
     exchange("EWS", 1);
-    EXPECT_EQ(exchange(bytes({199, 100, 43}), 1), bytes({6}));
+    EXPECT_EQ(exchange(bytes({98, 100, 198}), 1), bytes({6}));
     EXPECT_EQ(sim.image(), before);
+
+    // A map of the test's own puts the CV elsewhere.
+    sim.setCvMap([](int cv) { return cv == 29 ? 7 : 0; });
+    exchange("EWS", 1);
+    exchange(bytes({28, 5, 33}), 1);
+    EXPECT_EQ(sim.image()[7 - 1], char(5));
+    EXPECT_EQ(sim.image()[189 - 1], before[189 - 1]);
 }
 
 TEST_F(SimLineTest, FramesWithAWrongCheckByteAreRefusedAndNotApplied)

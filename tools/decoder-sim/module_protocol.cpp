@@ -1,5 +1,7 @@
 #include "tools/decoder-sim/module_protocol.h"
 
+#include "image/cv_maps.h"
+#include "link/protocol.h"
 #include "tools/decoder-sim/family_image.h"
 
 namespace {
@@ -41,6 +43,7 @@ ModuleProtocol::ModuleProtocol(const QByteArray& family)
 void ModuleProtocol::setFamily(const QByteArray& family)
 {
     family_ = family;
+    decoderTyp_ = Protocol::familyOf(family).value_or(-1);
     image_ = defaultImage(family);
     ram_ = defaultRam();
 }
@@ -122,7 +125,7 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 {
     if (command == "EWS") {
         const int cv = quint8(frame[0]) + 1;
-        const int position = cvMap_ ? cvMap_(cv) : cv;
+        const int position = cvMap_ ? cvMap_(cv) : imagePositionOfCv(decoderTyp_, cv);
         if (position >= 1 && position <= image_.size())
             image_[position - 1] = frame[1];
     } else if (command == "EWX") {

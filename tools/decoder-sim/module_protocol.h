@@ -23,14 +23,15 @@ class ModuleProtocol
 
     explicit ModuleProtocol(const QByteArray& family);
 
-    // Switches to another decoder: the family code, and its default image and RAM.
+    // Switches to another decoder: the family code, its default image and RAM, and the map of the
+    // family by which a CV write reaches the image.
     void setFamily(const QByteArray& family);
     QByteArray family() const { return family_; }
     // The image without its check byte; the module computes that when it sends the image.
     void setImage(const QByteArray& image) { image_ = image; }
     QByteArray image() const { return image_; }
     void setRam(const QByteArray& ram) { ram_ = ram; }
-    // Until a map is set, CV n lives at image position n.
+    // Puts a CV write elsewhere than the family's map does (an empty map restores the family's).
     void setCvMap(CvMap map) { cvMap_ = std::move(map); }
     void setFault(const SimFault& fault) { fault_ = fault; }
     // Time the module takes before it starts the reply to the given request ("%", "ER", ...,
@@ -62,6 +63,7 @@ class ModuleProtocol
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
 
     QByteArray family_;
+    int decoderTyp_ = -1; // the family as the program names it; -1 for a code it does not know
     QByteArray image_;
     QByteArray ram_;
     CvMap cvMap_;
