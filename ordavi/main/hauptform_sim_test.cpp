@@ -33,7 +33,6 @@ class HauptformSimTest : public testing::Test
         QByteArray image = defaultImage("27");
         image[73 - 1] = 3; // firmware
         sim.setImage(image);
-        sim.setCvMap([](int cv) { return imagePositionOfCv(kMv07, cv); });
         QString error;
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
         port.emplace("ORDAVI_PORT", sim.devicePath());
