@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kLastLine = decltype(Context::listen_zeilen)::last;
 constexpr int kLastRow = CvTable::rows - 1;
-// Battery and option decoders describe CV1 to CV184 whatever the list's length.
+// Battery and option decoders describe at least CV1 to CV184, and the options CV185 to CV200
+// that they list when their list has them.
 constexpr int kOptionRows = 184;
 
 int plusOne(int index)
@@ -47,7 +48,8 @@ class ListReader
             if ((typ == 7 || typ == 8) && fw == 7)
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
         }
-        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? kOptionRows : std::max(0, lineCount - 1);
+        const int described = std::max(0, lineCount - 1);
+        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? std::max(kOptionRows, described) : described;
         if (lineCount > 0)
             fillRows();
         else
@@ -79,7 +81,7 @@ class ListReader
             report(path, QStringLiteral("The list has more than %1 lines.").arg(kLastLine), kLastLine + 1);
             return 0;
         }
-        if (ctx_.byte80_option == 0 && count - 1 > kLastRow) {
+        if (count - 1 > kLastRow) {
             report(path, QStringLiteral("The list describes more than %1 CVs.").arg(kLastRow), kLastRow + 2);
             return 0;
         }
