@@ -1,6 +1,7 @@
 #include "readout/standard_list_reading.h"
 
 #include "app/context.h"
+#include "main/description_files.h"
 #include "platform/program_folder.h"
 #include "readout/supplement_files.h"
 
@@ -161,16 +162,12 @@ class ListReader
         return true;
     }
 
-    // Line r + 1 into row r, column 2 excepted: it holds the decoder's value.
+    // Line r + 1 into row r, column 2 excepted: it holds the decoder's value. The lines were
+    // checked for their field count as they were read.
     void fillRows()
     {
-        for (int row = 1; row <= ctx_.cv_anzahl; ++row) {
-            const QStringList fields = splitListLine(ctx_.listen_zeilen[row + 1]);
-            for (int i = 0; i < fields.size(); ++i) {
-                if (i + 1 != 2)
-                    ctx_.cv_tabelle(row, i + 1) = fields[i];
-            }
-        }
+        for (int row = 1; row <= ctx_.cv_anzahl; ++row)
+            parseListLine(ctx_.listen_zeilen[row + 1], ctx_.cv_tabelle, row, true);
     }
 
     // Without a list no description of another decoder may stay; values and pending values do.
