@@ -116,6 +116,9 @@ struct Context
     int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
     int korrektur1 = 0;   // image byte 77
     int xt_byte477 = 0;
+    // The pause while the main list scrolls to the speed steps and then to the CV22 block after a
+    // read, so the user sees where the list stands. Settable for tests only.
+    double listScrollPauseSeconds = 0.1;
 
     // --- Language
     int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French

@@ -2,9 +2,9 @@
 #include "platform/program_folder.h"
 
 #include <QDir>
-
+#include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -27,7 +27,8 @@ TEST(ShippedFiles, EveryStandardListReadsCleanly)
         auto lines = std::make_unique<ListLines>();
         int count = 0;
         const DescriptionRead read = readStandardListFile(programFile(name), *lines, count, *table);
-        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": " << read.problem.toStdString();
+        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": "
+                               << read.problem.toStdString();
         EXPECT_GT(count, 1) << name.toStdString();
     }
 }
@@ -39,7 +40,62 @@ TEST(ShippedFiles, EveryExplanationFileReadsCleanly)
     for (const QString& name : names) {
         auto table = std::make_unique<ExplanationTable>();
         const DescriptionRead read = readExplanationFile(programFile(name), *table);
-        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": " << read.problem.toStdString();
+        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": "
+                               << read.problem.toStdString();
         EXPECT_FALSE((*table)(1, 0).isEmpty()) << name.toStdString() << " has no first block";
+    }
+}
+
+namespace {
+
+// A name in the five language forms: "%1" takes "", then the Dutch, English, Spanish and French
+// suffix of the given spelling.
+QStringList inLanguages(const QString& pattern, const char* form)
+{
+    static const QMap<QString, QStringList> forms{
+        {"_NL", {"", "_NL", "_EN", "_ES", "_FR"}},
+        {"_nl", {"", "_nl", "_en", "_es", "_fr"}},
+        {"nl", {"", "nl", "en", "es", "fr"}},
+    };
+    QStringList names;
+    for (const QString& suffix : forms.value(QLatin1String(form)))
+        names << pattern.arg(suffix);
+    return names;
+}
+
+} // namespace
+
+// The readers besides the read of a decoder find every description file they name: the saved-list
+// reader, the standard-list menus of the families and the main window's reload of the list.
+TEST(ShippedFiles, EveryFileTheListReadersNameIsThere)
+{
+    const struct
+    {
+        const char* reader;
+        QStringList names;
+    } readers[] = {
+        {"saved-list reader",
+         QStringList{"CV_exp.txt", "CV_exp_Mai10_4.txt", "CV_exp_Mai10_5.txt", "CV_exp_Mai10_6.txt",
+                     "CV_exp_v1_5.txt", "CV_exp_v1_6.txt"} +
+             inLanguages("CV_exp_mv07_F5%1.txt", "_NL") + inLanguages("CV_exp_mv07_F3%1.txt", "_NL") +
+             inLanguages("CV_exp_mv07%1.txt", "_NL") + inLanguages("CV_exp_mv08_F5%1.txt", "_NL") +
+             inLanguages("CV_exp_mv08_F3%1.txt", "_NL") + inLanguages("CV_exp_mv08%1.txt", "_NL") +
+             inLanguages("CV_exp_an07%1.txt", "_NL") + inLanguages("CV_exp_receiver%1.txt", "_nl")},
+        {"MV07 and MV08 list menus",
+         inLanguages("CV_Standart_mv07%1.txt", "nl") + inLanguages("CV_Standart_mv08%1.txt", "nl") +
+             inLanguages("CV_exp_mv07_V1%1.txt", "_NL") + inLanguages("CV_exp_mv08_V1%1.txt", "_NL")},
+        {"MV04 list menus", {"CV_Standart180.txt", "CV_Standart172.txt", "CV_exp.txt", "CV_exp_v1.txt"}},
+        {"MV05, MV06 and XT list menus", QStringList{"CV_Standart172_v1_5.txt", "CV_Standart172_v1_6.txt"} +
+                                             inLanguages("CV_Standart_receiver%1.txt", "_nl")},
+        {"reload of the standard list",
+         QStringList{"CV_Standart180.txt", "CV_Standart180_v1.txt", "CV_Standart172.txt",
+                     "CV_Standart172_v1_5.txt", "CV_Standart172_v1_6.txt", "CV_Standart172_Mai10_4.txt",
+                     "CV_Standart172_Mai10_5.txt", "CV_Standart172_Mai10_6.txt"} +
+             inLanguages("CV_Standart_mv07%1.txt", "nl") + inLanguages("CV_Standart_mv08%1.txt", "nl") +
+             inLanguages("CV_Standart_receiver%1.txt", "_nl")},
+    };
+    for (const auto& reader : readers) {
+        for (const QString& name : reader.names)
+            EXPECT_TRUE(QFileInfo::exists(programFile(name))) << reader.reader << ": " << name.toStdString();
     }
 }

@@ -64,24 +64,26 @@ DescriptionRead readStandardList(const QStringList& fileLines, ListLines& lines,
     return result;
 }
 
-DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable& table, int firstRow,
-                                 bool blankLineUsesRow)
+DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable& table,
+                                 const BlockPlacement& placement)
 {
-    int row = firstRow;
+    const auto next = [&placement](int row) { return placement.nextRow ? placement.nextRow(row) : row + 1; };
+    int row = placement.firstRow;
+    int blocks = 0;
     int i = 0;
     const int total = int(fileLines.size());
-    while (i < total) {
+    while (i < total && (placement.maxBlocks == 0 || blocks < placement.maxBlocks)) {
         const QString header = fileLines[i];
         const int headerLine = i + 1;
         ++i;
-        if (header.isEmpty() && !blankLineUsesRow)
+        if (header.isEmpty() && !placement.blankLineUsesRow)
             continue;
         if (row > kMaxExplanationBlocks)
             return failure(DescriptionRead::Status::Malformed,
                            QStringLiteral("more than %1 blocks").arg(kMaxExplanationBlocks), headerLine);
         table(row, 0) = header;
         if (header.isEmpty()) {
-            ++row;
+            row = next(row);
             continue;
         }
         const std::optional<double> announced = textNumber(header.mid(4));
@@ -98,9 +100,21 @@ DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable&
                            QStringLiteral("fewer lines than the block header announces"), headerLine);
         for (int k = 1; k <= n; ++k)
             table(row, k) = fileLines[i++];
-        ++row;
+        if (placement.afterBlock)
+            placement.afterBlock(row, n);
+        ++blocks;
+        row = next(row);
     }
     return {};
+}
+
+DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable& table, int firstRow,
+                                 bool blankLineUsesRow)
+{
+    BlockPlacement placement;
+    placement.firstRow = firstRow;
+    placement.blankLineUsesRow = blankLineUsesRow;
+    return readExplanations(fileLines, table, placement);
 }
 
 DescriptionRead readStandardListFile(const QString& path, ListLines& lines, int& count, CvTable& table)

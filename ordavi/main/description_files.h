@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The two description files every reader shares: the standard CV list (CV_Standart*.txt: a
 // header line, then line k + 1 for CV k, ";"-separated fields) and the explanation file
@@ -45,9 +46,29 @@ bool parseListLine(const QString& line, CvTable& table, int row, bool keepCurren
 // the last line is parsed from the empty text, never from a line a longer list left behind.
 DescriptionRead readStandardList(const QStringList& fileLines, ListLines& lines, int& count, CvTable& table);
 
-// Reads explanation blocks into rows firstRow, firstRow + 1, ...: line 0 of a row takes the
-// block's header, lines 1 to n its text. A blank line where a header is due is skipped, unless
-// `blankLineUsesRow` (then it takes a row of its own with no text).
+// Where the blocks of an explanation file go. The reading of a decoder places supplements in rows
+// of their own order and amends single rows once their block is in.
+struct BlockPlacement
+{
+    int firstRow = 1;
+    // A blank line where a header is due takes a row of its own (an empty header, no text);
+    // otherwise it is skipped.
+    bool blankLineUsesRow = false;
+    // The row after `row`; none: row + 1.
+    std::function<int(int row)> nextRow;
+    // Called once the block with `textLines` text lines is in `row`.
+    std::function<void(int row, int textLines)> afterBlock;
+    // The reading stops after this many blocks; 0: at the end of the file.
+    int maxBlocks = 0;
+};
+
+// Reads explanation blocks into the rows `placement` gives: line 0 of a row takes the block's
+// header, lines 1 to n its text. A row beyond the table or a malformed block ends the read; the
+// rows before it keep what was read.
+DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable& table,
+                                 const BlockPlacement& placement);
+
+// The same into rows firstRow, firstRow + 1, ...
 DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable& table, int firstRow = 1,
                                  bool blankLineUsesRow = false);
 

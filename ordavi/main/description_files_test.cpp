@@ -89,6 +89,27 @@ TEST(Explanations, BlocksFillRowsInOrder)
     EXPECT_EQ(table(4, 1), QStringLiteral("left from before"));
 }
 
+TEST(Explanations, PlacementMapsRowsAndStops)
+{
+    ExplanationTable table;
+    table(2, 0) = QStringLiteral("kept");
+    QList<std::pair<int, int>> placed;
+    BlockPlacement placement;
+    placement.firstRow = 25;
+    placement.nextRow = [](int row) { return row == 25 ? 56 : row + 1; };
+    placement.blankLineUsesRow = true;
+    placement.afterBlock = [&](int row, int textLines) { placed << std::pair{row, textLines}; };
+    placement.maxBlocks = 2;
+    const QStringList file{QStringLiteral("025;1"), QStringLiteral("A"), QString(),
+                           QStringLiteral("057;2"), QStringLiteral("B"), QStringLiteral("C"),
+                           QStringLiteral("058;x")};
+    ASSERT_TRUE(readExplanations(file, table, placement).ok()) << "the malformed third block is never read";
+    EXPECT_EQ(placed, (QList<std::pair<int, int>>{{25, 1}, {57, 2}})) << "the blank line took row 56";
+    EXPECT_EQ(table(56, 0), QString());
+    EXPECT_EQ(table(57, 2), QStringLiteral("C"));
+    EXPECT_EQ(table(2, 0), QStringLiteral("kept"));
+}
+
 TEST(Explanations, MalformedFilesFail)
 {
     const QList<QStringList> files = {
@@ -96,6 +117,7 @@ TEST(Explanations, MalformedFilesFail)
         {QStringLiteral("001;x")},
         {QStringLiteral("001;71")},
         {QStringLiteral("001;3"), QStringLiteral("A")},
+        {QStringLiteral("001;-1")},
     };
     for (const QStringList& file : files) {
         ExplanationTable table;

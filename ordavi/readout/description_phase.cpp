@@ -58,9 +58,9 @@ void tellFirmwareRefused(Context& ctx)
 
 } // namespace
 
-void readDescriptionFiles(Context& ctx)
+void readDescriptionFiles(Context& ctx, int listVersion)
 {
-    ctx.listen_version = ctx.speicher_bild[192];
+    ctx.listen_version = listVersion;
     const DecoderKey key = keyOf(ctx);
     QStringList messages;
 

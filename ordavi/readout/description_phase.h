@@ -6,4 +6,5 @@ struct Context;
 // list by family, firmware, list version and language, reads them with their supplements into
 // `erklaerungen`, `listen_zeilen` and `cv_tabelle`, and tells the user in one message about any
 // file that is missing, unusable or has no match. The decoder's values stay in any case.
-void readDescriptionFiles(Context& ctx);
+// `listVersion` is image byte 192 of this read.
+void readDescriptionFiles(Context& ctx, int listVersion);

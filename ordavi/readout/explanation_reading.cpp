@@ -2,14 +2,14 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "main/description_files.h"
 #include "platform/program_folder.h"
 #include "readout/supplement_files.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
-
-constexpr int kLastRow = ExplanationTable::rows - 1;
 
 void putBlock(ExplanationTable& table, int row, const QStringList& block)
 {
@@ -17,39 +17,34 @@ void putBlock(ExplanationTable& table, int row, const QStringList& block)
         table(row, i) = block[i];
 }
 
-// Reads the blocks of `lines` into `table`, the first into `firstRow` and each further one
-// into `nextRow` of the one before. `afterBlock` may amend a row once its block is in.
-bool readBlocks(const QStringList& lines, const QString& path, ExplanationTable& table, int firstRow,
-                const std::function<int(int)>& nextRow, bool emptyLineTakesRow, FileProblem* problem,
-                const std::function<void(int)>& afterBlock = {})
+// Reads the blocks of `lines` into `table` as `placement` says; a malformed file is described
+// in `problem`.
+bool readBlocks(const QStringList& lines, const QString& path, ExplanationTable& table,
+                const BlockPlacement& placement, FileProblem* problem)
 {
-    int row = firstRow;
-    int pos = 0;
-    while (pos < lines.size()) {
-        if (lines[pos].isEmpty()) {
-            ++pos;
-            if (emptyLineTakesRow)
-                row = nextRow(row);
-            continue;
-        }
-        if (row > kLastRow) {
-            *problem = {path, QStringLiteral("The file has more blocks than the table has rows."), pos + 1};
-            return false;
-        }
-        const std::optional<QStringList> block = takeExplanationBlock(lines, pos, path, problem);
-        if (!block)
-            return false;
-        putBlock(table, row, *block);
-        if (afterBlock)
-            afterBlock(row);
-        row = nextRow(row);
-    }
-    return true;
+    const DescriptionRead read = readExplanations(lines, table, placement);
+    if (!read.ok())
+        *problem = {path, read.problem, read.line};
+    return read.ok();
 }
 
-int plusOne(int row)
+// The first `count` blocks of `lines`, each its header and text lines.
+std::optional<QList<QStringList>> takeBlocks(const QStringList& lines, int count, const QString& path,
+                                             FileProblem* problem)
 {
-    return row + 1;
+    auto scratch = std::make_unique<ExplanationTable>();
+    QList<QStringList> blocks;
+    BlockPlacement placement;
+    placement.maxBlocks = count;
+    placement.afterBlock = [&](int row, int textLines) {
+        QStringList block;
+        for (int i = 0; i <= textLines; ++i)
+            block << (*scratch)(row, i);
+        blocks << block;
+    };
+    if (!readBlocks(lines, path, *scratch, placement, problem))
+        return std::nullopt;
+    return blocks;
 }
 
 // The tachometer blocks describe CV25, CV56 and CV183 on.
@@ -72,7 +67,7 @@ class ExplanationReader
         const int typ = ctx_.decoder_typ;
         const int fw = ctx_.firmware_nr;
         if ((typ == 7 || typ == 8) && fw == 6)
-            readSupplement(laneControlExplanationFile(typ, ctx_.sprach_index), 183, plusOne);
+            readSupplement(laneControlExplanationFile(typ, ctx_.sprach_index), 183, {});
         if ((typ == 7 || typ == 8) && fw == 7)
             readSupplement(tachoExplanationFile(typ), 25, tachoRow);
         if (typ < 80)
@@ -102,10 +97,11 @@ class ExplanationReader
             return;
         }
         ExplanationTable table = ctx_.erklaerungen;
-        std::function<void(int)> replace;
+        BlockPlacement placement;
+        placement.blankLineUsesRow = true;
         if (isReceiver43())
-            replace = [&](int row) { replaceReceiverRow(table, row); };
-        commitOrReport(readBlocks(*lines, path, table, 1, plusOne, true, &problem_, replace), table);
+            placement.afterBlock = [&](int row, int) { replaceReceiverRow(table, row); };
+        commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
     }
 
     // The blocks of CV28 and CV30 come from the first and second block of the replacement
@@ -138,27 +134,17 @@ class ExplanationReader
             replacementFailed_ = true;
             return false;
         }
-        QList<QStringList> blocks;
-        int pos = 0;
-        while (blocks.size() < 2 && pos < lines->size()) {
-            if (lines->at(pos).isEmpty()) {
-                ++pos;
-                continue;
-            }
-            const std::optional<QStringList> block =
-                takeExplanationBlock(*lines, pos, replacementPath_, &problem_);
-            if (!block) {
-                problems_ << problem_;
-                replacementFailed_ = true;
-                return false;
-            }
-            blocks << *block;
+        const std::optional<QList<QStringList>> blocks = takeBlocks(*lines, 2, replacementPath_, &problem_);
+        if (!blocks) {
+            problems_ << problem_;
+            replacementFailed_ = true;
+            return false;
         }
-        replacement_ = blocks;
+        replacement_ = *blocks;
         return true;
     }
 
-    void readSupplement(const QString& name, int firstRow, int (*nextRow)(int))
+    void readSupplement(const QString& name, int firstRow, std::function<int(int)> nextRow)
     {
         if (name.isEmpty())
             return;
@@ -169,7 +155,10 @@ class ExplanationReader
             return;
         }
         ExplanationTable table = ctx_.erklaerungen;
-        commitOrReport(readBlocks(*lines, path, table, firstRow, nextRow, false, &problem_), table);
+        BlockPlacement placement;
+        placement.firstRow = firstRow;
+        placement.nextRow = std::move(nextRow);
+        commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
     }
 
     // Rows the program writes itself, after the supplements: CV22 where the battery bit is
@@ -208,12 +197,13 @@ class ExplanationReader
         }
         if (pos + 1 >= lines->size())
             return;
-        const std::optional<QStringList> block = takeExplanationBlock(*lines, pos, path, &problem_);
+        const std::optional<QList<QStringList>> block = takeBlocks(lines->mid(pos), 1, path, &problem_);
         if (!block) {
+            problem_.line += pos;
             problems_ << problem_;
             return;
         }
-        putBlock(ctx_.erklaerungen, 160, *block);
+        putBlock(ctx_.erklaerungen, 160, block->first());
     }
 
     Context& ctx_;

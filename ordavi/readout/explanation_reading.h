@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readout/description_format.h"
+#include "readout/file_problem.h"
 
 #include <QList>
 #include <QString>

@@ -122,10 +122,11 @@ ExplanationChoice explanationByRule(const DecoderKey& k)
     return {};
 }
 
-// Where a read has no rule, the files that the saved-list reader gives the same family.
+// Where a read has no rule, the files that the saved-list reader gives the same family; the
+// battery firmware 8 takes the file of firmware 5, as its decoder and its list do.
 ExplanationChoice borrowedExplanation(const DecoderKey& k)
 {
-    const int fw = k.firmware_nr;
+    const int fw = k.firmware_nr == 8 ? 5 : k.firmware_nr;
     ExplanationChoice choice;
     switch (k.decoder_typ) {
     case 0:

@@ -70,7 +70,7 @@ const Case cases[] = {
      "CV_Standart_mv07_F5.txt", Refused | ExpBorrowed | Info},
     {7, 4, 6, 0, 0, 1, 1, false, "CV_exp_mv07.txt", "", "CV_Standart_mv07_F4.txt", "CV_Standart_mv07_V1.txt",
      Refused | ExpBorrowed | Info},
-    {7, 4, 8, 0, 0, 1, 3, false, "CV_exp_mv07_EN.txt", "", "CV_Standart_mv07_F5en.txt",
+    {7, 4, 8, 0, 0, 1, 3, false, "CV_exp_mv07_F5_EN.txt", "", "CV_Standart_mv07_F5en.txt",
      "CV_Standart_mv07_F5en.txt", Refused | ExpBorrowed | ListBorrowed | Info},
     {7, 4, 5, 0, 0, 2, 1, false, "CV_exp_mv07_F5.txt", "", "CV_Standart_mv07_F5.txt",
      "CV_Standart_mv07_F5.txt", Refused | ExpBorrowed | ListBorrowed | Info},

@@ -22,6 +22,9 @@ void lese_alle_cv(Context& ctx)
     }
     const QByteArray& image = ctx.empfangs_puffer;
     takeVersionBytes(ctx, image);
+    // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
+    // through the receive buffer.
+    const int listVersion = quint8(image.at(191));
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
     runFamilyDecoder(ctx);
     haupt.addListItem(QStringLiteral(" "));
@@ -31,7 +34,7 @@ void lese_alle_cv(Context& ctx)
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 
-    readDescriptionFiles(ctx);
+    readDescriptionFiles(ctx, listVersion);
     showReadDecoder(ctx);
 
     // The battery decoder changed a CV of the decoder: its values are read once more, after

@@ -72,10 +72,10 @@ void showFirstView(Context& ctx)
         if (haupt.listCount() > 1) {
             // Scrolls the speed steps into view, then the CV22 or battery block.
             selectLine(haupt, 58);
-            warte_sekunden(0.1);
+            warte_sekunden(ctx.listScrollPauseSeconds);
             const bool battery = (ctx.cv_tabelle(22, 2).trimmed().toInt() & 32) != 0;
             selectLine(haupt, battery ? 211 : 29);
-            warte_sekunden(0.1);
+            warte_sekunden(ctx.listScrollPauseSeconds);
         }
         if (ctx.akku_korrektur1) {
             selectLine(haupt, 182);

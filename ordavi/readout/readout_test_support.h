@@ -1,13 +1,55 @@
 #pragma once
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QDir>
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The main window as plain state.
+class RecordingControls : public MainControls
+{
+  public:
+    QMap<MainControl, QString> captions;
+    QSet<MainControl> hidden;
+    QSet<MainControl> enabled;
+    QStringList list;
+    int listIndex = -1;
+    int cvCount = 139;
+    int cvIndex = 0;
+    QMap<QString, bool> menusVisible;
+    QMap<QString, QString> menuCaptions;
+
+    void setCaption(MainControl c, const QString& text) override { captions[c] = text; }
+    QString caption(MainControl c) const override { return captions.value(c); }
+    void setEnabled(MainControl c, bool on) override
+    {
+        on ? void(enabled.insert(c)) : void(enabled.remove(c));
+    }
+    void setVisible(MainControl c, bool on) override { on ? void(hidden.remove(c)) : void(hidden.insert(c)); }
+    bool isVisible(MainControl c) const override { return !hidden.contains(c); }
+    void setLocked(MainControl, bool) override {}
+    quint32 backColor(MainControl) const override { return 0; }
+    void setBackColor(MainControl, quint32) override {}
+    void setMousePointer(int) override {}
+    void clearList() override { list.clear(); }
+    int listCount() const override { return int(list.size()); }
+    QString listItem(int index) const override { return list.value(index); }
+    void setListIndex(int index) override { listIndex = index; }
+    void addListItem(const QString& text) override { list << text; }
+    int cvNummerCount() const override { return cvCount; }
+    void setCvNummerCount(int count) override { cvCount = count; }
+    int cvNummerIndex() const override { return cvIndex; }
+    void selectCvNummer(int index) override { cvIndex = index; }
+    void setMenuVisible(const QString& name, bool on) override { menusVisible[name] = on; }
+    void setMenuCaption(const QString& name, const QString& text) override { menuCaptions[name] = text; }
+};
 
 // A fresh program state with a folder of description files of the test's own.
 struct ReadoutFixture

@@ -1,6 +1,7 @@
 #include "readout/standard_list_reading.h"
 
 #include "app/context.h"
+#include "main/description_files.h"
 #include "platform/program_folder.h"
 #include "readout/supplement_files.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr int kLastLine = decltype(Context::listen_zeilen)::last;
 constexpr int kLastRow = CvTable::rows - 1;
-// Battery and option decoders describe CV1 to CV184 whatever the list's length.
+// Battery and option decoders describe at least CV1 to CV184, and the options CV185 to CV200
+// that they list when their list has them.
 constexpr int kOptionRows = 184;
 
 int plusOne(int index)
@@ -47,7 +49,8 @@ class ListReader
             if ((typ == 7 || typ == 8) && fw == 7)
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
         }
-        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? kOptionRows : std::max(0, lineCount - 1);
+        const int described = std::max(0, lineCount - 1);
+        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? std::max(kOptionRows, described) : described;
         if (lineCount > 0)
             fillRows();
         else
@@ -79,7 +82,7 @@ class ListReader
             report(path, QStringLiteral("The list has more than %1 lines.").arg(kLastLine), kLastLine + 1);
             return 0;
         }
-        if (ctx_.byte80_option == 0 && count - 1 > kLastRow) {
+        if (count - 1 > kLastRow) {
             report(path, QStringLiteral("The list describes more than %1 CVs.").arg(kLastRow), kLastRow + 2);
             return 0;
         }
@@ -159,16 +162,12 @@ class ListReader
         return true;
     }
 
-    // Line r + 1 into row r, column 2 excepted: it holds the decoder's value.
+    // Line r + 1 into row r, column 2 excepted: it holds the decoder's value. The lines were
+    // checked for their field count as they were read.
     void fillRows()
     {
-        for (int row = 1; row <= ctx_.cv_anzahl; ++row) {
-            const QStringList fields = splitListLine(ctx_.listen_zeilen[row + 1]);
-            for (int i = 0; i < fields.size(); ++i) {
-                if (i + 1 != 2)
-                    ctx_.cv_tabelle(row, i + 1) = fields[i];
-            }
-        }
+        for (int row = 1; row <= ctx_.cv_anzahl; ++row)
+            parseListLine(ctx_.listen_zeilen[row + 1], ctx_.cv_tabelle, row, true);
     }
 
     // Without a list no description of another decoder may stay; values and pending values do.

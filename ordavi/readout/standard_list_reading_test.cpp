@@ -43,7 +43,7 @@ TEST_F(StandardListReading, FillsDescriptionsAndKeepsTheDecodersValues)
     EXPECT_EQ(cell(5, 15), "12") << "a pending value stays";
 }
 
-TEST_F(StandardListReading, OptionByteDescribes184CvsWhateverTheListsLength)
+TEST_F(StandardListReading, OptionByteDescribesAtLeast184Cvs)
 {
     f.ctx.decoder_typ = 80;
     f.ctx.byte80_option = 1;
@@ -54,6 +54,11 @@ TEST_F(StandardListReading, OptionByteDescribes184CvsWhateverTheListsLength)
     EXPECT_EQ(cell(150, 1), "");
     EXPECT_EQ(cell(150, 2), "0");
     EXPECT_EQ(cell(184, 2), "0");
+
+    // The options CV185 to CV200 that the decoder lists keep their descriptions.
+    read(f.write("list.txt", listFile("L", 200)));
+    EXPECT_EQ(f.ctx.cv_anzahl, 200);
+    EXPECT_EQ(cell(200, 4), "L 200");
 }
 
 TEST_F(StandardListReading, SecondListOnlyWhenThisReadNamedOne)

@@ -120,7 +120,12 @@ TRAILER = [
     # The read of a trailer decoder puts the vehicles' CV22 texts here too.
     ([(22, 22)], check_cv22),
 ]
-XT = [([(120, 135), (140, 155), (168, 175)], check_xt_bits)]
+XT = [
+    ([(120, 135), (140, 155), (168, 175)], check_xt_bits),
+    # The second module kind takes the vehicle rules, which cut CV58 as a comma list; the
+    # module's own range rule reads the same text from its first number to its last.
+    ([(58, 58)], check_comma),
+]
 
 TABLES = {
     "vehicleA": (VEHICLE_A, check_range),

@@ -133,6 +133,8 @@ class PermittedFormsTest(unittest.TestCase):
             ("xt", 30, "1 / 2 / 12", True),
             ("xt", 30, "5", False),
             ("xt", 120, "0 / 1 / 2 / 4 + 8 + 16 oder 128", True),
+            ("xt", 58, "0, 1, 2 und 3 - 255", True),
+            ("xt", 58, "0 - 255", False),
         ]
         for rules, cv, text, good in cases:
             with self.subTest(rules=rules, cv=cv, text=text):
