@@ -6,13 +6,6 @@
 
 namespace {
 
-// A menu caption is its menu text from the fifth character up to a tab.
-QString menuText(const Context& ctx, int n)
-{
-    const QString text = ctx.texte_mnu.contains(n) ? ctx.texte_mnu[n].mid(4) : QString();
-    return text.left(text.indexOf(QLatin1Char('\t')));
-}
-
 void fillEditor(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
