@@ -112,7 +112,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
             continue;
         QString& current = ctx.cv_tabelle(cv, 2);
         QString& pending = ctx.cv_tabelle(cv, 15);
-        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu != 0) {
+        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
             current = QString::number(leadingInt(current));

@@ -165,17 +165,17 @@ void Hauptform::setUpLanguage()
 
 void Hauptform::loadStep()
 {
-    ctx_.fokus_gesetzt = 0;
+    ctx_.fokus_gesetzt = false;
     fillPortChooser();
-    ctx_.anzeige_aktiv = -1;
+    ctx_.anzeige_aktiv = true;
     setMenuVisible(menuBar(), "mnu_suchen", true);
     setMenuVisible(menuBar(), "mnu_vergleichen", false);
-    ctx_.daten_gueltig = 0;
+    ctx_.daten_gueltig = false;
     ctx_.aktuelle_datei.clear();
     ctx_.kennung_vorher.clear();
-    ctx_.fahrstufen_neu = 0;
-    ctx_.fenster_geladen = -1;
-    ctx_.markierungen = 0;
+    ctx_.fahrstufen_neu = false;
+    ctx_.fenster_geladen = true;
+    ctx_.markierungen = false;
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     ctx_.lesen_aktiv = false;
 }

@@ -105,7 +105,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], "C873");
         EXPECT_EQ(haupt.captions[MainControl::Hauptform], c.typ >= 80 ? "C890" : "C899");
         EXPECT_EQ(haupt.menuCaptions["mnu_read_all"], " N33");
-        EXPECT_EQ(ctx.decoder_gelesen, -1);
+        EXPECT_TRUE(ctx.decoder_gelesen);
     }
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
