@@ -1,3 +1,4 @@
+#include "bench/bench_timing.h"
 #include "platform/event_wait.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
@@ -5,22 +6,13 @@
 #include "tools/decoder-sim/family_image.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 // Reads the 1 KB image of an MV07 from the simulated module at 4800 baud as reading all CVs does
 // ("%", then "ER" and its 1025 bytes), waiting in the event loop on the port and the reply timer.
 // Prints how close the time comes to what the line allows, and how little CPU the wait costs.
 
 namespace {
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 int fail(const QString& message)
 {
@@ -66,23 +58,19 @@ int main(int argc, char** argv)
         return port.readAll();
     };
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = processCpuSeconds();
+    const Stopwatch stopwatch;
     port.readAll();
     const QByteArray family = exchange("%", 2, false);
     replyTimer.setInterval(10000);
     const QByteArray image = exchange("ER", 1025, true);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double cpu = processCpuSeconds() - cpuStart;
+    const double wall = stopwatch.wallSeconds();
+    const double cpu = stopwatch.cpuSeconds();
 
     if (family != "27" || timedOut || image.size() != 1025 || image.back() != checkByte(image.left(1024)))
         return fail(QStringLiteral("the exchange failed (family \"%1\", %2 image bytes)")
                         .arg(QString::fromLatin1(family))
                         .arg(image.size()));
 
-    const double limit = (1 + 2 + 2 + 1025) * 10.0 / baud;
-    std::printf("wall %.4f s, line-rate limit %.4f s, wall/limit %.4f (target <= 1.05)\n", wall, limit,
-                wall / limit);
-    std::printf("cpu %.4f s, cpu/wall %.4f (target <= 0.05)\n", cpu, cpu / wall);
+    printTiming(wall, cpu, baud, " (target <= 1.05)", " (target <= 0.05)");
     return 0;
 }

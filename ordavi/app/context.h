@@ -38,32 +38,7 @@ struct Context
     int replyTimeMs = 5000;
     int longReplyTimeMs = 10000;
 
-    // --- Interface link
-    int com_nummer = 1;
-    QString com_geraet; // the device path chosen for com_nummer
-    QByteArray sende_puffer;
-    QByteArray empfangs_puffer;
-    QByteArray ram_puffer;
-    int timeout_flag = 0; // -1 once the reply time has run out
-    IndexedArray<quint8, 0, 1111> speicher_bild;
-    QByteArray bild_kopie;
-    QString kennung_rueck;
-    QString kennung_vorher;
-    IndexedArray<QString, 0, 256> cv_rueckgelesen;
-    bool link_belegt = false; // a transaction is on the wire
-    // The main window's controls as the transactions use them; none until the window exists.
-    MainControls* hauptform = nullptr;
-    MainControls& haupt()
-    {
-        static NoMainControls none;
-        return hauptform ? *hauptform : none;
-    }
-    QString version_text;      // message text 298 or 299: the layout the read-back image shows
-    int such_index = 0;        // the index the last successful list search found
-    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
-    bool wartung_lang = false; // the maintenance header (long frame) is written
-
-    // --- Decoder identity
+    // --- Decoder identity, shared by every subsystem
     int decoder_typ = 0;
     int decoder_sublevel = 0;
     int firmware_nr = 0;
@@ -76,6 +51,95 @@ struct Context
     bool ist_atmega328 = false;
     QString ident_wert59;
     QString ident_text1, ident_text2, ident_text3, ident_text4;
+
+    // --- CV tables, shared by every subsystem
+    CvTable cv_tabelle;
+    CvTable cv_tabelle_b;
+    ExplanationTable erklaerungen;
+    IndexedArray<QString, 0, 550> listen_zeilen;
+    int cv_anzahl = 0;
+    IndexedArray<int, 0, 28> fahrstufen_werte;
+    int aktuelle_cv = 1;
+
+    // --- Messages, shared by every subsystem
+    QString meldung;
+    int antwort = 0;
+    QString datei_name;
+
+    // --- Interface link
+    int com_nummer = 1;
+    QString com_geraet; // the device path chosen for com_nummer
+    QByteArray sende_puffer;
+    QByteArray empfangs_puffer;
+    QByteArray ram_puffer;
+    int timeout_flag = 0; // -1 once the reply time has run out
+    IndexedArray<quint8, 0, 1111> speicher_bild;
+    QString kennung_rueck;
+    QString kennung_vorher;
+    IndexedArray<QString, 0, 256> cv_rueckgelesen;
+    bool link_belegt = false;  // a transaction is on the wire
+    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    bool pruefung_ok = false;  // the read-back found the same decoder with the same memory layout
+    int such_index = 0;        // the index the last successful list search found
+    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
+    bool wartung_lang = false; // the maintenance header (long frame) is written
+    // Set around a series of writes so that no message shows per CV.
+    bool serie_aktiv = false;
+    bool ohne_meldung = false;
+    // The correction dialog's results.
+    int korrektur_cv40 = 0;
+    int korrektur_cv41 = 0;
+    bool korrektur_ok = false;
+    bool dialog_abgebrochen = false;
+
+    // --- Language
+    int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French
+    IndexedArray<QString, 0, 1000> texte_var;
+    IndexedArray<QString, 0, 500> texte_mnu;
+    IndexedArray<QString, 0, 1000> texte_cap;
+
+    // --- Main window and CV editor
+    // The main window's controls as the transactions use them; none until the window exists.
+    MainControls* hauptform = nullptr;
+    MainControls& haupt()
+    {
+        static NoMainControls none;
+        return hauptform ? *hauptform : none;
+    }
+    int start_phase = 0;          // -1 while the main window starts up
+    bool fenster_geladen = false; // the main window's load step has run
+    bool fokus_gesetzt = false;   // the first activation gave the read button the focus
+    bool anzeige_aktiv = false;   // the program itself fills the CV editor
+    bool markierungen = false;    // the main list's lines are being rewritten
+    bool decoder_gelesen = false; // a decoder's CVs were read
+    bool daten_gueltig = false;
+    bool schreiben_laeuft = false; // a write of all changed CVs runs
+    bool timer4_sperre = false;
+    bool fahrstufen_neu = false;
+    bool fahrstufen_offen = false;
+    bool fahrstufen_uebernommen = false;
+    int expert_modus = 0; // the stored "Expert" setting
+    QString atmel_pfad;
+    QString typ_code;
+    int gesuchte_cv = 0;
+    IndexedArray<QString, 0, 256> cv_sende_liste;
+    IndexedArray<int, 0, 200> abfrage_spalte;
+    int abfrage_antwort = 0;
+
+    // --- Reading all CVs and the description files
+    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
+    int wartung_nr = 0;   // image byte 74
+    int korrektur1 = 0;   // image byte 77
+    int korrektur2 = 0;   // image byte 78
+    int xt_byte477 = 0;
+    QByteArray bild_kopie;
+    QString aktuelle_datei;
+    QString standard_datei;
+    QString erklaerung_datei;
+    QString zusatz_datei;
+    // The pause while the main list scrolls to the speed steps and then to the CV22 block after a
+    // read, so the user sees where the list stands. Settable for tests only.
+    double listScrollPauseSeconds = 0.1;
 
     // --- Image decoding: what the family decoders leave besides the CV table and the main list
     int byte80_option = 0;              // image byte 80 of the last vehicle decoder read
@@ -96,76 +160,16 @@ struct Context
     int cv167_wert = 0, cv168_wert = 0, cv169_wert = 0, cv170_wert = 0, cv171_wert = 0;
     bool korrektur_anstehend = false;
     bool akku_korrektur1 = false, akku_korrektur2 = false;
-    int cv162_geschrieben = 0;
+    int cv162_geschrieben = 0; // 162 when the last single CV write was CV162
     bool cv162_bestaetigt = false, cv172_bestaetigt = false;
     bool lesen_aktiv = false;
     // Set by a decoder that changed the decoder's CVs (the battery decoder after writing CV162 or
     // CV172): the read-out starts one fresh read from the event loop and clears it.
     bool neu_lesen_anstehend = false;
 
-    // --- CV tables and description files
-    CvTable cv_tabelle;
-    CvTable cv_tabelle_b;
-    ExplanationTable erklaerungen;
-    IndexedArray<QString, 0, 550> listen_zeilen;
-    int cv_anzahl = 0;
-    IndexedArray<int, 0, 28> fahrstufen_werte;
-    int aktuelle_cv = 1;
-
-    // --- Decoder read-out and description files
-    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
-    int korrektur1 = 0;   // image byte 77
-    int xt_byte477 = 0;
-    // The pause while the main list scrolls to the speed steps and then to the CV22 block after a
-    // read, so the user sees where the list stands. Settable for tests only.
-    double listScrollPauseSeconds = 0.1;
-
-    // --- Language
-    int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French
-    IndexedArray<QString, 0, 1000> texte_var;
-    IndexedArray<QString, 0, 500> texte_mnu;
-    IndexedArray<QString, 0, 1000> texte_cap;
-    int start_phase = 0; // -1 while the main window starts up
-
-    // --- Messages and dialogs
-    QString meldung;
-    int antwort = 0;
-    QString datei_name;
-    bool abbruch = false;
+    // --- Results of the feature dialogs
+    bool abbruch = false; // the dialog was cancelled
     int auswerte_modus = 0;
     IndexedArray<int, 0, 20> bus_werte;
     IndexedArray<int, 0, 20> fw_werte;
-    int korrektur_cv40 = 0;
-    int korrektur_cv41 = 0;
-    bool korrektur_ok = false;
-    bool dialog_abgebrochen = false;
-    bool serie_aktiv = false;
-    bool ohne_meldung = false;
-    bool pruefung_ok = false;
-
-    // --- Main window and CV editor
-    int fenster_geladen = 0; // -1 once the main window's load step has run
-    int anzeige_aktiv = 0;   // -1 while the program itself fills the CV editor
-    int markierungen = 0;    // -1 while the main list's lines are rewritten
-    int decoder_gelesen = 0; // -1 once a decoder's CVs were read
-    int daten_gueltig = 0;
-    int fahrstufen_neu = 0;
-    int fahrstufen_offen = 0;
-    int fahrstufen_uebernommen = 0;
-    int fokus_gesetzt = 0;
-    int expert_modus = 0;
-    QString atmel_pfad;
-    QString standard_datei;
-    QString erklaerung_datei;
-    QString zusatz_datei;
-    QString aktuelle_datei;
-    QString typ_code;
-    int korrektur2 = 0;
-    int wartung_nr = 0;
-    int gesuchte_cv = 0;
-    IndexedArray<QString, 0, 256> cv_sende_liste;
-    IndexedArray<int, 0, 200> abfrage_spalte;
-    int abfrage_antwort = 0;
-    int timer4_sperre = 0;
-    int schreiben_laeuft = 0;                    // -1 while a write of all changed CVs runs
 };

@@ -3,20 +3,39 @@
 #include "app/context.h"
 #include "platform/ui.h"
 
+namespace {
+constexpr int kPrefixLength = 4;
+
+template <typename Table> QString entry(const Table& table, int n)
+{
+    return Table::contains(n) ? table[n] : QString();
+}
+} // namespace
+
+QString messageOfEntry(const QString& entry)
+{
+    return entry.mid(kPrefixLength);
+}
+
+QString captionOfEntry(const QString& entry)
+{
+    const qsizetype tab = entry.indexOf(QLatin1Char('\t'), kPrefixLength);
+    return tab < 0 ? entry.mid(kPrefixLength) : entry.mid(kPrefixLength, tab - kPrefixLength);
+}
+
 QString messageText(const Context& ctx, int n)
 {
-    if (!ctx.texte_var.contains(n))
-        return {};
-    return ctx.texte_var[n].mid(4);
+    return messageOfEntry(entry(ctx.texte_var, n));
 }
 
 QString captionText(const Context& ctx, int n)
 {
-    if (!ctx.texte_cap.contains(n))
-        return {};
-    const QString text = ctx.texte_cap[n].mid(4);
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    return tab < 0 ? text : text.left(tab);
+    return captionOfEntry(entry(ctx.texte_cap, n));
+}
+
+QString menuText(const Context& ctx, int n)
+{
+    return captionOfEntry(entry(ctx.texte_mnu, n));
 }
 
 void showMessage(Context& ctx, const QString& text)

@@ -1,6 +1,7 @@
 #include "image/akku_logic.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "image/akku_values.h"
 #include "image/decoding.h"
 #include "platform/ui.h"
@@ -13,11 +14,6 @@ int show(Decoding& d, const QString& text, const QString& title = {}, Buttons bu
 {
     d.ctx.antwort = d.ctx.ui.messageBox({text, buttons, Icon::None, 0, title});
     return d.ctx.antwort;
-}
-
-QString caption(Decoding& d, int n)
-{
-    return d.ctx.texte_cap[n].mid(4).section(u'\t', 0, 0);
 }
 
 // Texts 607 to 611, the advice that closes the zero and too-high warnings.
@@ -52,7 +48,7 @@ AkkuEnd rewrite(Decoding& d, const AkkuLink& link, int cv, int value)
 // The battery kind typed by the user: 1 to 6, or nothing (cancelled, empty or out of range).
 std::optional<int> askBatteryKind(Decoding& d)
 {
-    show(d, QStringLiteral("CV162 ") + caption(d, 987));
+    show(d, QStringLiteral("CV162 ") + captionText(d.ctx, 987));
     bool ok = false;
     const int kind = d.ctx.ui.inputBox(QStringLiteral("CV162 1-4"), d.text(266), {}).trimmed().toInt(&ok);
     if (!ok || kind < 1 || kind > 6)
@@ -132,7 +128,7 @@ std::optional<AkkuEnd> equalise(Decoding& d, const AkkuLink& link)
     if (from == 0)
         return std::nullopt;
     const int to = from == 162 ? 172 : 162;
-    show(d, QStringLiteral("CV%1 ").arg(to) + caption(d, 987));
+    show(d, QStringLiteral("CV%1 ").arg(to) + captionText(d.ctx, 987));
     bool ok = false;
     const int value = d.value(from).toInt(&ok);
     (from == 162 ? ctx.cv162_bestaetigt : ctx.cv172_bestaetigt) = false;

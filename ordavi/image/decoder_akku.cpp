@@ -1,6 +1,7 @@
 #include "image/decoder_akku.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "image/base_blocks.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
@@ -62,8 +63,8 @@ void reportShortImage(Context& ctx, MainListView& view, const ImageTooShort& err
     view.programmKennung = {};
     view.cvZeile = {};
     const QString twoBreaks = QStringLiteral("\r\n\r\n");
-    ctx.meldung = QString::fromUtf8(error.what()) + twoBreaks + ctx.texte_var[94].mid(4) + twoBreaks +
-                  ctx.texte_var[100].mid(4);
+    ctx.meldung = QString::fromUtf8(error.what()) + twoBreaks + messageText(ctx, 94) + twoBreaks +
+                  messageText(ctx, 100);
     ctx.ui.message(ctx.meldung);
 }
 

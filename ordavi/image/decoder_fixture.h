@@ -6,18 +6,13 @@
 #include "image/main_list_view.h"
 #include "platform/settings_store.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Compares two lists of lines and names the first line that differs.
 inline ::testing::AssertionResult sameLines(const QStringList& actual, const QStringList& expected)

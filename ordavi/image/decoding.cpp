@@ -1,6 +1,7 @@
 #include "image/decoding.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "platform/locale_info.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ QString Decoding::chars(int first, int last) const
 
 QString Decoding::text(int n) const
 {
-    return ctx.texte_var[n].mid(4);
+    return messageText(ctx, n);
 }
 
 void Decoding::store(int cv, const QString& value)

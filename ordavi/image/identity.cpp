@@ -1,6 +1,7 @@
 #include "image/identity.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "image/decoding.h"
 
 QString signatureDayText(int code)
@@ -71,7 +72,7 @@ void signatureParts(Context& ctx, const QString& s)
     const int month = s.at(5).unicode();
     const auto monthText = signatureMonthTextNumber(month);
     if (monthText && !(month >= 10 && month <= 12))
-        ctx.signatur_teil4 = ctx.texte_var[*monthText].mid(4);
+        ctx.signatur_teil4 = messageText(ctx, *monthText);
     else
         ctx.signatur_teil4 = month;
     ctx.signatur_rest = QString(s.at(6)) + s.at(7);

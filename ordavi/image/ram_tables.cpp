@@ -1,17 +1,18 @@
 #include "image/ram_tables.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 
 QStringList zeige_ram_tabellen(const Context& ctx, const QByteArray& reply)
 {
     QStringList lines;
     if (reply.size() != kRamTablesSize)
         return lines;
-    const QString prefix = ctx.texte_var[301].mid(4);
+    const QString prefix = messageText(ctx, 301);
     for (int t = 0; t <= 3; ++t) {
         lines += QStringLiteral(" ");
-        lines += ctx.texte_var[575].mid(4);
-        lines += ctx.texte_var[576].mid(4) + QStringLiteral(" CV%1:").arg(163 + t);
+        lines += messageText(ctx, 575);
+        lines += messageText(ctx, 576) + QStringLiteral(" CV%1:").arg(163 + t);
         lines += QStringLiteral(" ");
         for (int s = 28; s >= 1; --s)
             lines +=

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/image_read.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 
@@ -27,13 +28,9 @@ bool readRam(Context& ctx, int length, int firstCleared)
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = exchangeRequest(ctx, Protocol::Identify, 2, kennung);
+    const bool answered = identifyDecoder(ctx, kennung);
     ctx.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
-        // The next transaction opens the port afresh.
-        ctx.MSComm1.close();
-        haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
         restoreWriteAll(ctx);
         return false;
     }

@@ -2,21 +2,18 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/image_read.h"
 #include "link/link_frame.h"
-#include "link/protocol.h"
 #include "link/rueck_decode.h"
 #include "link/version_check.h"
 #include "platform/ui.h"
 
 namespace {
 
-int imageLength(int decoderTyp)
+// The families whose image the read-back knows how to check.
+bool readBackKnows(int decoderTyp)
 {
-    if (decoderTyp == 7 || decoderTyp == 8)
-        return 1024;
-    if ((decoderTyp >= 0 && decoderTyp <= 6) || decoderTyp == 57 || decoderTyp == 80)
-        return 512;
-    return 0;
+    return (decoderTyp >= 0 && decoderTyp <= 8) || decoderTyp == 57 || decoderTyp == 80;
 }
 
 void restoreWriteAll(Context& ctx, quint32 color)
@@ -25,20 +22,6 @@ void restoreWriteAll(Context& ctx, quint32 color)
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
     haupt.setBackColor(MainControl::Alle_speichern, color);
     haupt.setEnabled(MainControl::Alle_speichern, true);
-}
-
-// A bad image leaves nothing on screen that could pass for the decoder's values.
-void reportBadImage(Context& ctx)
-{
-    MainControls& haupt = ctx.haupt();
-    haupt.setMousePointer(MousePointer::Default);
-    haupt.setCaption(MainControl::Start, captionText(ctx, 884));
-    showMessageNumber(ctx, 273);
-    haupt.clearList();
-    for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
-        haupt.setCaption(c, {});
-        haupt.setVisible(c, false);
-    }
 }
 
 int versionNumber(const Context& ctx)
@@ -68,8 +51,7 @@ void decoder_rueck_lesen(Context& ctx)
     LinkClaim claim(ctx);
     if (!claim.held())
         return;
-    const int n = imageLength(ctx.decoder_typ);
-    if (n == 0) {
+    if (!readBackKnows(ctx.decoder_typ)) {
         reportUnknownDevice(ctx);
         return;
     }
@@ -86,35 +68,18 @@ void decoder_rueck_lesen(Context& ctx)
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = exchangeRequest(ctx, Protocol::Identify, 2, kennung);
+    const bool answered = identifyDecoder(ctx, kennung);
     ctx.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
-        // The next transaction opens the port afresh.
-        ctx.MSComm1.close();
-        haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
         restoreWriteAll(ctx, color);
         return;
     }
 
-    ctx.empfangs_puffer.clear();
-    if (n == 1024)
-        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
-    if (!exchangeRequest(ctx, Protocol::ReadImage, n + 1, ctx.empfangs_puffer, Await::Exactly)) {
-        haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
+    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder_typ));
+    if (read == ImageRead::TimedOut)
         restoreWriteAll(ctx, color);
+    if (read != ImageRead::Taken)
         return;
-    }
-    ctx.Timer1.setInterval(ctx.replyTimeMs);
-
-    const QByteArray& image = ctx.empfangs_puffer;
-    if (Protocol::checkByte(image.left(n)) != quint8(image.at(n))) {
-        reportBadImage(ctx);
-        return;
-    }
-    for (int i = 1; i <= n; ++i)
-        ctx.speicher_bild[i] = quint8(image.at(i - 1));
     image_zu_cv_werte(ctx);
 
     if (ctx.kennung_rueck != ctx.kennung_vorher) {

@@ -87,7 +87,7 @@ void Aktive_COM::Command1_Click()
         } else if (port == ctx_.com_nummer) {
             // The program's own port: held since a decoder was read through it.
             List1->addItem(
-                portLine(port, ctx_.decoder_gelesen == -1 ? QStringLiteral("Trellis") : available, device));
+                portLine(port, ctx_.decoder_gelesen ? QStringLiteral("Trellis") : available, device));
         }
     }
 }

@@ -48,7 +48,7 @@ TEST_F(AktiveComTest, ScanListsTheDevicesThatOpenEachTimeItRuns)
     devices << sim.devicePath(); // port 32 is never tried
     offer(devices);
     ctx.com_nummer = 2;
-    ctx.decoder_gelesen = 0;
+    ctx.decoder_gelesen = false;
     Aktive_COM scan(ctx, window);
 
     scan.Command1_Click();
@@ -69,9 +69,9 @@ TEST_F(AktiveComTest, ThePortTheProgramHoldsIsMarkedOnceADecoderWasRead)
     ASSERT_TRUE(ctx.MSComm1.open());
     Aktive_COM scan(ctx, window);
 
-    ctx.decoder_gelesen = -1;
+    ctx.decoder_gelesen = true;
     scan.Command1_Click();
-    ctx.decoder_gelesen = 0;
+    ctx.decoder_gelesen = false;
     scan.Command1_Click();
     EXPECT_EQ(lines(scan), (QStringList{QStringLiteral("COM 1 Trellis  ") + sim.devicePath(),
                                         QStringLiteral("COM 2 verfügbar  ") + otherSim.devicePath(),

@@ -1,23 +1,8 @@
 #include "main/bit_fields.h"
 
-#include <initializer_list>
+#include "main/cv_spans.h"
 
 namespace {
-struct Span
-{
-    int first;
-    int last;
-};
-
-bool within(int cv, std::initializer_list<Span> spans)
-{
-    for (const Span& span : spans) {
-        if (cv >= span.first && cv <= span.last)
-            return true;
-    }
-    return false;
-}
-
 bool vehicleBase(int cv)
 {
     return within(cv, {{19, 21}, {23, 24}, {27, 27}, {29, 29}, {57, 57}, {60, 61}, {100, 100}, {112, 112}});

@@ -1,31 +1,13 @@
 // The receiver module's bit list: which bit patterns a CV of its evaluation tables may hold.
 #include "main/number_text.h"
+#include "main/text_positions.h"
 #include "main/value_forms.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <array>
 
 namespace {
 constexpr int kSlots = 12;
-
-int find(const QString& text, const QString& what, int from = 1)
-{
-    return int(text.indexOf(what, std::max(0, from - 1))) + 1;
-}
-
-QString leftPart(const QString& text, int n)
-{
-    return text.left(std::max(0, n));
-}
-
-QString midPart(const QString& text, int start, int length = -1)
-{
-    const int from = std::max(1, start) - 1;
-    if (from >= text.size())
-        return {};
-    return length < 0 ? text.mid(from) : text.mid(from, std::max(0, length));
-}
 
 struct BitListParts
 {
@@ -39,7 +21,7 @@ struct BitListParts
 // Text up to the first blank, and the position (from 1) of that blank, 0 when there is none.
 QString upToBlank(const QString& text, int& blank)
 {
-    blank = find(text, QStringLiteral(" "));
+    blank = positionOf(text, QStringLiteral(" "));
     return blank > 0 ? leftPart(text, blank - 1) : text;
 }
 
@@ -48,13 +30,13 @@ BitListParts cut(const QString& permitted)
     BitListParts parts;
     QString rest = permitted;
     for (int i = 1; i <= 10; ++i) {
-        const int slash = find(rest, QStringLiteral("/"));
+        const int slash = positionOf(rest, QStringLiteral("/"));
         if (slash > 0) {
             parts.alternatives[i] = leftPart(rest, slash - 2);
             rest = midPart(rest, slash + 2);
             continue;
         }
-        const int plus = find(rest, QStringLiteral("+"));
+        const int plus = positionOf(rest, QStringLiteral("+"));
         if (plus > 0) {
             parts.alternatives[i] = leftPart(rest, plus - 2);
             rest = midPart(rest, plus + 2);
@@ -74,7 +56,7 @@ BitListParts cut(const QString& permitted)
         }
     }
 
-    const int oder = find(permitted, QStringLiteral("oder"));
+    const int oder = positionOf(permitted, QStringLiteral("oder"));
     if (oder > 0) {
         parts.orGroup = true;
         const int plus = int(permitted.lastIndexOf(QLatin1Char('+'), oder - 1)) + 1;
@@ -83,13 +65,13 @@ BitListParts cut(const QString& permitted)
         parts.groups[2] = midPart(permitted, oder + 5, 3);
         rest = midPart(permitted, oder + 1);
         int k = 3;
-        for (int further = find(rest, QStringLiteral("oder")); further > 0 && k <= kSlots;
-             further = find(rest, QStringLiteral("oder"))) {
+        for (int further = positionOf(rest, QStringLiteral("oder")); further > 0 && k <= kSlots;
+             further = positionOf(rest, QStringLiteral("oder"))) {
             parts.groups[k++] = midPart(rest, further + 5, 3);
             rest = midPart(rest, further + 2);
         }
-        for (int plusAt = find(rest, QStringLiteral("+")); plusAt > 0 && k <= kSlots;
-             plusAt = find(rest, QStringLiteral("+"))) {
+        for (int plusAt = positionOf(rest, QStringLiteral("+")); plusAt > 0 && k <= kSlots;
+             plusAt = positionOf(rest, QStringLiteral("+"))) {
             parts.groups[k++] = leftPart(rest, plusAt - 2);
             rest = midPart(rest, plusAt + 2);
         }
@@ -136,7 +118,7 @@ bool bitListAdmits(const QString& permitted, int v)
                 parts.addends.fill(QString());
             continue;
         }
-        const int dash = find(alternative, QStringLiteral("-"));
+        const int dash = positionOf(alternative, QStringLiteral("-"));
         if (dash > 0) {
             const int lo = leadingInt(leftPart(alternative, dash - 1));
             const int hi = leadingInt(midPart(alternative, dash + 1));

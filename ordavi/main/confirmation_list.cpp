@@ -1,6 +1,7 @@
 #include "main/confirmation_list.h"
 
 #include "app/context.h"
+#include "main/cv_spans.h"
 #include "main/number_text.h"
 
 #include <cmath>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace {
-struct Span
-{
-    int first;
-    int last;
-};
-
 enum class Preparation
 {
     None,
@@ -24,19 +19,10 @@ enum class Preparation
 
 struct Row
 {
-    std::vector<Span> cvs;
+    std::vector<CvSpan> cvs;
     Preparation preparation = Preparation::None;
     bool languageWords = false; // the column-2 lines speak the user's language
 };
-
-bool within(int cv, const std::vector<Span>& spans)
-{
-    for (const Span& span : spans) {
-        if (cv >= span.first && cv <= span.last)
-            return true;
-    }
-    return false;
-}
 
 Row decisionRow(const Context& ctx)
 {
@@ -52,7 +38,7 @@ Row decisionRow(const Context& ctx)
             return {{{1, 3}, {5, 5}, {11, 58}, {60, 139}}, Preparation::IntegerNormalisation};
         return {{{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 139}}};
     }
-    const std::vector<Span> filled = {{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
+    const std::vector<CvSpan> filled = {{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
     if (no && upper)
         return {filled, Preparation::Filling};
     if (no && ctx.decoder_typ == 57)
@@ -112,7 +98,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
             continue;
         QString& current = ctx.cv_tabelle(cv, 2);
         QString& pending = ctx.cv_tabelle(cv, 15);
-        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu != 0) {
+        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
             current = QString::number(leadingInt(current));

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "readout/supplement_files.h"
 
 #include <QDir>
 
@@ -30,23 +31,6 @@ QString familyLine(int decoder_typ)
         return {};
     }
 }
-
-// The lane-control files of firmware 6, by family and language.
-QString laneControlSuffix(int sprach_index)
-{
-    switch (sprach_index) {
-    case 2:
-        return QStringLiteral("nl");
-    case 3:
-        return QStringLiteral("en");
-    case 4:
-        return QStringLiteral("es");
-    case 5:
-        return QStringLiteral("fr");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 QString decoderInfoText(const Context& ctx, const QString& programFolder)
@@ -68,10 +52,8 @@ QString decoderInfoText(const Context& ctx, const QString& programFolder)
     QString explanation;
     QString list;
     if (ctx.decoder_typ == 7 || ctx.decoder_typ == 8) {
-        const QString family =
-            QStringLiteral("mv0%1LC").arg(ctx.decoder_typ) + laneControlSuffix(ctx.sprach_index);
-        explanation = QStringLiteral("CV_exp_") + family + QStringLiteral(".txt");
-        list = QStringLiteral("CV_Standart_") + family + QStringLiteral(".txt");
+        explanation = laneControlExplanationFile(ctx.decoder_typ, ctx.sprach_index);
+        list = laneControlListFile(ctx.decoder_typ, ctx.sprach_index);
     }
     const QString folder = QDir::toNativeSeparators(programFolder) + QDir::separator();
     return text + folder + explanation + kCrLf + folder + list;

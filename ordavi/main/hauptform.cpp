@@ -243,10 +243,10 @@ bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 void Hauptform::changeEvent(QEvent* event)
 {
     // The first activation after the load gives the read button the focus.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ctx_.fokus_gesetzt == 0 &&
-        ctx_.fenster_geladen == -1) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ctx_.fokus_gesetzt &&
+        ctx_.fenster_geladen) {
         Start->setFocus();
-        ctx_.fokus_gesetzt = -1;
+        ctx_.fokus_gesetzt = true;
     }
     QMainWindow::changeEvent(event);
 }
@@ -363,5 +363,5 @@ void Hauptform::endEdit()
     Enter_Taste->setVisible(false);
     Alle_speichern->setEnabled(true);
     Einzelne_speichern->setEnabled(true);
-    ctx_.markierungen = 0;
+    ctx_.markierungen = false;
 }

@@ -36,7 +36,7 @@ void Hauptform::selectCvIndex(int index)
 
 void Hauptform::CV_Nummer_Click()
 {
-    ctx_.anzeige_aktiv = -1;
+    ctx_.anzeige_aktiv = true;
     CV_Wert->setEnabled(true);
     const int index = CV_Nummer->currentIndex();
     if (index < 0 || index + 1 >= CvTable::rows)
@@ -97,13 +97,13 @@ void Hauptform::CV_Nummer_Click()
         break;
     }
     showAddressMode(n);
-    ctx_.anzeige_aktiv = 0;
+    ctx_.anzeige_aktiv = false;
 }
 
 void Hauptform::captionSingleWrite(int n)
 {
     QString caption;
-    if (ctx_.fahrstufen_offen != 0) {
+    if (ctx_.fahrstufen_offen) {
         caption = QStringLiteral("CV %1").arg(n) + cap(930);
     } else if (ctx_.decoder_typ >= 80) {
         caption = cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
@@ -158,9 +158,9 @@ void Hauptform::showAddressMode(int n)
 
 void Hauptform::List1_DblClick()
 {
-    if (ctx_.markierungen != 0)
+    if (ctx_.markierungen)
         return;
-    ctx_.anzeige_aktiv = -1;
+    ctx_.anzeige_aktiv = true;
     if (ctx_.gesuchte_cv > 0) {
         const QString wanted = QStringLiteral("CV%1").arg(ctx_.gesuchte_cv);
         for (int i = 0; i < List1->count(); ++i) {
@@ -188,7 +188,7 @@ void Hauptform::List1_DblClick()
                 selectCvIndex(97 - int(*step));
         }
     }
-    ctx_.anzeige_aktiv = 0;
+    ctx_.anzeige_aktiv = false;
     CV_Wert->setEnabled(true);
 }
 

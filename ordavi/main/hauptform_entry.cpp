@@ -43,7 +43,7 @@ bool Hauptform::valueKey(QKeyEvent* key)
 
 void Hauptform::CV_Wert_Change()
 {
-    if (ctx_.fenster_geladen != -1)
+    if (!ctx_.fenster_geladen)
         return;
     if (!CV_Wert->text().isEmpty()) {
         if (leadingInt(CV_Wert->text()) > 255)
@@ -56,7 +56,7 @@ void Hauptform::CV_Wert_Change()
         message(var(220) + QStringLiteral("\r\n") + var(221));
         CV_Wert->setText(ctx_.cv_tabelle(52, 2));
     }
-    if (ctx_.anzeige_aktiv == 0)
+    if (!ctx_.anzeige_aktiv)
         markEdit(CV_Wert);
 }
 
@@ -97,7 +97,7 @@ void Hauptform::Enter_Taste_Click()
 
 void Hauptform::Servo_Addr_Change()
 {
-    if (ctx_.fenster_geladen != -1)
+    if (!ctx_.fenster_geladen)
         return;
     const QString text = Servo_Addr->text();
     const int cv = leadingInt(CV_Nummer->currentText());
@@ -122,7 +122,7 @@ void Hauptform::Servo_Addr_Change()
     }
     if (cv > 1)
         CV_Wert->setText(Servo_Addr->text());
-    if (ctx_.anzeige_aktiv == 0)
+    if (!ctx_.anzeige_aktiv)
         markEdit(Servo_Addr);
 }
 

@@ -116,7 +116,7 @@ void Hauptform::runMenuCommand(const QString& name)
     } else if (name == QStringLiteral("mnu_servo_setup")) {
         servoSetup();
     } else if (name == QStringLiteral("mnu_hilfe_XT")) {
-        if (ctx_.decoder_gelesen == -1)
+        if (ctx_.decoder_gelesen)
             showFeatureWindow(QStringLiteral("Information"));
     } else if (name == QStringLiteral("mnu_RAM")) {
         services_.lese_ram();
@@ -148,7 +148,7 @@ void Hauptform::runMenuCommand(const QString& name)
 void Hauptform::mnu_standart()
 {
     showFeatureWindow(QStringLiteral("standart_liste_einlesen"));
-    ctx_.anzeige_aktiv = -1;
+    ctx_.anzeige_aktiv = true;
     const int n = CV_Nummer->currentIndex() + 1;
     if (n >= 1 && n < CvTable::rows) {
         ctx_.aktuelle_cv = n;
@@ -161,14 +161,14 @@ void Hauptform::mnu_standart()
             text += ctx_.erklaerungen(n, k);
         Zusatz_Text->setPlainText(text);
     }
-    ctx_.daten_gueltig = -1;
+    ctx_.daten_gueltig = true;
     enableMenu(menuBar(), "mnu_fahrstufen", true);
     Alle_speichern->setEnabled(false);
     for (QWidget* control :
          std::initializer_list<QWidget*>{Einzelne_speichern, CV_Nummer, CV_Wert, CV_Fabrik, Grenzwert})
         control->setEnabled(true);
     CV_Wert->setReadOnly(false);
-    ctx_.anzeige_aktiv = 0;
+    ctx_.anzeige_aktiv = false;
 }
 
 void Hauptform::mnu_clear()
@@ -183,7 +183,7 @@ void Hauptform::mnu_clear()
     replaceListLines({});
     for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken"})
         enableMenu(menuBar(), menu, false);
-    ctx_.decoder_gelesen = 0;
+    ctx_.decoder_gelesen = false;
     Start->setEnabled(true);
 }
 
@@ -204,7 +204,7 @@ void Hauptform::mnu_cv_datei()
 
 void Hauptform::mnu_exit()
 {
-    if (ctx_.fahrstufen_uebernommen != -1) {
+    if (!ctx_.fahrstufen_uebernommen) {
         if (List1->count() == 0)
             endProgramNow();
         plausibilityCheckKeepsOpen();

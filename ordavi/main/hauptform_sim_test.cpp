@@ -47,7 +47,7 @@ class HauptformSimTest : public testing::Test
         services.setWindow(&window);
         window.startUp();
         window.Start_Click();
-        ASSERT_EQ(ctx.decoder_gelesen, -1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(ctx.decoder_gelesen) << ui.messages.join(QStringLiteral(" | ")).toStdString();
         ASSERT_EQ(ctx.decoder_typ, kMv07);
         ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
         sim.clearRecords();
@@ -177,7 +177,7 @@ TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamed)
 
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 {
-    ctx.fahrstufen_uebernommen = -1;
+    ctx.fahrstufen_uebernommen = true;
     ctx.cv_tabelle(70, 15) = QStringLiteral("5");
 
     // The decoder refuses: the user stays in the program with the value still pending.

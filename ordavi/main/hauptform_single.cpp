@@ -181,7 +181,7 @@ void Hauptform::Start_Click()
     ctx_.cv_tabelle_b.clear();
     ctx_.cv_rueckgelesen.fill(QString());
     ctx_.cv_sende_liste.fill(QString());
-    ctx_.timer4_sperre = 0;
+    ctx_.timer4_sperre = false;
     services_.lese_alle_cv();
     ctx_.lesen_aktiv = false;
 }

@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/serial_devices.h"
 #include "platform/settings_store.h"
+#include "texts/language_suffix.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,13 +26,6 @@ int storedNumber(const SettingsStore& settings, const QString& key)
 {
     const auto number = textNumber(settings.value(key));
     return number ? int(*number) : 0;
-}
-
-QString languageSuffix(int sprach_index)
-{
-    static const QString suffixes[] = {QString(), QStringLiteral("_NL"), QStringLiteral("_EN"),
-                                       QStringLiteral("_ES"), QStringLiteral("_FR")};
-    return sprach_index >= 1 && sprach_index <= 5 ? suffixes[sprach_index - 1] : QString();
 }
 
 // The device the interface module hangs on: ORDAVI_PORT when set, else the chosen entry's.
@@ -65,10 +59,11 @@ void Hauptform::startUp()
     setMenuVisible(menuBar(), "mnu_hilfe_XT", false);
     setUpLanguage();
 
-    const QString listName =
-        var(298).isEmpty()
-            ? QStringLiteral("CV_Standart172.txt")
-            : QStringLiteral("CV_Standart180") + languageSuffix(ctx_.sprach_index) + QStringLiteral(".txt");
+    const QString listName = var(298).isEmpty()
+                                 ? QStringLiteral("CV_Standart172.txt")
+                                 : QStringLiteral("CV_Standart180") +
+                                       languageSuffix(LanguageForm::Underscore, ctx_.sprach_index) +
+                                       QStringLiteral(".txt");
     ctx_.standard_datei = programFile(listName);
     const DescriptionRead list =
         readStandardListFile(ctx_.standard_datei, ctx_.listen_zeilen, ctx_.cv_anzahl, ctx_.cv_tabelle);
@@ -132,8 +127,9 @@ void Hauptform::setUpLanguage()
     bool fellBack = false;
     while (true) {
         const bool known = ctx_.sprach_index >= 1 && ctx_.sprach_index <= 5;
-        const QString path = programFile(QStringLiteral("CV_exp") + languageSuffix(ctx_.sprach_index) +
-                                         QStringLiteral(".txt"));
+        const QString path =
+            programFile(QStringLiteral("CV_exp") +
+                        languageSuffix(LanguageForm::Underscore, ctx_.sprach_index) + QStringLiteral(".txt"));
         DescriptionRead explanations;
         if (known)
             explanations = readExplanationFile(path, ctx_.erklaerungen);
@@ -165,17 +161,17 @@ void Hauptform::setUpLanguage()
 
 void Hauptform::loadStep()
 {
-    ctx_.fokus_gesetzt = 0;
+    ctx_.fokus_gesetzt = false;
     fillPortChooser();
-    ctx_.anzeige_aktiv = -1;
+    ctx_.anzeige_aktiv = true;
     setMenuVisible(menuBar(), "mnu_suchen", true);
     setMenuVisible(menuBar(), "mnu_vergleichen", false);
-    ctx_.daten_gueltig = 0;
+    ctx_.daten_gueltig = false;
     ctx_.aktuelle_datei.clear();
     ctx_.kennung_vorher.clear();
-    ctx_.fahrstufen_neu = 0;
-    ctx_.fenster_geladen = -1;
-    ctx_.markierungen = 0;
+    ctx_.fahrstufen_neu = false;
+    ctx_.fenster_geladen = true;
+    ctx_.markierungen = false;
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     ctx_.lesen_aktiv = false;
 }

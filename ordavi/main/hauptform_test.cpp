@@ -265,7 +265,7 @@ TEST_F(HauptformTest, ExitChecks)
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
     // Yes on the speed-table question ends the program only after a good write of all CVs.
-    ctx.fahrstufen_uebernommen = -1;
+    ctx.fahrstufen_uebernommen = true;
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
     ui.onModal([](QDialog& dialog) {
         static_cast<CV_Abfrage&>(dialog).Command4_Click();

@@ -148,7 +148,7 @@ class HauptformTest : public MainWindowFolder
         window.startUp();
         ctx.decoder_typ = family;
         ctx.decoder_sublevel = 3;
-        ctx.decoder_gelesen = -1;
+        ctx.decoder_gelesen = true;
         window.fill_list1();
         for (int cv = 1; cv <= 180; ++cv)
             services.decoder[cv] = ctx.cv_tabelle(cv, 2).toInt();

@@ -37,7 +37,7 @@ bool Hauptform::writeOne(int cv, int value)
 void Hauptform::Alle_speichern_Click()
 {
     // A click between two writes of a running series would start a second series on the wire.
-    if (ctx_.schreiben_laeuft != 0)
+    if (ctx_.schreiben_laeuft)
         return;
     writeAllSucceeded_ = false;
     const int chosen = leadingInt(CV_Nummer->currentText());
@@ -62,7 +62,7 @@ void Hauptform::Alle_speichern_Click()
 
 void Hauptform::writeAllDirect()
 {
-    ctx_.schreiben_laeuft = -1;
+    ctx_.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
@@ -70,9 +70,9 @@ void Hauptform::writeAllDirect()
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         if (!changed(ctx_.cv_tabelle, cv))
             continue;
-        ctx_.anzeige_aktiv = -1;
+        ctx_.anzeige_aktiv = true;
         CV_Wert->setText(ctx_.cv_tabelle(cv, 15));
-        ctx_.anzeige_aktiv = 0;
+        ctx_.anzeige_aktiv = false;
         anyWritten = true;
         if (!writeOne(cv, leadingInt(CV_Wert->text())))
             failed << cv;
@@ -112,7 +112,7 @@ void Hauptform::writeAllConfirmed()
 
 void Hauptform::writeBatch()
 {
-    ctx_.schreiben_laeuft = -1;
+    ctx_.schreiben_laeuft = true;
     Alle_speichern->setText(cap(886));
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
@@ -170,7 +170,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
     Start->setEnabled(true);
     Einzelne_speichern->setEnabled(true);
     Start->setFocus();
-    ctx_.schreiben_laeuft = 0;
+    ctx_.schreiben_laeuft = false;
 }
 
 void Hauptform::showMismatch()
@@ -216,7 +216,7 @@ void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
         else
             services_.zeige_korrektur41();
         if (ctx_.korrektur_ok) {
-            if (ctx_.decoder_gelesen == -1)
+            if (ctx_.decoder_gelesen)
                 writeOne(cv, cv == 40 ? ctx_.korrektur_cv40 : ctx_.korrektur_cv41);
             ctx_.korrektur_ok = false;
         }

@@ -69,7 +69,7 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 void markMainList(Context& ctx, ValueCheckHost& host, int n)
 {
     const int remembered = host.listIndex();
-    ctx.markierungen = -1;
+    ctx.markierungen = true;
     QStringList lines = host.listLines();
     const bool examined = ctx.decoder_typ > 79 || n < 70 || n > 97;
     const int found = examined ? markListLine(lines, QStringLiteral("CV") + ctx.cv_tabelle(n, 1),
@@ -143,5 +143,5 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
     if ((n != 40 && n != 41) || turnoutRule(ctx, host, n))
         markMainList(ctx, host, n);
     host.endEdit();
-    ctx.markierungen = 0;
+    ctx.markierungen = false;
 }

@@ -1,34 +1,15 @@
 #include "main/value_forms.h"
 
 #include "main/number_text.h"
+#include "main/text_positions.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace {
-// Positions count from 1 and 0 means "not found", as the permitted-values forms are defined.
-int find(const QString& text, const QString& what, int from = 1)
-{
-    return int(text.indexOf(what, std::max(0, from - 1))) + 1;
-}
-
-QString leftPart(const QString& text, int n)
-{
-    return text.left(std::max(0, n));
-}
-
-QString midPart(const QString& text, int start, int length = -1)
-{
-    const int from = std::max(1, start) - 1;
-    if (from >= text.size())
-        return {};
-    return length < 0 ? text.mid(from) : text.mid(from, std::max(0, length));
-}
-
 // A piece of a slash list: a range "lo - hi" (whose bounds the check keeps), or a single value.
 bool pieceAdmits(const QString& piece, const QString& typed, int v, RangeBounds& bounds)
 {
-    const int dash = find(piece, QStringLiteral("-"));
+    const int dash = positionOf(piece, QStringLiteral("-"));
     if (dash > 0) {
         bounds.lo = leadingInt(leftPart(piece, dash - 1));
         bounds.hi = leadingInt(midPart(piece, dash + 1));
@@ -45,7 +26,7 @@ QStringList cutSlashList(const QString& permitted, int maxPieces, bool& overflow
     QString rest = permitted;
     overflow = false;
     for (int i = 0; i < maxPieces; ++i) {
-        const int slash = find(rest, QStringLiteral("/"));
+        const int slash = positionOf(rest, QStringLiteral("/"));
         if (slash == 0) {
             pieces << rest;
             return pieces;
@@ -77,8 +58,8 @@ bool commaListAdmits(const QString& permitted, const QString& typed, int v)
     QStringList parts;
     QString rest = permitted;
     while (int(parts.size()) < 10) {
-        const int comma = find(rest, QStringLiteral(","));
-        const int und = find(rest, QStringLiteral("und"));
+        const int comma = positionOf(rest, QStringLiteral(","));
+        const int und = positionOf(rest, QStringLiteral("und"));
         if (comma > 0) {
             parts << leftPart(rest, 1);
             rest = midPart(rest, comma + 2);
@@ -86,7 +67,7 @@ bool commaListAdmits(const QString& permitted, const QString& typed, int v)
             parts << leftPart(rest, 1);
             rest = midPart(rest, und + 4);
         } else {
-            const int dash = find(rest, QStringLiteral("-"));
+            const int dash = positionOf(rest, QStringLiteral("-"));
             if (dash > 0) {
                 parts << leftPart(rest, dash - 1) << midPart(rest, dash + 1);
             } else {
@@ -126,8 +107,8 @@ bool fixedValueListAdmits(const QString& permitted, const QString& typed, int v,
 
 void rangeRuleBounds(const QString& permitted, RangeBounds& bounds)
 {
-    const int dash = find(permitted, QStringLiteral("-"));
-    const int oder = find(permitted, QStringLiteral("oder"));
+    const int dash = positionOf(permitted, QStringLiteral("-"));
+    const int oder = positionOf(permitted, QStringLiteral("oder"));
     if (dash > 0) {
         bounds.lo = leadingInt(leftPart(permitted, dash - 1));
         bounds.hi = leadingInt(midPart(permitted, dash + 1));
@@ -139,8 +120,8 @@ void rangeRuleBounds(const QString& permitted, RangeBounds& bounds)
 
 bool bit7RuleAdmits(const QString& permitted, int v)
 {
-    const int und = find(permitted, QStringLiteral("und"));
-    const int dash = find(permitted, QStringLiteral("-"));
+    const int und = positionOf(permitted, QStringLiteral("und"));
+    const int dash = positionOf(permitted, QStringLiteral("-"));
     const int lo = leadingInt(leftPart(permitted, 1));
     const int hi = leadingInt(midPart(permitted, dash + 2, int(permitted.size()) - und - 3));
     const int c = leadingInt(midPart(permitted, und + 4));
@@ -154,11 +135,11 @@ bool bit7RuleAdmits(const QString& permitted, int v)
 bool receiverSlashListAdmits(const QString& permitted, const QString& typed)
 {
     QStringList pieces;
-    const int first = find(permitted, QStringLiteral("/"));
+    const int first = positionOf(permitted, QStringLiteral("/"));
     pieces << leftPart(permitted, first - 2);
     QString rest = first > 0 ? midPart(permitted, first) : QString();
     while (rest.startsWith(QLatin1Char('/')) && pieces.size() < 12) {
-        const int next = find(rest, QStringLiteral("/"), 2);
+        const int next = positionOf(rest, QStringLiteral("/"), 2);
         if (next > 0) {
             pieces << midPart(rest, 3, next - 4);
             rest = midPart(rest, next);
@@ -173,8 +154,8 @@ bool receiverSlashListAdmits(const QString& permitted, const QString& typed)
 RangeBounds receiverOrRange(const QString& permitted)
 {
     RangeBounds bounds;
-    const int oder = find(permitted, QStringLiteral("oder"));
-    const int plus = find(permitted, QStringLiteral("+"));
+    const int oder = positionOf(permitted, QStringLiteral("oder"));
+    const int plus = positionOf(permitted, QStringLiteral("+"));
     if (oder == 0)
         return bounds;
     if (plus > 0 && plus < oder)

@@ -1,27 +1,11 @@
 #include "main/value_rules.h"
 
+#include "main/cv_spans.h"
 #include "main/number_text.h"
 #include "main/value_forms.h"
 
-#include <initializer_list>
-
 namespace {
 const QString kAccessCode = QStringLiteral("5807");
-
-struct Span
-{
-    int first;
-    int last;
-};
-
-bool within(int cv, std::initializer_list<Span> spans)
-{
-    for (const Span& span : spans) {
-        if (cv >= span.first && cv <= span.last)
-            return true;
-    }
-    return false;
-}
 
 int typedNumber(const RuleEditor& editor)
 {

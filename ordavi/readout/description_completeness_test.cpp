@@ -1,5 +1,5 @@
-#include "app/texts_by_number.h"
 #include "main/value_rules.h"
+#include "readout/description_phase.h"
 #include "readout/file_choice.h"
 #include "readout/lese_alle_cv.h"
 #include "readout/readout_test_support.h"
@@ -137,16 +137,7 @@ class FactoryValueBox : public RuleEditor
 // value rules; its permitted values are not held to this decoder's.
 bool listIsBorrowed(const Context& ctx)
 {
-    DecoderKey key;
-    key.decoder_typ = ctx.decoder_typ;
-    key.decoder_sublevel = ctx.decoder_sublevel;
-    key.firmware_nr = ctx.firmware_nr;
-    key.variante = ctx.variante;
-    key.xt_version = ctx.xt_version;
-    key.listen_version = ctx.listen_version;
-    key.sprach_index = ctx.sprach_index;
-    key.layout299 = ctx.decoder_version == messageText(ctx, 299);
-    return chooseStandardList(key).borrowed;
+    return chooseStandardList(decoderKeyOf(ctx)).borrowed;
 }
 
 bool checkAdmitsFactoryValue(const Context& ctx, int cv)
@@ -190,21 +181,9 @@ QStringList gapsOf(const Context& ctx)
     return gaps;
 }
 
-class DescriptionCompleteness : public testing::Test
+class DescriptionCompleteness : public SimulatedReadTest
 {
   protected:
-    DescriptionCompleteness()
-    {
-        ctx.hauptform = &haupt;
-        ctx.replyTimeMs = 400;
-        ctx.longReplyTimeMs = 700;
-        ctx.listScrollPauseSeconds = 0;
-        ctx.Timer1.setInterval(ctx.replyTimeMs);
-        EXPECT_TRUE(sim.start());
-        ctx.com_geraet = sim.devicePath();
-    }
-    ~DescriptionCompleteness() override { ctx.MSComm1.close(); }
-
     // Reads the decoder afresh: nothing of an earlier read may stand in for a missing text.
     void read(const SimulatedDecoder& decoder)
     {
@@ -218,13 +197,6 @@ class DescriptionCompleteness : public testing::Test
             ui.answerMessage(Answer::Ok, decoder.message);
         lese_alle_cv(ctx);
     }
-
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    RecordingControls haupt;
-    DecoderSim sim;
 };
 
 // Every CV a read of any decoder shows has a factory value, a description, permitted values

@@ -12,20 +12,6 @@ namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-DecoderKey keyOf(const Context& ctx)
-{
-    DecoderKey key;
-    key.decoder_typ = ctx.decoder_typ;
-    key.decoder_sublevel = ctx.decoder_sublevel;
-    key.firmware_nr = ctx.firmware_nr;
-    key.variante = ctx.variante;
-    key.xt_version = ctx.xt_version;
-    key.listen_version = ctx.listen_version;
-    key.sprach_index = ctx.sprach_index;
-    key.layout299 = ctx.decoder_version == messageText(ctx, 299);
-    return key;
-}
-
 // Texts 1 and 2 around a file that cannot be opened, with the system's reason; a line that
 // breaks the format is named with its number.
 QString describe(const Context& ctx, const FileProblem& problem)
@@ -58,10 +44,24 @@ void tellFirmwareRefused(Context& ctx)
 
 } // namespace
 
+DecoderKey decoderKeyOf(const Context& ctx)
+{
+    DecoderKey key;
+    key.decoder_typ = ctx.decoder_typ;
+    key.decoder_sublevel = ctx.decoder_sublevel;
+    key.firmware_nr = ctx.firmware_nr;
+    key.variante = ctx.variante;
+    key.xt_version = ctx.xt_version;
+    key.listen_version = ctx.listen_version;
+    key.sprach_index = ctx.sprach_index;
+    key.layout299 = ctx.decoder_version == messageText(ctx, 299);
+    return key;
+}
+
 void readDescriptionFiles(Context& ctx, int listVersion)
 {
     ctx.listen_version = listVersion;
-    const DecoderKey key = keyOf(ctx);
+    const DecoderKey key = decoderKeyOf(ctx);
     QStringList messages;
 
     const ExplanationChoice explanation = chooseExplanationFile(key);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "readout/file_choice.h"
+
 struct Context;
+
+// What the choice of the description files takes from the decoder just read.
+DecoderKey decoderKeyOf(const Context& ctx);
 
 // The description files of the decoder just read: chooses the explanation file and the standard
 // list by family, firmware, list version and language, reads them with their supplements into

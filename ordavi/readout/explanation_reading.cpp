@@ -89,7 +89,9 @@ class ExplanationReader
             problems_ << problem_;
     }
 
-    void readMainFile(const QString& path)
+    // Reads a file's blocks into a copy of the explanations, placed as `placement` says; the
+    // receiver's replacement blocks go over the copy block by block where asked for.
+    void readFile(const QString& path, BlockPlacement placement, bool replaceReceiverRows = false)
     {
         const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
         if (!lines) {
@@ -97,11 +99,16 @@ class ExplanationReader
             return;
         }
         ExplanationTable table = ctx_.erklaerungen;
-        BlockPlacement placement;
-        placement.blankLineUsesRow = true;
-        if (isReceiver43())
+        if (replaceReceiverRows)
             placement.afterBlock = [&](int row, int) { replaceReceiverRow(table, row); };
         commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
+    }
+
+    void readMainFile(const QString& path)
+    {
+        BlockPlacement placement;
+        placement.blankLineUsesRow = true;
+        readFile(path, placement, isReceiver43());
     }
 
     // The blocks of CV28 and CV30 come from the first and second block of the replacement
@@ -148,17 +155,10 @@ class ExplanationReader
     {
         if (name.isEmpty())
             return;
-        const QString path = findFileNoCase(folder_, name);
-        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
-        if (!lines) {
-            problems_ << problem_;
-            return;
-        }
-        ExplanationTable table = ctx_.erklaerungen;
         BlockPlacement placement;
         placement.firstRow = firstRow;
         placement.nextRow = std::move(nextRow);
-        commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
+        readFile(findFileNoCase(folder_, name), placement);
     }
 
     // Rows the program writes itself, after the supplements: CV22 where the battery bit is

@@ -1,31 +1,19 @@
 #include "readout/file_choice.h"
 
+#include "texts/language_suffix.h"
+
 #include <array>
 
 namespace {
 
-// How a file name carries the UI language. The families grew their files at different times,
-// so each group spells the suffix its own way.
-enum class Form
-{
-    None,       // one file for all languages
-    Underscore, // "_NL", "_EN", "_ES", "_FR" before ".txt" (vehicle explanation files)
-    Lower,      // "_nl", "_en", "_es", "_fr" (receiver files)
-    Glued,      // "nl", "en", "es", "fr" with no separator (vehicle standard lists)
-};
+using Form = LanguageForm;
 
 // The file name for `base` in the language, or the empty text when the language has none.
 QString named(const QString& base, Form form, int language)
 {
-    static constexpr std::array<const char*, 5> upper{"", "_NL", "_EN", "_ES", "_FR"};
-    static constexpr std::array<const char*, 5> lower{"", "_nl", "_en", "_es", "_fr"};
-    static constexpr std::array<const char*, 5> glued{"", "nl", "en", "es", "fr"};
-    if (form == Form::None)
-        return base + QLatin1String(".txt");
-    if (language < 1 || language > 5)
+    if (form != Form::None && !isFileLanguage(language))
         return {};
-    const auto& suffixes = form == Form::Underscore ? upper : form == Form::Lower ? lower : glued;
-    return base + QLatin1String(suffixes[std::size_t(language - 1)]) + QLatin1String(".txt");
+    return base + languageSuffix(form, language) + QLatin1String(".txt");
 }
 
 bool isXt(int typ)

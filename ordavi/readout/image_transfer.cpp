@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/image_read.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 #include "platform/program_exit.h"
@@ -30,13 +31,8 @@ bool portOpenOrAsk(Context& ctx)
 
 bool identify(Context& ctx)
 {
-    MainControls& haupt = ctx.haupt();
     QByteArray reply;
-    if (!exchangeRequest(ctx, Protocol::Identify, 2, reply)) {
-        // The next read opens the port afresh.
-        ctx.MSComm1.close();
-        haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
+    if (!identifyDecoder(ctx, reply)) {
         readyForAnotherTry(ctx);
         return false;
     }
@@ -56,44 +52,13 @@ bool identify(Context& ctx)
 
 bool fetchImage(Context& ctx)
 {
-    MainControls& haupt = ctx.haupt();
-    const int length = imageLengthOf(ctx.decoder_typ);
-    ctx.empfangs_puffer.clear();
-    if (length == 1024)
-        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
-    // The image is taken once it is complete; a byte too many behind it does not spoil it.
-    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.empfangs_puffer, Await::Exactly)) {
-        // The raised reply time stays in force until a read gets its image in time.
-        haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
+    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder_typ));
+    if (read == ImageRead::TimedOut)
         readyForAnotherTry(ctx);
-        return false;
-    }
-    ctx.Timer1.setInterval(ctx.replyTimeMs);
-
-    const QByteArray& image = ctx.empfangs_puffer;
-    if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
-        haupt.setMousePointer(MousePointer::Default);
-        haupt.setCaption(MainControl::Start, captionText(ctx, 884));
-        showMessageNumber(ctx, 273);
-        haupt.clearList();
-        for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
-            haupt.setCaption(c, {});
-            haupt.setVisible(c, false);
-        }
-        return false;
-    }
-    for (int p = 1; p <= length; ++p)
-        ctx.speicher_bild[p] = quint8(image.at(p - 1));
-    return true;
+    return read == ImageRead::Taken;
 }
 
 } // namespace
-
-int imageLengthOf(int decoderTyp)
-{
-    return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
-}
 
 bool takeDecoderImage(Context& ctx)
 {

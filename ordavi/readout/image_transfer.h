@@ -8,6 +8,3 @@ struct Context;
 // image in empfangs_puffer and speicher_bild; every failure has been reported and has left the
 // main window ready for another try.
 bool takeDecoderImage(Context& ctx);
-
-// The number of image bytes a family sends: 1024 for MV07 and MV08, else 512.
-int imageLengthOf(int decoderTyp);

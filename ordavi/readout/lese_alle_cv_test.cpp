@@ -13,7 +13,7 @@ namespace {
 
 // A decoder on the simulated interface module, read with the shipped description files. Message
 // text n reads "M<n>", caption text n "C<n>" and menu text n "N<n>".
-class ReadAll : public testing::Test
+class ReadAll : public SimulatedReadTest
 {
   protected:
     ReadAll()
@@ -25,15 +25,7 @@ class ReadAll : public testing::Test
             if (n <= 500)
                 ctx.texte_mnu[n] = prefix + QStringLiteral("N%1").arg(n);
         }
-        ctx.hauptform = &haupt;
-        ctx.replyTimeMs = 400;
-        ctx.longReplyTimeMs = 700;
-        ctx.listScrollPauseSeconds = 0;
-        ctx.Timer1.setInterval(ctx.replyTimeMs);
-        EXPECT_TRUE(sim.start());
-        ctx.com_geraet = sim.devicePath();
     }
-    ~ReadAll() override { ctx.MSComm1.close(); }
 
     // The family's default image with the given bytes (position, value) set.
     void decoder(const QByteArray& code, std::initializer_list<std::pair<int, int>> bytes)
@@ -44,13 +36,6 @@ class ReadAll : public testing::Test
         sim.setFamily(code);
         sim.setImage(image);
     }
-
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    RecordingControls haupt;
-    DecoderSim sim;
 };
 
 QString fileName(const QString& path)
@@ -105,7 +90,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], "C873");
         EXPECT_EQ(haupt.captions[MainControl::Hauptform], c.typ >= 80 ? "C890" : "C899");
         EXPECT_EQ(haupt.menuCaptions["mnu_read_all"], " N33");
-        EXPECT_EQ(ctx.decoder_gelesen, -1);
+        EXPECT_TRUE(ctx.decoder_gelesen);
     }
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

@@ -6,13 +6,6 @@
 
 namespace {
 
-// A menu caption is its menu text from the fifth character up to a tab.
-QString menuText(const Context& ctx, int n)
-{
-    const QString text = ctx.texte_mnu.contains(n) ? ctx.texte_mnu[n].mid(4) : QString();
-    return text.left(text.indexOf(QLatin1Char('\t')));
-}
-
 void fillEditor(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
@@ -113,12 +106,12 @@ QString shortExplanation(const ExplanationTable& table, int row)
 void showReadDecoder(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    ctx.anzeige_aktiv = -1;
+    ctx.anzeige_aktiv = true;
     fillEditor(ctx);
     showDccAddresses(ctx);
-    ctx.daten_gueltig = -1;
+    ctx.daten_gueltig = true;
     enableEditing(ctx);
-    ctx.anzeige_aktiv = 0;
+    ctx.anzeige_aktiv = false;
 
     const bool xt = ctx.decoder_typ == 80 || ctx.decoder_typ == 81;
     haupt.setCaption(MainControl::Hauptform, captionText(ctx, xt ? 890 : 899));
@@ -127,13 +120,13 @@ void showReadDecoder(Context& ctx)
     ctx.kennung_vorher = ctx.kennung_rueck;
     showFirstView(ctx);
 
-    ctx.decoder_gelesen = -1;
+    ctx.decoder_gelesen = true;
     for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})
         haupt.setMenuVisible(QLatin1String(menu), true);
     if (ctx.firmware_nr < 4) {
         haupt.setMenuEnabled(QStringLiteral("mnu_Firmware"), false);
         haupt.setMenuVisible(QStringLiteral("mnu_Firmware"), false);
     }
-    if (ctx.timer4_sperre == 0 && ctx.korrektur_anstehend)
+    if (!ctx.timer4_sperre && ctx.korrektur_anstehend)
         haupt.setEnabled(MainControl::Timer4, true);
 }

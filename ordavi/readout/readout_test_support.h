@@ -5,12 +5,14 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "tests/support/scripted_ui.h"
+#include "tools/decoder-sim/decoder_sim.h"
 
 #include <QDir>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // The main window as plain state.
 class RecordingControls : public MainControls
@@ -66,6 +68,31 @@ struct ReadoutFixture
         writeTextLines(path(name), lines);
         return path(name);
     }
+};
+
+// A program state whose interface port is the simulated module, with short reply times and no
+// pause while the main list scrolls, so that reads over the simulator run fast.
+class SimulatedReadTest : public testing::Test
+{
+  protected:
+    SimulatedReadTest()
+    {
+        ctx.hauptform = &haupt;
+        ctx.replyTimeMs = 400;
+        ctx.longReplyTimeMs = 700;
+        ctx.listScrollPauseSeconds = 0;
+        ctx.Timer1.setInterval(ctx.replyTimeMs);
+        EXPECT_TRUE(sim.start());
+        ctx.com_geraet = sim.devicePath();
+    }
+    ~SimulatedReadTest() override { ctx.MSComm1.close(); }
+
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    RecordingControls haupt;
+    DecoderSim sim;
 };
 
 // An explanation block: the header "NNN;n" and n lines "<tag> k".

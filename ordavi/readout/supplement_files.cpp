@@ -1,16 +1,15 @@
 #include "readout/supplement_files.h"
 
+#include "texts/language_suffix.h"
+
 namespace {
 
-QString suffixed(const QString& stem, const char* const (&suffixes)[5], int language, const char* tail)
+QString suffixed(const QString& stem, LanguageForm form, int language, const char* tail)
 {
-    if (language < 1 || language > 5)
+    if (!isFileLanguage(language))
         return {};
-    return stem + QLatin1String(suffixes[language - 1]) + QLatin1String(tail);
+    return stem + languageSuffix(form, language) + QLatin1String(tail);
 }
-
-constexpr const char* kGlued[5] = {"", "nl", "en", "es", "fr"};
-constexpr const char* kLower[5] = {"", "_nl", "_en", "_es", "_fr"};
 
 QString family(int decoderTyp)
 {
@@ -21,14 +20,14 @@ QString family(int decoderTyp)
 
 QString laneControlExplanationFile(int decoderTyp, int language)
 {
-    return suffixed(QStringLiteral("CV_exp_") + family(decoderTyp) + QStringLiteral("LC"), kGlued, language,
-                    ".txt");
+    return suffixed(QStringLiteral("CV_exp_") + family(decoderTyp) + QStringLiteral("LC"),
+                    LanguageForm::Glued, language, ".txt");
 }
 
 QString laneControlListFile(int decoderTyp, int language)
 {
-    return suffixed(QStringLiteral("CV_Standart_") + family(decoderTyp) + QStringLiteral("LC"), kGlued,
-                    language, ".txt");
+    return suffixed(QStringLiteral("CV_Standart_") + family(decoderTyp) + QStringLiteral("LC"),
+                    LanguageForm::Glued, language, ".txt");
 }
 
 QString tachoExplanationFile(int decoderTyp)
@@ -43,10 +42,10 @@ QString tachoListFile(int decoderTyp)
 
 QString receiverReplacementExplanationFile(int language)
 {
-    return suffixed(QStringLiteral("CV_exp_Receiver_240216"), kLower, language, "_neu.txt");
+    return suffixed(QStringLiteral("CV_exp_Receiver_240216"), LanguageForm::Lower, language, "_neu.txt");
 }
 
 QString receiverReplacementListFile(int language)
 {
-    return suffixed(QStringLiteral("CV_Standart_Receiver_240216"), kLower, language, "_neu.txt");
+    return suffixed(QStringLiteral("CV_Standart_Receiver_240216"), LanguageForm::Lower, language, "_neu.txt");
 }

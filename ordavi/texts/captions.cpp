@@ -1,9 +1,9 @@
 #include "texts/captions.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "texts/main_menu.h"
 #include "texts/menu_tree.h"
-#include "texts/text_entries.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +25,7 @@ void setCaption(QMainWindow& form, const char* name, const QString& text)
 
 void setze_captions(Context& ctx, QMainWindow& form)
 {
-    const auto cap = [&ctx](int n) { return texts::caption(ctx, n); };
+    const auto cap = [&ctx](int n) { return captionText(ctx, n); };
     form.setWindowTitle(QStringLiteral("R07_30   ") + cap(872));
     setCaption(form, "Alle_speichern", cap(873));
     setCaption(form, "Einzelne_speichern", cap(874));
@@ -51,6 +51,6 @@ void setze_menu_texte(Context& ctx, QMainWindow& form)
               [](const MenuEntry& a, const MenuEntry& b) { return a.text < b.text; });
     for (const MenuEntry& entry : numbered) {
         if (QAction* action = menuEntry(form, QString::fromLatin1(entry.name)))
-            setMenuCaption(*action, QLatin1Char(' ') + texts::menu(ctx, entry.text));
+            setMenuCaption(*action, QLatin1Char(' ') + menuText(ctx, entry.text));
     }
 }

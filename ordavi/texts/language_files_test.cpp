@@ -1,44 +1,8 @@
+#include "app/texts_by_number.h"
 #include "platform/program_folder.h"
 #include "texts/language_files.h"
 #include "texts/menu_tree.h"
-#include "texts/text_entries.h"
 #include "texts/texts_test_support.h"
-
-TEST(TextEntries, CutAtTheFirstTabFromTheFifthCharacter)
-{
-    struct Case
-    {
-        const char* entry;
-        const char* caption;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"0001Text\tcomment", "Text", "Text\tcomment"},
-        {"0001\tcomment", "", "\tcomment"},
-        {"\t001Text\tcomment", "Text", "Text\tcomment"}, // a tab in the prefix ends nothing
-        {"0001Text", "Text", "Text"},                    // damaged entry without a tab
-        {"0001", "", ""},
-        {"00", "", ""},
-        {"", "", ""},
-    };
-    for (const Case& c : cases) {
-        const QString entry = QString::fromLatin1(c.entry);
-        EXPECT_EQ(captionOfEntry(entry), QString::fromLatin1(c.caption)) << c.entry;
-        EXPECT_EQ(messageOfEntry(entry), QString::fromLatin1(c.message)) << c.entry;
-    }
-}
-
-TEST(TextEntries, NumbersOutsideTheTablesGiveEmptyTexts)
-{
-    TextsFixture f;
-    f.ctx.texte_var[1000] = QStringLiteral("1000last");
-    f.ctx.texte_mnu[500] = QStringLiteral("0500Menu\tx");
-    EXPECT_EQ(texts::message(f.ctx, 1000), QStringLiteral("last"));
-    EXPECT_EQ(texts::menu(f.ctx, 500), QStringLiteral("Menu"));
-    EXPECT_EQ(texts::message(f.ctx, 1001), QString());
-    EXPECT_EQ(texts::menu(f.ctx, 501), QString());
-    EXPECT_EQ(texts::caption(f.ctx, -1), QString());
-}
 
 TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
 {
@@ -55,11 +19,11 @@ TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
     loadLanguageFiles(f.ctx, QStringLiteral("Test"), f.dir.path());
 
     EXPECT_EQ(f.ctx.texte_var[0], QString());
-    EXPECT_EQ(texts::message(f.ctx, 1), QStringLiteral("Grüße"));
-    EXPECT_EQ(texts::message(f.ctx, 2), QStringLiteral("\t5 €"));
-    EXPECT_EQ(texts::message(f.ctx, 3), QStringLiteral("last"));
+    EXPECT_EQ(messageText(f.ctx, 1), QStringLiteral("Grüße"));
+    EXPECT_EQ(messageText(f.ctx, 2), QStringLiteral("\t5 €"));
+    EXPECT_EQ(messageText(f.ctx, 3), QStringLiteral("last"));
     EXPECT_EQ(f.ctx.texte_var[4], QStringLiteral("old"));
-    EXPECT_EQ(texts::caption(f.ctx, 1), QStringLiteral("Eins"));
+    EXPECT_EQ(captionText(f.ctx, 1), QStringLiteral("Eins"));
     EXPECT_EQ(f.ctx.texte_cap[2], QStringLiteral("0002"));
     EXPECT_EQ(f.ctx.texte_cap[3], QStringLiteral("old")) << "a final line break makes no entry";
     EXPECT_EQ(f.ctx.texte_mnu[1], QString()) << "an empty file replaces nothing";
@@ -84,10 +48,10 @@ TEST(LanguageFiles, AShorterLanguageLeavesTheEntriesOfTheOneBefore)
     loadLanguageFiles(f.ctx, QStringLiteral("First"), f.dir.path());
     loadLanguageFiles(f.ctx, QStringLiteral("Second"), f.dir.path());
 
-    EXPECT_EQ(texts::caption(f.ctx, 950), QStringLiteral("B"));
-    EXPECT_EQ(texts::caption(f.ctx, 951), QStringLiteral("A"));
-    EXPECT_EQ(texts::caption(f.ctx, 980), QStringLiteral("A"));
-    EXPECT_EQ(texts::caption(f.ctx, 981), QString());
+    EXPECT_EQ(captionText(f.ctx, 950), QStringLiteral("B"));
+    EXPECT_EQ(captionText(f.ctx, 951), QStringLiteral("A"));
+    EXPECT_EQ(captionText(f.ctx, 980), QStringLiteral("A"));
+    EXPECT_EQ(captionText(f.ctx, 981), QString());
 }
 
 TEST(LanguageFiles, LinesBeyondATableAreDroppedAndTheLoadGoesOn)
@@ -104,9 +68,9 @@ TEST(LanguageFiles, LinesBeyondATableAreDroppedAndTheLoadGoesOn)
 
     loadLanguageFiles(f.ctx, QStringLiteral("Long"), f.dir.path());
 
-    EXPECT_EQ(texts::message(f.ctx, 1000), QStringLiteral("V1000"));
-    EXPECT_EQ(texts::menu(f.ctx, 500), QStringLiteral("M500"));
-    EXPECT_EQ(texts::caption(f.ctx, 1), QStringLiteral("Cap"));
+    EXPECT_EQ(messageText(f.ctx, 1000), QStringLiteral("V1000"));
+    EXPECT_EQ(menuText(f.ctx, 500), QStringLiteral("M500"));
+    EXPECT_EQ(captionText(f.ctx, 1), QStringLiteral("Cap"));
 }
 
 TEST(LanguageFiles, AMissingFileEndsTheProgramWithItsNameAndLeavesGermanStored)
@@ -124,7 +88,7 @@ TEST(LanguageFiles, AMissingFileEndsTheProgramWithItsNameAndLeavesGermanStored)
 
     EXPECT_EQ(f.ui.messages, QStringList{expected});
     EXPECT_EQ(f.ctx.meldung, expected);
-    EXPECT_EQ(texts::message(f.ctx, 1), QStringLiteral("Bestand")) << "the message file was read first";
+    EXPECT_EQ(messageText(f.ctx, 1), QStringLiteral("Bestand")) << "the message file was read first";
     EXPECT_EQ(f.ctx.texte_cap[1], QString()) << "nothing after the missing file is read";
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("1"));
 }
@@ -137,15 +101,15 @@ TEST(ShippedLanguageFiles, LoadAndKeepTheRulesTheReadersRelyOn)
         TextsFixture f;
         loadLanguageFiles(f.ctx, languageFilePrefix(language), programFolder());
 
-        const QString step = texts::message(f.ctx, 301);
+        const QString step = messageText(f.ctx, 301);
         EXPECT_EQ(step.size(), 9);
         EXPECT_FALSE(step.contains(QLatin1Char(' ')));
-        EXPECT_GT(texts::message(f.ctx, 298).size(), 4);
-        EXPECT_GT(texts::message(f.ctx, 299).size(), 4);
-        EXPECT_NE(texts::message(f.ctx, 298), texts::message(f.ctx, 299));
-        EXPECT_NE(texts::caption(f.ctx, 873), texts::caption(f.ctx, 886));
-        EXPECT_NE(texts::caption(f.ctx, 873), texts::caption(f.ctx, 887));
-        EXPECT_NE(texts::caption(f.ctx, 886), texts::caption(f.ctx, 887));
+        EXPECT_GT(messageText(f.ctx, 298).size(), 4);
+        EXPECT_GT(messageText(f.ctx, 299).size(), 4);
+        EXPECT_NE(messageText(f.ctx, 298), messageText(f.ctx, 299));
+        EXPECT_NE(captionText(f.ctx, 873), captionText(f.ctx, 886));
+        EXPECT_NE(captionText(f.ctx, 873), captionText(f.ctx, 887));
+        EXPECT_NE(captionText(f.ctx, 886), captionText(f.ctx, 887));
 
         for (int n = 1; n <= 1000; ++n) {
             const QString& entry = f.ctx.texte_cap[n];
@@ -157,10 +121,10 @@ TEST(ShippedLanguageFiles, LoadAndKeepTheRulesTheReadersRelyOn)
         }
         // The main window reads these in every language.
         for (int n = 872; n <= 884; ++n)
-            EXPECT_FALSE(texts::caption(f.ctx, n).trimmed().isEmpty()) << "caption " << n;
+            EXPECT_FALSE(captionText(f.ctx, n).trimmed().isEmpty()) << "caption " << n;
         for (const MenuEntry& entry : mainMenuTree()) {
             if (entry.text > 0) {
-                EXPECT_FALSE(texts::menu(f.ctx, entry.text).trimmed().isEmpty()) << entry.name;
+                EXPECT_FALSE(menuText(f.ctx, entry.text).trimmed().isEmpty()) << entry.name;
             }
         }
     }

@@ -1,9 +1,9 @@
+#include "app/texts_by_number.h"
 #include "texts/captions.h"
 #include "texts/language_loaders.h"
 #include "texts/language_menu.h"
 #include "texts/main_menu.h"
 #include "texts/menu_tree.h"
-#include "texts/text_entries.h"
 #include "texts/texts_test_support.h"
 
 #include <QAction>
@@ -123,13 +123,13 @@ TEST(LanguageLoaders, LeaveTheMenusToTheStartUpWhileItRuns)
     TestWindow w(f.ctx);
     f.ctx.start_phase = -1;
     lade_sprache_english(f.ctx, w.form);
-    EXPECT_EQ(w.text("Start"), texts::caption(f.ctx, 884));
+    EXPECT_EQ(w.text("Start"), captionText(f.ctx, 884));
     EXPECT_EQ(w.menu("mnu_datei"), QStringLiteral("Datei"));
 
     f.ctx.start_phase = 0;
     lade_sprache_dutch(f.ctx, w.form);
-    EXPECT_EQ(w.text("Start"), texts::caption(f.ctx, 884));
-    EXPECT_EQ(w.menu("mnu_datei"), QLatin1Char(' ') + texts::menu(f.ctx, 1));
+    EXPECT_EQ(w.text("Start"), captionText(f.ctx, 884));
+    EXPECT_EQ(w.menu("mnu_datei"), QLatin1Char(' ') + menuText(f.ctx, 1));
     EXPECT_NE(w.menu("mnu_datei"), QStringLiteral(" Datei"));
 
     const QString before = f.ctx.texte_cap[884];
@@ -153,7 +153,7 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
         w.form.findChild<QLineEdit*>(QStringLiteral("Bezeichnung"))->setText(QStringLiteral("Adresse"));
         w.form.findChild<QTextEdit*>(QStringLiteral("Zusatz_Text"))->setText(QStringLiteral("1 - 127"));
         // A write-all mode left from before goes back to the normal one.
-        w.form.findChild<QPushButton*>(QStringLiteral("Alle_speichern"))->setText(texts::caption(f.ctx, 886));
+        w.form.findChild<QPushButton*>(QStringLiteral("Alle_speichern"))->setText(captionText(f.ctx, 886));
 
         w.item(languageMenuEntryName(language).toLatin1().constData())->trigger();
 
@@ -161,8 +161,8 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
         EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QString::number(language));
         for (int n = 1; n <= 5; ++n)
             EXPECT_EQ(menuEntry(w.form, languageMenuEntryName(n))->isChecked(), n == language) << n;
-        EXPECT_EQ(w.text("Alle_speichern"), texts::caption(f.ctx, 873));
-        EXPECT_EQ(w.menu("mnu_CV"), QLatin1Char(' ') + texts::menu(f.ctx, 32));
+        EXPECT_EQ(w.text("Alle_speichern"), captionText(f.ctx, 873));
+        EXPECT_EQ(w.menu("mnu_CV"), QLatin1Char(' ') + menuText(f.ctx, 32));
         if (language != 1) {
             EXPECT_NE(w.text("Alle_speichern"), germanButton);
             EXPECT_NE(w.menu("mnu_read_all"),

@@ -1,8 +1,8 @@
+#include "app/texts_by_number.h"
 #include "main/hauptform.h"
 #include "main/program_services.h"
 #include "texts/language_window.h"
 #include "texts/main_menu.h"
-#include "texts/text_entries.h"
 #include "texts/texts_test_support.h"
 
 #include <QAction>
@@ -32,9 +32,9 @@ TEST(MainWindowLanguage, StartsInTheStoredLanguageWithMenusAndTitle)
 
     f.form.startUp();
 
-    EXPECT_EQ(f.form.windowTitle(), QStringLiteral("R07_30   ") + texts::caption(f.ctx, 872));
-    EXPECT_EQ(f.form.Start->text(), texts::caption(f.ctx, 884));
-    EXPECT_EQ(f.menu("mnu_datei"), QLatin1Char(' ') + texts::menu(f.ctx, 1));
+    EXPECT_EQ(f.form.windowTitle(), QStringLiteral("R07_30   ") + captionText(f.ctx, 872));
+    EXPECT_EQ(f.form.Start->text(), captionText(f.ctx, 884));
+    EXPECT_EQ(f.menu("mnu_datei"), QLatin1Char(' ') + menuText(f.ctx, 1));
     EXPECT_NE(f.menu("mnu_datei"), QStringLiteral("Datei"));
     EXPECT_TRUE(menuEntry(f.form, QStringLiteral("mnu_english"))->isChecked());
     EXPECT_EQ(f.menu("mnu_spanisch"), QStringLiteral("Spanisch"));
@@ -56,7 +56,7 @@ TEST(MainWindowLanguage, FirstStartTakesTheLanguageChosenInTheLanguageWindow)
 
     EXPECT_EQ(f.ctx.sprach_index, 2);
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("2"));
-    EXPECT_EQ(f.menu("mnu_dutch"), QLatin1Char(' ') + texts::menu(f.ctx, 122));
+    EXPECT_EQ(f.menu("mnu_dutch"), QLatin1Char(' ') + menuText(f.ctx, 122));
     EXPECT_TRUE(menuEntry(f.form, QStringLiteral("mnu_dutch"))->isChecked());
 
     // Later choices from the menu reach the real window at once.
