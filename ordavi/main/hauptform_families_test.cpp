@@ -40,18 +40,21 @@ DecoderCase decoder(std::string name, QByteArray code, ImageBuilder image,
     return {std::move(name), std::move(code), image.data(), std::move(shown), std::move(notices)};
 }
 
-// CV values that every vehicle decoder takes from the same bytes. CV99 is computed from byte 157:
-// (152 - 100) / 2.
-const std::vector<std::pair<int, int>> kVehicleCvs{{1, 17},  {3, 230}, {29, 38},   {50, 151},
-                                                   {80, 45}, {98, 66}, {100, 171}, {125, 128}};
-const CvValues kCv99{{99, "26"}};
-
 std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> cvs,
                                       const std::vector<std::pair<int, int>>& more)
 {
     cvs.insert(cvs.end(), more.begin(), more.end());
     return cvs;
 }
+
+// CV values that every vehicle decoder takes from the same bytes, values above 127 among them.
+// CV99 is computed from byte 157: (152 - 100) / 2.
+const std::vector<std::pair<int, int>> kBaseCvs{{1, 17},  {3, 230},   {29, 38},  {50, 151},
+                                                {98, 66}, {100, 171}, {125, 128}};
+// CV80, a speed step, has a CV line of its own where the decoder lists CV70 to CV97 after the
+// speed steps (not the trailer decoder, and variant 4 keeps its scaled table there).
+const std::vector<std::pair<int, int>> kVehicleCvs = plus(kBaseCvs, {{80, 45}});
+const CvValues kCv99{{99, "26"}};
 
 // MV04 to MV06 in both identifications each, with the list versions their lists are read for.
 void add512Families(std::vector<DecoderCase>& cases)
@@ -74,10 +77,9 @@ void add512Families(std::vector<DecoderCase>& cases)
                                 plus(kVehicleCvs, {{138, 97}, {139, 98}}), kCv99));
     // The trailer decoder lists no second speed table (no "CV80 = " line) and takes CV181 from the
     // byte of CV11.
-    cases.push_back(decoder(
-        "family_A7", "A7", ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Position, 100),
-        {{1, 17}, {3, 23}, {29, 38}, {50, 51}, {98, 66}, {100, 71}, {139, 98}, {180, 111}, {181, 122}},
-        {{99, "26"}, {11, "122"}}));
+    cases.push_back(decoder("family_A7", "A7",
+                            ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Position, 100),
+                            plus(kBaseCvs, {{139, 98}, {180, 111}, {181, 222}}), {{99, "26"}, {11, "222"}}));
 }
 
 // Readings a battery decoder takes as plausible: a first and a second measurement and five
@@ -129,16 +131,7 @@ void addMv0708(std::vector<DecoderCase>& cases)
         // Variant 4 takes CV2 and CV5 from the bytes of CV163 and CV164; its speed-step CVs hold the
         // scaled table, so CV80 is left out here.
         cases.push_back(decoder(name + "variant_4", code, image(4),
-                                {{1, 17},
-                                 {3, 23},
-                                 {29, 38},
-                                 {50, 51},
-                                 {98, 66},
-                                 {100, 71},
-                                 {150, 255},
-                                 {163, 12},
-                                 {164, 200},
-                                 {171, 122}},
+                                plus(kBaseCvs, {{150, 255}, {163, 12}, {164, 200}, {171, 122}}),
                                 {{99, "26"}, {2, "12"}, {5, "200"}}));
 
         // Variant 6 lists CV180 to CV184 on sublevel 4 only, CV183 and CV184 from its variant bytes.
@@ -264,6 +257,7 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(quint8(sim.image().at(imagePositionOfCv(8, 162) - 1)), 3);
 
+    // A reading of 400.
     image = sim.image();
     image[929 - 1] = 1;
     image[930 - 1] = char(144);
