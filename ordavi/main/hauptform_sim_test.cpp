@@ -1,61 +1,33 @@
-#include "app/context.h"
-#include "app/texts_by_number.h"
 #include "image/cv_maps.h"
 #include "main/cv_abfrage.h"
-#include "main/hauptform.h"
-#include "main/program_services.h"
-#include "platform/settings_store.h"
-#include "tests/support/scoped_env.h"
-#include "tests/support/scripted_ui.h"
-#include "tools/decoder-sim/decoder_sim.h"
+#include "main/hauptform_sim_support.h"
 #include "tools/decoder-sim/family_image.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 constexpr int kMv07 = 7;
 
-// The program as it runs: the window with its real services, the shipped data files and the
-// German texts, on a simulated MV07 (firmware 3) that has been read with the Start button.
-class HauptformSimTest : public testing::Test
+// A simulated MV07 (firmware 3) that has been read with the Start button.
+class HauptformSimTest : public SimulatedDecoderWindow
 {
   protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) << "the shipped files";
         QByteArray image = defaultImage("27");
         image[73 - 1] = 3; // firmware
-        sim.setImage(image);
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        port.emplace("ORDAVI_PORT", sim.devicePath());
-
-        ctx.replyTimeMs = 500;
-        ctx.longReplyTimeMs = 1000;
-        ctx.Timer1.setInterval(ctx.replyTimeMs);
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
-        settings.setValue(QStringLiteral("ATMELpath"), folder.path());
-        services.setWindow(&window);
-        window.startUp();
+        startWindow("27", image);
         window.Start_Click();
-        ASSERT_TRUE(ctx.decoder_gelesen) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(ctx.decoder_gelesen) << shownMessages().toStdString();
         ASSERT_EQ(ctx.decoder_typ, kMv07);
-        ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
         sim.clearRecords();
     }
 
-    void TearDown() override { ctx.MSComm1.close(); }
-
-    QString text(int n) const { return messageText(ctx, n); }
     int decoderValue(int cv) const { return quint8(sim.image().at(imagePositionOfCv(kMv07, cv) - 1)); }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
@@ -80,15 +52,6 @@ class HauptformSimTest : public testing::Test
             return int(QDialog::Accepted);
         });
     }
-
-    DecoderSim sim{"27"};
-    std::optional<ScopedEnv> port;
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    ProgramServices services{ctx};
-    Hauptform window{ctx, services};
 };
 
 TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)

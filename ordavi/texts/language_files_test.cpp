@@ -4,6 +4,8 @@
 #include "texts/menu_tree.h"
 #include "texts/texts_test_support.h"
 
+#include <vector>
+
 TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
 {
     TextsFixture f;
@@ -119,9 +121,20 @@ TEST(ShippedLanguageFiles, LoadAndKeepTheRulesTheReadersRelyOn)
             const QString& entry = f.ctx.texte_mnu[n];
             EXPECT_TRUE(entry.isEmpty() || entry.indexOf(QLatin1Char('\t'), 4) >= 0) << "menu " << n;
         }
-        // The main window reads these in every language.
+        // The main window reads these in every language: its captions at start-up, the button
+        // captions of the write modes and of a running write, the title and menu captions after a
+        // read (vehicle decoder and XT module), the single-write button and the colour legend.
+        std::vector<int> captions;
         for (int n = 872; n <= 884; ++n)
+            captions.push_back(n);
+        for (int n : {886, 887, 888, 890, 891, 892, 896, 897, 899, 900, 901, 902, 903})
+            captions.push_back(n);
+        for (int n = 930; n <= 936; ++n)
+            captions.push_back(n);
+        for (const int n : captions)
             EXPECT_FALSE(captionText(f.ctx, n).trimmed().isEmpty()) << "caption " << n;
+        for (const int n : {33, 34, 35})
+            EXPECT_FALSE(menuText(f.ctx, n).trimmed().isEmpty()) << "menu text " << n;
         for (const MenuEntry& entry : mainMenuTree()) {
             if (entry.text > 0) {
                 EXPECT_FALSE(menuText(f.ctx, entry.text).trimmed().isEmpty()) << entry.name;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "main/hauptform.h"
+#include "main/program_services.h"
+#include "platform/settings_store.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scripted_ui.h"
+#include "tools/decoder-sim/decoder_sim.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+// The program as it runs: the window with its real services, the shipped data files and the
+// German texts, on a simulated decoder behind the port that ORDAVI_PORT names. The module answers
+// at once and the reply timers are short, so that a read takes a fraction of a second.
+class SimulatedDecoderWindow : public testing::Test
+{
+  protected:
+    // Starts the simulated module with a decoder of `family` holding `image`, and the window on it;
+    // the decoder is not read yet.
+    void startWindow(const QByteArray& family, const QByteArray& image)
+    {
+        ASSERT_FALSE(qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) << "the shipped files";
+        sim.setFamily(family);
+        sim.setImage(image);
+        QString error;
+        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        port.emplace("ORDAVI_PORT", sim.devicePath());
+
+        ctx.replyTimeMs = 500;
+        ctx.longReplyTimeMs = 1000;
+        ctx.Timer1.setInterval(ctx.replyTimeMs);
+        ctx.listScrollPauseSeconds = 0;
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("ATMELpath"), folder.path());
+        services.setWindow(&window);
+        window.startUp();
+    }
+
+    void TearDown() override { ctx.MSComm1.close(); }
+
+    QString text(int n) const { return messageText(ctx, n); }
+    QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
+
+    DecoderSim sim;
+    std::optional<ScopedEnv> port;
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    ProgramServices services{ctx};
+    Hauptform window{ctx, services};
+};
