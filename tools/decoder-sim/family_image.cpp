@@ -35,14 +35,14 @@ QByteArray defaultImage(const QByteArray& family)
         put(image, 480, 1);  // module version
         return image;
     }
-    // Speed steps 1 to 28 sit on the odd bytes 1 to 55; bytes 1 and 2 together make the
-    // layout mark 172 that the version check knows.
-    for (int step = 0; step < 28; ++step)
-        put(image, 1 + 2 * step, 1 + 9 * step);
-    put(image, 2, 171);
+    // Speed step k sits on byte 57 - 2k, rising from 1 to 163 at step 28 (byte 1); bytes 1 and 2
+    // together make the layout mark 172 that the version check knows.
+    for (int step = 1; step <= 28; ++step)
+        put(image, 57 - 2 * step, 1 + 6 * (step - 1));
+    put(image, 2, 172 - 163);
     put(image, 71, 3);  // the DCC address
     put(image, 72, 3);  // firmware generation
-    put(image, 189, 6); // CV29: long address off, speed steps 28
+    put(image, 189, 0); // CV29: the short address of CV1 is in use
     put(image, 192, hasLargeProcessor(family) ? 1 : 0);
     put(image, 346, 100); // accessory address low and high byte
     put(image, 347, 0);
