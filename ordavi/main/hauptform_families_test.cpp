@@ -82,16 +82,6 @@ void add512Families(std::vector<DecoderCase>& cases)
                             plus(kBaseCvs, {{139, 98}, {180, 111}, {181, 222}}), {{99, "26"}, {11, "222"}}));
 }
 
-// Readings a battery decoder takes as plausible: a first and a second measurement and five
-// voltage thresholds, so that its read completes without a warning.
-ImageBuilder withBatteryReadings(ImageBuilder image)
-{
-    image.word(929, 400).word(865, 400);
-    for (int position = 798; position <= 802; ++position)
-        image.byte(position, 220 - 10 * (position - 798));
-    return image;
-}
-
 // MV07 and MV08 with every firmware variant.
 void addMv0708(std::vector<DecoderCase>& cases)
 {
@@ -119,13 +109,13 @@ void addMv0708(std::vector<DecoderCase>& cases)
         // The battery variants: the firmware of its own, and bit 5 of CV22 on a standard firmware.
         const std::vector<std::pair<int, int>> batteryCvs =
             plus(kVehicleCvs, {{150, 255}, {163, 12}, {174, 4}});
-        cases.push_back(decoder(name + "battery", code, withBatteryReadings(image(typ == 7 ? 5 : 8)),
-                                batteryCvs, kCv99, ownFilesMissing));
-        cases.push_back(decoder(name + "battery_bit_of_CV22", code, withBatteryReadings(image(2)),
+        cases.push_back(decoder(name + "battery", code, image(typ == 7 ? 5 : 8).batteryReadings(), batteryCvs,
+                                kCv99, ownFilesMissing));
+        cases.push_back(decoder(name + "battery_bit_of_CV22", code, image(2).batteryReadings(),
                                 plus(batteryCvs, {{22, 32}}), kCv99));
         // With the extension byte set, CV99 is listed on sublevel 4 only.
         cases.push_back(decoder(name + "battery_options", code,
-                                withBatteryReadings(image(typ == 7 ? 5 : 8, 4).byte80(1)),
+                                image(typ == 7 ? 5 : 8, 4).byte80(1).batteryReadings(),
                                 plus(batteryCvs, {{56, 2}, {180, 113}, {195, 131}}), kCv99, ownFilesMissing));
 
         // Variant 4 takes CV2 and CV5 from the bytes of CV163 and CV164; its speed-step CVs hold the
@@ -243,7 +233,11 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
 // battery.
 TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
 {
-    QByteArray image = withBatteryReadings(ImageBuilder(8).sublevel(3).firmware(8).listenVersion(1))
+    QByteArray image = ImageBuilder(8)
+                           .sublevel(3)
+                           .firmware(8)
+                           .listenVersion(1)
+                           .batteryReadings()
                            .byte(929, 255)
                            .cv(1, 17)
                            .cv(150, 255)

@@ -47,16 +47,6 @@ void addPlainFamilies(std::vector<SimulatedDecoder>& decoders)
     }
 }
 
-// Readings a battery decoder takes as plausible, so that its read completes without a warning:
-// a first and a second measurement (bytes 929 and 865) and five voltage thresholds.
-ImageBuilder withBatteryReadings(ImageBuilder image)
-{
-    image.word(929, 400).word(865, 400);
-    for (int position = 798; position <= 802; ++position)
-        image.byte(position, 220 - 10 * (position - 798));
-    return image;
-}
-
 // MV07 and MV08: every firmware variant on both sublevels, the battery bit, the second variant,
 // the extension option and the options CV185 to CV200 that bit 1 of CV56 opens.
 void addMv0708(std::vector<SimulatedDecoder>& decoders)
@@ -65,8 +55,11 @@ void addMv0708(std::vector<SimulatedDecoder>& decoders)
         const QByteArray code = QByteArray::number(20 + typ);
         for (int sublevel : {3, 4}) {
             auto image = [&](int firmware) {
-                return withBatteryReadings(
-                    ImageBuilder(typ).sublevel(sublevel).firmware(firmware).listenVersion(1));
+                return ImageBuilder(typ)
+                    .sublevel(sublevel)
+                    .firmware(firmware)
+                    .listenVersion(1)
+                    .batteryReadings();
             };
             const QString name = QStringLiteral("MV0%1 sublevel %2 ").arg(typ).arg(sublevel);
             for (int firmware = 0; firmware <= 8; ++firmware) {

@@ -91,3 +91,11 @@ QByteArray ImageBuilder::reply() const
         sum += quint8(c);
     return data_ + char(sum % 256);
 }
+
+ImageBuilder& ImageBuilder::batteryReadings()
+{
+    word(929, 400).word(865, 400);
+    for (int position = 798; position <= 802; ++position)
+        byte(position, 220 - 10 * (position - 798));
+    return *this;
+}

@@ -38,6 +38,9 @@ class ImageBuilder
     ImageBuilder& listenVersion(int value) { return byte(192, value); }
     // Bytes 1 and 2 adding up to 184 (the newer layout) or not.
     ImageBuilder& layout184(bool newer);
+    // Readings a battery decoder takes as plausible, so that its read completes without a
+    // warning: a first and a second measurement (bytes 929 and 865) and five voltage thresholds.
+    ImageBuilder& batteryReadings();
 
     int at(int position) const;
     int size() const { return int(data_.size()); }
