@@ -1,4 +1,5 @@
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "bench/bench_timing.h"
 #include "platform/declining_ui.h"
 #include "platform/settings_store.h"
@@ -44,14 +45,15 @@ int main(int argc, char** argv)
     SilentUi ui;
     SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
     Context ctx(ui, settings);
-    ctx.com_geraet = sim.devicePath();
+    ctx.link.com_geraet = sim.devicePath();
 
     const Stopwatch stopwatch;
-    lese_alle_cv(ctx);
+    NoMainControls haupt;
+    lese_alle_cv(ctx, haupt);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (ctx.kennung_vorher != QLatin1String("27") || ui.shown > 0) {
+    if (ctx.link.kennung_vorher != QLatin1String("27") || ui.shown > 0) {
         std::fprintf(stderr, "read_all: the read did not complete (%d messages)\n", ui.shown);
         return 1;
     }

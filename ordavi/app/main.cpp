@@ -16,11 +16,11 @@ int main(int argc, char** argv)
     WidgetUi ui(QStringLiteral("Ordavi"));
     SettingsStore settings;
     Context ctx(ui, settings);
-    addProgramEndCleanup([&ctx] { ctx.MSComm1.close(); });
+    addProgramEndCleanup([&ctx] { ctx.link.MSComm1.close(); });
 
     ProgramServices services(ctx);
     Hauptform window(ctx, services);
-    services.setWindow(&window);
+    services.setWindow(&window, &window.controls());
     ui.setParentWindow(&window);
     window.show();
     window.startUp();

@@ -1,6 +1,7 @@
 #include "link/image_read.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
@@ -8,9 +9,8 @@
 namespace {
 
 // A damaged image leaves nothing on screen that could pass for the decoder's values.
-void reportDamagedImage(Context& ctx)
+void reportDamagedImage(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     showMessageNumber(ctx, 273);
@@ -28,36 +28,36 @@ int imageLengthOf(int decoderTyp)
     return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
 }
 
-bool identifyDecoder(Context& ctx, QByteArray& reply)
+bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply)
 {
     if (exchangeRequest(ctx, Protocol::Identify, 2, reply))
         return true;
-    ctx.MSComm1.close();
-    ctx.haupt().setMousePointer(MousePointer::Default);
+    ctx.link.MSComm1.close();
+    haupt.setMousePointer(MousePointer::Default);
     reportTimeout(ctx);
     return false;
 }
 
-ImageRead fetchDecoderImage(Context& ctx, int length)
+ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length)
 {
-    ctx.empfangs_puffer.clear();
+    ctx.link.empfangs_puffer.clear();
     if (length == 1024)
-        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
+        ctx.link.Timer1.setInterval(ctx.link.longReplyTimeMs);
     // The image is taken once it is complete; a byte too many behind it does not spoil it.
-    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.empfangs_puffer, Await::Exactly)) {
+    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.link.empfangs_puffer, Await::Exactly)) {
         // The raised reply time stays in force until a read gets its image in time.
-        ctx.haupt().setMousePointer(MousePointer::Default);
+        haupt.setMousePointer(MousePointer::Default);
         reportTimeout(ctx);
         return ImageRead::TimedOut;
     }
-    ctx.Timer1.setInterval(ctx.replyTimeMs);
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
 
-    const QByteArray& image = ctx.empfangs_puffer;
+    const QByteArray& image = ctx.link.empfangs_puffer;
     if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
-        reportDamagedImage(ctx);
+        reportDamagedImage(ctx, haupt);
         return ImageRead::Damaged;
     }
     for (int p = 1; p <= length; ++p)
-        ctx.speicher_bild[p] = quint8(image.at(p - 1));
+        ctx.decoder.speicher_bild[p] = quint8(image.at(p - 1));
     return ImageRead::Taken;
 }

@@ -1,6 +1,7 @@
 #include "link/korrektur_dialog.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/ui.h"
 
@@ -34,7 +35,8 @@ int numberOr(const QString& text, int fallback)
 
 } // namespace
 
-KorrekturDialog::KorrekturDialog(Context& ctx, int cv, QWidget* parent) : QDialog(parent), ctx_(ctx), cv_(cv)
+KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), haupt_(haupt), cv_(cv)
 {
     setObjectName(cv == 40 ? QStringLiteral("Korrektur40") : QStringLiteral("Korrektur41"));
     setWindowTitle(QStringLiteral("Korrektur von"));
@@ -80,10 +82,10 @@ void KorrekturDialog::load()
         Option1[i]->setText(captionText(ctx_, caption(388 + i)));
     Command1->setText(captionText(ctx_, caption(397)));
     Command2->setText(captionText(ctx_, caption(398)));
-    ctx_.korrektur_ok = false;
-    ctx_.dialog_abgebrochen = false;
+    ctx_.results.korrektur_ok = false;
+    ctx_.results.dialog_abgebrochen = false;
 
-    const QString cv39 = ctx_.cv_tabelle(39, 2);
+    const QString cv39 = ctx_.editor.cv_tabelle(39, 2);
     const int typeIndex = cv39 == QLatin1String("2")   ? 0
                           : cv39 == QLatin1String("3") ? 1
                           : cv39 == QLatin1String("4") ? 2
@@ -91,7 +93,7 @@ void KorrekturDialog::load()
     if (typeIndex < 0)
         return;
     const TurnoutType& type = turnoutTypes[typeIndex];
-    const QString current = ctx_.cv_tabelle(cv_, 2);
+    const QString current = ctx_.editor.cv_tabelle(cv_, 2);
     setWindowTitle(captionText(ctx_, caption(399)));
     Label1->setText((cv_ == 40 ? QStringLiteral("CV39 ") : QStringLiteral("CV39 = ")) +
                     captionText(ctx_, caption(type.labelCaption)));
@@ -102,10 +104,9 @@ void KorrekturDialog::load()
     if (typeIndex == 1) {
         // The three-way case shows the CV's line of the main list; a pending value there ("[")
         // means the current value is about to change, so nothing is preselected.
-        MainControls& haupt = ctx_.haupt();
-        if (haupt.listCount() > cv_) {
-            haupt.setListIndex(cv_);
-            if (haupt.listItem(cv_).contains(QLatin1Char('[')))
+        if (haupt_.listCount() > cv_) {
+            haupt_.setListIndex(cv_);
+            if (haupt_.listItem(cv_).contains(QLatin1Char('[')))
                 return;
         }
     }
@@ -120,35 +121,35 @@ void KorrekturDialog::Command1_Click()
 {
     const int chosen = group_->checkedId();
     const int result = chosen >= 0 ? optionValues[chosen] : 0;
-    (cv_ == 40 ? ctx_.korrektur_cv40 : ctx_.korrektur_cv41) = result;
+    (cv_ == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41) = result;
     // Only a two-way turnout has a position coded 0: for the others 0 means nothing was chosen.
-    if (numberOr(ctx_.cv_tabelle(39, 2), 0) > 2 && result == 0) {
-        ctx_.meldung = messageText(ctx_, 186) + QStringLiteral("\r\n") + messageText(ctx_, 187);
-        ctx_.antwort = ctx_.ui.message(ctx_.meldung, Buttons::YesNo, Icon::None, Answer::No);
-        if (ctx_.antwort == Answer::Yes) {
-            ctx_.dialog_abgebrochen = true;
+    if (numberOr(ctx_.editor.cv_tabelle(39, 2), 0) > 2 && result == 0) {
+        ctx_.texts.meldung = messageText(ctx_, 186) + QStringLiteral("\r\n") + messageText(ctx_, 187);
+        ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::None, Answer::No);
+        if (ctx_.texts.antwort == Answer::Yes) {
+            ctx_.results.dialog_abgebrochen = true;
             reject();
         }
         return;
     }
-    ctx_.korrektur_ok = true;
+    ctx_.results.korrektur_ok = true;
     accept();
 }
 
 void KorrekturDialog::Command2_Click()
 {
-    ctx_.dialog_abgebrochen = true;
+    ctx_.results.dialog_abgebrochen = true;
     reject();
 }
 
-void zeige_korrektur40(Context& ctx)
+void zeige_korrektur40(Context& ctx, MainControls& haupt)
 {
-    KorrekturDialog dialog(ctx, 40);
+    KorrekturDialog dialog(ctx, haupt, 40);
     ctx.ui.showModal(dialog);
 }
 
-void zeige_korrektur41(Context& ctx)
+void zeige_korrektur41(Context& ctx, MainControls& haupt)
 {
-    KorrekturDialog dialog(ctx, 41);
+    KorrekturDialog dialog(ctx, haupt, 41);
     ctx.ui.showModal(dialog);
 }

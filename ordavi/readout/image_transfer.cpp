@@ -1,6 +1,7 @@
 #include "readout/image_transfer.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-void readyForAnotherTry(Context& ctx)
+void readyForAnotherTry(Context& ctx, MainControls& haupt)
 {
-    ctx.haupt().setCaption(MainControl::Start, captionText(ctx, 884));
-    ctx.haupt().setEnabled(MainControl::Start, true);
+    haupt.setCaption(MainControl::Start, captionText(ctx, 884));
+    haupt.setEnabled(MainControl::Start, true);
 }
 
 // Asks whether to go on without the port: No ends the program, Yes abandons the read.
@@ -22,64 +23,63 @@ bool portOpenOrAsk(Context& ctx)
     QString error;
     if (openInterfacePort(ctx, &error))
         return true;
-    ctx.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
-    ctx.antwort = ctx.ui.message(ctx.meldung, Buttons::YesNo);
-    if (ctx.antwort == Answer::No)
+    ctx.texts.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
+    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
+    if (ctx.texts.antwort == Answer::No)
         endProgramNow(1);
     return false;
 }
 
-bool identify(Context& ctx)
+bool identify(Context& ctx, MainControls& haupt)
 {
     QByteArray reply;
-    if (!identifyDecoder(ctx, reply)) {
-        readyForAnotherTry(ctx);
+    if (!identifyDecoder(ctx, haupt, reply)) {
+        readyForAnotherTry(ctx, haupt);
         return false;
     }
-    ctx.empfangs_puffer = reply;
+    ctx.link.empfangs_puffer = reply;
     const std::optional<int> family = Protocol::familyOf(reply);
     if (!family) {
-        reportUnknownDevice(ctx);
-        readyForAnotherTry(ctx);
+        reportUnknownDevice(ctx, haupt);
+        readyForAnotherTry(ctx, haupt);
         return false;
     }
-    ctx.decoder_typ = *family;
+    ctx.decoder.decoder_typ = *family;
     if (reply != "A7")
-        ctx.kennung_zahl = reply.toInt();
-    ctx.kennung_rueck = QString::fromLatin1(reply);
+        ctx.decoder.kennung_zahl = reply.toInt();
+    ctx.link.kennung_rueck = QString::fromLatin1(reply);
     return true;
 }
 
-bool fetchImage(Context& ctx)
+bool fetchImage(Context& ctx, MainControls& haupt)
 {
-    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ));
     if (read == ImageRead::TimedOut)
-        readyForAnotherTry(ctx);
+        readyForAnotherTry(ctx, haupt);
     return read == ImageRead::Taken;
 }
 
 } // namespace
 
-bool takeDecoderImage(Context& ctx)
+bool takeDecoderImage(Context& ctx, MainControls& haupt)
 {
     // One transaction on the wire at a time: a read asked for while another transaction waits
     // for its reply does not start.
     LinkClaim claim(ctx);
     if (!claim.held())
         return false;
-    MainControls& haupt = ctx.haupt();
     haupt.setVisible(MainControl::CV_Zeile, false);
     haupt.setEnabled(MainControl::Timer3, false);
     haupt.setVisible(MainControl::Enter_Taste, false);
     haupt.setEnabled(MainControl::Timer2, false);
-    ctx.aktuelle_datei.clear();
+    ctx.editor.aktuelle_datei.clear();
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     for (int p = 1; p <= 1030; ++p)
-        ctx.speicher_bild[p] = 0;
+        ctx.decoder.speicher_bild[p] = 0;
 
     if (!portOpenOrAsk(ctx))
         return false;
-    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
-    return identify(ctx) && fetchImage(ctx);
+    return identify(ctx, haupt) && fetchImage(ctx, haupt);
 }

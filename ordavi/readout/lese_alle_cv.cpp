@@ -1,6 +1,7 @@
 #include "readout/lese_alle_cv.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "readout/description_phase.h"
 #include "readout/family_decoders.h"
@@ -10,37 +11,36 @@
 
 #include <QTimer>
 
-void lese_alle_cv(Context& ctx)
+void lese_alle_cv(Context& ctx, MainControls& haupt)
 {
-    if (!takeDecoderImage(ctx))
+    if (!takeDecoderImage(ctx, haupt))
         return;
-    MainControls& haupt = ctx.haupt();
     haupt.clearList();
     for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(c, {});
         haupt.setVisible(c, false);
     }
-    const QByteArray& image = ctx.empfangs_puffer;
+    const QByteArray& image = ctx.link.empfangs_puffer;
     takeVersionBytes(ctx, image);
     // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
     // through the receive buffer.
     const int listVersion = quint8(image.at(191));
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
-    runFamilyDecoder(ctx);
+    runFamilyDecoder(ctx, haupt);
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
-        ctx.cv_rueckgelesen[cv].clear();
-    ctx.bild_kopie = ctx.empfangs_puffer;
+        ctx.link.cv_rueckgelesen[cv].clear();
+    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 
     readDescriptionFiles(ctx, listVersion);
-    showReadDecoder(ctx);
+    showReadDecoder(ctx, haupt);
 
     // The battery decoder changed a CV of the decoder: its values are read once more, after
     // this read has finished.
-    if (ctx.neu_lesen_anstehend) {
-        ctx.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, &ctx.MSComm1, [&ctx] { lese_alle_cv(ctx); });
+    if (ctx.decoding.neu_lesen_anstehend) {
+        ctx.decoding.neu_lesen_anstehend = false;
+        QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx, &haupt] { lese_alle_cv(ctx, haupt); });
     }
 }
