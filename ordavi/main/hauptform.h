@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class WindowTimer;
 struct Context;
+struct WriteStep;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
 // the right, the menu bar above. Other windows and the transactions work on its controls, which
@@ -147,13 +148,18 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // Writing
     void writeAllDirect();
-    void writeAllConfirmed();
+    // False when the user cancelled the confirmation list.
+    bool writeAllConfirmed();
     void writeBatch();
     void finishWriteAll(const QList<int>& failed, bool anyWritten);
     void showMismatch();
     void turnoutCheck(bool batch, int newCv40, int newCv41);
-    bool writeAddressPair(int n);
+    // Runs the steps of a write plan; true when every write reached the decoder. The positions
+    // are those a running batch has written (for its turnout check).
+    bool runWriteSteps(const QList<WriteStep>& steps, int newCv40 = 0, int newCv41 = 0);
     bool writeOne(int cv, int value);
+    // Reads all CVs after writing.
+    void readAll();
     void mnu_reset();
     void writeAnyCv();
 
