@@ -173,6 +173,71 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
     EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
 }
 
+TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
+{
+    startWithDecoder(1);
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    const int reads = services.reads;
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(services.writes.empty());
+    EXPECT_EQ(services.reads, reads);
+    EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C873"));
+    EXPECT_TRUE(window.Start->isEnabled());
+    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
+}
+
+// Every write-all that got past the confirmation ends with the closing box and a read, also when
+// nothing was written.
+TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
+{
+    startWithDecoder(1);
+    // No turnout type: the batch reads nothing of its own.
+    services.decoder[39] = 0;
+    ctx.editor.cv_tabelle(39, 2) = QStringLiteral("0");
+    const auto expectClosing = [&](const char* path, const QString& before) {
+        SCOPED_TRACE(path);
+        const int reads = services.reads;
+        ui.answerMessage(Answer::Ok, before);
+        ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed());
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.last(), QStringLiteral("T628\r\nT629"));
+        EXPECT_EQ(services.reads, reads + 1);
+    };
+
+    window.Alle_speichern->setText(QStringLiteral("C886"));
+    expectClosing("direct, nothing changed", QStringLiteral("T199"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        auto& confirmation = static_cast<CV_Abfrage&>(dialog);
+        confirmation.Command2_Click();
+        confirmation.Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    expectClosing("confirmed, nothing marked", QStringLiteral("T199"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    expectClosing("confirmed, written", QStringLiteral("T198"));
+
+    services.matching = false;
+    expectClosing("another decoder", QStringLiteral("T201"));
+    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C887"));
+}
+
 TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
 {
     startWithDecoder(1);
@@ -261,7 +326,6 @@ TEST_F(HauptformTest, ExitChecks)
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
 }
 } // namespace

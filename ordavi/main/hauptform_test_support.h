@@ -51,6 +51,7 @@ struct FakeServices : MainServices
     std::map<int, int> decoder;
     std::vector<std::pair<int, int>> writes;
     std::set<int> refusing; // CVs whose write fails
+    bool matching = true;   // the read-back finds the decoder of the loaded list
     int languageWindows = 0;
     int reads = 0;
 
@@ -66,7 +67,7 @@ struct FakeServices : MainServices
     {
         for (const auto& [cv, value] : decoder)
             ctx->link.cv_rueckgelesen[cv] = QString::number(value);
-        ctx->link.pruefung_ok = true;
+        ctx->link.pruefung_ok = matching;
     }
     void lese_alle_cv() override
     {

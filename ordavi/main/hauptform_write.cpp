@@ -100,8 +100,8 @@ void Hauptform::Alle_speichern_Click()
     controls_->setBackColor(MainControl::Alle_speichern, farbe_alle_speichern_);
     if (Alle_speichern->text() == cap(886))
         writeAllDirect();
-    else
-        writeAllConfirmed();
+    else if (!writeAllConfirmed())
+        return;
     message(var(628) + kCrLf + var(629));
     readAll();
     Start->setEnabled(true);
