@@ -158,7 +158,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // are those a running batch has written (for its turnout check).
     bool runWriteSteps(const QList<WriteStep>& steps, int newCv40 = 0, int newCv41 = 0);
     bool writeOne(int cv, int value);
-    // Reads all CVs after writing.
+    // Reads all CVs after writing; the pending values keep their marks in the main list.
     void readAll();
     void mnu_reset();
     void writeAnyCv();

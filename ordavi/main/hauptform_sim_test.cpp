@@ -164,4 +164,32 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     EXPECT_EQ(decoderValue(70), 5);
 }
 
+TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
+{
+    window.selectCvIndex(46);
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 47);
+    window.CV_Wert->setText(QStringLiteral("11"));
+    window.Enter_Taste_Click();
+    const auto markedLine = [this] {
+        for (int i = 0; i < window.List1->count(); ++i) {
+            if (window.List1->item(i)->text().startsWith(QStringLiteral("CV47 ")))
+                return window.List1->item(i)->text();
+        }
+        return QString();
+    };
+    ASSERT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
+
+    sim.setFault({SimFault::Kind::Refusal, "frame"});
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 ") + text(94));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47"));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(sim.requests().count("ER"), 2) << "the read-back and the closing read";
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+    EXPECT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "main/number_text.h"
+#include "main/value_check.h"
 #include "main/write_plan.h"
 #include "platform/ui.h"
 
@@ -79,6 +80,10 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, int newCv40, int ne
 void Hauptform::readAll()
 {
     services_.lese_alle_cv();
+    // The read lists the decoder's values afresh; what is still pending keeps its mark.
+    QStringList lines = listLines();
+    for (const int row : markPendingValues(ctx_, lines))
+        List1->item(row)->setText(lines[row]);
 }
 
 void Hauptform::Alle_speichern_Click()
