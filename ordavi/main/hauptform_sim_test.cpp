@@ -192,4 +192,19 @@ TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
     EXPECT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
 }
 
+TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
+{
+    window.selectCvIndex(0);
+    window.CV_Wert->setText(QStringLiteral("5"));
+    window.Enter_Taste_Click();
+    sim.setFault({SimFault::Kind::Silence, {}});
+    ui.answerMessage(Answer::Ok, text(233)); // the write
+    ui.answerMessage(Answer::Ok, text(233)); // the read after it
+    window.Einzelne_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_TRUE(window.Alle_speichern->isEnabled());
+}
+
 } // namespace
