@@ -158,6 +158,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // are those a running batch has written (for its turnout check).
     bool runWriteSteps(const QList<WriteStep>& steps, int newCv40 = 0, int newCv41 = 0);
     bool writeOne(int cv, int value);
+    // A CV whose main-list line shows "--" is not written (the list's line is selected).
+    bool listRefusesWrite(int n);
     // Reads all CVs after writing; the pending values keep their marks in the main list.
     void readAll();
     void mnu_reset();

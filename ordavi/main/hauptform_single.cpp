@@ -67,18 +67,8 @@ void Hauptform::Einzelne_speichern_Click()
         return;
     }
     if (n != 52 && !addressMode) {
-        if (ctx_.decoder.decoder_typ != 80 && List1->count() > 29) {
-            int row = 29;
-            for (; row < List1->count() - 1; ++row) {
-                if (showsCv(List1->item(row)->text(), n))
-                    break;
-            }
-            List1->setCurrentRow(row);
-            if (List1->item(row)->text().contains(QStringLiteral("--"))) {
-                message(QStringLiteral("CV%1 ").arg(n) + var(593));
-                return;
-            }
-        }
+        if (listRefusesWrite(n))
+            return;
         if (CV_Wert->text().isEmpty()) {
             Start->setEnabled(true);
             return;
@@ -86,6 +76,22 @@ void Hauptform::Einzelne_speichern_Click()
     }
     runWriteSteps(plan.steps);
     Start->setEnabled(true);
+}
+
+bool Hauptform::listRefusesWrite(int n)
+{
+    if (ctx_.decoder.decoder_typ == 80 || List1->count() <= 29)
+        return false;
+    int row = 29;
+    for (; row < List1->count() - 1; ++row) {
+        if (showsCv(List1->item(row)->text(), n))
+            break;
+    }
+    List1->setCurrentRow(row);
+    if (!List1->item(row)->text().contains(QStringLiteral("--")))
+        return false;
+    message(QStringLiteral("CV%1 ").arg(n) + var(593));
+    return true;
 }
 
 void Hauptform::mnu_reset()

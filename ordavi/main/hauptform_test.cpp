@@ -173,6 +173,38 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
     EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
 }
 
+// The single write runs the plan of its CV: refusals and questions first, then the writes.
+TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
+{
+    startWithDecoder(7);
+    ctx.decoder.byte80_option = 1;
+    const auto writeSelected = [&](int cv, const QString& value) {
+        services.writes.clear();
+        ctx.editor.aktuelle_cv = cv;
+        window.CV_Wert->setText(value);
+        window.Einzelne_speichern_Click();
+    };
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("T612\r\nT613"));
+    writeSelected(170, QStringLiteral("1"));
+    EXPECT_TRUE(services.writes.empty());
+
+    ctx.editor.cv_tabelle(22, 2) = QStringLiteral("32");
+    ui.answerMessage(Answer::Cancel, QStringLiteral("T478"));
+    writeSelected(162, QStringLiteral("3"));
+    EXPECT_TRUE(services.writes.empty());
+    ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
+    writeSelected(162, QStringLiteral("3"));
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{162, 3}}));
+    EXPECT_TRUE(ctx.decoding.cv162_bestaetigt);
+
+    ctx.decoder.decoder_typ = 80;
+    ctx.editor.cv_tabelle(98, 2) = QStringLiteral("255");
+    writeSelected(24, QStringLiteral("1"));
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{24, 1}, {98, 207}}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
 TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
 {
     startWithDecoder(1);
