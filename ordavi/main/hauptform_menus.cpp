@@ -2,11 +2,11 @@
 // correction timer and the checks before the program ends.
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "formats/number_text.h"
 #include "main/aktive_com.h"
 #include "main/decoder_info.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "main/shutdown_check.h"
 #include "platform/program_exit.h"
 #include "platform/program_folder.h"

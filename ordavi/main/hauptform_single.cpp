@@ -1,9 +1,9 @@
 // Writing the selected CV, the accessory address pairs, the reset, any CV by number, and the
 // full read of the Start button.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "platform/ui.h"
 
 #include <QComboBox>

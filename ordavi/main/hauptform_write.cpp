@@ -1,11 +1,11 @@
 // Writing values into the decoder: all changed CVs (directly or after a read-back and the
 // confirmation list), the selected CV, the reset, any CV by number, and the full read.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
