@@ -26,10 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T> T* named(T* widget, const char* name)
+// Every control carries its program name, by which other windows and the core find it.
+template <typename T> T* named(T* control, const char* name)
 {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+    control->setObjectName(QLatin1String(name));
+    return control;
 }
 
 QLabel* label(const char* name, const QString& text)
@@ -49,9 +50,9 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     installMainMenu(ctx_, *this);
 
-    Timer2 = new WindowTimer(750, this);
-    Timer3 = new WindowTimer(100, this);
-    Timer4 = new WindowTimer(200, this);
+    Timer2 = named(new WindowTimer(750, this), "Timer2");
+    Timer3 = named(new WindowTimer(100, this), "Timer3");
+    Timer4 = named(new WindowTimer(200, this), "Timer4");
     connect(Timer2, &WindowTimer::tick, this, &Hauptform::Timer2_Tick);
     connect(Timer3, &WindowTimer::tick, this, [this] { services_.lese_alle_cv(); });
     connect(Timer4, &WindowTimer::tick, this, &Hauptform::Timer4_Tick);

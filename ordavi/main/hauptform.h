@@ -20,8 +20,8 @@ class WindowTimer;
 struct Context;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
-// the right, the menu bar above. Other windows and the transactions work on its controls, which
-// carry the program's names.
+// the right, the menu bar above. Other windows and the transactions work on its controls through
+// MainControls, which finds them by the program names they carry as object names.
 class Hauptform : public QMainWindow, private ValueCheckHost
 {
     Q_OBJECT
@@ -47,6 +47,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Selects port entry `index` and runs the port choice.
     void selectComIndex(int index);
     void List1_DblClick();
+    // The device of each entry of the port chooser, port 1 first.
+    QStringList portDevices() const;
     // Runs the menu command of the menu item named `name` ("mnu_clear", ...).
     void runMenuCommand(const QString& name);
     // Connects every menu item of the menu bar named "mnu_..." to its command.
@@ -68,7 +70,20 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     int Group = 0;
     int Subadress = 0;
 
-    // --- Controls, by their program names
+  signals:
+    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
+    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
+    // with its follow-up (the read unless abbruch says cancelled) once it returns.
+    void commandRequested(const QString& name);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // --- Controls, by their program names. Other windows and the core reach them through
+    // controls(), tests by their object names.
     QListWidget* List1 = nullptr;
     QComboBox* CV_Nummer = nullptr;
     QLineEdit* CV_Wert = nullptr;
@@ -107,18 +122,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     WindowTimer* Timer3 = nullptr;
     WindowTimer* Timer4 = nullptr;
 
-  signals:
-    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
-    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
-    // with its follow-up (the read unless abbruch says cancelled) once it returns.
-    void commandRequested(const QString& name);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-  private:
     // Layout
     QWidget* buildEditor();
     QWidget* buildBitBoxes();

@@ -183,11 +183,11 @@ QString cvLine(int cv, const QString& value)
         .arg(value);
 }
 
-QStringList listLines(const Hauptform& window)
+QStringList listLines(const HauptformWidgets& widgets)
 {
     QStringList lines;
-    for (int i = 0; i < window.List1->count(); ++i)
-        lines << window.List1->item(i)->text();
+    for (int i = 0; i < widgets.List1->count(); ++i)
+        lines << widgets.List1->item(i)->text();
     return lines;
 }
 
@@ -207,7 +207,7 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
     ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(c.code));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
-    const QStringList lines = listLines(window);
+    const QStringList lines = listLines(widgets);
     for (const auto& [cv, value] : c.shown) {
         const QString label = cvLine(cv, {});
         int found = 0;
@@ -219,10 +219,10 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
         }
         EXPECT_GT(found, 0) << "no line for CV" << cv;
 
-        ASSERT_LT(cv - 1, window.CV_Nummer->count()) << "the chooser does not offer CV" << cv;
+        ASSERT_LT(cv - 1, widgets.CV_Nummer->count()) << "the chooser does not offer CV" << cv;
         window.selectCvIndex(cv - 1);
         EXPECT_EQ(ctx.editor.aktuelle_cv, cv);
-        EXPECT_EQ(window.CV_Wert->text(), value) << "CV" << cv;
+        EXPECT_EQ(widgets.CV_Wert->text(), value) << "CV" << cv;
     }
     EXPECT_TRUE(ui.allUsed());
 }
@@ -261,11 +261,11 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_EQ(sim.requests().count("ER"), 2);
 
-    const QStringList lines = listLines(window);
+    const QStringList lines = listLines(widgets);
     EXPECT_TRUE(lines.contains(cvLine(162, QStringLiteral("3"))));
     EXPECT_TRUE(lines.contains(cvLine(150, QStringLiteral("255"))));
     window.selectCvIndex(161);
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("3"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3"));
     EXPECT_TRUE(ctx.editor.decoder_gelesen);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }

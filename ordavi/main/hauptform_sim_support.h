@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "main/hauptform.h"
+#include "main/hauptform_widgets_test_support.h"
 #include "main/program_services.h"
 #include "platform/settings_store.h"
 #include "tests/support/scoped_env.h"
@@ -55,4 +56,5 @@ class SimulatedDecoderWindow : public testing::Test
     Context ctx{ui, settings};
     ProgramServices services{ctx};
     Hauptform window{ctx, services};
+    HauptformWidgets widgets{window};
 };

@@ -58,7 +58,7 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
 {
     window.selectCvIndex(2);
     ASSERT_EQ(ctx.editor.aktuelle_cv, 3);
-    window.CV_Wert->setText(QStringLiteral("9"));
+    widgets.CV_Wert->setText(QStringLiteral("9"));
     window.Enter_Taste_Click();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
     window.Einzelne_speichern_Click();
@@ -68,9 +68,9 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_EQ(decoderValue(3), 9);
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 2), QStringLiteral("9"));
     // The transactions left the window's buttons ready for the next one.
-    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
-    EXPECT_TRUE(window.Alle_speichern->isEnabled());
-    EXPECT_TRUE(window.Start->isEnabled());
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_TRUE(widgets.Start->isEnabled());
 }
 
 TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
@@ -100,14 +100,14 @@ TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
     EXPECT_EQ(decoderValue(60), 13);
     EXPECT_TRUE(ctx.editor.cv_tabelle(47, 15).isEmpty());
     EXPECT_EQ(ctx.editor.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
-    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
 }
 
 TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
 {
     ctx.editor.cv_tabelle(47, 15) = QStringLiteral("21");
     ctx.editor.cv_tabelle(150, 15) = QStringLiteral("22");
-    window.Alle_speichern->setText(captionText(ctx, 886));
+    widgets.Alle_speichern->setText(captionText(ctx, 886));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 150  ") + text(297));
     ui.answerMessage(Answer::Ok, text(198));

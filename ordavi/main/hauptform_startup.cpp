@@ -211,6 +211,14 @@ void Hauptform::selectComIndex(int index)
     COM_Click();
 }
 
+QStringList Hauptform::portDevices() const
+{
+    QStringList devices;
+    for (int i = 0; i < COM->count(); ++i)
+        devices << COM->itemData(i).toString();
+    return devices;
+}
+
 bool Hauptform::portKey(QKeyEvent* key)
 {
     // Ctrl+X shows the splash window; the chooser still takes the key.
