@@ -11,7 +11,9 @@ struct FileProblem
 {
     QString path;
     QString reason;
-    int line = 0; // 1-based line of the file; 0 when the file as a whole is concerned
+    // The 1-based line of the file where the problem lies, the line after the last when lines
+    // are missing; 0 when the file could not be read at all.
+    int line = 0;
 
     bool operator==(const FileProblem&) const = default;
 };

@@ -107,7 +107,8 @@ class ExplanationReader
             putBlock(table, row, replacement_[wanted]);
         else if (!replacementFailed_)
             problems_ << FileProblem{replacementPath_,
-                                     QStringLiteral("The file has fewer blocks than it replaces."), 0};
+                                     QStringLiteral("The file has fewer blocks than it replaces."),
+                                     replacementLines_ + 1};
     }
 
     // Reports and remembers a file that cannot be read.
@@ -128,6 +129,7 @@ class ExplanationReader
             return false;
         }
         replacement_ = *blocks;
+        replacementLines_ = int(lines->size());
         return true;
     }
 
@@ -172,7 +174,8 @@ class ExplanationReader
         while (pos < lines->size() && !lines->at(pos).startsWith(QLatin1String("160;")))
             ++pos;
         if (pos == lines->size()) {
-            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."), 0};
+            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."),
+                                     int(lines->size()) + 1};
             return;
         }
         if (pos + 1 >= lines->size())
@@ -190,6 +193,7 @@ class ExplanationReader
     QList<FileProblem> problems_;
     QString replacementPath_;
     QList<QStringList> replacement_;
+    int replacementLines_ = 0;
     bool replacementLoaded_ = false;
     bool replacementFailed_ = false;
 };

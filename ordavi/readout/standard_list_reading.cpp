@@ -105,7 +105,8 @@ class ListReader
         }
         const int needed = count >= 31 ? 2 : 1;
         if (lines->size() < needed) {
-            report(path, QStringLiteral("The file has fewer lines than it replaces."));
+            report(path, QStringLiteral("The file has fewer lines than it replaces."),
+                   int(lines->size()) + 1);
             return;
         }
         ctx_.editor.listen_zeilen[29] = lines->at(0);
