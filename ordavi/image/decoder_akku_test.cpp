@@ -149,7 +149,7 @@ TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)
 TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
 {
     image.cv(168, 0).cv(174, 0).cv(175, 0);
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV168: division by zero"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV168: T633"));
     decode();
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV168 = --- Volt (0)")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T303")));

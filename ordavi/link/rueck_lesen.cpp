@@ -83,7 +83,7 @@ void decoder_rueck_lesen(Context& ctx)
     image_zu_cv_werte(ctx);
 
     if (ctx.kennung_rueck != ctx.kennung_vorher) {
-        ctx.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 96);
+        ctx.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 632);
         ctx.antwort = ctx.ui.message(ctx.meldung, Buttons::YesNo);
         // No: another decoder than the one read is connected; nothing may be written to it.
         if (ctx.antwort != Answer::Yes)
