@@ -31,19 +31,19 @@ TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
         if (c.typ != 80)
             image.firmware(c.firmware).byte(62, c.byte62);
         receive(image);
-        ctx.decoder_typ = c.typ;
+        ctx.decoder.decoder_typ = c.typ;
         view = MainListView{};
         ramRead = false;
         EXPECT_TRUE(dekodiere_bild(ctx, view, link)) << c.typ << "/" << c.firmware;
         ASSERT_FALSE(view.lines.isEmpty());
         EXPECT_EQ(view.lines.first(), c.firstLine) << c.typ << "/" << c.firmware;
         EXPECT_EQ(ramRead, c.ram) << c.typ << "/" << c.firmware;
-        EXPECT_EQ(ctx.firmware_nr, c.firmware);
+        EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
     }
     ImageBuilder unknown(7);
     unknown.firmware(9);
     receive(unknown);
-    ctx.decoder_typ = 7;
+    ctx.decoder.decoder_typ = 7;
     view = MainListView{};
     EXPECT_FALSE(dekodiere_bild(ctx, view, link));
     EXPECT_TRUE(view.lines.isEmpty());

@@ -20,8 +20,8 @@ struct ReadBack : FakeServices
     {
         if (kennung.isEmpty())
             return FakeServices::decoder_rueck_lesen();
-        ctx->kennung_rueck = kennung;
-        ctx->version_text = layout;
+        ctx->link.kennung_rueck = kennung;
+        ctx->link.version_text = layout;
     }
 };
 
@@ -31,7 +31,7 @@ class ShippedTexts : public testing::Test
     ShippedTexts()
     {
         services.ctx = &ctx;
-        ctx.decoder_typ = 8;
+        ctx.decoder.decoder_typ = 8;
         for (int cv = 1; cv <= 40; ++cv)
             window.CV_Nummer->addItem(QString::number(cv));
     }
@@ -41,7 +41,7 @@ class ShippedTexts : public testing::Test
     // Shows CV n as a red CV, as a list marks the CVs whose colours the legend explains.
     void showRed(int cv)
     {
-        ctx.cv_tabelle(cv, 14) = QStringLiteral("rot");
+        ctx.editor.cv_tabelle(cv, 14) = QStringLiteral("rot");
         window.selectCvIndex(cv - 1);
     }
 
@@ -87,11 +87,11 @@ TEST_F(ShippedTexts, ColourLegendSeparatesItsItems)
 TEST_F(ShippedTexts, AccessoryAddressFollowsItsLabel)
 {
     for (int cv : {11, 13})
-        ctx.cv_tabelle(cv, 4) = QStringLiteral("Zubehör");
-    ctx.cv_tabelle(11, 2) = QStringLiteral("3");
-    ctx.cv_tabelle(12, 2) = QStringLiteral("232");
-    ctx.cv_tabelle(13, 2) = QStringLiteral("0");
-    ctx.cv_tabelle(14, 2) = QStringLiteral("7");
+        ctx.editor.cv_tabelle(cv, 4) = QStringLiteral("Zubehör");
+    ctx.editor.cv_tabelle(11, 2) = QStringLiteral("3");
+    ctx.editor.cv_tabelle(12, 2) = QStringLiteral("232");
+    ctx.editor.cv_tabelle(13, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(14, 2) = QStringLiteral("7");
 
     load("Deutsch");
     window.selectCvIndex(10);
@@ -103,12 +103,12 @@ TEST_F(ShippedTexts, AccessoryAddressFollowsItsLabel)
 
 TEST_F(ShippedTexts, DecoderInformationLines)
 {
-    ctx.ident_feld_a = QStringLiteral("MV08-A7xx");
-    ctx.firmware_nr = 5;
-    ctx.ist_atmega328 = true;
-    ctx.listen_version = 1;
-    ctx.standard_datei = QStringLiteral("/p/CV_Standart_mv08.txt");
-    ctx.zusatz_datei = QStringLiteral("/p/CV_exp_mv08.txt");
+    ctx.decoding.ident_feld_a = QStringLiteral("MV08-A7xx");
+    ctx.decoder.firmware_nr = 5;
+    ctx.decoder.ist_atmega328 = true;
+    ctx.decoder.listen_version = 1;
+    ctx.editor.standard_datei = QStringLiteral("/p/CV_Standart_mv08.txt");
+    ctx.editor.zusatz_datei = QStringLiteral("/p/CV_exp_mv08.txt");
 
     load("Deutsch");
     EXPECT_EQ(decoderInfoText(ctx, QStringLiteral("/p")),
@@ -117,8 +117,8 @@ TEST_F(ShippedTexts, DecoderInformationLines)
                   "Listenversion  = 1\r\nDateien = \r\n/p/CV_Standart_mv08.txt\r\n/p/CV_exp_mv08.txt\r\n"));
 
     load("English");
-    ctx.decoder_typ = 80;
-    ctx.xt_version = 3;
+    ctx.decoder.decoder_typ = 80;
+    ctx.decoder.xt_version = 3;
     EXPECT_EQ(
         decoderInfoText(ctx, QStringLiteral("/p")),
         QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT-Modul\r\nProcessor = ATmega328\r\n"
@@ -127,7 +127,7 @@ TEST_F(ShippedTexts, DecoderInformationLines)
 
 TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)
 {
-    ctx.fahrstufen_uebernommen = true;
+    ctx.editor.fahrstufen_uebernommen = true;
     const struct
     {
         const char* language;
@@ -194,7 +194,7 @@ TEST_F(ShippedTexts, WriteAllQuestionAndClosingMessage)
 TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
 {
     load("English");
-    ctx.typ_code = QStringLiteral("28");
+    ctx.decoder.typ_code = QStringLiteral("28");
     const struct
     {
         const char* kennung;
@@ -227,7 +227,7 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     }
 
     load("Deutsch");
-    ctx.typ_code = QStringLiteral("04");
+    ctx.decoder.typ_code = QStringLiteral("04");
     services.kennung = QStringLiteral("27");
     ui.requests.clear();
     EXPECT_EQ(writeAllMessage(),
