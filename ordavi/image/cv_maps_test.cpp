@@ -69,8 +69,17 @@ TEST(CvMaps, XtMapEveryRowAndItsConditionalRows)
     EXPECT_EQ(layouts::xtRows().size(), 150u);
 }
 
-// What a write of any CV reaches in each family's image, and the image sizes.
-TEST(CvMaps, FamilyMapsForWritesAndSizes)
+// The byte of a CV in a family's whole map: the first row that names it.
+int positionIn(const std::vector<CvMapRow>& rows, int cv)
+{
+    for (const CvMapRow& row : rows)
+        if (row.cv == cv)
+            return row.position;
+    return 0;
+}
+
+// The whole map of each family, and the image sizes.
+TEST(CvMaps, FamilyMapsAndSizes)
 {
     const struct
     {
@@ -81,8 +90,9 @@ TEST(CvMaps, FamilyMapsForWritesAndSizes)
     for (const auto& f : families) {
         const layouts::Layout layout = layouts::layoutOf(f.code);
         EXPECT_EQ(imageSizeFor(f.typ), layouts::imageLength(layout)) << "family " << f.code;
+        const std::vector<CvMapRow> rows = imageMapFor(f.typ);
         for (int cv = 1; cv <= 256; ++cv)
-            EXPECT_EQ(imagePositionOfCv(f.typ, cv), layouts::positionOf(layout, cv))
+            EXPECT_EQ(positionIn(rows, cv), layouts::positionOf(layout, cv))
                 << "family " << f.code << " CV" << cv;
     }
     EXPECT_EQ(imageSizeFor(42), 0);
