@@ -46,9 +46,8 @@ TEST_F(Mv0708, StandardVariantUpToCv200)
     EXPECT_EQ(ctx.variante, 0);
     EXPECT_EQ(view.programmKennung.caption,
               QStringLiteral("| MV07     | T3       | J 31. T423 2030 #23 AB |  Wort und mehr Wort = 5"));
-    const QString summary = view.cvZeile.caption;
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("CV2=%1 CV5=%2 CV24=").arg(image.at(55)).arg(image.at(1))));
-    EXPECT_TRUE(summary.endsWith(QStringLiteral(" CV113=%1").arg(image.at(173))));
+    EXPECT_EQ(view.cvZeile.caption,
+              QStringLiteral("CV2=137 CV5=10 CV24=231 CV25=21 CV27=245 CV28=238 CV69=1 CV100=119 CV113=210"));
     EXPECT_EQ(ctx.signatur_teil2, QVariant(2030));
     EXPECT_EQ(ctx.signatur_teil4, QVariant(QStringLiteral("T423")));
 }
