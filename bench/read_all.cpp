@@ -44,14 +44,14 @@ int main(int argc, char** argv)
     SilentUi ui;
     SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
     Context ctx(ui, settings);
-    ctx.com_geraet = sim.devicePath();
+    ctx.link.com_geraet = sim.devicePath();
 
     const Stopwatch stopwatch;
     lese_alle_cv(ctx);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (ctx.kennung_vorher != QLatin1String("27") || ui.shown > 0) {
+    if (ctx.link.kennung_vorher != QLatin1String("27") || ui.shown > 0) {
         std::fprintf(stderr, "read_all: the read did not complete (%d messages)\n", ui.shown);
         return 1;
     }

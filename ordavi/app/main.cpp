@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     WidgetUi ui(QStringLiteral("Ordavi"));
     SettingsStore settings;
     Context ctx(ui, settings);
-    addProgramEndCleanup([&ctx] { ctx.MSComm1.close(); });
+    addProgramEndCleanup([&ctx] { ctx.link.MSComm1.close(); });
 
     ProgramServices services(ctx);
     Hauptform window(ctx, services);

@@ -25,22 +25,22 @@ QString captionOfEntry(const QString& entry)
 
 QString messageText(const Context& ctx, int n)
 {
-    return messageOfEntry(entry(ctx.texte_var, n));
+    return messageOfEntry(entry(ctx.texts.texte_var, n));
 }
 
 QString captionText(const Context& ctx, int n)
 {
-    return captionOfEntry(entry(ctx.texte_cap, n));
+    return captionOfEntry(entry(ctx.texts.texte_cap, n));
 }
 
 QString menuText(const Context& ctx, int n)
 {
-    return captionOfEntry(entry(ctx.texte_mnu, n));
+    return captionOfEntry(entry(ctx.texts.texte_mnu, n));
 }
 
 void showMessage(Context& ctx, const QString& text)
 {
-    ctx.meldung = text;
+    ctx.texts.meldung = text;
     ctx.ui.message(text);
 }
 

@@ -38,12 +38,12 @@ TEST(TextsByNumber, TakeTheEntryBehindItsPrefixAndCaptionsUpToTheTab)
     ScriptedUi ui;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
     Context ctx(ui, settings);
-    ctx.texte_var[12] = QStringLiteral("012 Schnittstelle");
-    ctx.texte_var[1000] = QStringLiteral("1000last");
-    ctx.texte_cap[5] = QStringLiteral("005 COM übernehmen\tButton");
-    ctx.texte_cap[6] = QStringLiteral("006 Ohne Tab");
-    ctx.texte_cap[7] = QStringLiteral("07");
-    ctx.texte_mnu[500] = QStringLiteral("0500Menu\tx");
+    ctx.texts.texte_var[12] = QStringLiteral("012 Schnittstelle");
+    ctx.texts.texte_var[1000] = QStringLiteral("1000last");
+    ctx.texts.texte_cap[5] = QStringLiteral("005 COM übernehmen\tButton");
+    ctx.texts.texte_cap[6] = QStringLiteral("006 Ohne Tab");
+    ctx.texts.texte_cap[7] = QStringLiteral("07");
+    ctx.texts.texte_mnu[500] = QStringLiteral("0500Menu\tx");
 
     EXPECT_EQ(messageText(ctx, 12), QStringLiteral("Schnittstelle"));
     EXPECT_EQ(messageText(ctx, 1000), QStringLiteral("last"));

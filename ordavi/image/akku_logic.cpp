@@ -12,8 +12,8 @@ const QString kBreak = QStringLiteral("\r\n");
 
 int show(Decoding& d, const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok)
 {
-    d.ctx.antwort = d.ctx.ui.messageBox({text, buttons, Icon::None, 0, title});
-    return d.ctx.antwort;
+    d.ctx.texts.antwort = d.ctx.ui.messageBox({text, buttons, Icon::None, 0, title});
+    return d.ctx.texts.antwort;
 }
 
 // Texts 607 to 611, the advice that closes the zero and too-high warnings.
@@ -37,11 +37,11 @@ void zeroMessage(Decoding& d, const QString& title)
 // read-out reads the decoder again once, from the event loop.
 AkkuEnd rewrite(Decoding& d, const AkkuLink& link, int cv, int value)
 {
-    d.ctx.aktuelle_cv = cv;
-    d.ctx.meldung = d.text(478);
-    show(d, d.ctx.meldung, QStringLiteral("CV%1").arg(cv));
+    d.ctx.editor.aktuelle_cv = cv;
+    d.ctx.texts.meldung = d.text(478);
+    show(d, d.ctx.texts.meldung, QStringLiteral("CV%1").arg(cv));
     link.schreibeCv(cv, value);
-    d.ctx.neu_lesen_anstehend = true;
+    d.ctx.decoding.neu_lesen_anstehend = true;
     return AkkuEnd::Rewritten;
 }
 
@@ -62,9 +62,9 @@ bool warnFirstReading(Decoding& d, KindCheck check)
     if (check == KindCheck::TooLow) {
         const QString t514 = d.text(514);
         show(d, QStringLiteral("CV162 = ") + cv162 + kBreak + QStringLiteral("Akkuspannung = ") +
-                    d.ctx.akku_spannung + kBreak + d.text(596) + kBreak + kBreak + t514.mid(4, 20) + kBreak +
+                    d.ctx.decoding.akku_spannung + kBreak + d.text(596) + kBreak + kBreak + t514.mid(4, 20) + kBreak +
                     t514.mid(25) + kBreak + d.text(521).mid(9) + kBreak);
-        d.ctx.akku_korrektur1 = true;
+        d.ctx.decoding.akku_korrektur1 = true;
         return true;
     }
     if (check == KindCheck::TooHigh) {
@@ -98,15 +98,15 @@ void listThresholds(Decoding& d)
     Context& ctx = d.ctx;
     for (int cv : {171, 174, 175, 176})
         d.store(cv, valueText(d.byte(cv + 631)));
-    ctx.cv174_wert = d.byte(805);
-    ctx.cv175_wert = d.byte(806);
+    ctx.decoding.cv174_wert = d.byte(805);
+    ctx.decoding.cv175_wert = d.byte(806);
     QStringList withoutVoltage;
     for (int cv = 167; cv <= 171; ++cv) {
         const int b = d.byte(cv + 631);
-        const int x = b + ctx.cv174_wert - ctx.cv175_wert;
+        const int x = b + ctx.decoding.cv174_wert - ctx.decoding.cv175_wert;
         const auto voltage = voltageOf(2 * x);
-        ctx.akku_spannung2 = voltage ? voltage->text : QStringLiteral("---");
-        d.add(QStringLiteral("CV%1 = %2 Volt (%3)").arg(cv).arg(ctx.akku_spannung2).arg(x));
+        ctx.decoding.akku_spannung2 = voltage ? voltage->text : QStringLiteral("---");
+        d.add(QStringLiteral("CV%1 = %2 Volt (%3)").arg(cv).arg(ctx.decoding.akku_spannung2).arg(x));
         d.store(cv, valueText(b));
         if (!voltage)
             withoutVoltage += QStringLiteral("CV%1").arg(cv);
@@ -124,17 +124,17 @@ std::optional<AkkuEnd> equalise(Decoding& d, const AkkuLink& link)
     d.store(172, valueText(d.byte(803)));
     if (d.value(162) == d.value(172))
         return std::nullopt;
-    const int from = ctx.cv162_bestaetigt ? 162 : ctx.cv172_bestaetigt ? 172 : 0;
+    const int from = ctx.decoding.cv162_bestaetigt ? 162 : ctx.decoding.cv172_bestaetigt ? 172 : 0;
     if (from == 0)
         return std::nullopt;
     const int to = from == 162 ? 172 : 162;
     show(d, QStringLiteral("CV%1 ").arg(to) + captionText(d.ctx, 987));
     bool ok = false;
     const int value = d.value(from).toInt(&ok);
-    (from == 162 ? ctx.cv162_bestaetigt : ctx.cv172_bestaetigt) = false;
+    (from == 162 ? ctx.decoding.cv162_bestaetigt : ctx.decoding.cv172_bestaetigt) = false;
     if (!ok || value < 0 || value > 255)
         return std::nullopt;
-    (to == 172 ? ctx.cv172_neu : ctx.cv162_neu) = value;
+    (to == 172 ? ctx.decoding.cv172_neu : ctx.decoding.cv162_neu) = value;
     return rewrite(d, link, to, value);
 }
 
@@ -153,14 +153,14 @@ AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
         return plainListing(d);
     }
     const int state = stateText(tenths);
-    ctx.meldung = state ? d.text(state) : QString();
-    d.add(ctx.meldung + QStringLiteral(" = ") + QString::number(nearestEven(w / 2.0)));
-    ctx.meldung = d.text(594) + kBreak + d.text(595);
-    if (show(d, ctx.meldung, {}, Buttons::YesNo) != Answer::Yes)
+    ctx.texts.meldung = state ? d.text(state) : QString();
+    d.add(ctx.texts.meldung + QStringLiteral(" = ") + QString::number(nearestEven(w / 2.0)));
+    ctx.texts.meldung = d.text(594) + kBreak + d.text(595);
+    if (show(d, ctx.texts.meldung, {}, Buttons::YesNo) != Answer::Yes)
         return AkkuEnd::Normal;
 
     d.add(d.text(472));
-    ctx.cv162_geschrieben = 0;
+    ctx.decoding.cv162_geschrieben = 0;
     const int step = numberOf(d.value(173)) & 127;
     const int offset = numberOf(d.value(174)) - numberOf(d.value(175));
     const auto thresholds = thresholdsFor(cv162.toInt(), tenths, w, step, offset);
@@ -170,10 +170,10 @@ AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
     for (int v : thresholds->values)
         if (v < 0 || v > 255)
             return AkkuEnd::Normal; // a value the decoder cannot hold is never written
-    int* targets[5] = {&ctx.cv167_wert, &ctx.cv168_wert, &ctx.cv169_wert, &ctx.cv170_wert, &ctx.cv171_wert};
+    int* targets[5] = {&ctx.decoding.cv167_wert, &ctx.decoding.cv168_wert, &ctx.decoding.cv169_wert, &ctx.decoding.cv170_wert, &ctx.decoding.cv171_wert};
     for (int j = 0; j < 5; ++j)
         *targets[j] = thresholds->values[j];
-    ctx.korrektur_anstehend = true;
+    ctx.decoding.korrektur_anstehend = true;
     return AkkuEnd::Normal;
 }
 
@@ -184,7 +184,7 @@ AkkuEnd akku_auswertung(Decoding& d, const AkkuLink& link)
     Context& ctx = d.ctx;
     if (d.byte(929) == 255) {
         if (const auto kind = askBatteryKind(d)) {
-            ctx.cv162_neu = *kind;
+            ctx.decoding.cv162_neu = *kind;
             return rewrite(d, link, 162, *kind);
         }
     }
@@ -192,14 +192,14 @@ AkkuEnd akku_auswertung(Decoding& d, const AkkuLink& link)
     const int w = d.word(929);
     int tenths = 0;
     if (w == 0) {
-        ctx.akku_spannung = QStringLiteral("0");
-        ctx.cv_tabelle(162, 16) = QStringLiteral("0");
+        ctx.decoding.akku_spannung = QStringLiteral("0");
+        ctx.editor.cv_tabelle(162, 16) = QStringLiteral("0");
         zeroMessage(d, QStringLiteral("CV162"));
-        ctx.lesen_aktiv = false;
+        ctx.decoding.lesen_aktiv = false;
     } else {
-        ctx.cv_tabelle(162, 16) = halfText(w);
+        ctx.editor.cv_tabelle(162, 16) = halfText(w);
         const Voltage voltage = *voltageOf(w);
-        ctx.akku_spannung = voltage.text;
+        ctx.decoding.akku_spannung = voltage.text;
         tenths = voltage.tenths;
         if (warnFirstReading(d, checkBatteryKind(d.value(162), tenths)))
             return plainListing(d);
@@ -213,23 +213,23 @@ AkkuEnd akku_auswertung(Decoding& d, const AkkuLink& link)
     const int w2 = d.word(865);
     const QString cv172Line = QStringLiteral("CV172 = ") + d.value(172) + QStringLiteral("   || ");
     if (w2 == 0) {
-        ctx.cv_tabelle(172, 16) = QStringLiteral("0");
-        ctx.akku_spannung2 = QStringLiteral("0");
+        ctx.editor.cv_tabelle(172, 16) = QStringLiteral("0");
+        ctx.decoding.akku_spannung2 = QStringLiteral("0");
         d.add(cv172Line + QStringLiteral("0 Volt"));
     } else {
-        ctx.cv_tabelle(172, 16) = halfText(w2);
-        ctx.akku_spannung2 = voltageOf(w2)->text;
-        d.add(cv172Line + ctx.akku_spannung2 + QStringLiteral(" Volt (%1)").arg(nearestEven(w2 / 2.0)));
+        ctx.editor.cv_tabelle(172, 16) = halfText(w2);
+        ctx.decoding.akku_spannung2 = voltageOf(w2)->text;
+        d.add(cv172Line + ctx.decoding.akku_spannung2 + QStringLiteral(" Volt (%1)").arg(nearestEven(w2 / 2.0)));
     }
     d.store(173, valueText(d.byte(804)));
     d.add(QStringLiteral("CV173 = ") + valueText(d.byte(804)));
     if (w2 == 0) {
         d.add(QStringLiteral(" "));
         zeroMessage(d, QStringLiteral("CV172"));
-        ctx.lesen_aktiv = false;
+        ctx.decoding.lesen_aktiv = false;
         return AkkuEnd::ZeroSecond;
     }
-    if (ctx.cv162_geschrieben != 162)
+    if (ctx.decoding.cv162_geschrieben != 162)
         return AkkuEnd::Normal;
     return offerThresholds(d, w, tenths);
 }

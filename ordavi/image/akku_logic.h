@@ -8,9 +8,9 @@ class Decoding;
 // starts a read of all CVs.
 struct AkkuLink
 {
-    // Reads the four RAM speed tables into ctx.ram_puffer.
+    // Reads the four RAM speed tables into ctx.link.ram_puffer.
     std::function<void()> leseRamTabellen;
-    // Writes one CV (ctx.aktuelle_cv is set to it first).
+    // Writes one CV (ctx.editor.aktuelle_cv is set to it first).
     std::function<void(int cv, int value)> schreibeCv;
 };
 

@@ -16,14 +16,14 @@ void basis_fahrstufen(Decoding& d)
         const int cv = 98 - k;
         d.store(cv, v);
         if (k == 1) {
-            ctx.cv_tabelle(2, 2) = ctx.cv_tabelle(97, 2);
-            ctx.cv_tabelle(2, 15) = ctx.cv_tabelle(97, 2);
-            ctx.cv_tabelle(97, 15) = ctx.cv_tabelle(97, 2);
+            ctx.editor.cv_tabelle(2, 2) = ctx.editor.cv_tabelle(97, 2);
+            ctx.editor.cv_tabelle(2, 15) = ctx.editor.cv_tabelle(97, 2);
+            ctx.editor.cv_tabelle(97, 15) = ctx.editor.cv_tabelle(97, 2);
         } else if (k <= 4) {
-            ctx.cv_tabelle(cv, 15) = v;
+            ctx.editor.cv_tabelle(cv, 15) = v;
         }
     }
-    ctx.cv_tabelle(5, 2) = ctx.cv_tabelle(70, 2);
+    ctx.editor.cv_tabelle(5, 2) = ctx.editor.cv_tabelle(70, 2);
     d.add(QStringLiteral(" "));
 }
 
@@ -38,7 +38,7 @@ void basis_cv70_97(Decoding& d)
     for (const CvMapRow& row : basisRows(70, 97)) {
         const int v = d.byte(row.position);
         d.add(cvLabel(row.cv) + valueText(v));
-        d.ctx.fahrstufen_werte[98 - row.cv] = v;
+        d.ctx.editor.fahrstufen_werte[98 - row.cv] = v;
     }
 }
 
@@ -49,7 +49,7 @@ void basis_cv98(Decoding& d)
 
 void basis_cv99(Decoding& d, std::initializer_list<int> sublevels)
 {
-    if (std::find(sublevels.begin(), sublevels.end(), d.ctx.decoder_sublevel) == sublevels.end())
+    if (std::find(sublevels.begin(), sublevels.end(), d.ctx.decoder.decoder_sublevel) == sublevels.end())
         return;
     const QString v = cv99Text(d.byte(kCv99Position));
     d.add(cvLabel(99) + v);

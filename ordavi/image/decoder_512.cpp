@@ -10,7 +10,7 @@ namespace {
 
 template <typename Steps> bool run(Context& ctx, MainListView& view, Steps steps)
 {
-    Decoding d(ctx, view, ctx.empfangs_puffer);
+    Decoding d(ctx, view, ctx.link.empfangs_puffer);
     try {
         steps(d);
         return true;

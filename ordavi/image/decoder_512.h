@@ -3,8 +3,8 @@
 struct Context;
 struct MainListView;
 
-// The decoders of the 512-byte vehicle images. Each reads the "ER" reply in ctx.empfangs_puffer,
-// writes column 2 of its CVs into ctx.cv_tabelle and the identification variables, and appends
+// The decoders of the 512-byte vehicle images. Each reads the "ER" reply in ctx.link.empfangs_puffer,
+// writes column 2 of its CVs into ctx.editor.cv_tabelle and the identification variables, and appends
 // its lines to view.lines. They return false when the image ended before the decoder did: what
 // was listed and written up to that byte stays, nothing after it is done.
 

@@ -30,8 +30,8 @@ namespace {
 void cv99(Decoding& d)
 {
     const Context& ctx = d.ctx;
-    const bool listed = (ctx.byte80_option == 0 && ctx.decoder_sublevel == 3) ||
-                        (ctx.byte80_option != 0 && ctx.decoder_sublevel == 4);
+    const bool listed = (ctx.decoder.byte80_option == 0 && ctx.decoder.decoder_sublevel == 3) ||
+                        (ctx.decoder.byte80_option != 0 && ctx.decoder.decoder_sublevel == 4);
     if (!listed)
         return;
     const QString v = cv99Text(d.byte(kCv99Position));
@@ -44,11 +44,11 @@ void cv174AndLater(Decoding& d)
     Context& ctx = d.ctx;
     d.plainCv(174, 805);
     d.plainCv(175, 806);
-    if (ctx.byte80_option != 1)
+    if (ctx.decoder.byte80_option != 1)
         return;
     for (int cv = 176; cv <= 184; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
-    if ((numberOf(d.value(56)) & 2) && ctx.byte80_option > 0 && ctx.variante == 0) {
+    if ((numberOf(d.value(56)) & 2) && ctx.decoder.byte80_option > 0 && ctx.decoder.variante == 0) {
         for (int cv = 185; cv <= 200; ++cv)
             d.plainCv(cv, erweiterungPosition(cv));
         d.view.cvNummerCount = 200;
@@ -63,9 +63,9 @@ void reportShortImage(Context& ctx, MainListView& view, const ImageTooShort& err
     view.programmKennung = {};
     view.cvZeile = {};
     const QString twoBreaks = QStringLiteral("\r\n\r\n");
-    ctx.meldung = QString::fromUtf8(error.what()) + twoBreaks + messageText(ctx, 94) + twoBreaks +
+    ctx.texts.meldung = QString::fromUtf8(error.what()) + twoBreaks + messageText(ctx, 94) + twoBreaks +
                   messageText(ctx, 100);
-    ctx.ui.message(ctx.meldung);
+    ctx.ui.message(ctx.texts.meldung);
 }
 
 } // namespace
@@ -73,13 +73,13 @@ void reportShortImage(Context& ctx, MainListView& view, const ImageTooShort& err
 void fill_list_akku(Context& ctx, MainListView& view, const AkkuLink& link)
 {
     // A copy of the image: the transactions below reply through the receive buffer.
-    Decoding d(ctx, view, ctx.empfangs_puffer);
+    Decoding d(ctx, view, ctx.link.empfangs_puffer);
     try {
-        ctx.akku_korrektur1 = false;
-        ctx.akku_korrektur2 = false;
+        ctx.decoding.akku_korrektur1 = false;
+        ctx.decoding.akku_korrektur2 = false;
         view.cvNummerCount = 175;
         view.lines.clear();
-        ctx.variante = d.byte(792);
+        ctx.decoder.variante = d.byte(792);
         link.leseRamTabellen();
         fill_list_fahrstufen(d);
         cv99(d);
@@ -94,7 +94,7 @@ void fill_list_akku(Context& ctx, MainListView& view, const AkkuLink& link)
         if (end != AkkuEnd::ZeroSecond)
             reset_fahrstufen_1k(d);
         fill_list_kennung(d, KennungForm::Akku);
-        view.lines += zeige_ram_tabellen(ctx, ctx.ram_puffer);
+        view.lines += zeige_ram_tabellen(ctx, ctx.link.ram_puffer);
     } catch (const ImageTooShort& error) {
         reportShortImage(ctx, view, error);
     }

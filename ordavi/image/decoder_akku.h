@@ -7,9 +7,9 @@ struct MainListView;
 
 // The decoder of the MV07/MV08 battery firmware (variants 5 and 8, and 0 to 3 with bit 5 of image
 // byte 62). It reads the RAM speed tables through the link first, then builds the whole list from
-// the image in ctx.empfangs_puffer (view.lines is emptied), evaluates the battery readings, may
+// the image in ctx.link.empfangs_puffer (view.lines is emptied), evaluates the battery readings, may
 // ask for the battery kind and may write CV162 or CV172. After such a write it ends and sets
-// ctx.neu_lesen_anstehend: the caller reads the decoder once more, from the event loop, never from
+// ctx.decoding.neu_lesen_anstehend: the caller reads the decoder once more, from the event loop, never from
 // inside this call. An image too short for the decoder empties the list, hides both identity
 // labels and reports it; a RAM reply that is not complete only leaves the RAM tables out.
 void fill_list_akku(Context& ctx, MainListView& view, const AkkuLink& link);

@@ -11,7 +11,7 @@ struct Akku : DecoderFixture
     ImageBuilder image{8};
     QByteArray ramReply;
     std::vector<std::pair<int, int>> writes;
-    AkkuLink link{[this] { ctx.ram_puffer = ramReply; },
+    AkkuLink link{[this] { ctx.link.ram_puffer = ramReply; },
                   [this](int cv, int value) { writes.emplace_back(cv, value); }};
 
     Akku()
@@ -30,9 +30,9 @@ struct Akku : DecoderFixture
 
     void decode()
     {
-        ctx.decoder_sublevel = image.at(72);
-        ctx.firmware_nr = image.at(73);
-        ctx.byte80_option = image.at(80);
+        ctx.decoder.decoder_sublevel = image.at(72);
+        ctx.decoder.firmware_nr = image.at(73);
+        ctx.decoder.byte80_option = image.at(80);
         receive(image);
         fill_list_akku(ctx, view, link);
     }
@@ -45,16 +45,16 @@ TEST_F(Akku, BatteryVariantGivesTheWholeList)
     decode();
     EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("akku"))));
 
-    EXPECT_EQ(ctx.cv_tabelle(162, 16), QStringLiteral("250"));
-    EXPECT_EQ(ctx.cv_tabelle(172, 16), QStringLiteral("235,5"));
-    EXPECT_EQ(ctx.akku_spannung, QStringLiteral("4,30"));
-    EXPECT_EQ(ctx.cv_tabelle(163, 2), QStringLiteral("133"));
-    EXPECT_EQ(ctx.cv_tabelle(167, 2), QStringLiteral("200"));
-    EXPECT_EQ(ctx.variante, image.at(792));
+    EXPECT_EQ(ctx.editor.cv_tabelle(162, 16), QStringLiteral("250"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(172, 16), QStringLiteral("235,5"));
+    EXPECT_EQ(ctx.decoding.akku_spannung, QStringLiteral("4,30"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(163, 2), QStringLiteral("133"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(167, 2), QStringLiteral("200"));
+    EXPECT_EQ(ctx.decoder.variante, image.at(792));
     EXPECT_EQ(view.cvNummerCount, 175);
     EXPECT_TRUE(view.cvWertWhite);
-    EXPECT_FALSE(ctx.neu_lesen_anstehend);
-    EXPECT_FALSE(ctx.korrektur_anstehend);
+    EXPECT_FALSE(ctx.decoding.neu_lesen_anstehend);
+    EXPECT_FALSE(ctx.decoding.korrektur_anstehend);
     EXPECT_TRUE(writes.empty());
     EXPECT_EQ(ui.messages.size(), 0);
 }
@@ -66,8 +66,8 @@ TEST_F(Akku, AskedBatteryKindIsWrittenAndAFreshReadIsDue)
     ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
     decode();
     EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{162, 3}}));
-    EXPECT_TRUE(ctx.neu_lesen_anstehend);
-    EXPECT_EQ(ctx.aktuelle_cv, 162);
+    EXPECT_TRUE(ctx.decoding.neu_lesen_anstehend);
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 162);
     EXPECT_TRUE(ui.allUsed());
 }
 
@@ -79,7 +79,7 @@ TEST_F(Akku, AnswerOutsideOneToSixWritesNothing)
         view = MainListView{};
         decode();
         EXPECT_TRUE(writes.empty()) << answer;
-        EXPECT_FALSE(ctx.neu_lesen_anstehend);
+        EXPECT_FALSE(ctx.decoding.neu_lesen_anstehend);
         EXPECT_TRUE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805)))) << answer;
     }
 }
@@ -88,15 +88,15 @@ TEST_F(Akku, ZeroReadingsAreReportedAndTheListGoesOn)
 {
     image.word(929, 0).word(865, 0);
     ui.answerMessage(Answer::Ok, QStringLiteral("T497")).answerMessage(Answer::Ok, QStringLiteral("T611"));
-    ctx.lesen_aktiv = true;
+    ctx.decoding.lesen_aktiv = true;
     decode();
-    EXPECT_EQ(ctx.cv_tabelle(162, 16), QStringLiteral("0"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(162, 16), QStringLiteral("0"));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV172 = 3   || 0 Volt")));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("T303")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("MV08-Akk")));
     EXPECT_FALSE(view.cvWertWhite);
-    EXPECT_FALSE(ctx.lesen_aktiv);
+    EXPECT_FALSE(ctx.decoding.lesen_aktiv);
     ASSERT_EQ(ui.requests.size(), 2);
     EXPECT_EQ(ui.requests[0].title, QStringLiteral("CV162"));
     EXPECT_EQ(ui.requests[1].title, QStringLiteral("CV172"));
@@ -113,7 +113,7 @@ TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)
         EXPECT_EQ(view.lines[cv163 + cv - 163], plain(cv));
     EXPECT_EQ(view.lines[cv163 + 13], QStringLiteral(" "));
     EXPECT_EQ(view.lines[cv163 + 14], QStringLiteral("T303"));
-    EXPECT_FALSE(ctx.akku_korrektur1);
+    EXPECT_FALSE(ctx.decoding.akku_korrektur1);
 }
 
 TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
@@ -123,45 +123,45 @@ TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
     decode();
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV168 = --- Volt (0)")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T303")));
-    EXPECT_EQ(ctx.cv_tabelle(168, 2), QStringLiteral("0"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(168, 2), QStringLiteral("0"));
 }
 
 TEST_F(Akku, WrittenCv172IsCopiedIntoCv162)
 {
     image.cv(162, 2).cv(172, 3).word(929, 291); // 2,50 V suits kind 2
-    ctx.cv172_bestaetigt = true;
+    ctx.decoding.cv172_bestaetigt = true;
     ui.answerMessage(Answer::Ok, QStringLiteral("CV162 C987"))
         .answerMessage(Answer::Ok, QStringLiteral("T478"));
     decode();
     EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{162, 3}}));
-    EXPECT_FALSE(ctx.cv172_bestaetigt);
-    EXPECT_TRUE(ctx.neu_lesen_anstehend);
+    EXPECT_FALSE(ctx.decoding.cv172_bestaetigt);
+    EXPECT_TRUE(ctx.decoding.neu_lesen_anstehend);
 }
 
 TEST_F(Akku, NewThresholdsAfterTheUserWroteCv162)
 {
     image.cv(162, 3).word(929, 500).cv(173, 8).cv(174, 5).cv(175, 5);
-    ctx.cv162_geschrieben = 162;
+    ctx.decoding.cv162_geschrieben = 162;
     ui.answerMessage(Answer::Yes, QStringLiteral("T594"));
     decode();
     // 4,3 V for kind 3 anchors CV168 (band 42 to 43) at (500 - 18) / 2.
     const int a = 241;
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T469 = 250")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T476")));
-    EXPECT_TRUE(ctx.korrektur_anstehend);
-    EXPECT_EQ(ctx.cv168_wert, a);
-    EXPECT_EQ(ctx.cv167_wert, a + 8);
-    EXPECT_EQ(ctx.cv171_wert, a - 24);
-    EXPECT_EQ(ctx.cv162_geschrieben, 0);
+    EXPECT_TRUE(ctx.decoding.korrektur_anstehend);
+    EXPECT_EQ(ctx.decoding.cv168_wert, a);
+    EXPECT_EQ(ctx.decoding.cv167_wert, a + 8);
+    EXPECT_EQ(ctx.decoding.cv171_wert, a - 24);
+    EXPECT_EQ(ctx.decoding.cv162_geschrieben, 0);
 
     // Thresholds a byte cannot hold are not queued.
-    ctx.korrektur_anstehend = false;
-    ctx.cv162_geschrieben = 162;
+    ctx.decoding.korrektur_anstehend = false;
+    ctx.decoding.cv162_geschrieben = 162;
     image.cv(173, 127);
     ui.answerMessage(Answer::Yes);
     view = MainListView{};
     decode();
-    EXPECT_FALSE(ctx.korrektur_anstehend);
+    EXPECT_FALSE(ctx.decoding.korrektur_anstehend);
 }
 
 TEST_F(Akku, IncompleteRamReplyLeavesOnlyTheRamTablesOut)
@@ -175,7 +175,7 @@ TEST_F(Akku, IncompleteRamReplyLeavesOnlyTheRamTablesOut)
 TEST_F(Akku, ShortImageEmptiesTheListAndSaysSo)
 {
     image.byte(929, 0);
-    ctx.empfangs_puffer = image.data().left(700);
+    ctx.link.empfangs_puffer = image.data().left(700);
     ui.answerMessage(Answer::Ok, QStringLiteral("T100"));
     fill_list_akku(ctx, view, link);
     EXPECT_TRUE(view.lines.isEmpty());

@@ -56,10 +56,10 @@ struct DecoderFixture : ::testing::Test
     DecoderFixture()
     {
         for (int n = 1; n <= 1000; ++n)
-            ctx.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
+            ctx.texts.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
         for (int n = 1; n <= 1000; ++n)
-            ctx.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
+            ctx.texts.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
     }
 
-    void receive(const ImageBuilder& image) { ctx.empfangs_puffer = image.reply(); }
+    void receive(const ImageBuilder& image) { ctx.link.empfangs_puffer = image.reply(); }
 };

@@ -14,10 +14,10 @@ void cvLinesWithServos(Decoding& d)
 {
     for (const CvMapRow& row : basisRows(1, 69)) {
         if (row.cv == 12 && (d.byte(353) != 0 || d.byte(354) != 0)) {
-            d.add(QStringLiteral("CV12 = Servo 1 Adresse ") + valueText(d.ctx.servo1_adresse));
+            d.add(QStringLiteral("CV12 = Servo 1 Adresse ") + valueText(d.ctx.decoding.servo1_adresse));
             d.store(12, valueText(d.byte(row.position)));
         } else if (row.cv == 14 && (d.byte(355) != 0 || d.byte(356) != 0)) {
-            d.add(QStringLiteral("CV14 = Servo 2 Adresse ") + valueText(d.ctx.servo2_adresse));
+            d.add(QStringLiteral("CV14 = Servo 2 Adresse ") + valueText(d.ctx.decoding.servo2_adresse));
             d.store(14, valueText(d.byte(row.position)));
         } else {
             d.plainCv(row.cv, row.position);
@@ -40,10 +40,10 @@ int cvLines70to200(Decoding& d)
     basis_cv99(d, {3, 4});
     basis_cv100_137(d);
     extensionLines(d, 138, 159);
-    if (ctx.firmware_nr <= 0)
+    if (ctx.decoder.firmware_nr <= 0)
         return 159;
     extensionLines(d, 160, 184);
-    if (!((numberOf(d.value(56)) & 2) && ctx.byte80_option > 0 && ctx.variante == 0))
+    if (!((numberOf(d.value(56)) & 2) && ctx.decoder.byte80_option > 0 && ctx.decoder.variante == 0))
         return 184;
     extensionLines(d, 185, 200);
     return 200;
@@ -53,12 +53,12 @@ int cvLines70to200(Decoding& d)
 
 bool fill_list_mv0708(Context& ctx, MainListView& view)
 {
-    Decoding d(ctx, view, ctx.empfangs_puffer);
+    Decoding d(ctx, view, ctx.link.empfangs_puffer);
     try {
-        ctx.variante_cv183 = d.byte(814);
-        ctx.variante = d.byte(815);
-        ctx.servo1_adresse = d.word(353);
-        ctx.servo2_adresse = d.word(355);
+        ctx.decoder.variante_cv183 = d.byte(814);
+        ctx.decoder.variante = d.byte(815);
+        ctx.decoding.servo1_adresse = d.word(353);
+        ctx.decoding.servo2_adresse = d.word(355);
         d.add(d.text(574) + u':');
         basis_fahrstufen(d);
         cvLinesWithServos(d);

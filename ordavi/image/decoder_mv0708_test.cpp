@@ -15,16 +15,16 @@ struct Mv0708 : DecoderFixture
         image.word(353, 0).word(355, 1000).byte(350, 17);
         image.kennung("MV07", "T2", "T3", "").signatur('J', 48, '2', 0x31, '3', 16, "AB");
         image.text(545, "Wartung:Header! ");
-        ctx.sprach_index = 1;
-        ctx.texte_var[601] = QStringLiteral("601 Wort und mehr");
+        ctx.texts.sprach_index = 1;
+        ctx.texts.texte_var[601] = QStringLiteral("601 Wort und mehr");
         view.cvNummerCount = 139;
     }
 
     void decodeWithBytes()
     {
-        ctx.decoder_sublevel = image.at(72);
-        ctx.firmware_nr = image.at(73);
-        ctx.byte80_option = image.at(80);
+        ctx.decoder.decoder_sublevel = image.at(72);
+        ctx.decoder.firmware_nr = image.at(73);
+        ctx.decoder.byte80_option = image.at(80);
         receive(image);
         ASSERT_TRUE(fill_list_mv0708(ctx, view));
     }
@@ -36,20 +36,20 @@ TEST_F(Mv0708, StandardVariantUpToCv200)
     EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("mv0708"))));
     EXPECT_EQ(view.cvNummerCount, 200);
     // The servo line shows the address word; the table keeps the CV's own byte.
-    EXPECT_EQ(ctx.cv_tabelle(14, 2), QStringLiteral("17"));
-    EXPECT_EQ(ctx.cv_tabelle(12, 2), QString::number(image.at(347)));
-    EXPECT_EQ(ctx.cv_tabelle(99, 2), QStringLiteral("-24"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(14, 2), QStringLiteral("17"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QString::number(image.at(347)));
+    EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-24"));
     for (const layouts::CvRow& row : layouts::extensionRows())
-        EXPECT_EQ(ctx.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
-    EXPECT_EQ(ctx.servo2_adresse, 1000);
-    EXPECT_EQ(ctx.variante_cv183, 5);
-    EXPECT_EQ(ctx.variante, 0);
+        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
+    EXPECT_EQ(ctx.decoding.servo2_adresse, 1000);
+    EXPECT_EQ(ctx.decoder.variante_cv183, 5);
+    EXPECT_EQ(ctx.decoder.variante, 0);
     EXPECT_EQ(view.programmKennung.caption,
               QStringLiteral("| MV07     | T3       | J 31. T423 2030 #23 AB |  Wort und mehr Wort = 5"));
     EXPECT_EQ(view.cvZeile.caption,
               QStringLiteral("CV2=137 CV5=10 CV24=231 CV25=21 CV27=245 CV28=238 CV69=1 CV100=119 CV113=210"));
-    EXPECT_EQ(ctx.signatur_teil2, QVariant(2030));
-    EXPECT_EQ(ctx.signatur_teil4, QVariant(QStringLiteral("T423")));
+    EXPECT_EQ(ctx.decoding.signatur_teil2, QVariant(2030));
+    EXPECT_EQ(ctx.decoding.signatur_teil4, QVariant(QStringLiteral("T423")));
 }
 
 TEST_F(Mv0708, EndsOfTheCvLinesAndTheChooser)
@@ -93,7 +93,7 @@ TEST_F(Mv0708, CaptionSuffixAndUnsetCv183)
     };
     for (const Case& c : cases) {
         image.firmware(c.firmware).cv(22, c.cv22).cv(183, c.cv183);
-        ctx.sprach_index = c.sprache;
+        ctx.texts.sprach_index = c.sprache;
         view = MainListView{};
         decodeWithBytes();
         EXPECT_TRUE(view.programmKennung.caption.endsWith(c.tail))
@@ -101,7 +101,7 @@ TEST_F(Mv0708, CaptionSuffixAndUnsetCv183)
     }
     // Firmware 0 leaves CV183 unwritten; an empty value counts as 0.
     image.firmware(0).cv(22, 0);
-    ctx.cv_tabelle(183, 2).clear();
+    ctx.editor.cv_tabelle(183, 2).clear();
     view = MainListView{};
     decodeWithBytes();
     EXPECT_TRUE(view.programmKennung.caption.endsWith(QStringLiteral("T599")));
@@ -112,7 +112,7 @@ TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
 {
     image.word(353, 0xFFFF).word(355, 0).byte(545, 255);
     decodeWithBytes();
-    EXPECT_EQ(ctx.servo1_adresse, 65535);
+    EXPECT_EQ(ctx.decoding.servo1_adresse, 65535);
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = Servo 1 Adresse 65535")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV14 = %1").arg(image.at(350))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("Wartung:Header! ")));

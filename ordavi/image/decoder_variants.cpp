@@ -32,7 +32,7 @@ void scaledSpeedTable(Decoding& d)
             step = int(quotient);
         }
         d.add(prefix + stepLabel(k) + valueText(step));
-        ctx.fahrstufen_f5[k] = step;
+        ctx.decoding.fahrstufen_f5[k] = step;
         d.store(98 - k, valueText(step));
         if (k == 1)
             d.store(2, d.value(97));
@@ -44,7 +44,7 @@ void scaledSpeedTable(Decoding& d)
 void fw4Lines(Decoding& d)
 {
     Context& ctx = d.ctx;
-    ctx.variante = d.byte(792);
+    ctx.decoder.variante = d.byte(792);
     scaledSpeedTable(d);
     for (const CvMapRow& row : basisRows(1, 69)) {
         const int position = row.cv == 2 ? 794 : row.cv == 5 ? 795 : row.position;
@@ -69,7 +69,7 @@ void fw4Lines(Decoding& d)
     d.add(d.text(455));
     d.add(QStringLiteral(" "));
     d.view.cvNummerCount = 171;
-    if (ctx.variante == 1)
+    if (ctx.decoder.variante == 1)
         d.plainCv(161, 792);
     d.add(QStringLiteral(" "));
     fill_list_kennung(d, KennungForm::Fw4);
@@ -78,18 +78,18 @@ void fw4Lines(Decoding& d)
 void fw6Lines(Decoding& d)
 {
     Context& ctx = d.ctx;
-    ctx.variante_cv183 = d.byte(814);
-    ctx.variante = d.byte(815);
+    ctx.decoder.variante_cv183 = d.byte(814);
+    ctx.decoder.variante = d.byte(815);
     d.view.showMenu(QStringLiteral("mnu_spur"), true);
-    ctx.servo1_adresse = d.word(353);
-    ctx.servo2_adresse = d.word(355);
+    ctx.decoding.servo1_adresse = d.word(353);
+    ctx.decoding.servo2_adresse = d.word(355);
     basis_fahrstufen(d);
     for (const CvMapRow& row : basisRows(1, 69)) {
         d.plainCv(row.cv, row.position);
         if (row.cv == 12 && (d.byte(353) || d.byte(354)))
-            d.view.lines.last() += QStringLiteral("    A-Servo 1 = ") + valueText(ctx.servo1_adresse);
+            d.view.lines.last() += QStringLiteral("    A-Servo 1 = ") + valueText(ctx.decoding.servo1_adresse);
         if (row.cv == 14 && (d.byte(355) || d.byte(356)))
-            d.view.lines.last() += QStringLiteral("    A-Servo 2 = ") + valueText(ctx.servo2_adresse);
+            d.view.lines.last() += QStringLiteral("    A-Servo 2 = ") + valueText(ctx.decoding.servo2_adresse);
     }
     basis_cv70_97(d);
     basis_cv98(d);
@@ -97,7 +97,7 @@ void fw6Lines(Decoding& d)
     basis_cv100_137(d);
     for (int cv = 138; cv <= 161; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
-    if (ctx.decoder_sublevel == 4) {
+    if (ctx.decoder.decoder_sublevel == 4) {
         // Sublevel 4 has no CV162 to CV179.
         for (int cv = 162; cv <= 179; ++cv) {
             d.add(QStringLiteral("CV%1 = --").arg(cv));
@@ -105,10 +105,10 @@ void fw6Lines(Decoding& d)
         }
         for (int cv = 180; cv <= 182; ++cv)
             d.plainCv(cv, erweiterungPosition(cv));
-        d.add(cvLabel(183) + valueText(ctx.variante_cv183));
-        d.store(183, valueText(ctx.variante_cv183));
-        d.add(cvLabel(184) + valueText(ctx.variante));
-        d.store(184, valueText(ctx.variante));
+        d.add(cvLabel(183) + valueText(ctx.decoder.variante_cv183));
+        d.store(183, valueText(ctx.decoder.variante_cv183));
+        d.add(cvLabel(184) + valueText(ctx.decoder.variante));
+        d.store(184, valueText(ctx.decoder.variante));
         d.view.cvNummerCount = 184;
     } else {
         d.view.cvNummerCount = 160;
@@ -132,12 +132,12 @@ template <typename Lines> bool run(Context& ctx, MainListView& view, const QByte
 
 bool fill_list_fw4(Context& ctx, MainListView& view)
 {
-    return run(ctx, view, ctx.empfangs_puffer, fw4Lines);
+    return run(ctx, view, ctx.link.empfangs_puffer, fw4Lines);
 }
 
 bool fill_list_fw6(Context& ctx, MainListView& view)
 {
-    return run(ctx, view, ctx.empfangs_puffer, fw6Lines);
+    return run(ctx, view, ctx.link.empfangs_puffer, fw6Lines);
 }
 
 void fill_list_fw6_aus_liste(Context& ctx, MainListView& view)

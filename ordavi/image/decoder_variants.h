@@ -3,8 +3,8 @@
 struct Context;
 struct MainListView;
 
-// The decoders of MV07 and MV08 firmware variants 4 and 6: the 1 KB image in ctx.empfangs_puffer
-// into column 2 of ctx.cv_tabelle, the identification variables, the CV chooser, the captions and
+// The decoders of MV07 and MV08 firmware variants 4 and 6: the 1 KB image in ctx.link.empfangs_puffer
+// into column 2 of ctx.editor.cv_tabelle, the identification variables, the CV chooser, the captions and
 // view.lines. They return false when the image ended before the decoder did.
 
 // Variant 4: the speed table scaled from the image's 16-bit table is shown and kept as the
@@ -13,5 +13,5 @@ bool fill_list_fw4(Context& ctx, MainListView& view);
 // Variant 6, with the servo addresses and the lane-control menu.
 bool fill_list_fw6(Context& ctx, MainListView& view);
 // The variant-6 layout of an opened saved list: the values come from the list (column 2 of
-// ctx.cv_tabelle and the identity the list recorded), never from the last memory image.
+// ctx.editor.cv_tabelle and the identity the list recorded), never from the last memory image.
 void fill_list_fw6_aus_liste(Context& ctx, MainListView& view);

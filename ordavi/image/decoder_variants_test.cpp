@@ -20,8 +20,8 @@ struct Variants : DecoderFixture
     void prepare(int firmware)
     {
         image.firmware(firmware);
-        ctx.decoder_sublevel = image.at(72);
-        ctx.firmware_nr = firmware;
+        ctx.decoder.decoder_sublevel = image.at(72);
+        ctx.decoder.firmware_nr = firmware;
         receive(image);
     }
 };
@@ -33,23 +33,23 @@ TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
     for (int k = 4; k <= 27; ++k) // step 20 is also the word of bytes 929/930: (40 / 2) - 6
         image.word(969 - 2 * k, 2 * k);
     prepare(4);
-    ctx.cv_tabelle(2, 15) = QString();
+    ctx.editor.cv_tabelle(2, 15) = QString();
     ASSERT_TRUE(fill_list_fw4(ctx, view));
 
     EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("fw4"))));
 
-    EXPECT_EQ(ctx.fahrstufen_f5[1], 2);
-    EXPECT_EQ(ctx.fahrstufen_f5[28], 200);
-    EXPECT_EQ(ctx.cv_tabelle(97, 2), QStringLiteral("2"));
-    EXPECT_EQ(ctx.cv_tabelle(70, 2), QStringLiteral("200"));
-    EXPECT_EQ(ctx.cv_tabelle(2, 2), QString::number(image.at(794)));
-    EXPECT_EQ(ctx.cv_tabelle(5, 2), QStringLiteral("200"));
+    EXPECT_EQ(ctx.decoding.fahrstufen_f5[1], 2);
+    EXPECT_EQ(ctx.decoding.fahrstufen_f5[28], 200);
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("2"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("200"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(2, 2), QString::number(image.at(794)));
+    EXPECT_EQ(ctx.editor.cv_tabelle(5, 2), QStringLiteral("200"));
     for (int cv : {2, 94, 95, 96, 97})
-        EXPECT_TRUE(ctx.cv_tabelle(cv, 15).isEmpty()) << "CV" << cv;
-    EXPECT_EQ(ctx.fahrstufen_werte[1], image.at(55));
+        EXPECT_TRUE(ctx.editor.cv_tabelle(cv, 15).isEmpty()) << "CV" << cv;
+    EXPECT_EQ(ctx.editor.fahrstufen_werte[1], image.at(55));
     EXPECT_EQ(view.cvNummerCount, 171);
     EXPECT_EQ(view.programmKennung.caption, QStringLiteral("| MV07-F   | T3      "));
-    EXPECT_EQ(ctx.variante, 1);
+    EXPECT_EQ(ctx.decoder.variante, 1);
 }
 
 TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
@@ -75,12 +75,12 @@ TEST_F(Variants, Variant6WithServosAndSublevel4)
 
     EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("fw6"))));
     EXPECT_EQ(view.cvNummerCount, 184);
-    EXPECT_EQ(ctx.cv_tabelle(170, 2), QStringLiteral("0"));
-    EXPECT_EQ(ctx.cv_tabelle(12, 2), QString::number(image.at(347)));
+    EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QStringLiteral("0"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QString::number(image.at(347)));
     EXPECT_EQ(view.programmKennung.caption,
               QStringLiteral("| MV07-F   | T3       | C 15. T418 2018 #12 AB | T601"));
     EXPECT_EQ(view.menus[QStringLiteral("mnu_spur")].visible, true);
-    EXPECT_EQ(ctx.variante_cv183, 3);
+    EXPECT_EQ(ctx.decoder.variante_cv183, 3);
 }
 
 TEST_F(Variants, Variant6ListViewTakesTheListsValues)
@@ -89,17 +89,17 @@ TEST_F(Variants, Variant6ListViewTakesTheListsValues)
     ASSERT_TRUE(fill_list_fw6(ctx, view));
     // An opened list with other values and another identity; the last image stays as it was.
     for (int cv = 1; cv <= 200; ++cv)
-        ctx.cv_tabelle(cv, 2) = QString::number(cv % 200);
-    ctx.ident_text1 = QStringLiteral("ListeXYZ");
-    ctx.decoder_version = QStringLiteral("from the list");
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv % 200);
+    ctx.decoder.ident_text1 = QStringLiteral("ListeXYZ");
+    ctx.decoder.decoder_version = QStringLiteral("from the list");
     MainListView listView;
     fill_list_fw6_aus_liste(ctx, listView);
     EXPECT_EQ(listView.lines[0], QStringLiteral("T301  1 = 97"));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV150 = 150")));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("ListeXYZ")));
-    EXPECT_EQ(ctx.cv_tabelle(150, 2), QStringLiteral("150"));
-    EXPECT_EQ(ctx.decoder_version, QStringLiteral("from the list"));
-    EXPECT_EQ(ctx.ident_text1, QStringLiteral("ListeXYZ"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(150, 2), QStringLiteral("150"));
+    EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("from the list"));
+    EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("ListeXYZ"));
 }
 
 } // namespace

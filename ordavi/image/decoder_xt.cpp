@@ -30,7 +30,7 @@ std::optional<QString> versionSuffix(Decoding& d, XtKind kind)
 {
     const Context& ctx = d.ctx;
     if (kind == XtKind::XtV1) {
-        switch (ctx.firmware_nr) {
+        switch (ctx.decoder.firmware_nr) {
         case 3:
             return QStringLiteral(" | ") + d.text(599);
         case 5:
@@ -43,11 +43,11 @@ std::optional<QString> versionSuffix(Decoding& d, XtKind kind)
             return std::nullopt;
         }
     }
-    switch (ctx.xt_version) {
+    switch (ctx.decoder.xt_version) {
     case 2:
         return QStringLiteral(" | XT-V2");
     case 3:
-        return kind == XtKind::Xt && ctx.xt_unterversion == 43 ? QStringLiteral(" | XT-V3+")
+        return kind == XtKind::Xt && ctx.decoder.xt_unterversion == 43 ? QStringLiteral(" | XT-V3+")
                                                                : QStringLiteral(" | XT-V3");
     case 4:
         if (kind == XtKind::Xt)
@@ -62,10 +62,10 @@ void xtLines(Decoding& d, XtKind kind)
 {
     Context& ctx = d.ctx;
     d.view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
-    ctx.xt_version = d.byte(480);
-    const bool cv24 = kind == XtKind::Xt ? (ctx.xt_version == 3 || ctx.xt_version == 4)
-                                         : kind == XtKind::Xt81 && ctx.xt_version == 3;
-    const bool cv28 = kind == XtKind::Xt && ctx.xt_unterversion == 43;
+    ctx.decoder.xt_version = d.byte(480);
+    const bool cv24 = kind == XtKind::Xt ? (ctx.decoder.xt_version == 3 || ctx.decoder.xt_version == 4)
+                                         : kind == XtKind::Xt81 && ctx.decoder.xt_version == 3;
+    const bool cv28 = kind == XtKind::Xt && ctx.decoder.xt_unterversion == 43;
     for (const CvMapRow& row : xtRows(kind != XtKind::XtV1, cv24, cv28))
         d.plainCv(row.cv, row.position);
 
@@ -89,11 +89,11 @@ void xtLines(Decoding& d, XtKind kind)
 
 bool setUp(Context& ctx, MainListView& view, int typ)
 {
-    Decoding d(ctx, view, ctx.empfangs_puffer);
+    Decoding d(ctx, view, ctx.link.empfangs_puffer);
     try {
         view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
-        ctx.xt_version = d.byte(480);
-        xtLines(d, typ == 81 ? XtKind::Xt81 : ctx.xt_version == 1 ? XtKind::XtV1 : XtKind::Xt);
+        ctx.decoder.xt_version = d.byte(480);
+        xtLines(d, typ == 81 ? XtKind::Xt81 : ctx.decoder.xt_version == 1 ? XtKind::XtV1 : XtKind::Xt);
     } catch (const ImageTooShort&) {
         return false;
     }
@@ -106,7 +106,7 @@ bool setUp(Context& ctx, MainListView& view, int typ)
     for (const char* menu :
          {"mnu_MV07", "mnu_MV08", "mnu_MV06", "mnu_MV05", "mnu_MV04", "mnu_MV04_neu", "mnu_VListe"})
         view.showMenu(QString::fromLatin1(menu), false);
-    if (ctx.xt_version == 2) {
+    if (ctx.decoder.xt_version == 2) {
         view.showMenu(QStringLiteral("mnu_space19"), true);
         view.showMenu(QStringLiteral("mnu_sonder_fct"), true);
     }
@@ -128,7 +128,7 @@ bool xt_modul_81(Context& ctx, MainListView& view)
 void fill_list_xt_aus_liste(Context& ctx, MainListView& view)
 {
     const ListIdentity identity = ListIdentity::from(ctx);
-    const int xtVersion = ctx.xt_version;
+    const int xtVersion = ctx.decoder.xt_version;
     Decoding d(ctx, view, imageFromList(ctx, 80));
     xtLines(d, xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt);
     identity.restore(ctx);

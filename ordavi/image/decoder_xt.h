@@ -4,8 +4,8 @@ struct Context;
 struct MainListView;
 
 // The XT module (decoder_typ 80 and its second kind 81): sets the sub-version xt_version from
-// image byte 480, decodes the 512-byte image in ctx.empfangs_puffer into column 2 of
-// ctx.cv_tabelle, the identity variables, the captions and view.lines, makes the CV chooser offer
+// image byte 480, decodes the 512-byte image in ctx.link.empfangs_puffer into column 2 of
+// ctx.editor.cv_tabelle, the identity variables, the captions and view.lines, makes the CV chooser offer
 // CV1 to CV190 and switches the menus to the receiver set. The read-out sets decoder_sublevel,
 // firmware_nr (byte 479) and xt_unterversion (byte 478) first. They return false when the image
 // ended before the decoder did.

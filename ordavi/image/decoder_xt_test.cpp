@@ -16,10 +16,10 @@ struct Xt : DecoderFixture
     bool decode(int typ, int version, int unterversion = 0, int firmware = 0)
     {
         image.byte(480, version).byte(478, unterversion).byte(479, firmware);
-        ctx.decoder_typ = typ;
-        ctx.decoder_sublevel = 3;
-        ctx.xt_unterversion = unterversion;
-        ctx.firmware_nr = firmware;
+        ctx.decoder.decoder_typ = typ;
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.decoder.xt_unterversion = unterversion;
+        ctx.decoder.firmware_nr = firmware;
         receive(image);
         view = MainListView{};
         view.cvNummerCount = 139;
@@ -80,20 +80,20 @@ TEST_F(Xt, EverySubVersionOfBothModuleKinds)
         EXPECT_EQ(view.programmKennung.caption, c.caption);
         EXPECT_TRUE(view.cvZeile.visible);
         EXPECT_EQ(view.cvZeile.caption, c.summary);
-        EXPECT_EQ(ctx.xt_version, c.version);
+        EXPECT_EQ(ctx.decoder.xt_version, c.version);
         EXPECT_EQ(view.cvNummerCount, 190);
         EXPECT_EQ(view.menus[QStringLiteral("mnu_Receiver")].visible, c.typ == 80);
         EXPECT_EQ(view.menus[QStringLiteral("mnu_movrix_xt_list")].enabled, true);
         EXPECT_EQ(view.menus.count(QStringLiteral("mnu_sonder_fct")), c.version == 2 ? 1u : 0u);
-        EXPECT_EQ(ctx.cv_tabelle(176, 2), QString::number(image.at(85)));
-        EXPECT_EQ(ctx.ident_wert59, QString::number(image.at(459)));
+        EXPECT_EQ(ctx.editor.cv_tabelle(176, 2), QString::number(image.at(85)));
+        EXPECT_EQ(ctx.decoder.ident_wert59, QString::number(image.at(459)));
     }
 }
 
 TEST_F(Xt, SummaryUndatedSignatureAndListView)
 {
     image.kennung("XT-Modul", "T2", "T3", "X2345678");
-    ctx.cv_tabelle(24, 2) = QStringLiteral("old");
+    ctx.editor.cv_tabelle(24, 2) = QStringLiteral("old");
     ASSERT_TRUE(decode(80, 2));
     EXPECT_EQ(view.lines.last(), QStringLiteral("X2345678-XT"));
     EXPECT_EQ(view.cvZeile.caption,
@@ -108,14 +108,14 @@ TEST_F(Xt, SummaryUndatedSignatureAndListView)
 
     // An opened list shows its own values.
     for (int cv = 1; cv <= 176; ++cv)
-        ctx.cv_tabelle(cv, 2) = QString::number(cv);
-    ctx.ident_text1 = QStringLiteral("Liste");
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv);
+    ctx.decoder.ident_text1 = QStringLiteral("Liste");
     MainListView listView;
     fill_list_xt_aus_liste(ctx, listView);
     EXPECT_EQ(listView.lines[0], QStringLiteral("CV1  = 1"));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV176 = 176")));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("Liste   ")));
-    EXPECT_EQ(ctx.ident_text1, QStringLiteral("Liste"));
+    EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("Liste"));
 }
 
 } // namespace

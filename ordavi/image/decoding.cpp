@@ -40,12 +40,12 @@ QString Decoding::text(int n) const
 
 void Decoding::store(int cv, const QString& value)
 {
-    ctx.cv_tabelle(cv, 2) = value;
+    ctx.editor.cv_tabelle(cv, 2) = value;
 }
 
 QString Decoding::value(int cv) const
 {
-    return ctx.cv_tabelle(cv, 2);
+    return ctx.editor.cv_tabelle(cv, 2);
 }
 
 void Decoding::plainCv(int cv, int position)

@@ -12,22 +12,22 @@ namespace {
 
 int imageByte(const Context& ctx, int position)
 {
-    return position <= ctx.empfangs_puffer.size() ? quint8(ctx.empfangs_puffer.at(position - 1)) : 0;
+    return position <= ctx.link.empfangs_puffer.size() ? quint8(ctx.link.empfangs_puffer.at(position - 1)) : 0;
 }
 
 bool runAkku(Context& ctx, MainListView& view, const AkkuLink& link, bool marksReading)
 {
     if (marksReading)
-        ctx.lesen_aktiv = true;
+        ctx.decoding.lesen_aktiv = true;
     fill_list_akku(ctx, view, link);
     if (marksReading)
-        ctx.lesen_aktiv = false;
+        ctx.decoding.lesen_aktiv = false;
     return true;
 }
 
 bool mv0708(Context& ctx, MainListView& view, const AkkuLink& link)
 {
-    switch (ctx.firmware_nr) {
+    switch (ctx.decoder.firmware_nr) {
     case 4:
         return fill_list_fw4(ctx, view);
     case 5:
@@ -43,7 +43,7 @@ bool mv0708(Context& ctx, MainListView& view, const AkkuLink& link)
     default:
         break;
     }
-    if (ctx.firmware_nr < 0 || ctx.firmware_nr > 3)
+    if (ctx.decoder.firmware_nr < 0 || ctx.decoder.firmware_nr > 3)
         return false;
     // Bit 5 of CV22 marks the battery firmware among variants 0 to 3.
     if (imageByte(ctx, 62) & 32)
@@ -55,16 +55,16 @@ bool mv0708(Context& ctx, MainListView& view, const AkkuLink& link)
 
 bool dekodiere_bild(Context& ctx, MainListView& view, const AkkuLink& link)
 {
-    const int typ = ctx.decoder_typ;
+    const int typ = ctx.decoder.decoder_typ;
     if (typ == 80 || typ == 81) {
-        ctx.decoder_sublevel = 3;
-        ctx.firmware_nr = imageByte(ctx, 479);
-        ctx.xt_unterversion = imageByte(ctx, 478);
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.decoder.firmware_nr = imageByte(ctx, 479);
+        ctx.decoder.xt_unterversion = imageByte(ctx, 478);
         return typ == 80 ? xt_modul_80(ctx, view) : xt_modul_81(ctx, view);
     }
-    ctx.decoder_sublevel = imageByte(ctx, 72);
-    ctx.firmware_nr = imageByte(ctx, 73);
-    ctx.byte80_option = imageByte(ctx, 80);
+    ctx.decoder.decoder_sublevel = imageByte(ctx, 72);
+    ctx.decoder.firmware_nr = imageByte(ctx, 73);
+    ctx.decoder.byte80_option = imageByte(ctx, 80);
     if (typ >= 0 && typ <= 6)
         return fill_list_alt(ctx, view);
     if (typ == 57)

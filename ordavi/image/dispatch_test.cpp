@@ -50,7 +50,7 @@ TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
         else
             image.byte(479, c.firmware);
         receive(image);
-        ctx.decoder_typ = c.typ;
+        ctx.decoder.decoder_typ = c.typ;
         view = MainListView{};
         ramRead = false;
         EXPECT_TRUE(dekodiere_bild(ctx, view, link));
@@ -61,12 +61,12 @@ TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
         if (c.typ >= 80) {
             EXPECT_EQ(view.menus[QStringLiteral("mnu_Receiver")].visible, c.typ == 80);
         }
-        EXPECT_EQ(ctx.firmware_nr, c.firmware);
+        EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
     }
     ImageBuilder unknown(7);
     unknown.firmware(9);
     receive(unknown);
-    ctx.decoder_typ = 7;
+    ctx.decoder.decoder_typ = 7;
     view = MainListView{};
     EXPECT_FALSE(dekodiere_bild(ctx, view, link));
     EXPECT_TRUE(view.lines.isEmpty());

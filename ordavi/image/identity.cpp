@@ -60,22 +60,22 @@ QString dateLine(Decoding& d, const QString& s, QString& datePart)
 
 void signatureParts(Context& ctx, const QString& s)
 {
-    ctx.signatur_teil1 = QString(s.at(0));
+    ctx.decoding.signatur_teil1 = QString(s.at(0));
     if (const auto year = signatureYear(s.at(1).unicode()))
-        ctx.signatur_teil2 = *year;
-    ctx.signatur_teil5 = int(s.at(2).unicode()) - 48;
+        ctx.decoding.signatur_teil2 = *year;
+    ctx.decoding.signatur_teil5 = int(s.at(2).unicode()) - 48;
     const int day = s.at(3).unicode();
     const QString dayText = signatureDayText(day);
-    ctx.signatur_teil3 = dayText.isEmpty() ? QVariant(day) : QVariant(dayText);
-    ctx.signatur_teil6 = int(s.at(4).unicode()) - 48;
+    ctx.decoding.signatur_teil3 = dayText.isEmpty() ? QVariant(day) : QVariant(dayText);
+    ctx.decoding.signatur_teil6 = int(s.at(4).unicode()) - 48;
     // Months 10 to 12 written as plain numbers stay numbers here.
     const int month = s.at(5).unicode();
     const auto monthText = signatureMonthTextNumber(month);
     if (monthText && !(month >= 10 && month <= 12))
-        ctx.signatur_teil4 = messageText(ctx, *monthText);
+        ctx.decoding.signatur_teil4 = messageText(ctx, *monthText);
     else
-        ctx.signatur_teil4 = month;
-    ctx.signatur_rest = QString(s.at(6)) + s.at(7);
+        ctx.decoding.signatur_teil4 = month;
+    ctx.decoding.signatur_rest = QString(s.at(6)) + s.at(7);
 }
 
 } // namespace
@@ -84,10 +84,10 @@ void decodeIdentity(Decoding& d, const IdentityForm& form)
 {
     Context& ctx = d.ctx;
     const int b192 = d.byte(192);
-    ctx.ist_atmega168 = b192 == 0;
-    ctx.ist_atmega328 = b192 != 0;
-    ctx.listen_version = b192;
-    ctx.decoder_version = d.text(d.byte(1) + d.byte(2) == 184 ? 299 : 298);
+    ctx.decoder.ist_atmega168 = b192 == 0;
+    ctx.decoder.ist_atmega328 = b192 != 0;
+    ctx.decoder.listen_version = b192;
+    ctx.decoder.decoder_version = d.text(d.byte(1) + d.byte(2) == 184 ? 299 : 298);
 
     const QString wert = valueText(d.byte(form.wertPosition));
     d.add(QStringLiteral(" "));
@@ -95,30 +95,30 @@ void decodeIdentity(Decoding& d, const IdentityForm& form)
     d.add(wert);
     d.add(QStringLiteral(" "));
     d.add(d.text(448));
-    ctx.ident_wert59 = wert;
+    ctx.decoder.ident_wert59 = wert;
 
     const QString text1 = d.chars(481, 488);
     d.add(text1);
-    ctx.ident_text1 = text1;
+    ctx.decoder.ident_text1 = text1;
     d.view.programmKennung = {QStringLiteral("| ") + text1, true};
     d.view.cvZeile = {form.summary(d), true};
-    ctx.ident_feld_a = text1;
+    ctx.decoding.ident_feld_a = text1;
 
     const QString text2 = d.chars(489, 496);
     d.add(text2);
-    ctx.ident_text2 = text2;
+    ctx.decoder.ident_text2 = text2;
 
     const QString text3 = d.chars(497, 504);
     d.add(text3);
-    ctx.ident_text3 = text3;
+    ctx.decoder.ident_text3 = text3;
     d.view.programmKennung.caption += QStringLiteral(" | ") + text3;
-    ctx.ident_feld_b = text3;
+    ctx.decoding.ident_feld_b = text3;
 
     const QString s = d.chars(505, 512);
     if (isDatedSignature(s)) {
         QString datePart;
         const QString line = dateLine(d, s, datePart);
-        ctx.ident_zeile = datePart;
+        ctx.decoding.ident_zeile = datePart;
         d.add(line);
         if (const auto tail = form.datedCaption(d, line))
             d.view.programmKennung.caption += *tail;
@@ -126,8 +126,8 @@ void decodeIdentity(Decoding& d, const IdentityForm& form)
         d.add(s + form.undatedSuffix);
     }
     if (form.keepHilfsText)
-        ctx.hilfs_text = s;
-    ctx.ident_text4 = s;
+        ctx.decoding.hilfs_text = s;
+    ctx.decoder.ident_text4 = s;
     signatureParts(ctx, s);
 }
 

@@ -11,7 +11,7 @@ namespace {
 QString shortWord601(Decoding& d)
 {
     const QString t = d.text(601);
-    switch (d.ctx.sprach_index) {
+    switch (d.ctx.texts.sprach_index) {
     case 1:
         return t.mid(0, 4);
     case 2:
@@ -34,7 +34,7 @@ std::optional<QString> mv0708Caption(Decoding& d, const QString& line)
     const QString cv183 = d.value(183);
     if (numberOf(cv183) > 0) {
         QString tail = head + d.text(601);
-        if (d.ctx.sprach_index >= 1 && d.ctx.sprach_index <= 5)
+        if (d.ctx.texts.sprach_index >= 1 && d.ctx.texts.sprach_index <= 5)
             tail += u' ' + shortWord601(d) + QStringLiteral(" = ") + cv183;
         return tail;
     }
@@ -47,7 +47,7 @@ std::optional<QString> variantCaption(Decoding& d, const QString& line, KennungF
     if (form == KennungForm::Akku && (numberOf(d.value(22)) & 32)) {
         text = 600;
     } else {
-        switch (d.ctx.firmware_nr) {
+        switch (d.ctx.decoder.firmware_nr) {
         case 3:
             text = 599;
             break;
@@ -106,13 +106,13 @@ void refillChooser(Decoding& d, KennungForm form)
     }
     if (view.cvNummerCount >= 150)
         return;
-    const int variante = d.ctx.variante;
+    const int variante = d.ctx.decoder.variante;
     if (form == KennungForm::Akku)
         view.cvNummerCount = variante == 1 ? 160 : 159;
     else if (variante != 1)
         view.cvNummerCount = 159;
     else
-        view.cvNummerCount = d.ctx.decoder_sublevel == 3 ? 160 : 182;
+        view.cvNummerCount = d.ctx.decoder.decoder_sublevel == 3 ? 160 : 182;
 }
 
 void statusLines(Decoding& d, KennungForm form)

@@ -27,7 +27,7 @@ int such_list_index(Context& ctx, const QStringList& entries, const QString& pre
 {
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].startsWith(prefix, Qt::CaseSensitive)) {
-            ctx.such_index = i;
+            ctx.link.such_index = i;
             return i;
         }
     }

@@ -32,12 +32,12 @@ class ListSearch : public ::testing::Test
 TEST_F(ListSearch, FirstEntryWithThePrefixCaseSensitive)
 {
     const QStringList busse{"Bus 1", "Bus 12", "Feuerwehr"};
-    ctx.such_index = 7;
+    ctx.link.such_index = 7;
     EXPECT_EQ(such_list_index(ctx, busse, "bus 1"), 999);
-    EXPECT_EQ(ctx.such_index, 7) << "a miss keeps the last hit";
+    EXPECT_EQ(ctx.link.such_index, 7) << "a miss keeps the last hit";
     EXPECT_EQ(such_list_index(ctx, busse, "Bus 12"), 1);
     EXPECT_EQ(such_list_index(ctx, busse, "Bus 1"), 0);
-    EXPECT_EQ(ctx.such_index, 0);
+    EXPECT_EQ(ctx.link.such_index, 0);
     EXPECT_EQ(such_list_index(ctx, busse, "Feuerwehr 2"), 999) << "an entry shorter than the prefix";
     EXPECT_EQ(such_list_index(ctx, busse, ""), 0);
     EXPECT_EQ(such_list_index(ctx, {}, ""), 999);

@@ -11,8 +11,8 @@ std::map<int, QString> decodedCvValues(const Context& ctx, const QByteArray& ima
     // the variant and the sub-version from the image itself.
     DecliningUi nobody;
     Context scratch(nobody, ctx.settings);
-    scratch.decoder_typ = ctx.decoder_typ;
-    scratch.empfangs_puffer = image;
+    scratch.decoder.decoder_typ = ctx.decoder.decoder_typ;
+    scratch.link.empfangs_puffer = image;
     MainListView view;
     // The battery decoder's RAM read and its corrections are the read-out's business, not this.
     const AkkuLink noLink{[] {}, [](int, int) {}};
@@ -20,7 +20,7 @@ std::map<int, QString> decodedCvValues(const Context& ctx, const QByteArray& ima
 
     std::map<int, QString> values;
     for (int cv = 1; cv <= 256; ++cv) {
-        const QString& value = scratch.cv_tabelle(cv, 2);
+        const QString& value = scratch.editor.cv_tabelle(cv, 2);
         if (!value.isEmpty())
             values.emplace(cv, value);
     }

@@ -32,7 +32,7 @@ bool identifyDecoder(Context& ctx, QByteArray& reply)
 {
     if (exchangeRequest(ctx, Protocol::Identify, 2, reply))
         return true;
-    ctx.MSComm1.close();
+    ctx.link.MSComm1.close();
     ctx.haupt().setMousePointer(MousePointer::Default);
     reportTimeout(ctx);
     return false;
@@ -40,24 +40,24 @@ bool identifyDecoder(Context& ctx, QByteArray& reply)
 
 ImageRead fetchDecoderImage(Context& ctx, int length)
 {
-    ctx.empfangs_puffer.clear();
+    ctx.link.empfangs_puffer.clear();
     if (length == 1024)
-        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
+        ctx.link.Timer1.setInterval(ctx.link.longReplyTimeMs);
     // The image is taken once it is complete; a byte too many behind it does not spoil it.
-    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.empfangs_puffer, Await::Exactly)) {
+    if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.link.empfangs_puffer, Await::Exactly)) {
         // The raised reply time stays in force until a read gets its image in time.
         ctx.haupt().setMousePointer(MousePointer::Default);
         reportTimeout(ctx);
         return ImageRead::TimedOut;
     }
-    ctx.Timer1.setInterval(ctx.replyTimeMs);
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
 
-    const QByteArray& image = ctx.empfangs_puffer;
+    const QByteArray& image = ctx.link.empfangs_puffer;
     if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
         reportDamagedImage(ctx);
         return ImageRead::Damaged;
     }
     for (int p = 1; p <= length; ++p)
-        ctx.speicher_bild[p] = quint8(image.at(p - 1));
+        ctx.decoder.speicher_bild[p] = quint8(image.at(p - 1));
     return ImageRead::Taken;
 }

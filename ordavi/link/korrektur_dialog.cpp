@@ -80,10 +80,10 @@ void KorrekturDialog::load()
         Option1[i]->setText(captionText(ctx_, caption(388 + i)));
     Command1->setText(captionText(ctx_, caption(397)));
     Command2->setText(captionText(ctx_, caption(398)));
-    ctx_.korrektur_ok = false;
-    ctx_.dialog_abgebrochen = false;
+    ctx_.results.korrektur_ok = false;
+    ctx_.results.dialog_abgebrochen = false;
 
-    const QString cv39 = ctx_.cv_tabelle(39, 2);
+    const QString cv39 = ctx_.editor.cv_tabelle(39, 2);
     const int typeIndex = cv39 == QLatin1String("2")   ? 0
                           : cv39 == QLatin1String("3") ? 1
                           : cv39 == QLatin1String("4") ? 2
@@ -91,7 +91,7 @@ void KorrekturDialog::load()
     if (typeIndex < 0)
         return;
     const TurnoutType& type = turnoutTypes[typeIndex];
-    const QString current = ctx_.cv_tabelle(cv_, 2);
+    const QString current = ctx_.editor.cv_tabelle(cv_, 2);
     setWindowTitle(captionText(ctx_, caption(399)));
     Label1->setText((cv_ == 40 ? QStringLiteral("CV39 ") : QStringLiteral("CV39 = ")) +
                     captionText(ctx_, caption(type.labelCaption)));
@@ -120,24 +120,24 @@ void KorrekturDialog::Command1_Click()
 {
     const int chosen = group_->checkedId();
     const int result = chosen >= 0 ? optionValues[chosen] : 0;
-    (cv_ == 40 ? ctx_.korrektur_cv40 : ctx_.korrektur_cv41) = result;
+    (cv_ == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41) = result;
     // Only a two-way turnout has a position coded 0: for the others 0 means nothing was chosen.
-    if (numberOr(ctx_.cv_tabelle(39, 2), 0) > 2 && result == 0) {
-        ctx_.meldung = messageText(ctx_, 186) + QStringLiteral("\r\n") + messageText(ctx_, 187);
-        ctx_.antwort = ctx_.ui.message(ctx_.meldung, Buttons::YesNo, Icon::None, Answer::No);
-        if (ctx_.antwort == Answer::Yes) {
-            ctx_.dialog_abgebrochen = true;
+    if (numberOr(ctx_.editor.cv_tabelle(39, 2), 0) > 2 && result == 0) {
+        ctx_.texts.meldung = messageText(ctx_, 186) + QStringLiteral("\r\n") + messageText(ctx_, 187);
+        ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::None, Answer::No);
+        if (ctx_.texts.antwort == Answer::Yes) {
+            ctx_.results.dialog_abgebrochen = true;
             reject();
         }
         return;
     }
-    ctx_.korrektur_ok = true;
+    ctx_.results.korrektur_ok = true;
     accept();
 }
 
 void KorrekturDialog::Command2_Click()
 {
-    ctx_.dialog_abgebrochen = true;
+    ctx_.results.dialog_abgebrochen = true;
     reject();
 }
 

@@ -11,8 +11,8 @@ class Korrektur : public LinkTest
   protected:
     void values(const char* cv39, const char* own, int cv = 40)
     {
-        ctx.cv_tabelle(39, 2) = cv39;
-        ctx.cv_tabelle(cv, 2) = own;
+        ctx.editor.cv_tabelle(39, 2) = cv39;
+        ctx.editor.cv_tabelle(cv, 2) = own;
     }
     static QList<int> enabled(const KorrekturDialog& d)
     {
@@ -60,13 +60,13 @@ TEST_F(Korrektur, OffersThePositionsOfTheTurnoutType)
 TEST_F(Korrektur, ConfirmedChoiceIsTheResult)
 {
     values("2", "1");
-    ctx.korrektur_cv40 = 99;
+    ctx.results.korrektur_cv40 = 99;
     KorrekturDialog d(ctx, 40);
     EXPECT_EQ(d.windowTitle(), "C399");
     EXPECT_EQ(d.Option1[1]->text(), "C389");
     d.Command1_Click();
-    EXPECT_EQ(ctx.korrektur_cv40, 1);
-    EXPECT_TRUE(ctx.korrektur_ok);
+    EXPECT_EQ(ctx.results.korrektur_cv40, 1);
+    EXPECT_TRUE(ctx.results.korrektur_ok);
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
@@ -81,14 +81,14 @@ TEST_F(Korrektur, NothingChosenForAThreeWayTurnoutAsksFirst)
 
     ui.answerMessage(Answer::No, "M186\r\nM187");
     d.Command1_Click();
-    EXPECT_FALSE(ctx.korrektur_ok);
+    EXPECT_FALSE(ctx.results.korrektur_ok);
     EXPECT_EQ(d.result(), 0) << "still open";
     EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
 
     ui.answerMessage(Answer::Yes);
     d.Command1_Click();
-    EXPECT_TRUE(ctx.dialog_abgebrochen);
-    EXPECT_FALSE(ctx.korrektur_ok);
+    EXPECT_TRUE(ctx.results.dialog_abgebrochen);
+    EXPECT_FALSE(ctx.results.korrektur_ok);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
@@ -97,14 +97,14 @@ TEST_F(Korrektur, TurnoutTypeOneConfirmsZeroWithoutAsking)
     values("1", "0");
     KorrekturDialog d(ctx, 40);
     d.Command1_Click();
-    EXPECT_TRUE(ctx.korrektur_ok);
-    EXPECT_EQ(ctx.korrektur_cv40, 0);
+    EXPECT_TRUE(ctx.results.korrektur_ok);
+    EXPECT_EQ(ctx.results.korrektur_cv40, 0);
 }
 
 TEST_F(Korrektur, ResetPositionWindowUsesItsOwnCvAndTexts)
 {
     values("4", "32", 41);
-    ctx.korrektur_cv40 = 16;
+    ctx.results.korrektur_cv40 = 16;
     KorrekturDialog d(ctx, 41);
     EXPECT_EQ(d.objectName(), "Korrektur41");
     EXPECT_EQ(d.Label1->text(), "CV39 = C420");
@@ -113,22 +113,22 @@ TEST_F(Korrektur, ResetPositionWindowUsesItsOwnCvAndTexts)
     EXPECT_EQ(checked(d), 6);
     d.Option1[5]->setChecked(true);
     d.Command1_Click();
-    EXPECT_EQ(ctx.korrektur_cv41, 16);
-    EXPECT_EQ(ctx.korrektur_cv40, 16);
+    EXPECT_EQ(ctx.results.korrektur_cv41, 16);
+    EXPECT_EQ(ctx.results.korrektur_cv40, 16);
 }
 
 TEST_F(Korrektur, OpenerShowsModallyAndCancelLeavesNoResult)
 {
     values("2", "1");
-    ctx.korrektur_ok = true; // left over from an earlier showing
+    ctx.results.korrektur_ok = true; // left over from an earlier showing
     ui.onModal([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Korrektur40");
         static_cast<KorrekturDialog&>(dialog).Command2_Click();
         return dialog.result();
     });
     zeige_korrektur40(ctx);
-    EXPECT_FALSE(ctx.korrektur_ok);
-    EXPECT_TRUE(ctx.dialog_abgebrochen);
+    EXPECT_FALSE(ctx.results.korrektur_ok);
+    EXPECT_TRUE(ctx.results.dialog_abgebrochen);
 }
 
 } // namespace

@@ -77,13 +77,13 @@ class LinkTest : public ::testing::Test
         if (!sim.start(&error))
             ADD_FAILURE() << "no simulated module: " << qPrintable(error);
         ctx.hauptform = &haupt;
-        ctx.com_geraet = sim.devicePath();
-        ctx.Timer1.setInterval(replyTimeMs);
-        ctx.replyTimeMs = replyTimeMs;
-        ctx.longReplyTimeMs = 2 * replyTimeMs;
+        ctx.link.com_geraet = sim.devicePath();
+        ctx.link.Timer1.setInterval(replyTimeMs);
+        ctx.link.replyTimeMs = replyTimeMs;
+        ctx.link.longReplyTimeMs = 2 * replyTimeMs;
         for (int n = 1; n <= 1000; ++n) {
-            ctx.texte_var[n] = QStringLiteral("    M%1").arg(n);
-            ctx.texte_cap[n] = QStringLiteral("    C%1\tnote").arg(n);
+            ctx.texts.texte_var[n] = QStringLiteral("    M%1").arg(n);
+            ctx.texts.texte_cap[n] = QStringLiteral("    C%1\tnote").arg(n);
         }
     }
 

@@ -7,16 +7,16 @@
 #include "platform/serial_devices.h"
 #include "platform/ui.h"
 
-LinkClaim::LinkClaim(Context& ctx) : ctx_(ctx), held_(!ctx.link_belegt)
+LinkClaim::LinkClaim(Context& ctx) : ctx_(ctx), held_(!ctx.link.link_belegt)
 {
     if (held_)
-        ctx_.link_belegt = true;
+        ctx_.link.link_belegt = true;
 }
 
 LinkClaim::~LinkClaim()
 {
     if (held_)
-        ctx_.link_belegt = false;
+        ctx_.link.link_belegt = false;
 }
 
 QString interfaceDevice(const Context& ctx)
@@ -24,17 +24,17 @@ QString interfaceDevice(const Context& ctx)
     const QString forced = qEnvironmentVariable("ORDAVI_PORT");
     if (!forced.isEmpty())
         return forced;
-    if (!ctx.com_geraet.isEmpty())
-        return ctx.com_geraet;
-    return serialDevices().value(ctx.com_nummer - 1);
+    if (!ctx.link.com_geraet.isEmpty())
+        return ctx.link.com_geraet;
+    return serialDevices().value(ctx.link.com_nummer - 1);
 }
 
 bool openInterfacePort(Context& ctx, QString* errorText)
 {
-    if (ctx.MSComm1.isOpen())
+    if (ctx.link.MSComm1.isOpen())
         return true;
-    ctx.MSComm1.setDevice(interfaceDevice(ctx));
-    return ctx.MSComm1.open(errorText);
+    ctx.link.MSComm1.setDevice(interfaceDevice(ctx));
+    return ctx.link.MSComm1.open(errorText);
 }
 
 void ensurePortOpenOrEnd(Context& ctx)
@@ -48,23 +48,23 @@ void ensurePortOpenOrEnd(Context& ctx)
 
 QByteArray flushInput(Context& ctx)
 {
-    return ctx.MSComm1.readAll();
+    return ctx.link.MSComm1.readAll();
 }
 
 bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
 {
-    ctx.timeout_flag = 0;
-    ctx.Timer1.setEnabled(true);
+    ctx.link.timeout_flag = 0;
+    ctx.link.Timer1.setEnabled(true);
     // A write that fails (a port that has gone) is not reported: the wait then ends by time-out.
-    ctx.MSComm1.write(ctx.sende_puffer);
-    EventWait([&] { return ctx.timeout_flag == -1 || ctx.MSComm1.bytesWaiting() >= count; })
-        .wakeOn(&ctx.MSComm1, &SerialPort::dataArrived)
-        .wakeOn(&ctx.Timer1, &WindowTimer::tick)
+    ctx.link.MSComm1.write(ctx.link.sende_puffer);
+    EventWait([&] { return ctx.link.timeout_flag == -1 || ctx.link.MSComm1.bytesWaiting() >= count; })
+        .wakeOn(&ctx.link.MSComm1, &SerialPort::dataArrived)
+        .wakeOn(&ctx.link.Timer1, &WindowTimer::tick)
         .run();
-    reply = ctx.MSComm1.readAll();
-    ctx.Timer1.setEnabled(false);
-    if (ctx.timeout_flag == -1) {
-        ctx.timeout_flag = 0;
+    reply = ctx.link.MSComm1.readAll();
+    ctx.link.Timer1.setEnabled(false);
+    if (ctx.link.timeout_flag == -1) {
+        ctx.link.timeout_flag = 0;
         return false;
     }
     if (await == Await::Exactly)
@@ -74,7 +74,7 @@ bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
 
 bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteArray& reply, Await await)
 {
-    ctx.sende_puffer = request;
+    ctx.link.sende_puffer = request;
     return exchange(ctx, count, reply, await);
 }
 

@@ -20,34 +20,34 @@ bool readRam(Context& ctx, int length, int firstCleared)
     if (!claim.held())
         return false;
     for (int i = firstCleared; i <= 1030; ++i)
-        ctx.speicher_bild[i] = 0;
+        ctx.decoder.speicher_bild[i] = 0;
 
     ensurePortOpenOrEnd(ctx);
-    ctx.ram_puffer = flushInput(ctx);
+    ctx.link.ram_puffer = flushInput(ctx);
     MainControls& haupt = ctx.haupt();
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
     const bool answered = identifyDecoder(ctx, kennung);
-    ctx.kennung_rueck = QString::fromLatin1(kennung);
+    ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
         restoreWriteAll(ctx);
         return false;
     }
 
     // Only MV07 and MV08 hand out their RAM; for others whatever is waiting is taken at once.
-    const bool awaited = ctx.decoder_typ == 7 || ctx.decoder_typ == 8;
+    const bool awaited = ctx.decoder.decoder_typ == 7 || ctx.decoder.decoder_typ == 8;
     if (awaited)
-        ctx.Timer1.setInterval(ctx.longReplyTimeMs);
-    ctx.ram_puffer.clear();
+        ctx.link.Timer1.setInterval(ctx.link.longReplyTimeMs);
+    ctx.link.ram_puffer.clear();
     const Await await = awaited ? Await::Exactly : Await::AtLeast;
-    if (!exchangeRequest(ctx, Protocol::ReadRam, awaited ? length : 0, ctx.ram_puffer, await)) {
+    if (!exchangeRequest(ctx, Protocol::ReadRam, awaited ? length : 0, ctx.link.ram_puffer, await)) {
         haupt.setMousePointer(MousePointer::Default);
         reportTimeout(ctx);
         restoreWriteAll(ctx);
         return false;
     }
-    ctx.Timer1.setInterval(ctx.replyTimeMs);
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
     return awaited;
 }
 
@@ -55,7 +55,7 @@ bool readRam(Context& ctx, int length, int firstCleared)
 
 bool lese_ram(Context& ctx)
 {
-    if (ctx.link_belegt)
+    if (ctx.link.link_belegt)
         return false;
     const bool whole = readRam(ctx, 512, 0);
     // The RAM view follows at once; the read is over.

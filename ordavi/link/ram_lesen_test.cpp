@@ -11,8 +11,8 @@ class RamLesen : public LinkTest
   protected:
     RamLesen()
     {
-        ctx.decoder_typ = 7;
-        ctx.speicher_bild[5] = 9;
+        ctx.decoder.decoder_typ = 7;
+        ctx.decoder.speicher_bild[5] = 9;
         sim.setFamily("27");
         sim.setRam(block(512));
     }
@@ -23,10 +23,10 @@ TEST_F(RamLesen, WholeBlockEndsTheWaitAtOnce)
 {
     EXPECT_TRUE(lese_ram(ctx));
     EXPECT_EQ(sim.received(), "%RR");
-    EXPECT_EQ(ctx.ram_puffer, block(512));
-    EXPECT_EQ(ctx.kennung_rueck, "27");
-    EXPECT_EQ(ctx.speicher_bild[5], 0);
-    EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+    EXPECT_EQ(ctx.link.ram_puffer, block(512));
+    EXPECT_EQ(ctx.link.kennung_rueck, "27");
+    EXPECT_EQ(ctx.decoder.speicher_bild[5], 0);
+    EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
     EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
 }
 
@@ -35,7 +35,7 @@ TEST_F(RamLesen, SpeedTablesTakeTheFirst225BytesOfALongerReply)
     sim.setRam(block(225));
     sim.setFault(simFault(Kind::ExtraByte, "RR"));
     EXPECT_TRUE(lese_ram_tabellen(ctx));
-    EXPECT_EQ(ctx.ram_puffer, block(225));
+    EXPECT_EQ(ctx.link.ram_puffer, block(225));
     EXPECT_EQ(haupt.mousePointer, MousePointer::Hourglass) << "the read-out goes on and restores it";
 }
 
@@ -44,11 +44,11 @@ TEST_F(RamLesen, ShortReplyTimesOutAndKeepsWhatArrived)
     sim.setFault(simFault(Kind::Truncated, "RR"));
     ui.answerMessage(Answer::Ok, "M233");
     EXPECT_FALSE(lese_ram(ctx));
-    EXPECT_EQ(ctx.ram_puffer, block(511));
+    EXPECT_EQ(ctx.link.ram_puffer, block(511));
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
     EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
-    EXPECT_EQ(ctx.Timer1.interval(), ctx.longReplyTimeMs) << "the next transactions wait long too";
-    EXPECT_TRUE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.longReplyTimeMs) << "the next transactions wait long too";
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen());
 }
 
 TEST_F(RamLesen, SilentDecoderClosesThePort)
@@ -56,19 +56,19 @@ TEST_F(RamLesen, SilentDecoderClosesThePort)
     sim.setFault(simFault(Kind::Silence, "%"));
     ui.answerMessage(Answer::Ok, "M233");
     EXPECT_FALSE(lese_ram_tabellen(ctx));
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
 }
 
 TEST_F(RamLesen, OtherFamiliesAreNotAwaited)
 {
-    ctx.decoder_typ = 1;
+    ctx.decoder.decoder_typ = 1;
     sim.setFamily("15");
     sim.setFault(simFault(Kind::Silence, "RR")); // an MV05 has no RAM to hand out
     EXPECT_FALSE(lese_ram(ctx));
     waitForModule(3);
     EXPECT_EQ(sim.received(), "%RR");
-    EXPECT_TRUE(ctx.ram_puffer.isEmpty());
+    EXPECT_TRUE(ctx.link.ram_puffer.isEmpty());
 }
 
 } // namespace

@@ -13,17 +13,17 @@ constexpr int kXtCvsWithoutByte[] = {109, 110, 119, 136, 137, 138, 139};
 
 void image_zu_cv_werte(Context& ctx)
 {
-    const int size = imageSizeFor(ctx.decoder_typ);
+    const int size = imageSizeFor(ctx.decoder.decoder_typ);
     QByteArray image(size, '\0');
     for (int p = 1; p <= size; ++p)
-        image[p - 1] = char(ctx.speicher_bild[p]);
+        image[p - 1] = char(ctx.decoder.speicher_bild[p]);
     const std::map<int, QString> values = decodedCvValues(ctx, image);
     for (const auto& [cv, value] : values)
-        ctx.cv_rueckgelesen[cv] = value;
-    if (ctx.decoder_typ == 80) {
+        ctx.link.cv_rueckgelesen[cv] = value;
+    if (ctx.decoder.decoder_typ == 80) {
         for (const int cv : kXtCvsWithoutByte) {
             if (!values.contains(cv))
-                ctx.cv_rueckgelesen[cv] = QStringLiteral("0");
+                ctx.link.cv_rueckgelesen[cv] = QStringLiteral("0");
         }
     }
 }

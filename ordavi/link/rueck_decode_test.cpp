@@ -20,15 +20,15 @@ class RueckDecode : public ::testing::Test
         // A comma for the halves of CV99, so that the text must come out as the read-out wrote it.
         qputenv("ORDAVI_LOCALE", "de_DE");
         for (int cv = 0; cv <= 256; ++cv)
-            ctx.cv_rueckgelesen[cv] = QStringLiteral("kept");
+            ctx.link.cv_rueckgelesen[cv] = QStringLiteral("kept");
     }
     ~RueckDecode() override { qunsetenv("ORDAVI_LOCALE"); }
 
     // The read-out's decoding of the image into the CV table.
     void readOut(int typ, const ImageBuilder& image)
     {
-        ctx.decoder_typ = typ;
-        ctx.empfangs_puffer = image.reply();
+        ctx.decoder.decoder_typ = typ;
+        ctx.link.empfangs_puffer = image.reply();
         MainListView view;
         const AkkuLink link{[] {}, [](int cv, int) { ADD_FAILURE() << "CV" << cv << " written"; }};
         dekodiere_bild(ctx, view, link);
@@ -36,9 +36,9 @@ class RueckDecode : public ::testing::Test
     // The read-back's decoding of the image, as the read-back hands it over.
     void readBack(int typ, const ImageBuilder& image)
     {
-        ctx.decoder_typ = typ;
+        ctx.decoder.decoder_typ = typ;
         for (int p = 1; p <= image.size(); ++p)
-            ctx.speicher_bild[p] = quint8(image.at(p));
+            ctx.decoder.speicher_bild[p] = quint8(image.at(p));
         image_zu_cv_werte(ctx);
     }
 
@@ -101,14 +101,14 @@ TEST_F(RueckDecode, ReadBackOfAnUnchangedImageEqualsTheReadOut)
     for (const Variant& v : everyFamilyAndVariant()) {
         SCOPED_TRACE(v.name);
         for (int cv = 0; cv <= 256; ++cv) {
-            ctx.cv_tabelle(cv, 2).clear();
-            ctx.cv_rueckgelesen[cv] = QStringLiteral("kept");
+            ctx.editor.cv_tabelle(cv, 2).clear();
+            ctx.link.cv_rueckgelesen[cv] = QStringLiteral("kept");
         }
         if (v.asksBatteryKind)
             ui.answerMessage(Answer::Ok, QStringLiteral("CV162")).answerInput(QString());
         readOut(v.typ, v.image);
         ASSERT_TRUE(ui.allUsed());
-        CvTable table = ctx.cv_tabelle;
+        CvTable table = ctx.editor.cv_tabelle;
         const qsizetype shown = ui.messages.size();
 
         readBack(v.typ, v.image);
@@ -117,14 +117,14 @@ TEST_F(RueckDecode, ReadBackOfAnUnchangedImageEqualsTheReadOut)
         int lastFilled = 0;
         for (int cv = 1; cv <= 256; ++cv) {
             const QString& readOutValue = table(cv, 2);
-            EXPECT_EQ(ctx.cv_tabelle(cv, 2), readOutValue) << "the read-back changed the CV table";
+            EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), readOutValue) << "the read-back changed the CV table";
             if (!readOutValue.isEmpty()) {
                 lastFilled = cv;
-                EXPECT_EQ(ctx.cv_rueckgelesen[cv], readOutValue) << "CV" << cv;
+                EXPECT_EQ(ctx.link.cv_rueckgelesen[cv], readOutValue) << "CV" << cv;
             } else if (v.typ == 80 && xtWithoutByte.contains(cv)) {
-                EXPECT_EQ(ctx.cv_rueckgelesen[cv], "0") << "CV" << cv;
+                EXPECT_EQ(ctx.link.cv_rueckgelesen[cv], "0") << "CV" << cv;
             } else {
-                EXPECT_EQ(ctx.cv_rueckgelesen[cv], "kept") << "CV" << cv;
+                EXPECT_EQ(ctx.link.cv_rueckgelesen[cv], "kept") << "CV" << cv;
             }
         }
         EXPECT_EQ(lastFilled, v.lastCv);
@@ -134,19 +134,19 @@ TEST_F(RueckDecode, ReadBackOfAnUnchangedImageEqualsTheReadOut)
 TEST_F(RueckDecode, TextsAsTheTableShowsThem)
 {
     readBack(1, ImageBuilder(1).sublevel(3).byte(157, 151).cv(29, 255).cv(3, 0).cv(97, 17));
-    EXPECT_EQ(ctx.cv_rueckgelesen[99], "0,5");
-    EXPECT_EQ(ctx.cv_rueckgelesen[29], "255");
-    EXPECT_EQ(ctx.cv_rueckgelesen[3], "0");
-    EXPECT_EQ(ctx.cv_rueckgelesen[2], "17") << "CV2 reads the byte of speed step 1";
-    EXPECT_EQ(ctx.cv_rueckgelesen[140], "kept");
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[99], "0,5");
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "255");
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[3], "0");
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[2], "17") << "CV2 reads the byte of speed step 1";
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[140], "kept");
 }
 
 TEST_F(RueckDecode, UnknownFamilyChangesNothing)
 {
-    ctx.decoder_typ = 99;
+    ctx.decoder.decoder_typ = 99;
     image_zu_cv_werte(ctx);
     for (int cv = 0; cv <= 256; ++cv)
-        ASSERT_EQ(ctx.cv_rueckgelesen[cv], "kept") << cv;
+        ASSERT_EQ(ctx.link.cv_rueckgelesen[cv], "kept") << cv;
 }
 
 } // namespace

@@ -26,22 +26,22 @@ void restoreWriteAll(Context& ctx, quint32 color)
 
 int versionNumber(const Context& ctx)
 {
-    if (ctx.decoder_version == messageText(ctx, 299))
+    if (ctx.decoder.decoder_version == messageText(ctx, 299))
         return 299;
-    return ctx.decoder_version == messageText(ctx, 298) ? 298 : 0;
+    return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
 }
 
 void checkVersion(Context& ctx)
 {
-    const VersionInputs in{ctx.decoder_typ,       ctx.ist_atmega168,
-                           ctx.ist_atmega328,     ctx.listen_version,
-                           versionNumber(ctx),    ctx.speicher_bild[1] + ctx.speicher_bild[2],
-                           ctx.speicher_bild[192]};
+    const VersionInputs in{ctx.decoder.decoder_typ,       ctx.decoder.ist_atmega168,
+                           ctx.decoder.ist_atmega328,     ctx.decoder.listen_version,
+                           versionNumber(ctx),    ctx.decoder.speicher_bild[1] + ctx.decoder.speicher_bild[2],
+                           ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)
-        ctx.version_text = messageText(ctx, *result.versionText);
+        ctx.link.version_text = messageText(ctx, *result.versionText);
     if (result.confirmed)
-        ctx.pruefung_ok = true;
+        ctx.link.pruefung_ok = true;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void decoder_rueck_lesen(Context& ctx)
     LinkClaim claim(ctx);
     if (!claim.held())
         return;
-    if (!readBackKnows(ctx.decoder_typ)) {
+    if (!readBackKnows(ctx.decoder.decoder_typ)) {
         reportUnknownDevice(ctx);
         return;
     }
@@ -61,34 +61,34 @@ void decoder_rueck_lesen(Context& ctx)
     const quint32 color = haupt.backColor(MainControl::Alle_speichern);
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 262));
     for (int i = 1; i <= 1030; ++i)
-        ctx.speicher_bild[i] = 0;
+        ctx.decoder.speicher_bild[i] = 0;
 
     ensurePortOpenOrEnd(ctx);
-    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
     const bool answered = identifyDecoder(ctx, kennung);
-    ctx.kennung_rueck = QString::fromLatin1(kennung);
+    ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
         restoreWriteAll(ctx, color);
         return;
     }
 
-    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder.decoder_typ));
     if (read == ImageRead::TimedOut)
         restoreWriteAll(ctx, color);
     if (read != ImageRead::Taken)
         return;
     image_zu_cv_werte(ctx);
 
-    if (ctx.kennung_rueck != ctx.kennung_vorher) {
-        ctx.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 96);
-        ctx.antwort = ctx.ui.message(ctx.meldung, Buttons::YesNo);
+    if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {
+        ctx.texts.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 96);
+        ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
         // No: another decoder than the one read is connected; nothing may be written to it.
-        if (ctx.antwort != Answer::Yes)
+        if (ctx.texts.antwort != Answer::Yes)
             return;
-        ctx.kennung_vorher = ctx.kennung_rueck;
+        ctx.link.kennung_vorher = ctx.link.kennung_rueck;
     }
     checkVersion(ctx);
 }

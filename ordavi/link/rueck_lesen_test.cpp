@@ -12,11 +12,11 @@ class RueckLesen : public LinkTest
   protected:
     RueckLesen()
     {
-        ctx.decoder_typ = 1;
-        ctx.kennung_vorher = "15";
-        ctx.ist_atmega168 = true;
-        ctx.decoder_version = "M298";
-        ctx.cv_rueckgelesen[29] = "old";
+        ctx.decoder.decoder_typ = 1;
+        ctx.link.kennung_vorher = "15";
+        ctx.decoder.ist_atmega168 = true;
+        ctx.decoder.decoder_version = "M298";
+        ctx.link.cv_rueckgelesen[29] = "old";
         haupt.list = QStringList{"CV1  = 3"};
         sim.setFamily("15");
         sim.setImage(image.data());
@@ -28,7 +28,7 @@ class RueckLesen : public LinkTest
         EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
         EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
         EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
-        EXPECT_FALSE(ctx.pruefung_ok);
+        EXPECT_FALSE(ctx.link.pruefung_ok);
     }
 };
 
@@ -37,12 +37,12 @@ TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
     decoder_rueck_lesen(ctx);
 
     EXPECT_EQ(sim.received(), "%ER");
-    EXPECT_TRUE(ctx.pruefung_ok);
-    EXPECT_EQ(ctx.version_text, "M298");
-    EXPECT_EQ(ctx.kennung_rueck, "15");
-    EXPECT_EQ(ctx.cv_rueckgelesen[29], "6");
+    EXPECT_TRUE(ctx.link.pruefung_ok);
+    EXPECT_EQ(ctx.link.version_text, "M298");
+    EXPECT_EQ(ctx.link.kennung_rueck, "15");
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "6");
     for (int p = 1; p <= 512; ++p)
-        ASSERT_EQ(ctx.speicher_bild[p], image.at(p)) << p;
+        ASSERT_EQ(ctx.decoder.speicher_bild[p], image.at(p)) << p;
     // The caller captions the button and restores the pointer.
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C262");
     EXPECT_FALSE(haupt.enabled(MainControl::Alle_speichern));
@@ -50,11 +50,11 @@ TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
 
 TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
 {
-    ctx.decoder_typ = 7;
-    ctx.kennung_vorher = "27";
-    ctx.ist_atmega168 = false;
-    ctx.ist_atmega328 = true;
-    ctx.listen_version = 1;
+    ctx.decoder.decoder_typ = 7;
+    ctx.link.kennung_vorher = "27";
+    ctx.decoder.ist_atmega168 = false;
+    ctx.decoder.ist_atmega328 = true;
+    ctx.decoder.listen_version = 1;
     const ImageBuilder mv07 = ImageBuilder(7).fillPattern().byte(1, 100).byte(2, 72).listenVersion(1);
     sim.setFamily("27");
     sim.setImage(mv07.data());
@@ -62,9 +62,9 @@ TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
 
     decoder_rueck_lesen(ctx);
 
-    EXPECT_TRUE(ctx.pruefung_ok);
-    EXPECT_EQ(ctx.speicher_bild[1024], mv07.at(1024));
-    EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+    EXPECT_TRUE(ctx.link.pruefung_ok);
+    EXPECT_EQ(ctx.decoder.speicher_bild[1024], mv07.at(1024));
+    EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
 }
 
 TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
@@ -74,12 +74,12 @@ TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
 
     decoder_rueck_lesen(ctx);
 
-    EXPECT_FALSE(ctx.pruefung_ok);
+    EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_EQ(haupt.caption(MainControl::Start), "C884");
     EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
-    EXPECT_EQ(ctx.speicher_bild[3], 0);
-    EXPECT_EQ(ctx.cv_rueckgelesen[29], "old");
+    EXPECT_EQ(ctx.decoder.speicher_bild[3], 0);
+    EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "old");
 }
 
 TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
@@ -88,8 +88,8 @@ TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
     ui.answerMessage(Answer::Ok, "M233");
     decoder_rueck_lesen(ctx);
     expectWriteAllRestored();
-    EXPECT_TRUE(ctx.MSComm1.isOpen());
-    EXPECT_EQ(ctx.empfangs_puffer, image.data()) << "what arrived, without its check byte";
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen());
+    EXPECT_EQ(ctx.link.empfangs_puffer, image.data()) << "what arrived, without its check byte";
 }
 
 TEST_F(RueckLesen, SilentDecoderClosesThePort)
@@ -98,8 +98,8 @@ TEST_F(RueckLesen, SilentDecoderClosesThePort)
     ui.answerMessage(Answer::Ok, "M233");
     decoder_rueck_lesen(ctx);
     expectWriteAllRestored();
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
-    EXPECT_EQ(ctx.timeout_flag, 0);
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
+    EXPECT_EQ(ctx.link.timeout_flag, 0);
 }
 
 TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
@@ -108,22 +108,22 @@ TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
     sim.setImage(image.data());
     ui.answerMessage(Answer::No, "M95\r\nM96");
     decoder_rueck_lesen(ctx);
-    EXPECT_FALSE(ctx.pruefung_ok);
-    EXPECT_EQ(ctx.kennung_vorher, "15");
+    EXPECT_FALSE(ctx.link.pruefung_ok);
+    EXPECT_EQ(ctx.link.kennung_vorher, "15");
 
     ui.answerMessage(Answer::Yes, "M95\r\nM96");
     decoder_rueck_lesen(ctx);
-    EXPECT_TRUE(ctx.pruefung_ok);
-    EXPECT_EQ(ctx.kennung_vorher, "16");
+    EXPECT_TRUE(ctx.link.pruefung_ok);
+    EXPECT_EQ(ctx.link.kennung_vorher, "16");
 }
 
 TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)
 {
-    ctx.decoder_typ = 81;
+    ctx.decoder.decoder_typ = 81;
     ui.answerMessage(Answer::Ok, "M234\r\nM572");
     decoder_rueck_lesen(ctx);
-    EXPECT_FALSE(ctx.pruefung_ok);
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_FALSE(ctx.link.pruefung_ok);
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_TRUE(sim.received().isEmpty());
 }
 

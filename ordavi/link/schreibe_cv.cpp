@@ -15,15 +15,15 @@ bool resetConfirmed(Context& ctx, int wert)
 {
     QString text =
         messageText(ctx, 88) + crlf + messageText(ctx, 89) + crlf + messageText(ctx, 90) + crlf + crlf;
-    if (ctx.decoder_typ == 80) {
+    if (ctx.decoder.decoder_typ == 80) {
         text += messageText(ctx, 91);
     } else {
         text += messageText(ctx, 92) + QLatin1Char(' ') + QString::number(wert) + QLatin1Char(' ') +
                 messageText(ctx, 93) + crlf + crlf + messageText(ctx, 91);
     }
-    ctx.meldung = text;
-    ctx.antwort = ctx.ui.message(text, Buttons::YesNo);
-    return ctx.antwort == Answer::Yes;
+    ctx.texts.meldung = text;
+    ctx.texts.antwort = ctx.ui.message(text, Buttons::YesNo);
+    return ctx.texts.antwort == Answer::Yes;
 }
 
 QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
@@ -37,7 +37,7 @@ QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
 void earlyReset(Context& ctx, int cv)
 {
     MainControls& haupt = ctx.haupt();
-    haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, ctx.decoder_typ >= 80));
+    haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, ctx.decoder.decoder_typ >= 80));
     haupt.setEnabled(MainControl::Start, true);
     haupt.setEnabled(MainControl::Alle_speichern, true);
 }
@@ -56,7 +56,7 @@ void lateReset(Context& ctx)
 void lockAfterReset(Context& ctx)
 {
     QString text = messageText(ctx, 85) + crlf;
-    text += ctx.decoder_typ == 80 ? messageText(ctx, 86) : messageText(ctx, 87) + crlf + messageText(ctx, 86);
+    text += ctx.decoder.decoder_typ == 80 ? messageText(ctx, 86) : messageText(ctx, 87) + crlf + messageText(ctx, 86);
     showMessage(ctx, text);
 
     MainControls& haupt = ctx.haupt();
@@ -91,15 +91,15 @@ void leaveAddressEntry(MainControls& haupt)
 
 void confirmWrite(Context& ctx, int cv)
 {
-    if (ctx.serie_aktiv || ctx.ohne_meldung)
+    if (ctx.link.serie_aktiv || ctx.link.ohne_meldung)
         return;
     const QString written = messageText(ctx, 297);
     MainControls& haupt = ctx.haupt();
     if (haupt.isVisible(MainControl::Servo_Addr) && (cv == 248 || cv == 250)) {
         const QString pair = cv == 248 ? QStringLiteral("CV11 + CV12  ") : QStringLiteral("CV13 + CV14  ");
-        ctx.meldung = pair + written;
+        ctx.texts.meldung = pair + written;
         leaveAddressEntry(haupt);
-        showMessage(ctx, ctx.meldung);
+        showMessage(ctx, ctx.texts.meldung);
         return;
     }
     if (!haupt.isVisible(MainControl::Servo_Addr) && cv >= 243 && cv <= 246)
@@ -111,7 +111,7 @@ void confirmWrite(Context& ctx, int cv)
 
 bool schreibe_cv(Context& ctx, int wert)
 {
-    const int cv = ctx.aktuelle_cv;
+    const int cv = ctx.editor.aktuelle_cv;
     if (cv < 1 || cv > 256 || wert < 0 || wert > 255)
         return false;
     LinkClaim claim(ctx);
@@ -120,7 +120,7 @@ bool schreibe_cv(Context& ctx, int wert)
 
     if (cv == 59 && !resetConfirmed(ctx, wert))
         return false;
-    if (cv == 99 && ctx.decoder_sublevel < 3) {
+    if (cv == 99 && ctx.decoder.decoder_sublevel < 3) {
         showMessageNumber(ctx, 296);
         return false;
     }
@@ -132,14 +132,14 @@ bool schreibe_cv(Context& ctx, int wert)
     haupt.setEnabled(MainControl::Alle_speichern, false);
 
     ensurePortOpenOrEnd(ctx);
-    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.link.empfangs_puffer = flushInput(ctx);
 
-    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.empfangs_puffer)) {
+    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         earlyReset(ctx, cv);
         return false;
     }
-    const auto family = Protocol::familyOf(ctx.empfangs_puffer, Protocol::Families::WithoutXt81);
+    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
     if (!family) {
         reportUnknownDevice(ctx);
         haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, false));
@@ -147,28 +147,28 @@ bool schreibe_cv(Context& ctx, int wert)
         haupt.setEnabled(MainControl::Alle_speichern, true);
         return false;
     }
-    ctx.decoder_typ = *family;
+    ctx.decoder.decoder_typ = *family;
 
-    ctx.empfangs_puffer.clear();
-    if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer.clear();
+    if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         earlyReset(ctx, cv);
         return false;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         showMessageNumber(ctx, 294);
         earlyReset(ctx, cv);
         return false;
     }
 
-    ctx.empfangs_puffer = flushInput(ctx);
-    ctx.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
-    if (!exchange(ctx, 1, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer = flushInput(ctx);
+    ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
+    if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         lateReset(ctx);
         return false;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         // A refused CV161 goes without a message.
         if (cv != 161) {
             showMessage(ctx, messageText(ctx, 83) + crlf + QStringLiteral("CV ") + QString::number(cv) +

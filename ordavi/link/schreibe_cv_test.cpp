@@ -15,7 +15,7 @@ class SchreibeCv : public LinkTest
   protected:
     bool write(int cv, int value)
     {
-        ctx.aktuelle_cv = cv;
+        ctx.editor.aktuelle_cv = cv;
         return schreibe_cv(ctx, value);
     }
     void expectLateReset()
@@ -29,15 +29,15 @@ class SchreibeCv : public LinkTest
 
 TEST_F(SchreibeCv, WritesTheFrameAndConfirms)
 {
-    ctx.decoder_typ = 7;
+    ctx.decoder.decoder_typ = 7;
     ui.answerMessage(Answer::Ok, "CV 29  M297");
 
     EXPECT_TRUE(write(29, 6));
 
     EXPECT_EQ(sim.received(), QByteArray("%EWS") + bytes({28, 6, 34}));
-    EXPECT_EQ(ctx.decoder_typ, 8);
-    EXPECT_EQ(ctx.timeout_flag, 0);
-    EXPECT_TRUE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(ctx.decoder.decoder_typ, 8);
+    EXPECT_EQ(ctx.link.timeout_flag, 0);
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen());
     expectLateReset();
 }
 
@@ -45,7 +45,7 @@ TEST_F(SchreibeCv, CheckByteWrapsAndSeriesStaySilent)
 {
     // The decoder's acknowledgement may carry further bytes.
     sim.setFault(simFault(Kind::ExtraByte, "EWS"));
-    ctx.serie_aktiv = true;
+    ctx.link.serie_aktiv = true;
 
     EXPECT_TRUE(write(200, 100));
 
@@ -80,14 +80,14 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
         sim.setFamily(f.family);
         sim.setFault(f.fault);
         haupt = FakeMainControls();
-        ctx.decoder_typ = 1;
+        ctx.decoder.decoder_typ = 1;
         if (!f.message.isEmpty())
             ui.answerMessage(Answer::Ok, f.message);
 
         EXPECT_FALSE(write(f.cv, 5));
 
         EXPECT_TRUE(ui.allUsed());
-        EXPECT_EQ(ctx.timeout_flag, 0);
+        EXPECT_EQ(ctx.link.timeout_flag, 0);
         EXPECT_TRUE(haupt.enabled(MainControl::Start));
         EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
         EXPECT_EQ(sim.requests().size(), f.requests);
@@ -98,7 +98,7 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
             EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern),
                       QStringLiteral("C900 %1 C901").arg(f.cv));
         }
-        EXPECT_EQ(ctx.decoder_typ, f.requests > 1 ? 8 : 1) << "family only from a known reply";
+        EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 8 : 1) << "family only from a known reply";
     }
 }
 
@@ -113,17 +113,17 @@ TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaption)
 
 TEST_F(SchreibeCv, ResetAsksFirstAndNoSendsNothing)
 {
-    ctx.decoder_typ = 7;
+    ctx.decoder.decoder_typ = 7;
     ui.answerMessage(Answer::No, "M90\r\n\r\nM92 3 M93\r\n\r\nM91");
     EXPECT_FALSE(write(59, 3));
     EXPECT_TRUE(sim.received().isEmpty());
-    EXPECT_EQ(ctx.antwort, Answer::No);
+    EXPECT_EQ(ctx.texts.antwort, Answer::No);
 }
 
 TEST_F(SchreibeCv, ResetLocksTheEditorUntilTheNextRead)
 {
     sim.setFamily("27");
-    ctx.decoder_typ = 7;
+    ctx.decoder.decoder_typ = 7;
     haupt.list = QStringList{"CV1  = 3"};
     ui.answerMessage(Answer::Yes).answerMessage(Answer::Ok, "M85\r\nM87\r\nM86");
 
@@ -145,8 +145,8 @@ TEST_F(SchreibeCv, ResetLocksTheEditorUntilTheNextRead)
 TEST_F(SchreibeCv, ResetOfTheXtModuleAsksWithoutTheValue)
 {
     sim.setFamily("80");
-    ctx.decoder_typ = 80;
-    ctx.serie_aktiv = true; // the reset's messages show inside a series too
+    ctx.decoder.decoder_typ = 80;
+    ctx.link.serie_aktiv = true; // the reset's messages show inside a series too
     ui.answerMessage(Answer::Yes, "M90\r\n\r\nM91").answerMessage(Answer::Ok, "M85\r\nM86");
     EXPECT_TRUE(write(59, 1));
     EXPECT_FALSE(ui.messages.first().contains("M92"));
@@ -154,12 +154,12 @@ TEST_F(SchreibeCv, ResetOfTheXtModuleAsksWithoutTheValue)
 
 TEST_F(SchreibeCv, Cv99NeedsSublevelThree)
 {
-    ctx.decoder_sublevel = 2;
+    ctx.decoder.decoder_sublevel = 2;
     ui.answerMessage(Answer::Ok, "M296");
     EXPECT_FALSE(write(99, 4));
     EXPECT_TRUE(sim.received().isEmpty());
 
-    ctx.decoder_sublevel = 3;
+    ctx.decoder.decoder_sublevel = 3;
     ui.answerMessage(Answer::Ok, "CV 99  M297");
     EXPECT_TRUE(write(99, 4));
 }
@@ -180,10 +180,10 @@ TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
 
 TEST_F(SchreibeCv, PortThatCannotBeOpenedEndsTheProgram)
 {
-    ctx.com_geraet = QStringLiteral("/dev/ordavi-no-such-port");
+    ctx.link.com_geraet = QStringLiteral("/dev/ordavi-no-such-port");
     ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port");
     EXPECT_THROW(write(29, 6), ProgramEnded);
-    EXPECT_FALSE(ctx.link_belegt);
+    EXPECT_FALSE(ctx.link.link_belegt);
 }
 
 TEST_F(SchreibeCv, ValuesThatFitNoFrameAreNotSent)
@@ -196,14 +196,14 @@ TEST_F(SchreibeCv, ValuesThatFitNoFrameAreNotSent)
 
 TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
 {
-    ctx.serie_aktiv = true;
+    ctx.link.serie_aktiv = true;
     // A module slow to identify itself, so that the event loop runs while the write waits.
     sim.setReplyDelay(std::chrono::milliseconds(20), "%");
     bool inner = true;
     QTimer::singleShot(0, [&] {
-        ctx.aktuelle_cv = 30;
+        ctx.editor.aktuelle_cv = 30;
         inner = schreibe_cv(ctx, 9);
-        ctx.aktuelle_cv = 29;
+        ctx.editor.aktuelle_cv = 29;
     });
     EXPECT_TRUE(write(29, 6));
     EXPECT_FALSE(inner);

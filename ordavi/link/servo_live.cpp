@@ -10,35 +10,35 @@ namespace {
 void sendPosition(Context& ctx, int selector, quint8 wert)
 {
     ensurePortOpenOrEnd(ctx);
-    ctx.empfangs_puffer = flushInput(ctx);
-    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer = flushInput(ctx);
+    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return;
     }
-    const auto family = Protocol::familyOf(ctx.empfangs_puffer, Protocol::Families::WithoutXt81AndTrailer);
+    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81AndTrailer);
     if (!family) {
         reportUnknownDevice(ctx);
         return;
     }
-    ctx.decoder_typ = *family;
+    ctx.decoder.decoder_typ = *family;
 
-    ctx.empfangs_puffer.clear();
-    if (!exchangeRequest(ctx, Protocol::ServoPosition, 1, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer.clear();
+    if (!exchangeRequest(ctx, Protocol::ServoPosition, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         showMessageNumber(ctx, 294);
         return;
     }
 
-    ctx.empfangs_puffer = flushInput(ctx);
-    ctx.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({selector, wert}));
-    if (!exchange(ctx, 1, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer = flushInput(ctx);
+    ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({selector, wert}));
+    if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer))
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer))
         showMessage(ctx, messageText(ctx, 83) + QStringLiteral("\r\n") + messageText(ctx, 84));
 }
 

@@ -31,7 +31,7 @@ TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)
         EXPECT_TRUE(c.send(ctx, c.wert));
         EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWM", c.frame}));
     }
-    EXPECT_EQ(ctx.decoder_typ, 80);
+    EXPECT_EQ(ctx.decoder.decoder_typ, 80);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -58,20 +58,20 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
         resetSim();
         sim.setFamily(f.family);
         sim.setFault(f.fault);
-        ctx.decoder_typ = 5;
+        ctx.decoder.decoder_typ = 5;
         ui.answerMessage(Answer::Ok, f.message);
 
         EXPECT_TRUE(servo_live2(ctx, 100));
 
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(sim.requests().size(), f.requests);
-        EXPECT_EQ(ctx.decoder_typ, f.requests > 1 ? 80 : 5);
+        EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 80 : 5);
     }
 }
 
 TEST_F(ServoLive, TickThatFindsTheLinkBusyIsSkipped)
 {
-    ctx.link_belegt = true;
+    ctx.link.link_belegt = true;
     EXPECT_FALSE(servo_live3(ctx, 120));
     EXPECT_TRUE(sim.received().isEmpty());
 }

@@ -20,30 +20,30 @@ QByteArray stk500Telegram(const QList<int>& vorlage, int folge, int laenge)
 
 void telegramm_7(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 7);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 7);
 }
 
 void telegramm_9(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 9);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 9);
 }
 
 void telegramm_12(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 12);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 12);
 }
 
 void telegramm_13(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 13);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 13);
 }
 
 void telegramm_18(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 18);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 18);
 }
 
 void telegramm_20(Context& ctx, const QList<int>& vorlage, int folge)
 {
-    ctx.sende_puffer = stk500Telegram(vorlage, folge, 20);
+    ctx.link.sende_puffer = stk500Telegram(vorlage, folge, 20);
 }

@@ -49,7 +49,7 @@ TEST(Stk500Telegrams, EachBuilderGivesItsFrameByteForByte)
     Context ctx(ui, settings);
     for (const Case& c : cases) {
         c.builder(ctx, c.vorlage, c.folge);
-        EXPECT_EQ(ctx.sende_puffer, c.telegram) << "length " << c.telegram.size();
+        EXPECT_EQ(ctx.link.sende_puffer, c.telegram) << "length " << c.telegram.size();
     }
 }
 

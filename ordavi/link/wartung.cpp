@@ -17,10 +17,10 @@ const QByteArray headerAddress = Protocol::bytes({0x02, 0x28});
 // a wrong text would put stray bytes into the decoder's log.
 QByteArray entryPayload(const Context& ctx, bool header, const QString& text)
 {
-    const QByteArray code = toCp1252(ctx.wartung_zusatz);
+    const QByteArray code = toCp1252(ctx.link.wartung_zusatz);
     if (code.size() != 2)
         return {};
-    if (ctx.wartung_lang) {
+    if (ctx.link.wartung_lang) {
         if (text.size() != 6)
             return {};
         return headerAddress + toCp1252(text) + code;
@@ -47,34 +47,34 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
     }
 
     ensurePortOpenOrEnd(ctx);
-    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.link.empfangs_puffer = flushInput(ctx);
     // Any two characters answer: the log is written whatever the family.
-    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.empfangs_puffer)) {
+    if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return false;
     }
-    ctx.empfangs_puffer.clear();
+    ctx.link.empfangs_puffer.clear();
     const QByteArray command = header ? Protocol::LogHeader : Protocol::LogEntry;
-    if (!exchangeRequest(ctx, command, 1, ctx.empfangs_puffer)) {
+    if (!exchangeRequest(ctx, command, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return false;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         showMessageNumber(ctx, 294);
         return false;
     }
 
-    ctx.empfangs_puffer = flushInput(ctx);
-    ctx.sende_puffer = Protocol::frameWithCheck(payload);
-    if (!exchange(ctx, 1, ctx.empfangs_puffer)) {
+    ctx.link.empfangs_puffer = flushInput(ctx);
+    ctx.link.sende_puffer = Protocol::frameWithCheck(payload);
+    if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
         return false;
     }
-    if (!Protocol::acknowledged(ctx.empfangs_puffer)) {
+    if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         showMessage(ctx, messageText(ctx, 83) + QStringLiteral("\r\n") + messageText(ctx, 84));
         return false;
     }
-    if (!ctx.serie_aktiv && !ctx.ohne_meldung)
+    if (!ctx.link.serie_aktiv && !ctx.link.ohne_meldung)
         showMessageNumber(ctx, 295);
     return true;
 }

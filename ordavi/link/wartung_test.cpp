@@ -11,8 +11,8 @@ using Wartung = LinkTest;
 
 TEST_F(Wartung, HeaderGoesWithItsAddressAndSixCharacters)
 {
-    ctx.wartung_zusatz = "01";
-    ctx.wartung_lang = true;
+    ctx.link.wartung_zusatz = "01";
+    ctx.link.wartung_lang = true;
     ui.answerMessage(Answer::Ok, "M295");
 
     EXPECT_TRUE(wartung_schreiben(ctx, "01 Kundendienst", "KAMP17"));
@@ -27,8 +27,8 @@ TEST_F(Wartung, EntryTakesDayMonthAndYearOfTheDate)
     SimFault otherCode = simFault(Kind::OtherFamily, "%");
     otherCode.otherFamily = "xy";
     sim.setFault(otherCode);
-    ctx.wartung_zusatz = "12";
-    ctx.ohne_meldung = true;
+    ctx.link.wartung_zusatz = "12";
+    ctx.link.ohne_meldung = true;
 
     EXPECT_TRUE(wartung_schreiben(ctx, "12 Reifen gewechselt", "05.03.2024"));
 
@@ -53,18 +53,18 @@ TEST_F(Wartung, TextThatDoesNotFitItsFrameIsRefusedBeforeTheWire)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ctx.wartung_zusatz = c.code;
-        ctx.wartung_lang = c.lang;
+        ctx.link.wartung_zusatz = c.code;
+        ctx.link.wartung_lang = c.lang;
         ui.answerMessage(Answer::Ok, "M573");
         EXPECT_FALSE(wartung_schreiben(ctx, c.line, c.text));
     }
     EXPECT_TRUE(sim.received().isEmpty());
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
 }
 
 TEST_F(Wartung, RefusalsAreReported)
 {
-    ctx.wartung_zusatz = "12";
+    ctx.link.wartung_zusatz = "12";
     sim.setFault(simFault(Kind::Refusal, "EWB"));
     ui.answerMessage(Answer::Ok, "M294");
     EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024"));

@@ -66,7 +66,7 @@ bool Aktive_COM::canOpen(int port, const QString& device) const
 {
     // Opening a device twice succeeds on this system, so the port the program holds open is
     // taken to be busy, as it would be to any other program.
-    if (port == ctx_.com_nummer && ctx_.MSComm1.isOpen())
+    if (port == ctx_.link.com_nummer && ctx_.link.MSComm1.isOpen())
         return false;
     SerialPort trial;
     trial.setDevice(device);
@@ -84,10 +84,10 @@ void Aktive_COM::Command1_Click()
         const QString device = haupt_.COM->itemData(port - 1).toString();
         if (canOpen(port, device)) {
             List1->addItem(portLine(port, available, device));
-        } else if (port == ctx_.com_nummer) {
+        } else if (port == ctx_.link.com_nummer) {
             // The program's own port: held since a decoder was read through it.
             List1->addItem(
-                portLine(port, ctx_.decoder_gelesen ? QStringLiteral("Trellis") : available, device));
+                portLine(port, ctx_.editor.decoder_gelesen ? QStringLiteral("Trellis") : available, device));
         }
     }
 }
@@ -110,13 +110,13 @@ void Aktive_COM::List1_Click()
 void Aktive_COM::Command3_Click()
 {
     if (Selected_COM < 1 || Selected_COM > haupt_.COM->count()) {
-        ctx_.meldung = messageText(ctx_, 244);
-        ctx_.ui.message(ctx_.meldung);
+        ctx_.texts.meldung = messageText(ctx_, 244);
+        ctx_.ui.message(ctx_.texts.meldung);
         return;
     }
     haupt_.selectComIndex(Selected_COM - 1);
-    if (ctx_.MSComm1.isOpen())
-        ctx_.MSComm1.close();
+    if (ctx_.link.MSComm1.isOpen())
+        ctx_.link.MSComm1.close();
     haupt_.List1->clear();
     accept();
 }

@@ -47,8 +47,8 @@ TEST_F(AktiveComTest, ScanListsTheDevicesThatOpenEachTimeItRuns)
         devices << missing;
     devices << sim.devicePath(); // port 32 is never tried
     offer(devices);
-    ctx.com_nummer = 2;
-    ctx.decoder_gelesen = false;
+    ctx.link.com_nummer = 2;
+    ctx.editor.decoder_gelesen = false;
     Aktive_COM scan(ctx, window);
 
     scan.Command1_Click();
@@ -66,18 +66,18 @@ TEST_F(AktiveComTest, ThePortTheProgramHoldsIsMarkedOnceADecoderWasRead)
 {
     offer({sim.devicePath(), otherSim.devicePath()});
     window.selectComIndex(0);
-    ASSERT_TRUE(ctx.MSComm1.open());
+    ASSERT_TRUE(ctx.link.MSComm1.open());
     Aktive_COM scan(ctx, window);
 
-    ctx.decoder_gelesen = true;
+    ctx.editor.decoder_gelesen = true;
     scan.Command1_Click();
-    ctx.decoder_gelesen = false;
+    ctx.editor.decoder_gelesen = false;
     scan.Command1_Click();
     EXPECT_EQ(lines(scan), (QStringList{QStringLiteral("COM 1 Trellis  ") + sim.devicePath(),
                                         QStringLiteral("COM 2 verfügbar  ") + otherSim.devicePath(),
                                         QStringLiteral("COM 1 verfügbar  ") + sim.devicePath(),
                                         QStringLiteral("COM 2 verfügbar  ") + otherSim.devicePath()}));
-    EXPECT_TRUE(ctx.MSComm1.isOpen()) << "the scan leaves the program's port alone";
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "the scan leaves the program's port alone";
 }
 
 TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
@@ -87,7 +87,7 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
         devices << (port % 2 == 0 ? sim.devicePath() : missing);
     offer(devices);
     window.selectComIndex(1);
-    ASSERT_TRUE(ctx.MSComm1.open());
+    ASSERT_TRUE(ctx.link.MSComm1.open());
     Aktive_COM scan(ctx, window);
     scan.Command1_Click();
     ASSERT_EQ(scan.List1->count(), 6);
@@ -100,9 +100,9 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
 
     EXPECT_EQ(scan.result(), QDialog::Accepted);
     EXPECT_EQ(window.COM->currentIndex(), 11);
-    EXPECT_EQ(ctx.com_nummer, 12);
-    EXPECT_EQ(ctx.com_geraet, sim.devicePath());
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_EQ(ctx.link.com_nummer, 12);
+    EXPECT_EQ(ctx.link.com_geraet, sim.devicePath());
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(window.List1->count(), 0);
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("12"));
 }
@@ -110,14 +110,14 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
 TEST_F(AktiveComTest, TakingOverWithoutAChosenLineAsksForOne)
 {
     offer({sim.devicePath()});
-    const int before = ctx.com_nummer;
+    const int before = ctx.link.com_nummer;
     Aktive_COM scan(ctx, window);
     int closed = 0;
     QObject::connect(&scan, &QDialog::finished, [&] { ++closed; });
     ui.answerMessage(Answer::Ok, QStringLiteral("T244"));
     scan.Command3_Click();
     EXPECT_EQ(closed, 0);
-    EXPECT_EQ(ctx.com_nummer, before);
+    EXPECT_EQ(ctx.link.com_nummer, before);
 }
 
 TEST_F(AktiveComTest, MenuOpensTheScanWhichHidesTheIdentityLines)
@@ -142,13 +142,13 @@ TEST_F(AktiveComTest, PortChoiceWaitsForTheRunningTransaction)
 {
     offer({sim.devicePath(), otherSim.devicePath()});
     window.selectComIndex(0);
-    ASSERT_TRUE(ctx.MSComm1.open());
-    ctx.link_belegt = true;
+    ASSERT_TRUE(ctx.link.MSComm1.open());
+    ctx.link.link_belegt = true;
     window.selectComIndex(1);
     EXPECT_EQ(window.COM->currentIndex(), 0);
-    EXPECT_EQ(ctx.com_nummer, 1);
-    EXPECT_TRUE(ctx.MSComm1.isOpen());
-    ctx.link_belegt = false;
+    EXPECT_EQ(ctx.link.com_nummer, 1);
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen());
+    ctx.link.link_belegt = false;
 }
 
 TEST_F(AktiveComTest, CtrlXInThePortChooserAsksForTheSplashWindow)

@@ -26,10 +26,10 @@ struct Row
 
 Row decisionRow(const Context& ctx)
 {
-    const bool no = ctx.abfrage_antwort == 7;
-    const bool upper = ctx.decoder_sublevel >= 2;
-    const bool option = ctx.byte80_option != 0;
-    if (ctx.decoder_typ <= 6) {
+    const bool no = ctx.editor.abfrage_antwort == 7;
+    const bool upper = ctx.decoder.decoder_sublevel >= 2;
+    const bool option = ctx.decoder.byte80_option != 0;
+    if (ctx.decoder.decoder_typ <= 6) {
         if (no && upper)
             return {{{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 139}}, Preparation::None, true};
         if (no)
@@ -41,7 +41,7 @@ Row decisionRow(const Context& ctx)
     const std::vector<CvSpan> filled = {{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
     if (no && upper)
         return {filled, Preparation::Filling};
-    if (no && ctx.decoder_typ == 57)
+    if (no && ctx.decoder.decoder_typ == 57)
         return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 139}, {180, 181}}};
     if (no)
         return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 159}}};
@@ -90,15 +90,15 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 QList<ConfirmationLine> confirmationLines(Context& ctx)
 {
     const Row row = decisionRow(ctx);
-    const std::optional<Words> userWords = row.languageWords ? languageWords(ctx.sprach_index) : kGerman;
+    const std::optional<Words> userWords = row.languageWords ? languageWords(ctx.texts.sprach_index) : kGerman;
     QList<ConfirmationLine> lines;
-    const int last = std::min(ctx.cv_anzahl, 200);
+    const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
         if (!within(cv, row.cvs))
             continue;
-        QString& current = ctx.cv_tabelle(cv, 2);
-        QString& pending = ctx.cv_tabelle(cv, 15);
-        if (row.preparation == Preparation::IntegerNormalisation && ctx.fahrstufen_neu) {
+        QString& current = ctx.editor.cv_tabelle(cv, 2);
+        QString& pending = ctx.editor.cv_tabelle(cv, 15);
+        if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
             current = QString::number(leadingInt(current));
@@ -110,16 +110,16 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         }
         if (!userWords)
             continue;
-        const QString& readBack = ctx.cv_rueckgelesen[cv];
-        const QString& heading = ctx.erklaerungen(cv, 1);
+        const QString& readBack = ctx.link.cv_rueckgelesen[cv];
+        const QString& heading = ctx.editor.erklaerungen(cv, 1);
         if (readBack != current) {
             if (!heading.contains(userWords->notUsed)) {
                 lines.append({cv, lineText(cv, *userWords, readBack, current)});
-                ctx.abfrage_spalte[cv] = 2;
+                ctx.editor.abfrage_spalte[cv] = 2;
             }
         } else if (!pending.isEmpty() && pending != readBack && !heading.contains(kGerman.notUsed)) {
             lines.append({cv, lineText(cv, kGerman, readBack, pending)});
-            ctx.abfrage_spalte[cv] = 15;
+            ctx.editor.abfrage_spalte[cv] = 15;
         }
     }
     return lines;
@@ -128,11 +128,11 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
 void queueMarked(Context& ctx, const QList<int>& markedCvs)
 {
     for (int cv = 1; cv <= 200; ++cv)
-        ctx.cv_sende_liste[cv].clear();
+        ctx.editor.cv_sende_liste[cv].clear();
     for (const int cv : markedCvs) {
         if (cv < 1 || cv > 200)
             continue;
-        const int column = ctx.abfrage_spalte[cv] == 2 ? 2 : 15;
-        ctx.cv_sende_liste[cv] = ctx.cv_tabelle(cv, column);
+        const int column = ctx.editor.abfrage_spalte[cv] == 2 ? 2 : 15;
+        ctx.editor.cv_sende_liste[cv] = ctx.editor.cv_tabelle(cv, column);
     }
 }

@@ -77,21 +77,21 @@ void CV_Abfrage::Command3_Click()
         if (CV_Update->item(i)->checkState() == Qt::Checked)
             marked << CV_Update->item(i)->data(Qt::UserRole).toInt();
     }
-    if (marked.contains(162) && ctx_.aktuelle_cv == 162) {
-        ctx_.meldung = messageText(ctx_, 478);
-        ctx_.antwort =
-            ctx_.ui.messageBox({ctx_.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")});
+    if (marked.contains(162) && ctx_.editor.aktuelle_cv == 162) {
+        ctx_.texts.meldung = messageText(ctx_, 478);
+        ctx_.texts.antwort =
+            ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")});
         // Cancel on this question keeps the user in the list, with nothing queued.
-        if (ctx_.antwort == Answer::Cancel)
+        if (ctx_.texts.antwort == Answer::Cancel)
             return;
     }
     queueMarked(ctx_, marked);
-    ctx_.lesen_aktiv = true;
+    ctx_.decoding.lesen_aktiv = true;
     accept();
 }
 
 void CV_Abfrage::Command4_Click()
 {
-    ctx_.abbruch = true;
+    ctx_.results.abbruch = true;
     reject();
 }

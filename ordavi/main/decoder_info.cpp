@@ -35,25 +35,25 @@ QString familyLine(int decoder_typ)
 
 QString decoderInfoText(const Context& ctx, const QString& programFolder)
 {
-    QString text = messageText(ctx, 15) + QStringLiteral(" ") + ctx.ident_feld_a.left(6) + kCrLf;
-    text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.firmware_nr) + kCrLf;
-    text += familyLine(ctx.decoder_typ) + kCrLf;
+    QString text = messageText(ctx, 15) + QStringLiteral(" ") + ctx.decoding.ident_feld_a.left(6) + kCrLf;
+    text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.decoder.firmware_nr) + kCrLf;
+    text += familyLine(ctx.decoder.decoder_typ) + kCrLf;
     text += messageText(ctx, 17) +
-            (ctx.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) + kCrLf;
-    if (ctx.decoder_typ < 80)
-        text += messageText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.listen_version) + kCrLf;
+            (ctx.decoder.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) + kCrLf;
+    if (ctx.decoder.decoder_typ < 80)
+        text += messageText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.decoder.listen_version) + kCrLf;
     else
-        text += messageText(ctx, 18) + QString::number(ctx.xt_version) + kCrLf;
+        text += messageText(ctx, 18) + QString::number(ctx.decoder.xt_version) + kCrLf;
 
-    if (ctx.firmware_nr != 6)
-        return text + messageText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.standard_datei + kCrLf +
-               ctx.zusatz_datei + kCrLf;
+    if (ctx.decoder.firmware_nr != 6)
+        return text + messageText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.editor.standard_datei + kCrLf +
+               ctx.editor.zusatz_datei + kCrLf;
 
     QString explanation;
     QString list;
-    if (ctx.decoder_typ == 7 || ctx.decoder_typ == 8) {
-        explanation = laneControlExplanationFile(ctx.decoder_typ, ctx.sprach_index);
-        list = laneControlListFile(ctx.decoder_typ, ctx.sprach_index);
+    if (ctx.decoder.decoder_typ == 7 || ctx.decoder.decoder_typ == 8) {
+        explanation = laneControlExplanationFile(ctx.decoder.decoder_typ, ctx.texts.sprach_index);
+        list = laneControlListFile(ctx.decoder.decoder_typ, ctx.texts.sprach_index);
     }
     const QString folder = QDir::toNativeSeparators(programFolder) + QDir::separator();
     return text + folder + explanation + kCrLf + folder + list;

@@ -243,18 +243,18 @@ bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 void Hauptform::changeEvent(QEvent* event)
 {
     // The first activation after the load gives the read button the focus.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ctx_.fokus_gesetzt &&
-        ctx_.fenster_geladen) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ctx_.editor.fokus_gesetzt &&
+        ctx_.editor.fenster_geladen) {
         Start->setFocus();
-        ctx_.fokus_gesetzt = true;
+        ctx_.editor.fokus_gesetzt = true;
     }
     QMainWindow::changeEvent(event);
 }
 
 void Hauptform::message(const QString& text)
 {
-    ctx_.meldung = text;
-    ctx_.antwort = ctx_.ui.message(text);
+    ctx_.texts.meldung = text;
+    ctx_.texts.antwort = ctx_.ui.message(text);
 }
 
 QString Hauptform::var(int n) const
@@ -282,7 +282,7 @@ void Hauptform::setValueText(const QString& text)
 QString Hauptform::currentValue() const
 {
     const int row = leadingInt(CV_Nummer->currentText());
-    return row >= 0 && row < CvTable::rows ? ctx_.cv_tabelle(row, 2) : QString();
+    return row >= 0 && row < CvTable::rows ? ctx_.editor.cv_tabelle(row, 2) : QString();
 }
 
 void Hauptform::refuse()
@@ -335,7 +335,7 @@ void Hauptform::replaceListLines(const QStringList& lines)
 
 bool Hauptform::writeCv(int cv, int value)
 {
-    ctx_.aktuelle_cv = cv;
+    ctx_.editor.aktuelle_cv = cv;
     return services_.schreibe_cv(value);
 }
 
@@ -363,5 +363,5 @@ void Hauptform::endEdit()
     Enter_Taste->setVisible(false);
     Alle_speichern->setEnabled(true);
     Einzelne_speichern->setEnabled(true);
-    ctx_.markierungen = false;
+    ctx_.editor.markierungen = false;
 }

@@ -36,16 +36,16 @@ void Hauptform::selectCvIndex(int index)
 
 void Hauptform::CV_Nummer_Click()
 {
-    ctx_.anzeige_aktiv = true;
+    ctx_.editor.anzeige_aktiv = true;
     CV_Wert->setEnabled(true);
     const int index = CV_Nummer->currentIndex();
     if (index < 0 || index + 1 >= CvTable::rows)
         return;
     const int n = index + 1;
-    ctx_.aktuelle_cv = n;
-    const CvTable& table = ctx_.cv_tabelle;
+    ctx_.editor.aktuelle_cv = n;
+    const CvTable& table = ctx_.editor.cv_tabelle;
 
-    if ((n == 2 || n == 5) && ctx_.decoder_sublevel < 2) {
+    if ((n == 2 || n == 5) && ctx_.decoder.decoder_sublevel < 2) {
         message(var(n == 2 ? 216 : 219) + kCrLf + var(217) + kCrLf + var(218) + kCrLf);
         CV_Wert->setEnabled(false);
         return;
@@ -55,13 +55,13 @@ void Hauptform::CV_Nummer_Click()
     CV_Wert->setText(table(n, 2));
     Bezeichnung->setPlainText(table(n, 4));
 
-    const int family = ctx_.decoder_typ;
+    const int family = ctx_.decoder.decoder_typ;
     if ((family >= 0 && family <= 8) || family == 80) {
         const auto pair = [&](int high, int low) {
             return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
         };
         if (n == 7)
-            Bezeichnung->setPlainText(QStringLiteral("Decoder = ") + ctx_.ident_feld_b.left(8));
+            Bezeichnung->setPlainText(QStringLiteral("Decoder = ") + ctx_.decoding.ident_feld_b.left(8));
         else if (n == 11 || n == 12)
             Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
         else if (n == 13 || n == 14)
@@ -80,7 +80,7 @@ void Hauptform::CV_Nummer_Click()
         var_Text->clear();
     showExplanation(n);
 
-    switch (bitBoxesFor(family, ctx_.variante, ctx_.firmware_nr, n)) {
+    switch (bitBoxesFor(family, ctx_.decoder.variante, ctx_.decoder.firmware_nr, n)) {
     case BitBoxShow::Shown: {
         bits_ein();
         const int value = leadingInt(CV_Wert->text());
@@ -97,21 +97,21 @@ void Hauptform::CV_Nummer_Click()
         break;
     }
     showAddressMode(n);
-    ctx_.anzeige_aktiv = false;
+    ctx_.editor.anzeige_aktiv = false;
 }
 
 void Hauptform::captionSingleWrite(int n)
 {
     QString caption;
-    if (ctx_.fahrstufen_offen) {
+    if (ctx_.editor.fahrstufen_offen) {
         caption = QStringLiteral("CV %1").arg(n) + cap(930);
-    } else if (ctx_.decoder_typ >= 80) {
+    } else if (ctx_.decoder.decoder_typ >= 80) {
         caption = cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
     } else {
         QString middle = QStringLiteral(" %1 ").arg(n);
-        if (ctx_.wartung_nr > 0 && (n == 11 || n == 12))
+        if (ctx_.decoder.wartung_nr > 0 && (n == 11 || n == 12))
             middle = QStringLiteral("11, CV12 ");
-        else if (ctx_.wartung_nr > 0 && (n == 13 || n == 14))
+        else if (ctx_.decoder.wartung_nr > 0 && (n == 13 || n == 14))
             middle = QStringLiteral("13, CV14 ");
         caption = cap(900) + middle + cap(901);
     }
@@ -121,10 +121,10 @@ void Hauptform::captionSingleWrite(int n)
 void Hauptform::showExplanation(int n)
 {
     if (n == 7) {
-        Zusatz_Text->setPlainText(QStringLiteral("Firmware ") + ctx_.ident_feld_a.left(6));
+        Zusatz_Text->setPlainText(QStringLiteral("Firmware ") + ctx_.decoding.ident_feld_a.left(6));
         return;
     }
-    const ExplanationTable& lines = ctx_.erklaerungen;
+    const ExplanationTable& lines = ctx_.editor.erklaerungen;
     QString text = lines(n, 1) + kCrLf + kCrLf + lines(n, 2) + kCrLf;
     for (int k = 3; k <= 70 && !lines(n, k).isEmpty(); ++k)
         text += lines(n, k) + kCrLf;
@@ -136,14 +136,14 @@ void Hauptform::showExplanation(int n)
 void Hauptform::showAddressMode(int n)
 {
     const bool addressCv = n >= 11 && n <= 14;
-    if (ctx_.wartung_nr > 0 && addressCv) {
+    if (ctx_.decoder.wartung_nr > 0 && addressCv) {
         CV_Nummer->setVisible(false);
         CV_Wert->setVisible(false);
         Label3[0]->setVisible(false);
         Label2->setText(QStringLiteral("Servo"));
         Servo_Addr->setVisible(true);
         Label8->setVisible(true);
-        Servo_Addr->setText(QString::number(addressWord(ctx_.empfangs_puffer, n <= 12 ? 353 : 355)));
+        Servo_Addr->setText(QString::number(addressWord(ctx_.link.empfangs_puffer, n <= 12 ? 353 : 355)));
         return;
     }
     if (!addressCv) {
@@ -158,17 +158,17 @@ void Hauptform::showAddressMode(int n)
 
 void Hauptform::List1_DblClick()
 {
-    if (ctx_.markierungen)
+    if (ctx_.editor.markierungen)
         return;
-    ctx_.anzeige_aktiv = true;
-    if (ctx_.gesuchte_cv > 0) {
-        const QString wanted = QStringLiteral("CV%1").arg(ctx_.gesuchte_cv);
+    ctx_.editor.anzeige_aktiv = true;
+    if (ctx_.editor.gesuchte_cv > 0) {
+        const QString wanted = QStringLiteral("CV%1").arg(ctx_.editor.gesuchte_cv);
         for (int i = 0; i < List1->count(); ++i) {
             List1->setCurrentRow(i);
             if (List1->item(i)->text().startsWith(wanted))
                 break;
         }
-        ctx_.gesuchte_cv = 0;
+        ctx_.editor.gesuchte_cv = 0;
     }
     const QString line = List1->currentItem() ? List1->currentItem()->text() : QString();
     if (line.startsWith(QStringLiteral("CV"))) {
@@ -188,7 +188,7 @@ void Hauptform::List1_DblClick()
                 selectCvIndex(97 - int(*step));
         }
     }
-    ctx_.anzeige_aktiv = false;
+    ctx_.editor.anzeige_aktiv = false;
     CV_Wert->setEnabled(true);
 }
 
@@ -209,11 +209,11 @@ std::array<QCheckBox*, 8> Hauptform::bitBoxes() const
 
 void Hauptform::mnu_index()
 {
-    if (ctx_.bild_kopie.size() >= 505 && ctx_.bild_kopie.at(504) != 0) {
+    if (ctx_.decoder.bild_kopie.size() >= 505 && ctx_.decoder.bild_kopie.at(504) != 0) {
         showFeatureWindow(QStringLiteral("Suchen_Index"));
-        if (ctx_.gesuchte_cv > 0)
+        if (ctx_.editor.gesuchte_cv > 0)
             List1_DblClick();
-        ctx_.gesuchte_cv = 0;
+        ctx_.editor.gesuchte_cv = 0;
     } else {
         message(var(282));
     }

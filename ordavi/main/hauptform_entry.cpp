@@ -43,7 +43,7 @@ bool Hauptform::valueKey(QKeyEvent* key)
 
 void Hauptform::CV_Wert_Change()
 {
-    if (!ctx_.fenster_geladen)
+    if (!ctx_.editor.fenster_geladen)
         return;
     if (!CV_Wert->text().isEmpty()) {
         if (leadingInt(CV_Wert->text()) > 255)
@@ -52,11 +52,11 @@ void Hauptform::CV_Wert_Change()
             CV_Wert->setText(QStringLiteral("0"));
     }
     const QString text = CV_Wert->text();
-    if (ctx_.aktuelle_cv == 52 && text.size() >= 3 && leadingInt(text) % 2 != 0) {
+    if (ctx_.editor.aktuelle_cv == 52 && text.size() >= 3 && leadingInt(text) % 2 != 0) {
         message(var(220) + QStringLiteral("\r\n") + var(221));
-        CV_Wert->setText(ctx_.cv_tabelle(52, 2));
+        CV_Wert->setText(ctx_.editor.cv_tabelle(52, 2));
     }
-    if (!ctx_.anzeige_aktiv)
+    if (!ctx_.editor.anzeige_aktiv)
         markEdit(CV_Wert);
 }
 
@@ -85,7 +85,7 @@ void Hauptform::Enter_Taste_Click()
         Test_CV_wert();
         return;
     }
-    if (ctx_.korrektur2 == 0) {
+    if (ctx_.decoder.korrektur2 == 0) {
         const int a = leadingInt(Servo_Addr->text());
         const int g = (a - 1) / 4 + 1;
         High_Part = (a - 1) / 256;
@@ -97,7 +97,7 @@ void Hauptform::Enter_Taste_Click()
 
 void Hauptform::Servo_Addr_Change()
 {
-    if (!ctx_.fenster_geladen)
+    if (!ctx_.editor.fenster_geladen)
         return;
     const QString text = Servo_Addr->text();
     const int cv = leadingInt(CV_Nummer->currentText());
@@ -111,9 +111,9 @@ void Hauptform::Servo_Addr_Change()
     if (!digits) {
         message(var(603));
         if (cv == 11 || cv == 12)
-            Servo_Addr->setText(QString::number(ctx_.servo1_adresse));
+            Servo_Addr->setText(QString::number(ctx_.decoding.servo1_adresse));
         else if (cv == 13 || cv == 14)
-            Servo_Addr->setText(QString::number(ctx_.servo2_adresse));
+            Servo_Addr->setText(QString::number(ctx_.decoding.servo2_adresse));
     } else if (!text.isEmpty()) {
         if (leadingInt(text) > 2000)
             Servo_Addr->setText(QStringLiteral("2000"));
@@ -122,7 +122,7 @@ void Hauptform::Servo_Addr_Change()
     }
     if (cv > 1)
         CV_Wert->setText(Servo_Addr->text());
-    if (!ctx_.anzeige_aktiv)
+    if (!ctx_.editor.anzeige_aktiv)
         markEdit(Servo_Addr);
 }
 
@@ -142,7 +142,7 @@ void Hauptform::bits_aus()
 
 void Hauptform::bits_zu_wert()
 {
-    if (!boxesComposeValue(ctx_.decoder_typ, ctx_.variante, ctx_.firmware_nr, ctx_.aktuelle_cv))
+    if (!boxesComposeValue(ctx_.decoder.decoder_typ, ctx_.decoder.variante, ctx_.decoder.firmware_nr, ctx_.editor.aktuelle_cv))
         return;
     const auto weight = [](QCheckBox* box, int w) { return box->isChecked() ? w : 0; };
     // Three writes, as the value box has always seen them: each runs its input rules.

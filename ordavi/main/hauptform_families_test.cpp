@@ -204,8 +204,8 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
     for (const int n : c.notices)
         ui.answerMessage(Answer::Ok, text(n));
     window.Start_Click();
-    ASSERT_TRUE(ctx.decoder_gelesen) << shownMessages().toStdString();
-    ASSERT_EQ(ctx.kennung_vorher, QString::fromLatin1(c.code));
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(c.code));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
     const QStringList lines = listLines(window);
@@ -222,7 +222,7 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
 
         ASSERT_LT(cv - 1, window.CV_Nummer->count()) << "the chooser does not offer CV" << cv;
         window.selectCvIndex(cv - 1);
-        EXPECT_EQ(ctx.aktuelle_cv, cv);
+        EXPECT_EQ(ctx.editor.aktuelle_cv, cv);
         EXPECT_EQ(window.CV_Wert->text(), value) << "CV" << cv;
     }
     EXPECT_TRUE(ui.allUsed());
@@ -267,7 +267,7 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
     EXPECT_TRUE(lines.contains(cvLine(150, QStringLiteral("255"))));
     window.selectCvIndex(161);
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("3"));
-    EXPECT_TRUE(ctx.decoder_gelesen);
+    EXPECT_TRUE(ctx.editor.decoder_gelesen);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 

@@ -51,14 +51,14 @@ void Hauptform::showFeatureWindow(const QString& name)
 
 void Hauptform::readUnlessCancelled()
 {
-    if (!ctx_.abbruch)
+    if (!ctx_.results.abbruch)
         services_.lese_alle_cv();
-    ctx_.abbruch = false;
+    ctx_.results.abbruch = false;
 }
 
 void Hauptform::servoSetup()
 {
-    const QString type = ctx_.cv_tabelle(39, 2);
+    const QString type = ctx_.editor.cv_tabelle(39, 2);
     if (type == QStringLiteral("2") || type == QStringLiteral("3") || type == QStringLiteral("4"))
         showFeatureWindow(QStringLiteral("Servo_Setup") + type);
     readUnlessCancelled();
@@ -102,21 +102,21 @@ void Hauptform::runMenuCommand(const QString& name)
     } else if (name == QStringLiteral("mnu_RCV_generell")) {
         showFeatureWindow(QStringLiteral("Generell"));
         readUnlessCancelled();
-        if (ctx_.auswerte_modus == 2)
+        if (ctx_.results.auswerte_modus == 2)
             runMenuCommand(QStringLiteral("mnu_auswerten_G"));
-        if (ctx_.auswerte_modus == 4)
+        if (ctx_.results.auswerte_modus == 4)
             runMenuCommand(QStringLiteral("mnu_auswerten_F"));
     } else if (name == QStringLiteral("mnu_RCV_weiche")) {
         showFeatureWindow(QStringLiteral("Weiche"));
-        if (!ctx_.abbruch) {
+        if (!ctx_.results.abbruch) {
             servoSetup();
             services_.lese_alle_cv();
         }
-        ctx_.abbruch = false;
+        ctx_.results.abbruch = false;
     } else if (name == QStringLiteral("mnu_servo_setup")) {
         servoSetup();
     } else if (name == QStringLiteral("mnu_hilfe_XT")) {
-        if (ctx_.decoder_gelesen)
+        if (ctx_.editor.decoder_gelesen)
             showFeatureWindow(QStringLiteral("Information"));
     } else if (name == QStringLiteral("mnu_RAM")) {
         services_.lese_ram();
@@ -148,27 +148,27 @@ void Hauptform::runMenuCommand(const QString& name)
 void Hauptform::mnu_standart()
 {
     showFeatureWindow(QStringLiteral("standart_liste_einlesen"));
-    ctx_.anzeige_aktiv = true;
+    ctx_.editor.anzeige_aktiv = true;
     const int n = CV_Nummer->currentIndex() + 1;
     if (n >= 1 && n < CvTable::rows) {
-        ctx_.aktuelle_cv = n;
-        CV_Wert->setText(ctx_.cv_tabelle(n, 2));
-        CV_Fabrik->setText(ctx_.cv_tabelle(n, 3));
-        Grenzwert->setText(ctx_.cv_tabelle(n, 13));
-        Bezeichnung->setPlainText(ctx_.cv_tabelle(n, 4));
-        QString text = ctx_.erklaerungen(n, 1);
-        for (int k = 2; k <= 70 && !ctx_.erklaerungen(n, k).isEmpty(); ++k)
-            text += ctx_.erklaerungen(n, k);
+        ctx_.editor.aktuelle_cv = n;
+        CV_Wert->setText(ctx_.editor.cv_tabelle(n, 2));
+        CV_Fabrik->setText(ctx_.editor.cv_tabelle(n, 3));
+        Grenzwert->setText(ctx_.editor.cv_tabelle(n, 13));
+        Bezeichnung->setPlainText(ctx_.editor.cv_tabelle(n, 4));
+        QString text = ctx_.editor.erklaerungen(n, 1);
+        for (int k = 2; k <= 70 && !ctx_.editor.erklaerungen(n, k).isEmpty(); ++k)
+            text += ctx_.editor.erklaerungen(n, k);
         Zusatz_Text->setPlainText(text);
     }
-    ctx_.daten_gueltig = true;
+    ctx_.editor.daten_gueltig = true;
     enableMenu(menuBar(), "mnu_fahrstufen", true);
     Alle_speichern->setEnabled(false);
     for (QWidget* control :
          std::initializer_list<QWidget*>{Einzelne_speichern, CV_Nummer, CV_Wert, CV_Fabrik, Grenzwert})
         control->setEnabled(true);
     CV_Wert->setReadOnly(false);
-    ctx_.anzeige_aktiv = false;
+    ctx_.editor.anzeige_aktiv = false;
 }
 
 void Hauptform::mnu_clear()
@@ -183,14 +183,14 @@ void Hauptform::mnu_clear()
     replaceListLines({});
     for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken"})
         enableMenu(menuBar(), menu, false);
-    ctx_.decoder_gelesen = false;
+    ctx_.editor.decoder_gelesen = false;
     Start->setEnabled(true);
 }
 
 void Hauptform::mnu_com()
 {
     // The scan and the choice close the interface port: not under a running transaction.
-    if (ctx_.link_belegt)
+    if (ctx_.link.link_belegt)
         return;
     Aktive_COM scan(ctx_, *this, this);
     ctx_.ui.showModal(scan);
@@ -198,20 +198,20 @@ void Hauptform::mnu_com()
 
 void Hauptform::mnu_cv_datei()
 {
-    ctx_.meldung = decoderInfoText(ctx_, programFolder());
-    ctx_.ui.message(ctx_.meldung);
+    ctx_.texts.meldung = decoderInfoText(ctx_, programFolder());
+    ctx_.ui.message(ctx_.texts.meldung);
 }
 
 void Hauptform::mnu_exit()
 {
-    if (!ctx_.fahrstufen_uebernommen) {
+    if (!ctx_.editor.fahrstufen_uebernommen) {
         if (List1->count() == 0)
             endProgramNow();
         plausibilityCheckKeepsOpen();
         return;
     }
-    ctx_.meldung = var(30) + kCrLf + kCrLf + var(31);
-    const int answer = ctx_.ui.messageBox({ctx_.meldung, Buttons::YesNoCancel, Icon::Question, 0, var(231)});
+    ctx_.texts.meldung = var(30) + kCrLf + kCrLf + var(31);
+    const int answer = ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::YesNoCancel, Icon::Question, 0, var(231)});
     if (answer == Answer::Yes) {
         // The program ends only once the taken-over speed table is in the decoder.
         Alle_speichern_Click();
@@ -224,9 +224,9 @@ void Hauptform::mnu_exit()
 
 bool Hauptform::plausibilityCheckKeepsOpen()
 {
-    for (const int warning : turnoutWarnings(ctx_.cv_tabelle)) {
-        ctx_.meldung = var(warning) + kCrLf + kCrLf + var(11) + kCrLf + var(12);
-        if (ctx_.ui.message(ctx_.meldung, Buttons::RetryCancel, Icon::Warning) == Answer::Retry)
+    for (const int warning : turnoutWarnings(ctx_.editor.cv_tabelle)) {
+        ctx_.texts.meldung = var(warning) + kCrLf + kCrLf + var(11) + kCrLf + var(12);
+        if (ctx_.ui.message(ctx_.texts.meldung, Buttons::RetryCancel, Icon::Warning) == Answer::Retry)
             return true;
         endProgramNow();
     }
@@ -242,16 +242,16 @@ void Hauptform::closeEvent(QCloseEvent* event)
 void Hauptform::Timer4_Tick()
 {
     Timer4->setEnabled(false);
-    ctx_.serie_aktiv = true;
-    const int values[] = {ctx_.cv167_wert, ctx_.cv168_wert, ctx_.cv169_wert, ctx_.cv170_wert,
-                          ctx_.cv171_wert};
+    ctx_.link.serie_aktiv = true;
+    const int values[] = {ctx_.decoding.cv167_wert, ctx_.decoding.cv168_wert, ctx_.decoding.cv169_wert, ctx_.decoding.cv170_wert,
+                          ctx_.decoding.cv171_wert};
     for (int cv = 167; cv <= 171; ++cv) {
         Einzelne_speichern->setText(cap(900) + QStringLiteral(" %1 ").arg(cv) + cap(901));
         writeOne(cv, values[cv - 167]);
         services_.warte_sekunden(cv < 171 ? 0.1 : 0.5);
     }
-    ctx_.serie_aktiv = false;
-    ctx_.korrektur_anstehend = false;
+    ctx_.link.serie_aktiv = false;
+    ctx_.decoding.korrektur_anstehend = false;
     Einzelne_speichern->setText(cap(900) + QStringLiteral(" ") + cap(901));
     services_.warte_sekunden(0.5);
     services_.lese_alle_cv();

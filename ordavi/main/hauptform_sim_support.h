@@ -30,10 +30,10 @@ class SimulatedDecoderWindow : public testing::Test
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
         port.emplace("ORDAVI_PORT", sim.devicePath());
 
-        ctx.replyTimeMs = 500;
-        ctx.longReplyTimeMs = 1000;
-        ctx.Timer1.setInterval(ctx.replyTimeMs);
-        ctx.listScrollPauseSeconds = 0;
+        ctx.link.replyTimeMs = 500;
+        ctx.link.longReplyTimeMs = 1000;
+        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+        ctx.editor.listScrollPauseSeconds = 0;
         settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
         settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
         settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
@@ -42,7 +42,7 @@ class SimulatedDecoderWindow : public testing::Test
         window.startUp();
     }
 
-    void TearDown() override { ctx.MSComm1.close(); }
+    void TearDown() override { ctx.link.MSComm1.close(); }
 
     QString text(int n) const { return messageText(ctx, n); }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }

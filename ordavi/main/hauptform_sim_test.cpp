@@ -22,8 +22,8 @@ class HauptformSimTest : public SimulatedDecoderWindow
         image[73 - 1] = 3; // firmware
         startWindow("27", image);
         window.Start_Click();
-        ASSERT_TRUE(ctx.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_EQ(ctx.decoder_typ, kMv07);
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.decoder.decoder_typ, kMv07);
         ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
         sim.clearRecords();
     }
@@ -60,7 +60,7 @@ class HauptformSimTest : public SimulatedDecoderWindow
 TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
 {
     window.selectCvIndex(2);
-    ASSERT_EQ(ctx.aktuelle_cv, 3);
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 3);
     window.CV_Wert->setText(QStringLiteral("9"));
     window.Enter_Taste_Click();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
@@ -69,7 +69,7 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
     EXPECT_EQ(sim.requests().value(4), "ER") << "the decoder is read again";
     EXPECT_EQ(decoderValue(3), 9);
-    EXPECT_EQ(ctx.cv_tabelle(3, 2), QStringLiteral("9"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 2), QStringLiteral("9"));
     // The transactions left the window's buttons ready for the next one.
     EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
     EXPECT_TRUE(window.Alle_speichern->isEnabled());
@@ -78,11 +78,11 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
 
 TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
 {
-    const QString old47 = ctx.cv_tabelle(47, 2);
+    const QString old47 = ctx.editor.cv_tabelle(47, 2);
     const int old48 = decoderValue(48);
-    ctx.cv_tabelle(47, 15) = QStringLiteral("11");
-    ctx.cv_tabelle(48, 15) = QStringLiteral("12");
-    ctx.cv_tabelle(60, 15) = QStringLiteral("13");
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ctx.editor.cv_tabelle(48, 15) = QStringLiteral("12");
+    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
     ui.answerMessage(Answer::No, text(200));
     QStringList offered;
     confirm(&offered, {1});
@@ -101,15 +101,15 @@ TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
     EXPECT_EQ(decoderValue(47), 11);
     EXPECT_EQ(decoderValue(48), old48);
     EXPECT_EQ(decoderValue(60), 13);
-    EXPECT_TRUE(ctx.cv_tabelle(47, 15).isEmpty());
-    EXPECT_EQ(ctx.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
+    EXPECT_TRUE(ctx.editor.cv_tabelle(47, 15).isEmpty());
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
     EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
 }
 
 TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
 {
-    ctx.cv_tabelle(47, 15) = QStringLiteral("21");
-    ctx.cv_tabelle(150, 15) = QStringLiteral("22");
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("21");
+    ctx.editor.cv_tabelle(150, 15) = QStringLiteral("22");
     window.Alle_speichern->setText(captionText(ctx, 886));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 150  ") + text(297));
@@ -125,8 +125,8 @@ TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
 
 TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamed)
 {
-    ctx.cv_tabelle(47, 15) = QStringLiteral("11");
-    ctx.cv_tabelle(60, 15) = QStringLiteral("13");
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::No, text(200));
     confirm();
@@ -136,15 +136,15 @@ TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamed)
     ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 
-    EXPECT_EQ(ctx.cv_tabelle(47, 15), QStringLiteral("11"));
-    EXPECT_EQ(ctx.cv_tabelle(60, 15), QStringLiteral("13"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("13"));
     EXPECT_FALSE(ui.messages.contains(text(198)));
 }
 
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 {
-    ctx.fahrstufen_uebernommen = true;
-    ctx.cv_tabelle(70, 15) = QStringLiteral("5");
+    ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(70, 15) = QStringLiteral("5");
 
     // The decoder refuses: the user stays in the program with the value still pending.
     sim.setFault({SimFault::Kind::Refusal, "frame"});
@@ -155,7 +155,7 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
-    EXPECT_EQ(ctx.cv_tabelle(70, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(70, 15), QStringLiteral("5"));
 
     sim.setFault({});
     ui.answerMessage(Answer::Yes, text(30));

@@ -35,15 +35,15 @@ bool showsCv(const QString& line, int cv)
 
 void Hauptform::Einzelne_speichern_Click()
 {
-    const int n = ctx_.aktuelle_cv;
-    CvTable& table = ctx_.cv_tabelle;
+    const int n = ctx_.editor.aktuelle_cv;
+    CvTable& table = ctx_.editor.cv_tabelle;
     if (batteryBit(table(22, 2)) && (n == 162 || n == 172)) {
-        ctx_.meldung = var(478);
-        if (ctx_.ui.messageBox({ctx_.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")}) ==
+        ctx_.texts.meldung = var(478);
+        if (ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")}) ==
             Answer::Cancel)
             return;
-        ctx_.cv162_bestaetigt = n == 162;
-        ctx_.cv172_bestaetigt = n == 172;
+        ctx_.decoding.cv162_bestaetigt = n == 162;
+        ctx_.decoding.cv172_bestaetigt = n == 172;
     } else if (!batteryBit(table(22, 2)) && n >= 162 && n <= 175) {
         message(var(612) + kCrLf + var(613));
         return;
@@ -52,8 +52,8 @@ void Hauptform::Einzelne_speichern_Click()
     if (n == 22 && pendingBattery)
         message(var(626) + kCrLf + var(627));
     if (n != 172)
-        ctx_.lesen_aktiv = true;
-    ctx_.cv162_geschrieben = n == 162 ? 162 : 0;
+        ctx_.decoding.lesen_aktiv = true;
+    ctx_.decoding.cv162_geschrieben = n == 162 ? 162 : 0;
 
     if (n == 52) {
         // Without a pending value the current value is written again, never an empty 0.
@@ -70,7 +70,7 @@ void Hauptform::Einzelne_speichern_Click()
             return;
         }
     } else {
-        if (ctx_.decoder_typ != 80 && List1->count() > 29) {
+        if (ctx_.decoder.decoder_typ != 80 && List1->count() > 29) {
             int row = 29;
             for (; row < List1->count() - 1; ++row) {
                 if (showsCv(List1->item(row)->text(), n))
@@ -87,11 +87,11 @@ void Hauptform::Einzelne_speichern_Click()
             return;
         }
         const int v = leadingInt(CV_Wert->text());
-        if (ctx_.decoder_typ == 80) {
+        if (ctx_.decoder.decoder_typ == 80) {
             writeOne(n, v);
             if (n == 24 && (v & 253) == 1)
                 writeOne(98, leadingInt(table(98, 2)) & 207);
-        } else if (ctx_.byte80_option == 1) {
+        } else if (ctx_.decoder.byte80_option == 1) {
             if (n == 22 && v > 32 && CV_Wert->text() != table(22, 2)) {
                 writeOne(22, v);
                 for (const auto& [cv, value] : {std::pair{243, 1}, {244, 20}, {245, 20}, {246, 1}}) {
@@ -108,7 +108,7 @@ void Hauptform::Einzelne_speichern_Click()
 
     if (n == 162 || (n >= 163 && n <= 166) || n == 172)
         services_.warte_sekunden(0.5);
-    if (!ctx_.korrektur_anstehend)
+    if (!ctx_.decoding.korrektur_anstehend)
         services_.lese_alle_cv();
     if (!table(22, 15).isEmpty() && batteryBit(table(22, 15))) {
         List1->setCurrentRow(182);
@@ -126,22 +126,22 @@ bool Hauptform::writeAddressPair(int n)
         return true;
     // The address parts are only split for korrektur2 0; any value but 0 or 1 would send stale
     // parts.
-    if (ctx_.korrektur2 != 0 && ctx_.korrektur2 != 1) {
+    if (ctx_.decoder.korrektur2 != 0 && ctx_.decoder.korrektur2 != 1) {
         message(QStringLiteral("CV%1: ").arg(n) + var(83) +
-                QStringLiteral(" (korrektur2 = %1)").arg(ctx_.korrektur2));
+                QStringLiteral(" (korrektur2 = %1)").arg(ctx_.decoder.korrektur2));
         return false;
     }
     const int first = n <= 12 ? 11 : 13;
     const int a = leadingInt(Servo_Addr->text());
     const int hi = a / 256;
     const int lo = a % 256;
-    ctx_.ohne_meldung = true;
-    if (ctx_.korrektur2 == 1) {
+    ctx_.link.ohne_meldung = true;
+    if (ctx_.decoder.korrektur2 == 1) {
         writeOne(first, hi);
         services_.warte_sekunden(0.1);
         writeOne(first + 1, lo);
         services_.warte_sekunden(0.1);
-        ctx_.ohne_meldung = false;
+        ctx_.link.ohne_meldung = false;
     } else {
         const bool second = first == 13;
         for (const auto& [cv, value] : {std::pair{first, High_Part},
@@ -151,17 +151,17 @@ bool Hauptform::writeAddressPair(int n)
             writeOne(cv, value);
             services_.warte_sekunden(0.1);
         }
-        ctx_.ohne_meldung = false;
+        ctx_.link.ohne_meldung = false;
         writeOne(second ? 250 : 248, lo);
     }
-    ctx_.aktuelle_cv = first;
+    ctx_.editor.aktuelle_cv = first;
     return true;
 }
 
 void Hauptform::mnu_reset()
 {
     int value = 0;
-    if (ctx_.decoder_typ != 80) {
+    if (ctx_.decoder.decoder_typ != 80) {
         do {
             const QString entry = ctx_.ui.inputBox(var(276), var(277), QStringLiteral("3"));
             if (entry.isEmpty())
@@ -174,16 +174,16 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
-    ctx_.lesen_aktiv = true;
+    ctx_.decoding.lesen_aktiv = true;
     for (int i = 0; i <= 500; ++i)
-        ctx_.listen_zeilen[i].clear();
-    ctx_.cv_tabelle.clear();
-    ctx_.cv_tabelle_b.clear();
-    ctx_.cv_rueckgelesen.fill(QString());
-    ctx_.cv_sende_liste.fill(QString());
-    ctx_.timer4_sperre = false;
+        ctx_.editor.listen_zeilen[i].clear();
+    ctx_.editor.cv_tabelle.clear();
+    ctx_.editor.cv_tabelle_b.clear();
+    ctx_.link.cv_rueckgelesen.fill(QString());
+    ctx_.editor.cv_sende_liste.fill(QString());
+    ctx_.editor.timer4_sperre = false;
     services_.lese_alle_cv();
-    ctx_.lesen_aktiv = false;
+    ctx_.decoding.lesen_aktiv = false;
 }
 
 bool Hauptform::startKey(QKeyEvent* key)

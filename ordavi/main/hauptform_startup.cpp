@@ -43,13 +43,13 @@ void setMenuVisible(QMenuBar* bar, const char* name, bool visible)
 
 void Hauptform::startUp()
 {
-    ctx_.start_phase = -1;
+    ctx_.editor.start_phase = -1;
     SettingsStore& settings = ctx_.settings;
 
     if (storedNumber(settings, QStringLiteral("Language")) == 0) {
         services_.zeige_sprachauswahl();
-        if (ctx_.sprach_index > 0)
-            settings.setValue(QStringLiteral("Language"), QString::number(ctx_.sprach_index));
+        if (ctx_.texts.sprach_index > 0)
+            settings.setValue(QStringLiteral("Language"), QString::number(ctx_.texts.sprach_index));
     }
     if (settings.value(QStringLiteral("ATMELpath")).isEmpty())
         settings.setValue(QStringLiteral("ATMELpath"), QStringLiteral("C:\\"));
@@ -62,22 +62,22 @@ void Hauptform::startUp()
     const QString listName = var(298).isEmpty()
                                  ? QStringLiteral("CV_Standart172.txt")
                                  : QStringLiteral("CV_Standart180") +
-                                       languageSuffix(LanguageForm::Underscore, ctx_.sprach_index) +
+                                       languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
                                        QStringLiteral(".txt");
-    ctx_.standard_datei = programFile(listName);
+    ctx_.editor.standard_datei = programFile(listName);
     const DescriptionRead list =
-        readStandardListFile(ctx_.standard_datei, ctx_.listen_zeilen, ctx_.cv_anzahl, ctx_.cv_tabelle);
+        readStandardListFile(ctx_.editor.standard_datei, ctx_.editor.listen_zeilen, ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
     if (list.status == DescriptionRead::Status::Missing) {
-        message(var(1) + QStringLiteral(" ") + ctx_.standard_datei + QStringLiteral(" ") + var(2));
+        message(var(1) + QStringLiteral(" ") + ctx_.editor.standard_datei + QStringLiteral(" ") + var(2));
         endProgramNow();
     }
     if (list.status == DescriptionRead::Status::Limited)
-        message(QStringLiteral("File [") + ctx_.standard_datei + QStringLiteral("]: ") + list.problem +
+        message(QStringLiteral("File [") + ctx_.editor.standard_datei + QStringLiteral("]: ") + list.problem +
                 QStringLiteral("; only the part within the limits was read."));
 
-    if (ctx_.start_phase == -1) {
+    if (ctx_.editor.start_phase == -1) {
         services_.setze_menu_texte();
-        ctx_.start_phase = 0;
+        ctx_.editor.start_phase = 0;
     }
     CV_Nummer->clear();
     for (int cv = 1; cv <= 139; ++cv)
@@ -89,7 +89,7 @@ void Hauptform::readSettings()
 {
     SettingsStore& settings = ctx_.settings;
     const QString storedLanguage = settings.value(QStringLiteral("Language"));
-    ctx_.sprach_index = storedNumber(settings, QStringLiteral("Language"));
+    ctx_.texts.sprach_index = storedNumber(settings, QStringLiteral("Language"));
     if (storedNumber(settings, QStringLiteral("Com_Port")) == 0) {
         // The first start: the defaults take effect at the next start. A language stored
         // before is kept.
@@ -98,25 +98,25 @@ void Hauptform::readSettings()
         settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
         settings.setValue(QStringLiteral("Language"), storedLanguage);
         settings.setValue(QStringLiteral("ATMELpath"), programFolder());
-        ctx_.com_nummer = 0;
-        ctx_.atmel_pfad.clear();
-        ctx_.expert_modus = 0;
+        ctx_.link.com_nummer = 0;
+        ctx_.options.atmel_pfad.clear();
+        ctx_.options.expert_modus = 0;
     } else {
-        ctx_.com_nummer = storedNumber(settings, QStringLiteral("Com_Port"));
-        ctx_.atmel_pfad = settings.value(QStringLiteral("ATMELpath"));
+        ctx_.link.com_nummer = storedNumber(settings, QStringLiteral("Com_Port"));
+        ctx_.options.atmel_pfad = settings.value(QStringLiteral("ATMELpath"));
         const auto expert = textNumber(settings.value(QStringLiteral("Expert")));
         if (!expert) {
             settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
             // Texts 3 and 4 come from the stored language's tables, so load them first.
-            services_.lade_sprache(ctx_.sprach_index >= 1 && ctx_.sprach_index <= 5 ? ctx_.sprach_index : 1);
+            services_.lade_sprache(ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5 ? ctx_.texts.sprach_index : 1);
             message(var(3) + kCrLf + var(4));
             endProgramNow();
         }
-        ctx_.expert_modus = int(*expert);
+        ctx_.options.expert_modus = int(*expert);
     }
-    if (ctx_.sprach_index == 0) {
+    if (ctx_.texts.sprach_index == 0) {
         services_.zeige_sprachauswahl();
-        settings.setValue(QStringLiteral("Language"), QString::number(ctx_.sprach_index));
+        settings.setValue(QStringLiteral("Language"), QString::number(ctx_.texts.sprach_index));
     }
 }
 
@@ -126,14 +126,14 @@ void Hauptform::setUpLanguage()
                                             "mnu_franz"};
     bool fellBack = false;
     while (true) {
-        const bool known = ctx_.sprach_index >= 1 && ctx_.sprach_index <= 5;
+        const bool known = ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5;
         const QString path =
             programFile(QStringLiteral("CV_exp") +
-                        languageSuffix(LanguageForm::Underscore, ctx_.sprach_index) + QStringLiteral(".txt"));
+                        languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) + QStringLiteral(".txt"));
         DescriptionRead explanations;
         if (known)
-            explanations = readExplanationFile(path, ctx_.erklaerungen);
-        const bool failed = !known || !explanations.ok() || !services_.lade_sprache(ctx_.sprach_index);
+            explanations = readExplanationFile(path, ctx_.editor.erklaerungen);
+        const bool failed = !known || !explanations.ok() || !services_.lade_sprache(ctx_.texts.sprach_index);
         if (!failed)
             break;
         if (fellBack) {
@@ -147,33 +147,33 @@ void Hauptform::setUpLanguage()
         }
         fellBack = true;
         ctx_.settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
-        ctx_.sprach_index = 1;
+        ctx_.texts.sprach_index = 1;
         message(QStringLiteral("Unsupported language selected !") + kCrLf +
                 QStringLiteral("Language set to German."));
     }
     for (int i = 0; i < 5; ++i) {
         if (auto* action = menuBar()->findChild<QAction*>(QLatin1String(menuItems[i]))) {
             action->setCheckable(true);
-            action->setChecked(i + 1 == ctx_.sprach_index);
+            action->setChecked(i + 1 == ctx_.texts.sprach_index);
         }
     }
 }
 
 void Hauptform::loadStep()
 {
-    ctx_.fokus_gesetzt = false;
+    ctx_.editor.fokus_gesetzt = false;
     fillPortChooser();
-    ctx_.anzeige_aktiv = true;
+    ctx_.editor.anzeige_aktiv = true;
     setMenuVisible(menuBar(), "mnu_suchen", true);
     setMenuVisible(menuBar(), "mnu_vergleichen", false);
-    ctx_.daten_gueltig = false;
-    ctx_.aktuelle_datei.clear();
-    ctx_.kennung_vorher.clear();
-    ctx_.fahrstufen_neu = false;
-    ctx_.fenster_geladen = true;
-    ctx_.markierungen = false;
+    ctx_.editor.daten_gueltig = false;
+    ctx_.editor.aktuelle_datei.clear();
+    ctx_.link.kennung_vorher.clear();
+    ctx_.editor.fahrstufen_neu = false;
+    ctx_.editor.fenster_geladen = true;
+    ctx_.editor.markierungen = false;
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
-    ctx_.lesen_aktiv = false;
+    ctx_.decoding.lesen_aktiv = false;
 }
 
 void Hauptform::fillPortChooser()
@@ -197,8 +197,8 @@ void Hauptform::fillPortChooser()
         // The adapter saved last is found again by its device, wherever it stands in the list now.
         const QString storedDevice = ctx_.settings.value(QStringLiteral("Com_Device"));
         index = storedDevice.isEmpty() ? -1 : COM->findData(storedDevice);
-        if (index < 0 && ctx_.com_nummer >= 1 && ctx_.com_nummer <= COM->count())
-            index = ctx_.com_nummer - 1;
+        if (index < 0 && ctx_.link.com_nummer >= 1 && ctx_.link.com_nummer <= COM->count())
+            index = ctx_.link.com_nummer - 1;
     }
     if (index >= 0)
         selectComIndex(index);
@@ -224,21 +224,21 @@ void Hauptform::COM_Click()
     if (index < 0)
         return;
     // Closing the port under a transaction that waits for its reply would break it off.
-    if (ctx_.link_belegt) {
-        COM->setCurrentIndex(ctx_.com_nummer - 1);
+    if (ctx_.link.link_belegt) {
+        COM->setCurrentIndex(ctx_.link.com_nummer - 1);
         return;
     }
-    ctx_.com_nummer = index + 1;
-    if (ctx_.MSComm1.isOpen())
-        ctx_.MSComm1.close();
+    ctx_.link.com_nummer = index + 1;
+    if (ctx_.link.MSComm1.isOpen())
+        ctx_.link.MSComm1.close();
     const QString device = COM->itemData(index).toString();
     const QString forced = portOverride();
-    ctx_.com_geraet = forced.isEmpty() ? device : forced;
-    ctx_.MSComm1.setDevice(ctx_.com_geraet);
+    ctx_.link.com_geraet = forced.isEmpty() ? device : forced;
+    ctx_.link.MSComm1.setDevice(ctx_.link.com_geraet);
     List1->clear();
     // A device forced by ORDAVI_PORT is no choice of the user's: the stored one stays.
     if (!forced.isEmpty())
         return;
-    ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.com_nummer));
+    ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.link.com_nummer));
     ctx_.settings.setValue(QStringLiteral("Com_Device"), device);
 }

@@ -22,14 +22,14 @@ TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("1"));
     EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
     EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), folder.path());
-    EXPECT_EQ(ctx.com_nummer, 0);
+    EXPECT_EQ(ctx.link.com_nummer, 0);
     EXPECT_EQ(window.CV_Nummer->count(), 139);
     EXPECT_EQ(window.CV_Nummer->currentText(), QStringLiteral("1"));
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("3"));
     EXPECT_EQ(window.Grenzwert->text(), QStringLiteral("1 - 127"));
     EXPECT_EQ(window.Bezeichnung->toPlainText(), QStringLiteral("Adresse"));
     EXPECT_TRUE(window.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Kopf 1")));
-    EXPECT_EQ(ctx.start_phase, 0);
+    EXPECT_EQ(ctx.editor.start_phase, 0);
 }
 
 TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
@@ -37,8 +37,8 @@ TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
     storeSettings();
     window.startUp();
     EXPECT_EQ(services.languageWindows, 0);
-    EXPECT_EQ(ctx.com_nummer, 2);
-    EXPECT_EQ(ctx.atmel_pfad, QStringLiteral("/tmp"));
+    EXPECT_EQ(ctx.link.com_nummer, 2);
+    EXPECT_EQ(ctx.options.atmel_pfad, QStringLiteral("/tmp"));
 }
 
 TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
@@ -48,7 +48,7 @@ TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
     storeSettings();
     window.startUp();
     EXPECT_EQ(window.COM->currentData().toString(), device);
-    EXPECT_EQ(ctx.com_geraet, device);
+    EXPECT_EQ(ctx.link.com_geraet, device);
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("2"));
     EXPECT_TRUE(settings.value(QStringLiteral("Com_Device")).isEmpty());
 }
@@ -59,7 +59,7 @@ TEST_F(HauptformTest, StoredLanguageWithoutPortIsKeptAndFallsBackOnceToGerman)
     ui.answerMessage(Answer::Ok, QStringLiteral("Unsupported language selected !"));
     window.startUp();
     EXPECT_EQ(services.languageWindows, 0);
-    EXPECT_EQ(ctx.sprach_index, 1);
+    EXPECT_EQ(ctx.texts.sprach_index, 1);
     EXPECT_EQ(settings.value(QStringLiteral("Language")), QStringLiteral("1"));
 }
 
@@ -77,17 +77,17 @@ TEST_F(HauptformTest, SelectingByListAndChooserFillsTheEditor)
     startWithDecoder(1);
     window.List1->setCurrentRow(49); // "CV29 = 6"
     window.List1_DblClick();
-    EXPECT_EQ(ctx.aktuelle_cv, 29);
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 29);
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
     EXPECT_TRUE(window.Check4->isChecked() && window.Check2->isChecked() && !window.Check1->isChecked());
     EXPECT_TRUE(window.Check128->isEnabled());
 
     window.List1->setCurrentRow(4); // the speed step 5 line
     window.List1_DblClick();
-    EXPECT_EQ(ctx.aktuelle_cv, 93);
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 93);
 
     window.selectCvIndex(29);
-    EXPECT_EQ(ctx.aktuelle_cv, 30);
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 30);
     EXPECT_FALSE(window.Check4->isChecked());
     EXPECT_FALSE(window.Check4->isEnabled());
     EXPECT_EQ(window.Bezeichnung->toPlainText(), QStringLiteral("Beschreibung 30"));
@@ -98,12 +98,12 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     startWithDecoder(1);
     window.selectCvIndex(3); // CV4 has no line; CV40 must not be marked for it
     type(QStringLiteral("5"));
-    EXPECT_EQ(ctx.cv_tabelle(4, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(4, 15), QStringLiteral("5"));
     EXPECT_TRUE(window.List1->findItems(QStringLiteral("["), Qt::MatchContains).isEmpty());
 
     window.selectCvIndex(0);
     type(QStringLiteral("5"));
-    EXPECT_EQ(ctx.cv_tabelle(1, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_EQ(window.List1->item(29)->text(),
               QStringLiteral("CV1  = 3") + QString(9, QLatin1Char(' ')) + QStringLiteral(" [5]"));
     EXPECT_FALSE(window.Enter_Taste->isVisibleTo(&window));
@@ -111,7 +111,7 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
     type(QStringLiteral("200"));
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("127"));
-    EXPECT_EQ(ctx.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
 }
 
 TEST_F(HauptformTest, BitBoxClickComposesTheValue)
@@ -123,7 +123,7 @@ TEST_F(HauptformTest, BitBoxClickComposesTheValue)
     EXPECT_TRUE(window.Enter_Taste->isVisibleTo(&window));
     EXPECT_FALSE(window.Alle_speichern->isEnabled());
     window.Enter_Taste_Click();
-    EXPECT_EQ(ctx.cv_tabelle(29, 15), QStringLiteral("134"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(29, 15), QStringLiteral("134"));
 }
 
 TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
@@ -134,9 +134,9 @@ TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
     window.Einzelne_speichern_Click();
     EXPECT_EQ(services.decoder[3], 9);
 
-    ctx.cv_tabelle(11, 15) = QStringLiteral("7");
-    ctx.cv_tabelle(12, 15) = QStringLiteral("8");
-    ctx.cv_tabelle(30, 15) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(11, 15) = QStringLiteral("7");
+    ctx.editor.cv_tabelle(12, 15) = QStringLiteral("8");
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     services.writes.clear();
     ui.answerMessage(Answer::No); // text 200
     ui.onModal([](QDialog& dialog) {
@@ -153,14 +153,14 @@ TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
 
     ASSERT_EQ(services.writes.size(), 1u);
     EXPECT_EQ(services.writes[0], std::make_pair(11, 7)) << "exactly the marked CV11 is written";
-    EXPECT_EQ(ctx.cv_tabelle(11, 2), QStringLiteral("7"));
-    EXPECT_EQ(ctx.cv_tabelle(30, 15), QStringLiteral("4"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(11, 2), QStringLiteral("7"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
 }
 
 TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
 {
     startWithDecoder(1);
-    ctx.cv_tabelle(30, 15) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     services.refusing = {30};
     ui.answerMessage(Answer::No);
     ui.onModal([](QDialog& dialog) {
@@ -170,7 +170,7 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 30"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
     window.Alle_speichern_Click();
-    EXPECT_EQ(ctx.cv_tabelle(30, 15), QStringLiteral("4"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
 }
 
 TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
@@ -239,7 +239,7 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_EQ(haupt.cvNummerCount(), 150);
     haupt.selectCvNummer(28);
     EXPECT_EQ(haupt.cvNummerIndex(), 28);
-    EXPECT_EQ(ctx.aktuelle_cv, 29) << "selecting shows the CV as a user's choice does";
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 29) << "selecting shows the CV as a user's choice does";
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
 }
 
@@ -255,9 +255,9 @@ TEST_F(HauptformTest, AClosedWindowLeavesNoControlsBehind)
 TEST_F(HauptformTest, ExitChecks)
 {
     startWithDecoder(80);
-    ctx.cv_tabelle(100, 2) = QStringLiteral("0");
-    ctx.cv_tabelle(39, 2) = QStringLiteral("4");
-    ctx.cv_tabelle(40, 2) = QStringLiteral("8");
+    ctx.editor.cv_tabelle(100, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(39, 2) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(40, 2) = QStringLiteral("8");
     ui.answerMessage(Answer::Retry, QStringLiteral("T007"));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
 
@@ -265,7 +265,7 @@ TEST_F(HauptformTest, ExitChecks)
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
     // Yes on the speed-table question ends the program only after a good write of all CVs.
-    ctx.fahrstufen_uebernommen = true;
+    ctx.editor.fahrstufen_uebernommen = true;
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
     ui.onModal([](QDialog& dialog) {
         static_cast<CV_Abfrage&>(dialog).Command4_Click();

@@ -37,10 +37,10 @@ inline void press(QWidget* widget, int key, const QString& text = {},
 inline void fillNumberedTexts(Context& ctx)
 {
     for (int n = 1; n <= 1000; ++n) {
-        ctx.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
-        ctx.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
+        ctx.texts.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
+        ctx.texts.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
     }
-    ctx.texte_var[301] = QStringLiteral("301 Fahrstufe");
+    ctx.texts.texte_var[301] = QStringLiteral("301 Fahrstufe");
 }
 
 // A decoder behind the window's calls: writes land in `decoder`, reads copy it into the table.
@@ -55,23 +55,23 @@ struct FakeServices : MainServices
 
     bool schreibe_cv(int value) override
     {
-        writes.emplace_back(ctx->aktuelle_cv, value);
-        if (refusing.count(ctx->aktuelle_cv))
+        writes.emplace_back(ctx->editor.aktuelle_cv, value);
+        if (refusing.count(ctx->editor.aktuelle_cv))
             return false;
-        decoder[ctx->aktuelle_cv] = value;
+        decoder[ctx->editor.aktuelle_cv] = value;
         return true;
     }
     void decoder_rueck_lesen() override
     {
         for (const auto& [cv, value] : decoder)
-            ctx->cv_rueckgelesen[cv] = QString::number(value);
-        ctx->pruefung_ok = true;
+            ctx->link.cv_rueckgelesen[cv] = QString::number(value);
+        ctx->link.pruefung_ok = true;
     }
     void lese_alle_cv() override
     {
         ++reads;
         for (const auto& [cv, value] : decoder)
-            ctx->cv_tabelle(cv, 2) = QString::number(value);
+            ctx->editor.cv_tabelle(cv, 2) = QString::number(value);
     }
     void lese_ram() override {}
     void warte_sekunden(double) override {}
@@ -80,7 +80,7 @@ struct FakeServices : MainServices
     void zeige_sprachauswahl() override
     {
         ++languageWindows;
-        ctx->sprach_index = 1;
+        ctx->texts.sprach_index = 1;
     }
     bool lade_sprache(int sprach_index) override
     {
@@ -146,12 +146,12 @@ class HauptformTest : public MainWindowFolder
     {
         storeSettings();
         window.startUp();
-        ctx.decoder_typ = family;
-        ctx.decoder_sublevel = 3;
-        ctx.decoder_gelesen = true;
+        ctx.decoder.decoder_typ = family;
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.editor.decoder_gelesen = true;
         window.fill_list1();
         for (int cv = 1; cv <= 180; ++cv)
-            services.decoder[cv] = ctx.cv_tabelle(cv, 2).toInt();
+            services.decoder[cv] = ctx.editor.cv_tabelle(cv, 2).toInt();
     }
 
     void type(const QString& value)

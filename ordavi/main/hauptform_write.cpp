@@ -24,24 +24,24 @@ bool changed(const CvTable& table, int cv)
 
 int lastListedCv(const Context& ctx)
 {
-    return std::min(ctx.cv_anzahl, CvTable::rows - 1);
+    return std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
 }
 } // namespace
 
 bool Hauptform::writeOne(int cv, int value)
 {
-    ctx_.aktuelle_cv = cv;
+    ctx_.editor.aktuelle_cv = cv;
     return services_.schreibe_cv(value);
 }
 
 void Hauptform::Alle_speichern_Click()
 {
     // A click between two writes of a running series would start a second series on the wire.
-    if (ctx_.schreiben_laeuft)
+    if (ctx_.editor.schreiben_laeuft)
         return;
     writeAllSucceeded_ = false;
     const int chosen = leadingInt(CV_Nummer->currentText());
-    const QByteArray& image = ctx_.empfangs_puffer;
+    const QByteArray& image = ctx_.link.empfangs_puffer;
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
         (image.at(353) != 0 || image.at(355) != 0))
         message(QStringLiteral("Diese Funktion ist für die CV11 - CV14 nicht verfügbar !"));
@@ -62,17 +62,17 @@ void Hauptform::Alle_speichern_Click()
 
 void Hauptform::writeAllDirect()
 {
-    ctx_.schreiben_laeuft = true;
+    ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
     bool anyWritten = false;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
-        if (!changed(ctx_.cv_tabelle, cv))
+        if (!changed(ctx_.editor.cv_tabelle, cv))
             continue;
-        ctx_.anzeige_aktiv = true;
-        CV_Wert->setText(ctx_.cv_tabelle(cv, 15));
-        ctx_.anzeige_aktiv = false;
+        ctx_.editor.anzeige_aktiv = true;
+        CV_Wert->setText(ctx_.editor.cv_tabelle(cv, 15));
+        ctx_.editor.anzeige_aktiv = false;
         anyWritten = true;
         if (!writeOne(cv, leadingInt(CV_Wert->text())))
             failed << cv;
@@ -82,29 +82,29 @@ void Hauptform::writeAllDirect()
 
 void Hauptform::writeAllConfirmed()
 {
-    ctx_.pruefung_ok = false;
+    ctx_.link.pruefung_ok = false;
     services_.decoder_rueck_lesen();
     controls_->setMousePointer(MousePointer::Default);
-    if (!ctx_.pruefung_ok) {
+    if (!ctx_.link.pruefung_ok) {
         showMismatch();
         return;
     }
-    if (ctx_.decoder_typ != 80 && ctx_.decoder_typ != 57) {
-        ctx_.meldung = var(200);
-        ctx_.abfrage_antwort = ctx_.ui.message(ctx_.meldung, Buttons::YesNo, Icon::Question, Answer::No);
+    if (ctx_.decoder.decoder_typ != 80 && ctx_.decoder.decoder_typ != 57) {
+        ctx_.texts.meldung = var(200);
+        ctx_.editor.abfrage_antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
     } else {
-        ctx_.abfrage_antwort = Answer::No;
+        ctx_.editor.abfrage_antwort = Answer::No;
     }
-    ctx_.abbruch = false;
+    ctx_.results.abbruch = false;
     CV_Abfrage confirmation(ctx_, this);
     ctx_.ui.showModal(confirmation);
-    if (ctx_.abbruch) {
+    if (ctx_.results.abbruch) {
         Alle_speichern->setText(cap(873));
         Alle_speichern->setEnabled(true);
         Start->setEnabled(true);
         Einzelne_speichern->setEnabled(true);
         Start->setFocus();
-        ctx_.abbruch = false;
+        ctx_.results.abbruch = false;
         return;
     }
     writeBatch();
@@ -112,7 +112,7 @@ void Hauptform::writeAllConfirmed()
 
 void Hauptform::writeBatch()
 {
-    ctx_.schreiben_laeuft = true;
+    ctx_.editor.schreiben_laeuft = true;
     Alle_speichern->setText(cap(886));
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
@@ -121,35 +121,35 @@ void Hauptform::writeBatch()
     QList<int> failed;
     bool anyWritten = false;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
-        QString& queued = ctx_.cv_sende_liste[cv];
-        if (queued.isEmpty() || cv == 59 || (cv == 99 && ctx_.decoder_sublevel < 3))
+        QString& queued = ctx_.editor.cv_sende_liste[cv];
+        if (queued.isEmpty() || cv == 59 || (cv == 99 && ctx_.decoder.decoder_sublevel < 3))
             continue;
         const int v = leadingInt(queued);
-        ctx_.ohne_meldung = true;
+        ctx_.link.ohne_meldung = true;
         anyWritten = true;
         bool written = writeOne(cv, v);
         queued.clear();
-        if (ctx_.decoder_sublevel < 3) {
+        if (ctx_.decoder.decoder_sublevel < 3) {
             if (!written)
                 failed << cv;
             continue;
         }
-        if (ctx_.decoder_typ == 80 && cv == 24 && (v & 253) == 1)
-            written = writeOne(98, leadingInt(ctx_.cv_tabelle(98, 2)) & 207) && written;
+        if (ctx_.decoder.decoder_typ == 80 && cv == 24 && (v & 253) == 1)
+            written = writeOne(98, leadingInt(ctx_.editor.cv_tabelle(98, 2)) & 207) && written;
         if (cv == 40)
             newCv40 = v;
         if (cv == 41)
             newCv41 = v;
         // A CV that did not reach the decoder keeps its pending value, to be written again.
         if (written)
-            ctx_.cv_tabelle(cv, 15).clear();
+            ctx_.editor.cv_tabelle(cv, 15).clear();
         else
             failed << cv;
-        if (ctx_.aktuelle_cv == 39)
+        if (ctx_.editor.aktuelle_cv == 39)
             services_.lese_alle_cv();
         turnoutCheck(true, newCv40, newCv41);
     }
-    ctx_.ohne_meldung = false;
+    ctx_.link.ohne_meldung = false;
     finishWriteAll(failed, anyWritten);
 }
 
@@ -170,7 +170,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
     Start->setEnabled(true);
     Einzelne_speichern->setEnabled(true);
     Start->setFocus();
-    ctx_.schreiben_laeuft = false;
+    ctx_.editor.schreiben_laeuft = false;
 }
 
 void Hauptform::showMismatch()
@@ -190,9 +190,9 @@ void Hauptform::showMismatch()
         {QStringLiteral("80"), {0, 214}}};
 
     const QString typeName =
-        typeTexts.contains(ctx_.typ_code) ? var(typeTexts[ctx_.typ_code]) : typeNames.value(ctx_.typ_code);
-    const auto family = familyTexts.value(ctx_.kennung_rueck, {0, 0});
-    const int familyText = ctx_.version_text == var(299) ? family.first : family.second;
+        typeTexts.contains(ctx_.decoder.typ_code) ? var(typeTexts[ctx_.decoder.typ_code]) : typeNames.value(ctx_.decoder.typ_code);
+    const auto family = familyTexts.value(ctx_.link.kennung_rueck, {0, 0});
+    const int familyText = ctx_.link.version_text == var(299) ? family.first : family.second;
     message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +
             (familyText ? var(familyText) : QString()) + kCrLf + kCrLf + var(215));
     Alle_speichern->setText(cap(887));
@@ -201,24 +201,24 @@ void Hauptform::showMismatch()
 
 void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
 {
-    const auto range = turnoutRange(ctx_.cv_tabelle(39, 2));
+    const auto range = turnoutRange(ctx_.editor.cv_tabelle(39, 2));
     if (!range)
         return;
     const auto inside = [&](int v) { return range->lo <= v && v <= range->hi; };
     // A position outside the range is offered for correction, unless the series has just
     // written both positions and this one fits.
     const auto offer = [&](int cv, int messageNumber, int newOwn, int newOther) {
-        if (inside(leadingInt(ctx_.cv_tabelle(cv, 2))) || (batch && newOther != 0 && inside(newOwn)))
+        if (inside(leadingInt(ctx_.editor.cv_tabelle(cv, 2))) || (batch && newOther != 0 && inside(newOwn)))
             return;
         message(var(messageNumber));
         if (cv == 40)
             services_.zeige_korrektur40();
         else
             services_.zeige_korrektur41();
-        if (ctx_.korrektur_ok) {
-            if (ctx_.decoder_gelesen)
-                writeOne(cv, cv == 40 ? ctx_.korrektur_cv40 : ctx_.korrektur_cv41);
-            ctx_.korrektur_ok = false;
+        if (ctx_.results.korrektur_ok) {
+            if (ctx_.editor.decoder_gelesen)
+                writeOne(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
+            ctx_.results.korrektur_ok = false;
         }
     };
     offer(40, 178, newCv40, newCv41);

@@ -5,10 +5,10 @@
 
 QStringList mainListLines(const Context& ctx)
 {
-    const int family = ctx.decoder_typ;
+    const int family = ctx.decoder.decoder_typ;
     if (!((family >= 0 && family <= 8) || family == 80))
         return {};
-    const auto value = [&](int cv) { return ctx.cv_tabelle(cv, 2); };
+    const auto value = [&](int cv) { return ctx.editor.cv_tabelle(cv, 2); };
     const QString stepWord = messageText(ctx, 301);
     const QString blank = QStringLiteral(" ");
 

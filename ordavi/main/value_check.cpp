@@ -20,7 +20,7 @@ int number(const QString& text)
 void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
 {
     const int other = n == 174 ? 175 : 174;
-    if ((n != 174 && n != 175) || number(host.valueText()) <= 0 || number(ctx.cv_tabelle(other, 2)) <= 0)
+    if ((n != 174 && n != 175) || number(host.valueText()) <= 0 || number(ctx.editor.cv_tabelle(other, 2)) <= 0)
         return;
     const QString cv = QStringLiteral("CV%1").arg(n);
     const QString otherCv = QStringLiteral("CV%1").arg(other);
@@ -33,7 +33,7 @@ void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
 // Returns true when the check goes on to mark the list; false when the value was taken back.
 bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 {
-    CvTable& table = ctx.cv_tabelle;
+    CvTable& table = ctx.editor.cv_tabelle;
     const auto takeBack = [&] {
         table(n, 15) = table(n, 2);
         host.setValueText(table(n, 2));
@@ -49,14 +49,14 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
         if (pending39.isEmpty() || pending39 == table(39, 2)) {
             if (permitted)
                 return true;
-            ctx.meldung = messageText(ctx, range->message);
-            ctx.ui.message(ctx.meldung);
+            ctx.texts.meldung = messageText(ctx, range->message);
+            ctx.ui.message(ctx.texts.meldung);
             return takeBack();
         }
-        ctx.meldung = messageText(ctx, 445) + kCrLf + messageText(ctx, 446);
-        if (ctx.ui.message(ctx.meldung, Buttons::YesNo) != Answer::Yes)
+        ctx.texts.meldung = messageText(ctx, 445) + kCrLf + messageText(ctx, 446);
+        if (ctx.ui.message(ctx.texts.meldung, Buttons::YesNo) != Answer::Yes)
             return takeBack();
-        ctx.aktuelle_cv = 39;
+        ctx.editor.aktuelle_cv = 39;
         const bool written = host.writeCv(39, number(pending39));
         host.pause(0.1);
         // The table only claims the new turnout type once the decoder has it.
@@ -69,11 +69,11 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 void markMainList(Context& ctx, ValueCheckHost& host, int n)
 {
     const int remembered = host.listIndex();
-    ctx.markierungen = true;
+    ctx.editor.markierungen = true;
     QStringList lines = host.listLines();
-    const bool examined = ctx.decoder_typ > 79 || n < 70 || n > 97;
-    const int found = examined ? markListLine(lines, QStringLiteral("CV") + ctx.cv_tabelle(n, 1),
-                                              ctx.cv_tabelle(n, 2), host.valueText())
+    const bool examined = ctx.decoder.decoder_typ > 79 || n < 70 || n > 97;
+    const int found = examined ? markListLine(lines, QStringLiteral("CV") + ctx.editor.cv_tabelle(n, 1),
+                                              ctx.editor.cv_tabelle(n, 2), host.valueText())
                                : -1;
     if (found < 0) {
         host.setListIndex(remembered);
@@ -127,7 +127,7 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
     const int n = number(host.chooserText());
     if (n < 0 || n >= CvTable::rows)
         return;
-    const RuleInputs in{ctx.decoder_typ,     ctx.decoder_sublevel, ctx.firmware_nr, ctx.aktuelle_cv, n,
+    const RuleInputs in{ctx.decoder.decoder_typ,     ctx.decoder.decoder_sublevel, ctx.decoder.firmware_nr, ctx.editor.aktuelle_cv, n,
                         host.permittedText()};
     switch (applyFamilyRules(in, host)) {
     case RuleEnd::AccessDenied:
@@ -139,9 +139,9 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
         break;
     }
     exclusivePair(ctx, host, n);
-    ctx.cv_tabelle(n, 15) = host.valueText();
+    ctx.editor.cv_tabelle(n, 15) = host.valueText();
     if ((n != 40 && n != 41) || turnoutRule(ctx, host, n))
         markMainList(ctx, host, n);
     host.endEdit();
-    ctx.markierungen = false;
+    ctx.editor.markierungen = false;
 }

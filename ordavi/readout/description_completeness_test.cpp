@@ -136,13 +136,13 @@ bool listIsBorrowed(const Context& ctx)
 bool checkAdmitsFactoryValue(const Context& ctx, int cv)
 {
     RuleInputs in;
-    in.decoder_typ = ctx.decoder_typ;
-    in.decoder_sublevel = ctx.decoder_sublevel;
-    in.firmware_nr = ctx.firmware_nr;
+    in.decoder_typ = ctx.decoder.decoder_typ;
+    in.decoder_sublevel = ctx.decoder.decoder_sublevel;
+    in.firmware_nr = ctx.decoder.firmware_nr;
     in.aktuelle_cv = cv;
     in.chooserCv = cv;
-    in.permitted = ctx.cv_tabelle(cv, 13);
-    FactoryValueBox box(ctx.cv_tabelle(cv, 3));
+    in.permitted = ctx.editor.cv_tabelle(cv, 13);
+    FactoryValueBox box(ctx.editor.cv_tabelle(cv, 3));
     // A rule that sets the box without a refusal (CV22 of the older MV07 firmware) does not
     // consult the permitted values.
     return applyFamilyRules(in, box) == RuleEnd::Continue && !box.refused();
@@ -154,20 +154,20 @@ QStringList gapsOf(const Context& ctx)
     const bool checkValues = !listIsBorrowed(ctx);
     QStringList gaps;
     for (int cv = 1; cv < CvTable::rows; ++cv) {
-        if (ctx.cv_tabelle(cv, 2).isEmpty())
+        if (ctx.editor.cv_tabelle(cv, 2).isEmpty())
             continue;
         QStringList missing;
-        if (ctx.cv_tabelle(cv, 3).isEmpty())
+        if (ctx.editor.cv_tabelle(cv, 3).isEmpty())
             missing << "factory value";
-        if (ctx.cv_tabelle(cv, 4).isEmpty())
+        if (ctx.editor.cv_tabelle(cv, 4).isEmpty())
             missing << "description";
-        if (ctx.cv_tabelle(cv, 13).isEmpty())
+        if (ctx.editor.cv_tabelle(cv, 13).isEmpty())
             missing << "permitted values";
-        if (ctx.erklaerungen(cv, 0).isEmpty() || ctx.erklaerungen(cv, 1).isEmpty())
+        if (ctx.editor.erklaerungen(cv, 0).isEmpty() || ctx.editor.erklaerungen(cv, 1).isEmpty())
             missing << "explanation";
         if (missing.isEmpty() && checkValues && !checkAdmitsFactoryValue(ctx, cv))
             missing << QStringLiteral("factory value %1 refused by \"%2\"")
-                           .arg(ctx.cv_tabelle(cv, 3), ctx.cv_tabelle(cv, 13));
+                           .arg(ctx.editor.cv_tabelle(cv, 3), ctx.editor.cv_tabelle(cv, 13));
         if (!missing.isEmpty())
             gaps << QStringLiteral("CV%1: %2").arg(cv).arg(missing.join(", "));
     }
@@ -180,10 +180,10 @@ class DescriptionCompleteness : public SimulatedReadTest
     // Reads the decoder afresh: nothing of an earlier read may stand in for a missing text.
     void read(const SimulatedDecoder& decoder)
     {
-        ctx.cv_tabelle.clear();
-        ctx.erklaerungen.clear();
+        ctx.editor.cv_tabelle.clear();
+        ctx.editor.erklaerungen.clear();
         for (int i = 0; i <= decltype(Context::listen_zeilen)::last; ++i)
-            ctx.listen_zeilen[i].clear();
+            ctx.editor.listen_zeilen[i].clear();
         sim.setFamily(decoder.code);
         sim.setImage(decoder.image);
         if (!decoder.message.isEmpty())
@@ -198,16 +198,16 @@ TEST_F(DescriptionCompleteness, EveryReadDecoderIsDescribedInEveryLanguage)
 {
     const std::vector<SimulatedDecoder> decoders = everyDecoder();
     for (int language = 1; language <= 5; ++language) {
-        ctx.sprach_index = language;
+        ctx.texts.sprach_index = language;
         loadLanguageFiles(ctx, languageFilePrefix(language));
         for (const SimulatedDecoder& decoder : decoders) {
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(decoder.what).arg(language).toStdString());
             read(decoder);
             ASSERT_TRUE(ui.allUsed());
-            ASSERT_EQ(ctx.kennung_vorher, QString::fromLatin1(decoder.code)) << "the read did not complete";
+            ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(decoder.code)) << "the read did not complete";
             const QStringList gaps = gapsOf(ctx);
-            EXPECT_TRUE(gaps.isEmpty()) << gaps.size() << " gaps, in " << ctx.standard_datei.toStdString()
-                                        << " / " << ctx.zusatz_datei.toStdString() << ":\n"
+            EXPECT_TRUE(gaps.isEmpty()) << gaps.size() << " gaps, in " << ctx.editor.standard_datei.toStdString()
+                                        << " / " << ctx.editor.zusatz_datei.toStdString() << ":\n"
                                         << gaps.mid(0, 12).join('\n').toStdString();
         }
     }

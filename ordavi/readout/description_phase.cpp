@@ -27,9 +27,9 @@ QString noFileFor(const Context& ctx, const QString& pattern)
 {
     return messageText(ctx, 1) + QLatin1Char(' ') + pattern +
            QStringLiteral(" (%1, Sublevel %2, Firmware %3)")
-               .arg(ctx.kennung_rueck)
-               .arg(ctx.decoder_sublevel)
-               .arg(ctx.firmware_nr) +
+               .arg(ctx.link.kennung_rueck)
+               .arg(ctx.decoder.decoder_sublevel)
+               .arg(ctx.decoder.firmware_nr) +
            QLatin1Char(' ') + messageText(ctx, 2);
 }
 
@@ -37,9 +37,9 @@ QString noFileFor(const Context& ctx, const QString& pattern)
 // family's nearest file.
 void tellFirmwareRefused(Context& ctx)
 {
-    ctx.meldung = messageText(ctx, 630) + kBreak + kBreak + messageText(ctx, 631) + QStringLiteral(" = ") +
-                  QString::number(ctx.firmware_nr);
-    ctx.ui.message(ctx.meldung);
+    ctx.texts.meldung = messageText(ctx, 630) + kBreak + kBreak + messageText(ctx, 631) + QStringLiteral(" = ") +
+                  QString::number(ctx.decoder.firmware_nr);
+    ctx.ui.message(ctx.texts.meldung);
 }
 
 } // namespace
@@ -47,20 +47,20 @@ void tellFirmwareRefused(Context& ctx)
 DecoderKey decoderKeyOf(const Context& ctx)
 {
     DecoderKey key;
-    key.decoder_typ = ctx.decoder_typ;
-    key.decoder_sublevel = ctx.decoder_sublevel;
-    key.firmware_nr = ctx.firmware_nr;
-    key.variante = ctx.variante;
-    key.xt_version = ctx.xt_version;
-    key.listen_version = ctx.listen_version;
-    key.sprach_index = ctx.sprach_index;
-    key.layout299 = ctx.decoder_version == messageText(ctx, 299);
+    key.decoder_typ = ctx.decoder.decoder_typ;
+    key.decoder_sublevel = ctx.decoder.decoder_sublevel;
+    key.firmware_nr = ctx.decoder.firmware_nr;
+    key.variante = ctx.decoder.variante;
+    key.xt_version = ctx.decoder.xt_version;
+    key.listen_version = ctx.decoder.listen_version;
+    key.sprach_index = ctx.texts.sprach_index;
+    key.layout299 = ctx.decoder.decoder_version == messageText(ctx, 299);
     return key;
 }
 
 void readDescriptionFiles(Context& ctx, int listVersion)
 {
-    ctx.listen_version = listVersion;
+    ctx.decoder.listen_version = listVersion;
     const DecoderKey key = decoderKeyOf(ctx);
     QStringList messages;
 
@@ -73,9 +73,9 @@ void readDescriptionFiles(Context& ctx, int listVersion)
     } else {
         explanationPaths.main = programFile(explanation.file);
         if (explanation.showInInfo)
-            ctx.zusatz_datei = explanationPaths.main;
+            ctx.editor.zusatz_datei = explanationPaths.main;
         if (!explanation.second.isEmpty())
-            ctx.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
+            ctx.editor.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
     }
     for (const FileProblem& problem : readExplanations(ctx, programFolder(), explanationPaths))
         messages << describe(ctx, problem);
@@ -85,15 +85,15 @@ void readDescriptionFiles(Context& ctx, int listVersion)
     if (list.file.isEmpty()) {
         messages << noFileFor(ctx, QStringLiteral("CV_Standart*.txt"));
     } else {
-        ctx.standard_datei = listPaths.main = programFile(list.file);
+        ctx.editor.standard_datei = listPaths.main = programFile(list.file);
         if (!list.second.isEmpty())
-            ctx.erklaerung_datei = listPaths.second = programFile(list.second);
+            ctx.editor.erklaerung_datei = listPaths.second = programFile(list.second);
     }
     for (const FileProblem& problem : readStandardList(ctx, programFolder(), listPaths))
         messages << describe(ctx, problem);
 
     if (!messages.isEmpty()) {
-        ctx.meldung = messages.join(kBreak + kBreak);
-        ctx.ui.message(ctx.meldung);
+        ctx.texts.meldung = messages.join(kBreak + kBreak);
+        ctx.ui.message(ctx.texts.meldung);
     }
 }

@@ -61,13 +61,13 @@ class ExplanationReader
     QList<FileProblem> run(const ExplanationPaths& paths)
     {
         for (int row = 0; row <= 200; ++row)
-            ctx_.erklaerungen.clearRow(row);
+            ctx_.editor.erklaerungen.clearRow(row);
         if (!paths.main.isEmpty())
             readMainFile(paths.main);
-        const int typ = ctx_.decoder_typ;
-        const int fw = ctx_.firmware_nr;
+        const int typ = ctx_.decoder.decoder_typ;
+        const int fw = ctx_.decoder.firmware_nr;
         if ((typ == 7 || typ == 8) && fw == 6)
-            readSupplement(laneControlExplanationFile(typ, ctx_.sprach_index), 183, {});
+            readSupplement(laneControlExplanationFile(typ, ctx_.texts.sprach_index), 183, {});
         if ((typ == 7 || typ == 8) && fw == 7)
             readSupplement(tachoExplanationFile(typ), 25, tachoRow);
         if (typ < 80)
@@ -78,13 +78,13 @@ class ExplanationReader
     }
 
   private:
-    bool isReceiver43() const { return ctx_.decoder_typ >= 80 && ctx_.xt_unterversion == 43; }
+    bool isReceiver43() const { return ctx_.decoder.decoder_typ >= 80 && ctx_.decoder.xt_unterversion == 43; }
 
     // Each step works on a copy and keeps it only when its files were read whole.
     void commitOrReport(bool ok, const ExplanationTable& table)
     {
         if (ok)
-            ctx_.erklaerungen = table;
+            ctx_.editor.erklaerungen = table;
         else
             problems_ << problem_;
     }
@@ -98,7 +98,7 @@ class ExplanationReader
             problems_ << problem_;
             return;
         }
-        ExplanationTable table = ctx_.erklaerungen;
+        ExplanationTable table = ctx_.editor.erklaerungen;
         if (replaceReceiverRows)
             placement.afterBlock = [&](int row, int) { replaceReceiverRow(table, row); };
         commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
@@ -134,7 +134,7 @@ class ExplanationReader
     // Reports and remembers a file that cannot be read.
     bool loadReplacementBlocks()
     {
-        replacementPath_ = findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.sprach_index));
+        replacementPath_ = findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.texts.sprach_index));
         const std::optional<QStringList> lines = readDescriptionLines(replacementPath_, &problem_);
         if (!lines) {
             problems_ << problem_;
@@ -165,17 +165,17 @@ class ExplanationReader
     // clear, CV56 from firmware 5 on. Only the lines named are written.
     void putBuiltInRows()
     {
-        const int fw = ctx_.firmware_nr;
-        const int cv22 = ctx_.cv_tabelle(22, 2).trimmed().toInt();
+        const int fw = ctx_.decoder.firmware_nr;
+        const int cv22 = ctx_.editor.cv_tabelle(22, 2).trimmed().toInt();
         if (fw >= 2 && fw <= 4 && (cv22 & 32) == 0) {
-            ctx_.erklaerungen(22, 0) = QStringLiteral("022;4");
+            ctx_.editor.erklaerungen(22, 0) = QStringLiteral("022;4");
             for (int i = 0; i < 4; ++i)
-                ctx_.erklaerungen(22, i + 1) = messageText(ctx_, 398 + i);
+                ctx_.editor.erklaerungen(22, i + 1) = messageText(ctx_, 398 + i);
         }
         if (fw >= 5) {
-            ctx_.erklaerungen(56, 0) = QStringLiteral("056;10");
+            ctx_.editor.erklaerungen(56, 0) = QStringLiteral("056;10");
             for (int i = 0; i < 10; ++i)
-                ctx_.erklaerungen(56, i + 1) = messageText(ctx_, 402 + i);
+                ctx_.editor.erklaerungen(56, i + 1) = messageText(ctx_, 402 + i);
         }
     }
 
@@ -203,7 +203,7 @@ class ExplanationReader
             problems_ << problem_;
             return;
         }
-        putBlock(ctx_.erklaerungen, 160, block->first());
+        putBlock(ctx_.editor.erklaerungen, 160, block->first());
     }
 
     Context& ctx_;

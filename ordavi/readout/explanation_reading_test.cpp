@@ -11,7 +11,7 @@ class ExplanationReading : public testing::Test
     ExplanationReading()
     {
         for (int n = 398; n <= 411; ++n)
-            f.ctx.texte_var[n] = QStringLiteral("%1 text %1").arg(n);
+            f.ctx.texts.texte_var[n] = QStringLiteral("%1 text %1").arg(n);
     }
 
     QList<FileProblem> read(const QString& main, const QString& cv160 = {})
@@ -19,16 +19,16 @@ class ExplanationReading : public testing::Test
         return readExplanations(f.ctx, f.folder.path(), {main, cv160});
     }
 
-    QString line(int row, int n) const { return f.ctx.erklaerungen(row, n); }
+    QString line(int row, int n) const { return f.ctx.editor.erklaerungen(row, n); }
 
     ReadoutFixture f;
 };
 
 TEST_F(ExplanationReading, MainFileFillsRowsByPositionAndAnEmptyLineTakesARow)
 {
-    f.ctx.decoder_typ = 1;
-    f.ctx.erklaerungen(150, 0) = "old 150";
-    f.ctx.erklaerungen(210, 0) = "old 210";
+    f.ctx.decoder.decoder_typ = 1;
+    f.ctx.editor.erklaerungen(150, 0) = "old 150";
+    f.ctx.editor.erklaerungen(210, 0) = "old 210";
     QStringList file = block(1, "A", 2);
     file << "" << block(2, "B", 1);
     EXPECT_TRUE(read(f.write("CV_exp_v1_5.txt", file)).isEmpty());
@@ -44,9 +44,9 @@ TEST_F(ExplanationReading, MainFileFillsRowsByPositionAndAnEmptyLineTakesARow)
 
 TEST_F(ExplanationReading, ReceiverOf43TakesCv28AndCv30FromTheReplacementFile)
 {
-    f.ctx.decoder_typ = 80;
-    f.ctx.xt_unterversion = 43;
-    f.ctx.sprach_index = 3;
+    f.ctx.decoder.decoder_typ = 80;
+    f.ctx.decoder.xt_unterversion = 43;
+    f.ctx.texts.sprach_index = 3;
     f.write("CV_exp_Receiver_240216_en_neu.txt", block(28, "new28", 1) + block(30, "new30", 3));
     EXPECT_TRUE(read(f.write("CV_exp_Receiver_240216_en.txt", explanationFile("M", 40, 2))).isEmpty());
 
@@ -56,16 +56,16 @@ TEST_F(ExplanationReading, ReceiverOf43TakesCv28AndCv30FromTheReplacementFile)
     EXPECT_EQ(line(30, 3), "new30 3");
     EXPECT_EQ(line(29, 1), "M29 1");
 
-    f.ctx.xt_unterversion = 42;
+    f.ctx.decoder.xt_unterversion = 42;
     read(f.path("CV_exp_Receiver_240216_en.txt"));
     EXPECT_EQ(line(28, 1), "M28 1");
 }
 
 TEST_F(ExplanationReading, TachoFirmwareReadsTheGermanTachoFileInEveryLanguage)
 {
-    f.ctx.decoder_typ = 7;
-    f.ctx.firmware_nr = 7;
-    f.ctx.sprach_index = 3;
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.firmware_nr = 7;
+    f.ctx.texts.sprach_index = 3;
     QStringList tacho = block(25, "T25", 1);
     tacho << "" << block(56, "T56", 12) << block(183, "T183", 1) << block(184, "T184", 1);
     f.write("CV_exp_mv07Tacho.txt", tacho);
@@ -84,9 +84,9 @@ TEST_F(ExplanationReading, TachoFirmwareReadsTheGermanTachoFileInEveryLanguage)
 
 TEST_F(ExplanationReading, LaneControlFirmwareReadsTheLanguagesLaneControlFile)
 {
-    f.ctx.decoder_typ = 8;
-    f.ctx.firmware_nr = 6;
-    f.ctx.sprach_index = 2;
+    f.ctx.decoder.decoder_typ = 8;
+    f.ctx.decoder.firmware_nr = 6;
+    f.ctx.texts.sprach_index = 2;
     f.write("CV_exp_mv08LCnl.txt", block(183, "L183", 1) + block(184, "L184", 1));
     EXPECT_TRUE(read({}).isEmpty());
     EXPECT_EQ(line(183, 1), "L183 1");
@@ -103,9 +103,9 @@ TEST_F(ExplanationReading, BuiltInRowOfCv22OnlyWithoutTheBatteryBit)
     } cases[] = {{3, "32", false}, {3, "0", true},  {2, "", true},
                  {4, "33", false}, {5, "0", false}, {1, "0", false}};
     for (const auto& c : cases) {
-        f.ctx.decoder_typ = 7;
-        f.ctx.firmware_nr = c.firmware;
-        f.ctx.cv_tabelle(22, 2) = c.cv22;
+        f.ctx.decoder.decoder_typ = 7;
+        f.ctx.decoder.firmware_nr = c.firmware;
+        f.ctx.editor.cv_tabelle(22, 2) = c.cv22;
         read({});
         EXPECT_EQ(line(22, 0) == "022;4", c.builtIn) << c.firmware << " " << c.cv22;
         if (c.builtIn) {
@@ -117,8 +117,8 @@ TEST_F(ExplanationReading, BuiltInRowOfCv22OnlyWithoutTheBatteryBit)
 
 TEST_F(ExplanationReading, Cv160BlockIsTheFirstLineBeginningWith160)
 {
-    f.ctx.decoder_typ = 7;
-    f.ctx.firmware_nr = 2;
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.firmware_nr = 2;
     QStringList second = block(159, "X", 1);
     second[1] = "see 160;3 for more";
     second << block(160, "V160", 2) << block(161, "V161", 1);
@@ -139,11 +139,11 @@ TEST_F(ExplanationReading, Cv160BlockIsTheFirstLineBeginningWith160)
     f.write("CV_exp_mv07_V1.txt", second);
     read(main);
     EXPECT_EQ(line(160, 1), "M160 1");
-    f.ctx.firmware_nr = 0;
+    f.ctx.decoder.firmware_nr = 0;
     read(main, secondPath);
     EXPECT_EQ(line(160, 1), "M160 1");
 
-    f.ctx.firmware_nr = 2;
+    f.ctx.decoder.firmware_nr = 2;
     f.write("CV_exp_mv07_V1.txt", block(1, "X", 1));
     const QList<FileProblem> problems = read(main, secondPath);
     ASSERT_EQ(problems.size(), 1);
@@ -152,8 +152,8 @@ TEST_F(ExplanationReading, Cv160BlockIsTheFirstLineBeginningWith160)
 
 TEST_F(ExplanationReading, MalformedOrMissingFileIsReportedAndTheOtherStepsStillRun)
 {
-    f.ctx.decoder_typ = 7;
-    f.ctx.firmware_nr = 5;
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.firmware_nr = 5;
     QStringList file = explanationFile("M", 3);
     file[3] = "002;71";
     const QString main = f.write("CV_exp_mv07_F5.txt", file);
@@ -175,9 +175,9 @@ TEST_F(ExplanationReading, MalformedOrMissingFileIsReportedAndTheOtherStepsStill
     EXPECT_FALSE(problems[0].reason.isEmpty());
 
     // A missing replacement file is reported; the main file's blocks stay.
-    f.ctx.decoder_typ = 80;
-    f.ctx.firmware_nr = 0;
-    f.ctx.xt_unterversion = 43;
+    f.ctx.decoder.decoder_typ = 80;
+    f.ctx.decoder.firmware_nr = 0;
+    f.ctx.decoder.xt_unterversion = 43;
     problems = read(f.write("CV_exp_Receiver.txt", explanationFile("M", 30)));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].path.endsWith("CV_exp_Receiver_240216_neu.txt"));

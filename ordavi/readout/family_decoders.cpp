@@ -46,7 +46,7 @@ AkkuLink akkuLink(Context& ctx)
     AkkuLink link;
     link.leseRamTabellen = [&ctx] { lese_ram_tabellen(ctx); };
     link.schreibeCv = [&ctx](int cv, int value) {
-        ctx.aktuelle_cv = cv;
+        ctx.editor.aktuelle_cv = cv;
         schreibe_cv(ctx, value);
     };
     return link;
@@ -57,7 +57,7 @@ AkkuLink akkuLink(Context& ctx)
 void runFamilyDecoder(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    for (const auto& [name, visible] : decoderMenus(ctx.decoder_typ))
+    for (const auto& [name, visible] : decoderMenus(ctx.decoder.decoder_typ))
         haupt.setMenuVisible(name, visible);
     MainListView view = viewOf(haupt);
     // A decoder that ends early leaves what it listed; the read goes on with the descriptions.

@@ -26,25 +26,25 @@ TEST(FamilyDispatch, VersionBytesOfAVehicleAndOfTheXtModule)
     for (const auto& [position, value] : bytes)
         image[position - 1] = char(value);
 
-    f.ctx.decoder_typ = 8;
-    f.ctx.xt_unterversion = 9;
+    f.ctx.decoder.decoder_typ = 8;
+    f.ctx.decoder.xt_unterversion = 9;
     takeVersionBytes(f.ctx, image);
-    EXPECT_EQ(f.ctx.decoder_sublevel, 4);
-    EXPECT_EQ(f.ctx.firmware_nr, 6);
-    EXPECT_EQ(f.ctx.wartung_nr, 2);
-    EXPECT_EQ(f.ctx.korrektur1, 11);
-    EXPECT_EQ(f.ctx.korrektur2, 1);
-    EXPECT_EQ(f.ctx.byte80_option, 200);
-    EXPECT_EQ(f.ctx.xt_unterversion, 9);
+    EXPECT_EQ(f.ctx.decoder.decoder_sublevel, 4);
+    EXPECT_EQ(f.ctx.decoder.firmware_nr, 6);
+    EXPECT_EQ(f.ctx.decoder.wartung_nr, 2);
+    EXPECT_EQ(f.ctx.decoder.korrektur1, 11);
+    EXPECT_EQ(f.ctx.decoder.korrektur2, 1);
+    EXPECT_EQ(f.ctx.decoder.byte80_option, 200);
+    EXPECT_EQ(f.ctx.decoder.xt_unterversion, 9);
 
-    f.ctx.decoder_typ = 80;
+    f.ctx.decoder.decoder_typ = 80;
     takeVersionBytes(f.ctx, image);
-    EXPECT_EQ(f.ctx.decoder_sublevel, 3);
-    EXPECT_EQ(f.ctx.firmware_nr, 5);
-    EXPECT_EQ(f.ctx.wartung_nr, 0);
-    EXPECT_EQ(f.ctx.xt_unterversion, 43);
-    EXPECT_EQ(f.ctx.xt_byte477, 7);
-    EXPECT_EQ(f.ctx.byte80_option, 200) << "the XT module keeps the vehicle's option byte";
+    EXPECT_EQ(f.ctx.decoder.decoder_sublevel, 3);
+    EXPECT_EQ(f.ctx.decoder.firmware_nr, 5);
+    EXPECT_EQ(f.ctx.decoder.wartung_nr, 0);
+    EXPECT_EQ(f.ctx.decoder.xt_unterversion, 43);
+    EXPECT_EQ(f.ctx.decoder.xt_byte477, 7);
+    EXPECT_EQ(f.ctx.decoder.byte80_option, 200) << "the XT module keeps the vehicle's option byte";
 }
 
 } // namespace

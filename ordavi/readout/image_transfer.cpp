@@ -22,9 +22,9 @@ bool portOpenOrAsk(Context& ctx)
     QString error;
     if (openInterfacePort(ctx, &error))
         return true;
-    ctx.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
-    ctx.antwort = ctx.ui.message(ctx.meldung, Buttons::YesNo);
-    if (ctx.antwort == Answer::No)
+    ctx.texts.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
+    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
+    if (ctx.texts.antwort == Answer::No)
         endProgramNow(1);
     return false;
 }
@@ -36,23 +36,23 @@ bool identify(Context& ctx)
         readyForAnotherTry(ctx);
         return false;
     }
-    ctx.empfangs_puffer = reply;
+    ctx.link.empfangs_puffer = reply;
     const std::optional<int> family = Protocol::familyOf(reply);
     if (!family) {
         reportUnknownDevice(ctx);
         readyForAnotherTry(ctx);
         return false;
     }
-    ctx.decoder_typ = *family;
+    ctx.decoder.decoder_typ = *family;
     if (reply != "A7")
-        ctx.kennung_zahl = reply.toInt();
-    ctx.kennung_rueck = QString::fromLatin1(reply);
+        ctx.decoder.kennung_zahl = reply.toInt();
+    ctx.link.kennung_rueck = QString::fromLatin1(reply);
     return true;
 }
 
 bool fetchImage(Context& ctx)
 {
-    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder.decoder_typ));
     if (read == ImageRead::TimedOut)
         readyForAnotherTry(ctx);
     return read == ImageRead::Taken;
@@ -72,14 +72,14 @@ bool takeDecoderImage(Context& ctx)
     haupt.setEnabled(MainControl::Timer3, false);
     haupt.setVisible(MainControl::Enter_Taste, false);
     haupt.setEnabled(MainControl::Timer2, false);
-    ctx.aktuelle_datei.clear();
+    ctx.editor.aktuelle_datei.clear();
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     for (int p = 1; p <= 1030; ++p)
-        ctx.speicher_bild[p] = 0;
+        ctx.decoder.speicher_bild[p] = 0;
 
     if (!portOpenOrAsk(ctx))
         return false;
-    ctx.empfangs_puffer = flushInput(ctx);
+    ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
     return identify(ctx) && fetchImage(ctx);
 }

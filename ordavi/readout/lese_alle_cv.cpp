@@ -20,7 +20,7 @@ void lese_alle_cv(Context& ctx)
         haupt.setCaption(c, {});
         haupt.setVisible(c, false);
     }
-    const QByteArray& image = ctx.empfangs_puffer;
+    const QByteArray& image = ctx.link.empfangs_puffer;
     takeVersionBytes(ctx, image);
     // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
     // through the receive buffer.
@@ -29,8 +29,8 @@ void lese_alle_cv(Context& ctx)
     runFamilyDecoder(ctx);
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
-        ctx.cv_rueckgelesen[cv].clear();
-    ctx.bild_kopie = ctx.empfangs_puffer;
+        ctx.link.cv_rueckgelesen[cv].clear();
+    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 
@@ -39,8 +39,8 @@ void lese_alle_cv(Context& ctx)
 
     // The battery decoder changed a CV of the decoder: its values are read once more, after
     // this read has finished.
-    if (ctx.neu_lesen_anstehend) {
-        ctx.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, &ctx.MSComm1, [&ctx] { lese_alle_cv(ctx); });
+    if (ctx.decoding.neu_lesen_anstehend) {
+        ctx.decoding.neu_lesen_anstehend = false;
+        QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx] { lese_alle_cv(ctx); });
     }
 }

@@ -20,10 +20,10 @@ class ReadAll : public SimulatedReadTest
     {
         for (int n = 1; n <= 1000; ++n) {
             const QString prefix = QStringLiteral("%1 ").arg(n, 3, 10, QLatin1Char('0'));
-            ctx.texte_var[n] = prefix + QStringLiteral("M%1").arg(n);
-            ctx.texte_cap[n] = prefix + QStringLiteral("C%1").arg(n);
+            ctx.texts.texte_var[n] = prefix + QStringLiteral("M%1").arg(n);
+            ctx.texts.texte_cap[n] = prefix + QStringLiteral("C%1").arg(n);
             if (n <= 500)
-                ctx.texte_mnu[n] = prefix + QStringLiteral("N%1").arg(n);
+                ctx.texts.texte_mnu[n] = prefix + QStringLiteral("N%1").arg(n);
         }
     }
 
@@ -68,29 +68,29 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        ctx.zusatz_datei.clear();
-        ctx.cv_tabelle.clear();
+        ctx.editor.zusatz_datei.clear();
+        ctx.editor.cv_tabelle.clear();
         decoder(c.code, c.bytes);
         lese_alle_cv(ctx);
 
-        EXPECT_EQ(ctx.decoder_typ, c.typ);
-        EXPECT_EQ(ctx.firmware_nr, c.firmware);
-        EXPECT_EQ(ctx.kennung_vorher, QLatin1String(c.code));
-        EXPECT_EQ(fileName(ctx.standard_datei), QLatin1String(c.list));
-        EXPECT_EQ(fileName(ctx.zusatz_datei), QLatin1String(c.explanation));
+        EXPECT_EQ(ctx.decoder.decoder_typ, c.typ);
+        EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
+        EXPECT_EQ(ctx.link.kennung_vorher, QLatin1String(c.code));
+        EXPECT_EQ(fileName(ctx.editor.standard_datei), QLatin1String(c.list));
+        EXPECT_EQ(fileName(ctx.editor.zusatz_datei), QLatin1String(c.explanation));
         EXPECT_GT(haupt.list.size(), 1);
         EXPECT_EQ(haupt.list.last(), " ");
-        EXPECT_FALSE(ctx.cv_tabelle(1, 4).isEmpty()) << "the description of CV1";
-        EXPECT_FALSE(ctx.cv_tabelle(1, 13).isEmpty()) << "the permitted values of CV1";
-        EXPECT_FALSE(ctx.erklaerungen(1, 1).isEmpty()) << "the explanation of CV1";
-        EXPECT_EQ(ctx.speicher_bild[1], quint8(sim.image().at(0)));
-        EXPECT_EQ(ctx.bild_kopie.size(), sim.image().size() + 1);
-        EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+        EXPECT_FALSE(ctx.editor.cv_tabelle(1, 4).isEmpty()) << "the description of CV1";
+        EXPECT_FALSE(ctx.editor.cv_tabelle(1, 13).isEmpty()) << "the permitted values of CV1";
+        EXPECT_FALSE(ctx.editor.erklaerungen(1, 1).isEmpty()) << "the explanation of CV1";
+        EXPECT_EQ(ctx.decoder.speicher_bild[1], quint8(sim.image().at(0)));
+        EXPECT_EQ(ctx.decoder.bild_kopie.size(), sim.image().size() + 1);
+        EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
         EXPECT_EQ(haupt.captions[MainControl::Start], "C884");
         EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], "C873");
         EXPECT_EQ(haupt.captions[MainControl::Hauptform], c.typ >= 80 ? "C890" : "C899");
         EXPECT_EQ(haupt.menuCaptions["mnu_read_all"], " N33");
-        EXPECT_TRUE(ctx.decoder_gelesen);
+        EXPECT_TRUE(ctx.editor.decoder_gelesen);
     }
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
@@ -100,10 +100,10 @@ TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
     decoder("27", {{71, 3}, {189, 32}, {187, 3}, {188, 232}});
     haupt.cvIndex = 0;
     lese_alle_cv(ctx);
-    EXPECT_EQ(ctx.aktuelle_cv, 1);
-    EXPECT_EQ(haupt.captions[MainControl::CV_Wert], ctx.cv_tabelle(1, 2));
-    EXPECT_EQ(haupt.captions[MainControl::Bezeichnung], ctx.cv_tabelle(1, 4));
-    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], shortExplanation(ctx.erklaerungen, 1));
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 1);
+    EXPECT_EQ(haupt.captions[MainControl::CV_Wert], ctx.editor.cv_tabelle(1, 2));
+    EXPECT_EQ(haupt.captions[MainControl::Bezeichnung], ctx.editor.cv_tabelle(1, 4));
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], shortExplanation(ctx.editor.erklaerungen, 1));
     EXPECT_EQ(haupt.captions[MainControl::DCC1], "1000");
     EXPECT_TRUE(haupt.hidden.contains(MainControl::DCC2));
     EXPECT_TRUE(haupt.menusVisible["mnu_wartung"]);
@@ -130,8 +130,8 @@ TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)
         SCOPED_TRACE(c.message);
         decoder(c.code, {});
         sim.setFault(c.fault);
-        ctx.decoder_typ = 99;
-        ctx.kennung_vorher = "old";
+        ctx.decoder.decoder_typ = 99;
+        ctx.link.kennung_vorher = "old";
         haupt.list = QStringList{"before"};
         if (*c.message)
             ui.answerMessage(Answer::Ok, QLatin1String(c.message));
@@ -139,17 +139,17 @@ TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(haupt.captions[MainControl::Start], "C884");
         if (!*c.message) {
-            EXPECT_EQ(ctx.kennung_vorher, "27");
+            EXPECT_EQ(ctx.link.kennung_vorher, "27");
             continue;
         }
-        EXPECT_EQ(ctx.kennung_vorher, "old");
-        EXPECT_EQ(ctx.speicher_bild[1], 0);
+        EXPECT_EQ(ctx.link.kennung_vorher, "old");
+        EXPECT_EQ(ctx.decoder.speicher_bild[1], 0);
         EXPECT_TRUE(haupt.enabled.contains(MainControl::Start) ||
                     c.fault.kind == SimFault::Kind::WrongCheckByte);
     }
     // The silent 1 KB image left the long reply time in force; a good read brings it back.
-    EXPECT_EQ(ctx.decoder_typ, 7);
-    EXPECT_EQ(ctx.Timer1.interval(), ctx.replyTimeMs);
+    EXPECT_EQ(ctx.decoder.decoder_typ, 7);
+    EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
 }
 
 TEST_F(ReadAll, LongReplyTimeStaysAfterATimedOut1KbImage)
@@ -158,19 +158,19 @@ TEST_F(ReadAll, LongReplyTimeStaysAfterATimedOut1KbImage)
     sim.setFault({SimFault::Kind::Silence, "ER"});
     ui.answerMessage(Answer::Ok, "M233");
     lese_alle_cv(ctx);
-    EXPECT_EQ(ctx.Timer1.interval(), ctx.longReplyTimeMs);
-    EXPECT_EQ(ctx.kennung_rueck, "28");
-    EXPECT_TRUE(ctx.MSComm1.isOpen()) << "only a silent identification closes the port";
+    EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.longReplyTimeMs);
+    EXPECT_EQ(ctx.link.kennung_rueck, "28");
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "only a silent identification closes the port";
 
     ui.answerMessage(Answer::Ok, "M233");
     sim.setFault({SimFault::Kind::Silence, "%"});
     lese_alle_cv(ctx);
-    EXPECT_FALSE(ctx.MSComm1.isOpen());
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
 }
 
 TEST_F(ReadAll, PortThatCannotBeOpenedAsksWhetherToGoOn)
 {
-    ctx.com_geraet = folder.filePath(QStringLiteral("no-such-port"));
+    ctx.link.com_geraet = folder.filePath(QStringLiteral("no-such-port"));
     ui.answerMessage(Answer::Yes, "M35");
     lese_alle_cv(ctx);
     EXPECT_TRUE(ui.allUsed());
@@ -186,23 +186,23 @@ TEST_F(ReadAll, UnsupportedFirmwareIsToldAndTheFamilysNearestFilesAreRead)
     ui.answerMessage(Answer::Ok, "M630\r\n\r\nM631 = 6");
     lese_alle_cv(ctx);
     EXPECT_TRUE(ui.allUsed());
-    EXPECT_EQ(fileName(ctx.zusatz_datei), "CV_exp_mv07.txt");
-    EXPECT_EQ(fileName(ctx.standard_datei), "CV_Standart_mv07_F4.txt");
-    EXPECT_FALSE(ctx.erklaerungen(183, 0).isEmpty()) << "the lane-control supplement";
-    EXPECT_EQ(ctx.kennung_vorher, "27");
+    EXPECT_EQ(fileName(ctx.editor.zusatz_datei), "CV_exp_mv07.txt");
+    EXPECT_EQ(fileName(ctx.editor.standard_datei), "CV_Standart_mv07_F4.txt");
+    EXPECT_FALSE(ctx.editor.erklaerungen(183, 0).isEmpty()) << "the lane-control supplement";
+    EXPECT_EQ(ctx.link.kennung_vorher, "27");
 }
 
 TEST_F(ReadAll, NoFittingFileLeavesValuesAndEmptyDescriptions)
 {
-    ctx.sprach_index = 6;
-    ctx.cv_tabelle(1, 4) = "another decoder's description";
+    ctx.texts.sprach_index = 6;
+    ctx.editor.cv_tabelle(1, 4) = "another decoder's description";
     decoder("28", {});
     ui.answerMessage(Answer::Ok, "M1 CV_exp*.txt");
     lese_alle_cv(ctx);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("M1 CV_Standart*.txt")) << ui.messages[0].toStdString();
-    EXPECT_EQ(ctx.cv_tabelle(1, 4), "");
-    EXPECT_EQ(ctx.cv_tabelle(1, 2), QString::number(quint8(sim.image().at(70))));
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 4), "");
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 2), QString::number(quint8(sim.image().at(70))));
     EXPECT_GT(haupt.list.size(), 1);
 }
 

@@ -9,20 +9,20 @@ namespace {
 void fillEditor(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    ctx.aktuelle_cv = haupt.cvNummerIndex() + 1;
-    const CvTable& cvs = ctx.cv_tabelle;
-    const int cv = ctx.aktuelle_cv;
+    ctx.editor.aktuelle_cv = haupt.cvNummerIndex() + 1;
+    const CvTable& cvs = ctx.editor.cv_tabelle;
+    const int cv = ctx.editor.aktuelle_cv;
     haupt.setCaption(MainControl::CV_Wert, cvs(cv, 2));
     haupt.setCaption(MainControl::CV_Fabrik, cvs(cv, 3));
     haupt.setCaption(MainControl::Grenzwert, cvs(cv, 13));
     haupt.setCaption(MainControl::Bezeichnung, cvs(cv, 4));
-    haupt.setCaption(MainControl::Zusatz_Text, shortExplanation(ctx.erklaerungen, cv));
+    haupt.setCaption(MainControl::Zusatz_Text, shortExplanation(ctx.editor.erklaerungen, cv));
 }
 
 void showDccAddresses(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    const DccAddressDisplay dcc = dccAddressDisplay(ctx.cv_tabelle);
+    const DccAddressDisplay dcc = dccAddressDisplay(ctx.editor.cv_tabelle);
     haupt.setCaption(MainControl::DCC1, dcc.first);
     if (dcc.secondInUse)
         haupt.setCaption(MainControl::DCC2, dcc.second);
@@ -57,7 +57,7 @@ void selectLine(MainControls& haupt, int index)
 void showFirstView(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    const bool xt = ctx.decoder_typ == 80 || ctx.decoder_typ == 81;
+    const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
     if (xt) {
         selectLine(haupt, 0);
         haupt.setMenuVisible(QStringLiteral("mnu_fahrstufen"), false);
@@ -65,16 +65,16 @@ void showFirstView(Context& ctx)
         if (haupt.listCount() > 1) {
             // Scrolls the speed steps into view, then the CV22 or battery block.
             selectLine(haupt, 58);
-            warte_sekunden(ctx.listScrollPauseSeconds);
-            const bool battery = (ctx.cv_tabelle(22, 2).trimmed().toInt() & 32) != 0;
+            warte_sekunden(ctx.editor.listScrollPauseSeconds);
+            const bool battery = (ctx.editor.cv_tabelle(22, 2).trimmed().toInt() & 32) != 0;
             selectLine(haupt, battery ? 211 : 29);
-            warte_sekunden(ctx.listScrollPauseSeconds);
+            warte_sekunden(ctx.editor.listScrollPauseSeconds);
         }
-        if (ctx.akku_korrektur1) {
+        if (ctx.decoding.akku_korrektur1) {
             selectLine(haupt, 182);
             haupt.selectCvNummer(161);
         }
-        if (ctx.akku_korrektur2) {
+        if (ctx.decoding.akku_korrektur2) {
             selectLine(haupt, 192);
             haupt.selectCvNummer(171);
         }
@@ -106,27 +106,27 @@ QString shortExplanation(const ExplanationTable& table, int row)
 void showReadDecoder(Context& ctx)
 {
     MainControls& haupt = ctx.haupt();
-    ctx.anzeige_aktiv = true;
+    ctx.editor.anzeige_aktiv = true;
     fillEditor(ctx);
     showDccAddresses(ctx);
-    ctx.daten_gueltig = true;
+    ctx.editor.daten_gueltig = true;
     enableEditing(ctx);
-    ctx.anzeige_aktiv = false;
+    ctx.editor.anzeige_aktiv = false;
 
-    const bool xt = ctx.decoder_typ == 80 || ctx.decoder_typ == 81;
+    const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
     haupt.setCaption(MainControl::Hauptform, captionText(ctx, xt ? 890 : 899));
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
     haupt.setEnabled(MainControl::Alle_speichern, true);
-    ctx.kennung_vorher = ctx.kennung_rueck;
+    ctx.link.kennung_vorher = ctx.link.kennung_rueck;
     showFirstView(ctx);
 
-    ctx.decoder_gelesen = true;
+    ctx.editor.decoder_gelesen = true;
     for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})
         haupt.setMenuVisible(QLatin1String(menu), true);
-    if (ctx.firmware_nr < 4) {
+    if (ctx.decoder.firmware_nr < 4) {
         haupt.setMenuEnabled(QStringLiteral("mnu_Firmware"), false);
         haupt.setMenuVisible(QStringLiteral("mnu_Firmware"), false);
     }
-    if (!ctx.timer4_sperre && ctx.korrektur_anstehend)
+    if (!ctx.editor.timer4_sperre && ctx.decoding.korrektur_anstehend)
         haupt.setEnabled(MainControl::Timer4, true);
 }

@@ -78,14 +78,14 @@ class SimulatedReadTest : public testing::Test
     SimulatedReadTest()
     {
         ctx.hauptform = &haupt;
-        ctx.replyTimeMs = 400;
-        ctx.longReplyTimeMs = 700;
-        ctx.listScrollPauseSeconds = 0;
-        ctx.Timer1.setInterval(ctx.replyTimeMs);
+        ctx.link.replyTimeMs = 400;
+        ctx.link.longReplyTimeMs = 700;
+        ctx.editor.listScrollPauseSeconds = 0;
+        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
         EXPECT_TRUE(sim.start());
-        ctx.com_geraet = sim.devicePath();
+        ctx.link.com_geraet = sim.devicePath();
     }
-    ~SimulatedReadTest() override { ctx.MSComm1.close(); }
+    ~SimulatedReadTest() override { ctx.link.MSComm1.close(); }
 
     QTemporaryDir folder;
     ScriptedUi ui;

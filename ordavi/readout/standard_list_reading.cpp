@@ -34,30 +34,30 @@ class ListReader
     QList<FileProblem> run(const ListPaths& paths)
     {
         for (int i = 0; i <= 500; ++i)
-            ctx_.listen_zeilen[i].clear();
+            ctx_.editor.listen_zeilen[i].clear();
         const int lineCount = paths.main.isEmpty() ? 0 : readMainList(paths.main);
-        const int typ = ctx_.decoder_typ;
-        const int fw = ctx_.firmware_nr;
+        const int typ = ctx_.decoder.decoder_typ;
+        const int fw = ctx_.decoder.firmware_nr;
         if (lineCount > 0) {
-            if (typ >= 1 && typ <= 79 && fw >= 1 && fw <= 4 && !(fw == 3 && ctx_.decoder_sublevel == 4) &&
+            if (typ >= 1 && typ <= 79 && fw >= 1 && fw <= 4 && !(fw == 3 && ctx_.decoder.decoder_sublevel == 4) &&
                 !paths.second.isEmpty())
                 putLines(paths.second, 161, plusOne);
             if (typ >= 1 && typ <= 79)
                 changePermittedValues(paths.main);
             if ((typ == 7 || typ == 8) && fw == 6)
-                putLines(findFileNoCase(folder_, laneControlListFile(typ, ctx_.sprach_index)), 183, plusOne);
+                putLines(findFileNoCase(folder_, laneControlListFile(typ, ctx_.texts.sprach_index)), 183, plusOne);
             if ((typ == 7 || typ == 8) && fw == 7)
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
         }
         const int described = std::max(0, lineCount - 1);
-        ctx_.cv_anzahl = ctx_.byte80_option > 0 ? std::max(kOptionRows, described) : described;
+        ctx_.editor.cv_anzahl = ctx_.decoder.byte80_option > 0 ? std::max(kOptionRows, described) : described;
         if (lineCount > 0)
             fillRows();
         else
             clearDescriptions();
-        for (int row = 1; row <= ctx_.cv_anzahl; ++row) {
-            if (ctx_.cv_tabelle(row, 2).isEmpty())
-                ctx_.cv_tabelle(row, 2) = QStringLiteral("0");
+        for (int row = 1; row <= ctx_.editor.cv_anzahl; ++row) {
+            if (ctx_.editor.cv_tabelle(row, 2).isEmpty())
+                ctx_.editor.cv_tabelle(row, 2) = QStringLiteral("0");
         }
         return problems_;
     }
@@ -87,8 +87,8 @@ class ListReader
             return 0;
         }
         for (int k = 1; k <= count; ++k)
-            ctx_.listen_zeilen[k] = lines->at(k - 1);
-        if (ctx_.decoder_typ >= 80 && ctx_.xt_unterversion == 43 && count >= 29)
+            ctx_.editor.listen_zeilen[k] = lines->at(k - 1);
+        if (ctx_.decoder.decoder_typ >= 80 && ctx_.decoder.xt_unterversion == 43 && count >= 29)
             replaceReceiverLines(count);
         return count;
     }
@@ -97,7 +97,7 @@ class ListReader
     // replacement list.
     void replaceReceiverLines(int count)
     {
-        const QString path = findFileNoCase(folder_, receiverReplacementListFile(ctx_.sprach_index));
+        const QString path = findFileNoCase(folder_, receiverReplacementListFile(ctx_.texts.sprach_index));
         FileProblem problem;
         const std::optional<QStringList> lines = readListLines(path, &problem);
         if (!lines) {
@@ -109,9 +109,9 @@ class ListReader
             report(path, QStringLiteral("The file has fewer lines than it replaces."));
             return;
         }
-        ctx_.listen_zeilen[29] = lines->at(0);
+        ctx_.editor.listen_zeilen[29] = lines->at(0);
         if (needed == 2)
-            ctx_.listen_zeilen[31] = lines->at(1);
+            ctx_.editor.listen_zeilen[31] = lines->at(1);
     }
 
     // Every line of the file, empty ones included, at `first` and the indices after it.
@@ -132,19 +132,19 @@ class ListReader
             indices << index;
         }
         for (int i = 0; i < indices.size(); ++i)
-            ctx_.listen_zeilen[indices[i]] = lines->at(i);
+            ctx_.editor.listen_zeilen[indices[i]] = lines->at(i);
     }
 
     // Firmware from 2 on has other permitted values for CV22 (and from 5 on for CV56) than
     // the list was written for; the tail of their lines is replaced.
     void changePermittedValues(const QString& listPath)
     {
-        const int fw = ctx_.firmware_nr;
+        const int fw = ctx_.decoder.firmware_nr;
         if (fw >= 2) {
-            const bool plain = ctx_.byte80_option == 0;
+            const bool plain = ctx_.decoder.byte80_option == 0;
             if (replaceTail(listPath, 23, plain ? 13 : 10, plain ? "4 / 8 / 16;--" : "4 - 127;--") && plain) {
-                ctx_.erklaerungen(22, 5).clear();
-                ctx_.erklaerungen(22, 6).clear();
+                ctx_.editor.erklaerungen(22, 5).clear();
+                ctx_.editor.erklaerungen(22, 6).clear();
             }
         }
         if (fw >= 5)
@@ -153,7 +153,7 @@ class ListReader
 
     bool replaceTail(const QString& listPath, int index, int cut, const char* tail)
     {
-        QString& line = ctx_.listen_zeilen[index];
+        QString& line = ctx_.editor.listen_zeilen[index];
         if (line.size() < cut) {
             report(listPath, QStringLiteral("The line is too short for its permitted values."), index);
             return false;
@@ -166,17 +166,17 @@ class ListReader
     // checked for their field count as they were read.
     void fillRows()
     {
-        for (int row = 1; row <= ctx_.cv_anzahl; ++row)
-            parseListLine(ctx_.listen_zeilen[row + 1], ctx_.cv_tabelle, row, true);
+        for (int row = 1; row <= ctx_.editor.cv_anzahl; ++row)
+            parseListLine(ctx_.editor.listen_zeilen[row + 1], ctx_.editor.cv_tabelle, row, true);
     }
 
     // Without a list no description of another decoder may stay; values and pending values do.
     void clearDescriptions()
     {
         for (int row = 1; row <= kLastRow; ++row) {
-            ctx_.cv_tabelle(row, 1).clear();
+            ctx_.editor.cv_tabelle(row, 1).clear();
             for (int col = 3; col <= 14; ++col)
-                ctx_.cv_tabelle(row, col).clear();
+                ctx_.editor.cv_tabelle(row, col).clear();
         }
     }
 

@@ -13,23 +13,23 @@ class StandardListReading : public testing::Test
         return readStandardList(f.ctx, f.folder.path(), {main, second});
     }
 
-    QString cell(int row, int col) const { return f.ctx.cv_tabelle(row, col); }
-    QString listLine(int index) const { return f.ctx.listen_zeilen[index]; }
+    QString cell(int row, int col) const { return f.ctx.editor.cv_tabelle(row, col); }
+    QString listLine(int index) const { return f.ctx.editor.listen_zeilen[index]; }
 
     ReadoutFixture f;
 };
 
 TEST_F(StandardListReading, FillsDescriptionsAndKeepsTheDecodersValues)
 {
-    f.ctx.decoder_typ = 80;
-    f.ctx.cv_tabelle(1, 2) = "77";
-    f.ctx.cv_tabelle(5, 15) = "12";
-    f.ctx.listen_zeilen[520] = "kept";
+    f.ctx.decoder.decoder_typ = 80;
+    f.ctx.editor.cv_tabelle(1, 2) = "77";
+    f.ctx.editor.cv_tabelle(5, 15) = "12";
+    f.ctx.editor.listen_zeilen[520] = "kept";
     QStringList list = listFile("L", 184);
     list[3] = "3;;4;two$lines$here;x$y";
     EXPECT_TRUE(read(f.write("CV_Standart_receiver.txt", list)).isEmpty());
 
-    EXPECT_EQ(f.ctx.cv_anzahl, 184);
+    EXPECT_EQ(f.ctx.editor.cv_anzahl, 184);
     EXPECT_EQ(listLine(1), "header L");
     EXPECT_EQ(listLine(185), list[184]);
     EXPECT_EQ(listLine(520), "kept");
@@ -45,11 +45,11 @@ TEST_F(StandardListReading, FillsDescriptionsAndKeepsTheDecodersValues)
 
 TEST_F(StandardListReading, OptionByteDescribesAtLeast184Cvs)
 {
-    f.ctx.decoder_typ = 80;
-    f.ctx.byte80_option = 1;
-    f.ctx.cv_tabelle(150, 4) = "older";
+    f.ctx.decoder.decoder_typ = 80;
+    f.ctx.decoder.byte80_option = 1;
+    f.ctx.editor.cv_tabelle(150, 4) = "older";
     read(f.write("list.txt", listFile("L", 139)));
-    EXPECT_EQ(f.ctx.cv_anzahl, 184);
+    EXPECT_EQ(f.ctx.editor.cv_anzahl, 184);
     EXPECT_EQ(cell(139, 4), "L 139");
     EXPECT_EQ(cell(150, 1), "");
     EXPECT_EQ(cell(150, 2), "0");
@@ -57,7 +57,7 @@ TEST_F(StandardListReading, OptionByteDescribesAtLeast184Cvs)
 
     // The options CV185 to CV200 that the decoder lists keep their descriptions.
     read(f.write("list.txt", listFile("L", 200)));
-    EXPECT_EQ(f.ctx.cv_anzahl, 200);
+    EXPECT_EQ(f.ctx.editor.cv_anzahl, 200);
     EXPECT_EQ(cell(200, 4), "L 200");
 }
 
@@ -75,9 +75,9 @@ TEST_F(StandardListReading, SecondListOnlyWhenThisReadNamedOne)
         {7, 3, 3, true, true}, {7, 3, 0, true, false},  {7, 3, 5, true, false},  {80, 3, 2, true, false},
     };
     for (const auto& c : cases) {
-        f.ctx.decoder_typ = c.typ;
-        f.ctx.decoder_sublevel = c.sub;
-        f.ctx.firmware_nr = c.firmware;
+        f.ctx.decoder.decoder_typ = c.typ;
+        f.ctx.decoder.decoder_sublevel = c.sub;
+        f.ctx.decoder.firmware_nr = c.firmware;
         read(main, c.named ? second : QString());
         EXPECT_EQ(listLine(161) == "160;;;160 second", c.appended)
             << c.typ << " " << c.sub << " " << c.firmware;
@@ -87,8 +87,8 @@ TEST_F(StandardListReading, SecondListOnlyWhenThisReadNamedOne)
 
 TEST_F(StandardListReading, PermittedValuesOfCv22AndCv56FollowTheFirmware)
 {
-    f.ctx.decoder_typ = 7;
-    f.ctx.decoder_sublevel = 3;
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.decoder_sublevel = 3;
     // The list's CV22 line ends in the 13 characters that the firmware's values replace.
     QStringList list = listFile("L", 100);
     list[22] = "22;;;L 22;;;;;;;;;2 / 4 / 8;rot";
@@ -107,15 +107,15 @@ TEST_F(StandardListReading, PermittedValuesOfCv22AndCv56FollowTheFirmware)
         {5, 0, cv22.chopped(13) + "4 / 8 / 16;--", cv56.chopped(10) + "0 - 7;--", true},
     };
     for (const auto& c : cases) {
-        f.ctx.firmware_nr = c.firmware;
-        f.ctx.byte80_option = c.option;
-        f.ctx.erklaerungen(22, 5) = "five";
-        f.ctx.erklaerungen(22, 6) = "six";
+        f.ctx.decoder.firmware_nr = c.firmware;
+        f.ctx.decoder.byte80_option = c.option;
+        f.ctx.editor.erklaerungen(22, 5) = "five";
+        f.ctx.editor.erklaerungen(22, 6) = "six";
         read(main);
         EXPECT_EQ(listLine(23), c.line23) << c.firmware;
         EXPECT_EQ(listLine(57), c.line57) << c.firmware;
-        EXPECT_EQ(f.ctx.erklaerungen(22, 5).isEmpty(), c.explanationCut);
-        EXPECT_EQ(f.ctx.erklaerungen(22, 6).isEmpty(), c.explanationCut);
+        EXPECT_EQ(f.ctx.editor.erklaerungen(22, 5).isEmpty(), c.explanationCut);
+        EXPECT_EQ(f.ctx.editor.erklaerungen(22, 6).isEmpty(), c.explanationCut);
     }
     EXPECT_EQ(cell(22, 13), "4 / 8 / 16");
     EXPECT_EQ(cell(22, 14), "--");
@@ -123,19 +123,19 @@ TEST_F(StandardListReading, PermittedValuesOfCv22AndCv56FollowTheFirmware)
 
 TEST_F(StandardListReading, SupplementsAndReplacementsGoToTheirLines)
 {
-    f.ctx.decoder_typ = 80;
-    f.ctx.xt_unterversion = 43;
-    f.ctx.sprach_index = 5;
+    f.ctx.decoder.decoder_typ = 80;
+    f.ctx.decoder.xt_unterversion = 43;
+    f.ctx.texts.sprach_index = 5;
     f.write("CV_Standart_Receiver_240216_fr_neu.txt", {"28;new 28", "30;new 30"});
     read(f.write("CV_Standart_Receiver_240216_fr.txt", listFile("L", 40)));
     EXPECT_EQ(listLine(29), "28;new 28");
     EXPECT_EQ(listLine(31), "30;new 30");
     EXPECT_EQ(cell(29, 4), "L 29");
 
-    f.ctx.decoder_typ = 8;
-    f.ctx.xt_unterversion = 0;
-    f.ctx.firmware_nr = 6;
-    f.ctx.sprach_index = 2;
+    f.ctx.decoder.decoder_typ = 8;
+    f.ctx.decoder.xt_unterversion = 0;
+    f.ctx.decoder.firmware_nr = 6;
+    f.ctx.texts.sprach_index = 2;
     f.write("CV_Standart_mv08LCnl.txt", {"lane header", "", "183;lane"});
     const QString main = f.write("list.txt", listFile("L", 184));
     read(main);
@@ -144,8 +144,8 @@ TEST_F(StandardListReading, SupplementsAndReplacementsGoToTheirLines)
     EXPECT_EQ(cell(184, 1), "183") << "the supplement's empty line took a line of its own";
 
     // Tachometer firmware reads the German file in every language, to CV25, CV56 and CV183 on.
-    f.ctx.firmware_nr = 7;
-    f.ctx.sprach_index = 4;
+    f.ctx.decoder.firmware_nr = 7;
+    f.ctx.texts.sprach_index = 4;
     f.write("CV_Standart_mv08Tacho.txt", {"25;t25", "56;t56", "183;t183", "184;t184"});
     read(main);
     EXPECT_EQ(listLine(26), "25;t25");
@@ -156,11 +156,11 @@ TEST_F(StandardListReading, SupplementsAndReplacementsGoToTheirLines)
 
 TEST_F(StandardListReading, UnusableListLeavesDescriptionsEmptyAndValuesInPlace)
 {
-    f.ctx.decoder_typ = 7;
-    f.ctx.firmware_nr = 2;
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.firmware_nr = 2;
     read(f.write("good.txt", listFile("L", 30)));
-    f.ctx.cv_tabelle(4, 2) = "44";
-    f.ctx.cv_tabelle(4, 15) = "45";
+    f.ctx.editor.cv_tabelle(4, 2) = "44";
+    f.ctx.editor.cv_tabelle(4, 15) = "45";
 
     QStringList tooManyFields = listFile("L", 30);
     tooManyFields[7] = "7;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16";
@@ -177,7 +177,7 @@ TEST_F(StandardListReading, UnusableListLeavesDescriptionsEmptyAndValuesInPlace)
         ASSERT_EQ(problems.size(), 1) << c.path.toStdString();
         EXPECT_EQ(problems[0].path, c.path);
         EXPECT_EQ(problems[0].line, c.line);
-        EXPECT_EQ(f.ctx.cv_anzahl, 0);
+        EXPECT_EQ(f.ctx.editor.cv_anzahl, 0);
         EXPECT_EQ(cell(4, 1), "");
         EXPECT_EQ(cell(4, 4), "");
         EXPECT_EQ(cell(4, 2), "44");

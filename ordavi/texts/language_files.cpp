@@ -36,15 +36,15 @@ QStringList readOrEnd(Context& ctx, const QString& folder, const QString& fileNa
     if (const auto lines = readTextLines(findFileNoCase(folder, fileName)))
         return *lines;
     ctx.settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
-    ctx.meldung = missingLanguageFileMessage(fileName);
-    ctx.ui.message(ctx.meldung);
+    ctx.texts.meldung = missingLanguageFileMessage(fileName);
+    ctx.ui.message(ctx.texts.meldung);
     endProgramNow();
 }
 } // namespace
 
 void loadLanguageFiles(Context& ctx, const QString& prefix, const QString& folder)
 {
-    fillEntries(ctx.texte_var, readOrEnd(ctx, folder, prefix + QStringLiteral("_var.txt")));
-    fillEntries(ctx.texte_mnu, readOrEnd(ctx, folder, prefix + QStringLiteral("_mnu.txt")));
-    fillEntries(ctx.texte_cap, readOrEnd(ctx, folder, prefix + QStringLiteral("_cap.txt")));
+    fillEntries(ctx.texts.texte_var, readOrEnd(ctx, folder, prefix + QStringLiteral("_var.txt")));
+    fillEntries(ctx.texts.texte_mnu, readOrEnd(ctx, folder, prefix + QStringLiteral("_mnu.txt")));
+    fillEntries(ctx.texts.texte_cap, readOrEnd(ctx, folder, prefix + QStringLiteral("_cap.txt")));
 }

@@ -10,8 +10,8 @@ TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
 {
     TextsFixture f;
     for (int n = 1; n <= 4; ++n) {
-        f.ctx.texte_var[n] = QStringLiteral("old");
-        f.ctx.texte_cap[n] = QStringLiteral("old");
+        f.ctx.texts.texte_var[n] = QStringLiteral("old");
+        f.ctx.texts.texte_cap[n] = QStringLiteral("old");
     }
     // CR LF, a bare CR and a last line without a line end; CP1252 bytes for the umlaut and euro.
     f.writeFile(QStringLiteral("Test_var.txt"), "0001Gr\xfc\xdf\x65\r\n0002\t5 \x80\r0003last");
@@ -20,15 +20,15 @@ TEST(LanguageFiles, LineKFillsEntryKAndLeavesTheRestAsItWas)
 
     loadLanguageFiles(f.ctx, QStringLiteral("Test"), f.dir.path());
 
-    EXPECT_EQ(f.ctx.texte_var[0], QString());
+    EXPECT_EQ(f.ctx.texts.texte_var[0], QString());
     EXPECT_EQ(messageText(f.ctx, 1), QStringLiteral("Grüße"));
     EXPECT_EQ(messageText(f.ctx, 2), QStringLiteral("\t5 €"));
     EXPECT_EQ(messageText(f.ctx, 3), QStringLiteral("last"));
-    EXPECT_EQ(f.ctx.texte_var[4], QStringLiteral("old"));
+    EXPECT_EQ(f.ctx.texts.texte_var[4], QStringLiteral("old"));
     EXPECT_EQ(captionText(f.ctx, 1), QStringLiteral("Eins"));
-    EXPECT_EQ(f.ctx.texte_cap[2], QStringLiteral("0002"));
-    EXPECT_EQ(f.ctx.texte_cap[3], QStringLiteral("old")) << "a final line break makes no entry";
-    EXPECT_EQ(f.ctx.texte_mnu[1], QString()) << "an empty file replaces nothing";
+    EXPECT_EQ(f.ctx.texts.texte_cap[2], QStringLiteral("0002"));
+    EXPECT_EQ(f.ctx.texts.texte_cap[3], QStringLiteral("old")) << "a final line break makes no entry";
+    EXPECT_EQ(f.ctx.texts.texte_mnu[1], QString()) << "an empty file replaces nothing";
 }
 
 TEST(LanguageFiles, AShorterLanguageLeavesTheEntriesOfTheOneBefore)
@@ -89,9 +89,9 @@ TEST(LanguageFiles, AMissingFileEndsTheProgramWithItsNameAndLeavesGermanStored)
     EXPECT_THROW(loadLanguageFiles(f.ctx, QStringLiteral("Dutch"), f.dir.path()), ProgramEnded);
 
     EXPECT_EQ(f.ui.messages, QStringList{expected});
-    EXPECT_EQ(f.ctx.meldung, expected);
+    EXPECT_EQ(f.ctx.texts.meldung, expected);
     EXPECT_EQ(messageText(f.ctx, 1), QStringLiteral("Bestand")) << "the message file was read first";
-    EXPECT_EQ(f.ctx.texte_cap[1], QString()) << "nothing after the missing file is read";
+    EXPECT_EQ(f.ctx.texts.texte_cap[1], QString()) << "nothing after the missing file is read";
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("1"));
 }
 
@@ -114,11 +114,11 @@ TEST(ShippedLanguageFiles, LoadAndKeepTheRulesTheReadersRelyOn)
         EXPECT_NE(captionText(f.ctx, 886), captionText(f.ctx, 887));
 
         for (int n = 1; n <= 1000; ++n) {
-            const QString& entry = f.ctx.texte_cap[n];
+            const QString& entry = f.ctx.texts.texte_cap[n];
             EXPECT_TRUE(entry.isEmpty() || entry.indexOf(QLatin1Char('\t'), 4) >= 0) << "caption " << n;
         }
         for (int n = 1; n <= 500; ++n) {
-            const QString& entry = f.ctx.texte_mnu[n];
+            const QString& entry = f.ctx.texts.texte_mnu[n];
             EXPECT_TRUE(entry.isEmpty() || entry.indexOf(QLatin1Char('\t'), 4) >= 0) << "menu " << n;
         }
         // The main window reads these in every language: its captions at start-up, the button

@@ -11,7 +11,7 @@ bool lade_sprache(Context& ctx, QMainWindow& form, int sprach_index)
         return false;
     loadLanguageFiles(ctx, prefix);
     setze_captions(ctx, form);
-    if (ctx.start_phase == 0)
+    if (ctx.editor.start_phase == 0)
         setze_menu_texte(ctx, form);
     return true;
 }

@@ -46,7 +46,7 @@ void setze_sprach_haken(QObject& form, int sprach_index)
 
 void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
 {
-    ctx.sprach_index = sprach_index;
+    ctx.texts.sprach_index = sprach_index;
     setze_sprach_haken(form, sprach_index);
     if (!lade_sprache(ctx, form, sprach_index))
         return;

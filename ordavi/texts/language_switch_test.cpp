@@ -69,7 +69,7 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
     TextsFixture f;
     TestWindow w(f.ctx);
     for (int n = 872; n <= 884; ++n)
-        f.ctx.texte_cap[n] = entry(n, QStringLiteral("C%1\tnot shown").arg(n));
+        f.ctx.texts.texte_cap[n] = entry(n, QStringLiteral("C%1\tnot shown").arg(n));
 
     setze_captions(f.ctx, w.form);
 
@@ -86,8 +86,8 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
     EXPECT_EQ(w.text("Label7"), QStringLiteral("C882     C883"));
     EXPECT_EQ(w.text("Start"), QStringLiteral("C884"));
 
-    f.ctx.texte_cap[882] = entry(882, QStringLiteral("\t"));
-    f.ctx.texte_cap[883] = entry(883, QStringLiteral("\t"));
+    f.ctx.texts.texte_cap[882] = entry(882, QStringLiteral("\t"));
+    f.ctx.texts.texte_cap[883] = entry(883, QStringLiteral("\t"));
     setze_captions(f.ctx, w.form);
     EXPECT_EQ(w.text("Label7"), QStringLiteral("     "));
 }
@@ -97,8 +97,8 @@ TEST(SetzeMenuTexte, CaptionsNumberedEntriesAfterOneBlankAndKeepTheOthers)
     TextsFixture f;
     TestWindow w(f.ctx);
     for (int n = 1; n <= 127; ++n)
-        f.ctx.texte_mnu[n] = entry(n, QStringLiteral("M%1\tcomment").arg(n));
-    f.ctx.texte_mnu[1] = entry(1, QStringLiteral("\t"));
+        f.ctx.texts.texte_mnu[n] = entry(n, QStringLiteral("M%1\tcomment").arg(n));
+    f.ctx.texts.texte_mnu[1] = entry(1, QStringLiteral("\t"));
 
     setze_menu_texte(f.ctx, w.form);
 
@@ -121,20 +121,20 @@ TEST(LanguageLoaders, LeaveTheMenusToTheStartUpWhileItRuns)
 {
     TextsFixture f;
     TestWindow w(f.ctx);
-    f.ctx.start_phase = -1;
+    f.ctx.editor.start_phase = -1;
     lade_sprache_english(f.ctx, w.form);
     EXPECT_EQ(w.text("Start"), captionText(f.ctx, 884));
     EXPECT_EQ(w.menu("mnu_datei"), QStringLiteral("Datei"));
 
-    f.ctx.start_phase = 0;
+    f.ctx.editor.start_phase = 0;
     lade_sprache_dutch(f.ctx, w.form);
     EXPECT_EQ(w.text("Start"), captionText(f.ctx, 884));
     EXPECT_EQ(w.menu("mnu_datei"), QLatin1Char(' ') + menuText(f.ctx, 1));
     EXPECT_NE(w.menu("mnu_datei"), QStringLiteral(" Datei"));
 
-    const QString before = f.ctx.texte_cap[884];
+    const QString before = f.ctx.texts.texte_cap[884];
     EXPECT_FALSE(lade_sprache(f.ctx, w.form, 7));
-    EXPECT_EQ(f.ctx.texte_cap[884], before);
+    EXPECT_EQ(f.ctx.texts.texte_cap[884], before);
 }
 
 TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
@@ -157,7 +157,7 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
 
         w.item(languageMenuEntryName(language).toLatin1().constData())->trigger();
 
-        EXPECT_EQ(f.ctx.sprach_index, language);
+        EXPECT_EQ(f.ctx.texts.sprach_index, language);
         EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QString::number(language));
         for (int n = 1; n <= 5; ++n)
             EXPECT_EQ(menuEntry(w.form, languageMenuEntryName(n))->isChecked(), n == language) << n;

@@ -52,16 +52,16 @@ Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDial
 
 void Language::Form_Load(const QLocale& locale)
 {
-    ctx_.sprach_index = languageIndexFor(locale);
-    for (const char* item : kItems[ctx_.sprach_index - 1])
+    ctx_.texts.sprach_index = languageIndexFor(locale);
+    for (const char* item : kItems[ctx_.texts.sprach_index - 1])
         Combo1->addItem(QString::fromUtf8(item));
-    Combo1->setCurrentIndex(ctx_.sprach_index - 1);
+    Combo1->setCurrentIndex(ctx_.texts.sprach_index - 1);
 }
 
 void Language::OKButton_Click()
 {
     if (Combo1->currentIndex() >= 0)
-        ctx_.sprach_index = Combo1->currentIndex() + 1;
+        ctx_.texts.sprach_index = Combo1->currentIndex() + 1;
     accept();
 }
 
@@ -72,9 +72,9 @@ void Language::reject()
 
 void Language::CancelButton_Click()
 {
-    ctx_.meldung =
+    ctx_.texts.meldung =
         QStringLiteral("Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\nProgram will be closed !");
-    ctx_.ui.message(ctx_.meldung);
+    ctx_.ui.message(ctx_.texts.meldung);
     done(QDialog::Rejected);
     endProgramNow();
 }

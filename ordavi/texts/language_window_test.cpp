@@ -30,7 +30,7 @@ TEST(LanguageWindow, OffersTheLanguageOfTheUsersLocale)
     for (const Case& c : cases) {
         TextsFixture f;
         Language window(f.ctx, QLocale(QString::fromLatin1(c.locale)));
-        EXPECT_EQ(f.ctx.sprach_index, c.language) << c.locale;
+        EXPECT_EQ(f.ctx.texts.sprach_index, c.language) << c.locale;
         EXPECT_EQ(window.Combo1->count(), 5) << c.locale;
         EXPECT_EQ(window.Combo1->currentIndex(), c.language - 1) << c.locale;
         EXPECT_EQ(window.Combo1->itemText(0), QString::fromUtf8(c.first)) << c.locale;
@@ -50,13 +50,13 @@ TEST(LanguageWindow, OkAndTheCloseBoxTakeTheLanguageTheComboShows)
     Language byOk(f.ctx, QLocale(QStringLiteral("de_DE")));
     byOk.Combo1->setCurrentIndex(4);
     byOk.OKButton_Click();
-    EXPECT_EQ(f.ctx.sprach_index, 5);
+    EXPECT_EQ(f.ctx.texts.sprach_index, 5);
     EXPECT_EQ(byOk.result(), QDialog::Accepted);
 
     Language byCloseBox(f.ctx, QLocale(QStringLiteral("en_GB")));
     byCloseBox.Combo1->setCurrentIndex(1);
     byCloseBox.reject();
-    EXPECT_EQ(f.ctx.sprach_index, 2);
+    EXPECT_EQ(f.ctx.texts.sprach_index, 2);
     EXPECT_FALSE(f.settings.contains(QStringLiteral("Language"))) << "the start-up stores the choice";
 }
 
@@ -87,5 +87,5 @@ TEST(LanguageWindow, IsShownModallyForTheUsersLocale)
 
     zeige_sprachauswahl(f.ctx);
 
-    EXPECT_EQ(f.ctx.sprach_index, 4);
+    EXPECT_EQ(f.ctx.texts.sprach_index, 4);
 }

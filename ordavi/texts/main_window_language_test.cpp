@@ -54,7 +54,7 @@ TEST(MainWindowLanguage, FirstStartTakesTheLanguageChosenInTheLanguageWindow)
 
     f.form.startUp();
 
-    EXPECT_EQ(f.ctx.sprach_index, 2);
+    EXPECT_EQ(f.ctx.texts.sprach_index, 2);
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("2"));
     EXPECT_EQ(f.menu("mnu_dutch"), QLatin1Char(' ') + menuText(f.ctx, 122));
     EXPECT_TRUE(menuEntry(f.form, QStringLiteral("mnu_dutch"))->isChecked());
