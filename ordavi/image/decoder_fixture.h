@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "image/decoding.h"
 #include "image/main_list_view.h"
 #include "platform/settings_store.h"
