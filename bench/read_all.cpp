@@ -1,4 +1,5 @@
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "bench/bench_timing.h"
 #include "platform/declining_ui.h"
 #include "platform/settings_store.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
     ctx.link.com_geraet = sim.devicePath();
 
     const Stopwatch stopwatch;
-    lese_alle_cv(ctx);
+    NoMainControls haupt;
+    lese_alle_cv(ctx, haupt);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 

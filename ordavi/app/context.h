@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/main_controls.h"
 #include "app/tables.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
@@ -18,17 +17,9 @@ using CvTable = TextTable<257, 17>;
 // Explanations: line 0 of a row is the block header, lines 1 to n the text.
 using ExplanationTable = TextTable<257, 71>;
 
-// The program-wide state, created once by main() (a fresh one per test) and handed by reference
-// to every window and transaction. Names are the program's own.
-struct Context
+// The interface module's port, the reply timer and what the transactions leave behind.
+struct LinkState
 {
-    Context(Ui& ui, SettingsStore& settings);
-    Context(const Context&) = delete;
-    Context& operator=(const Context&) = delete;
-
-    // --- Services of the platform
-    Ui& ui;
-    SettingsStore& settings;
     // The interface module's port (4800,n,8,1) and the reply timer, owned here so that the
     // transactions need no window.
     SerialPort MSComm1;
@@ -38,7 +29,29 @@ struct Context
     int replyTimeMs = 5000;
     int longReplyTimeMs = 10000;
 
-    // --- Decoder identity, shared by every subsystem
+    int com_nummer = 1;
+    QString com_geraet; // the device path chosen for com_nummer
+    QByteArray sende_puffer;
+    QByteArray empfangs_puffer;
+    QByteArray ram_puffer;
+    int timeout_flag = 0;     // -1 once the reply time has run out
+    bool link_belegt = false; // a transaction is on the wire
+    QString kennung_rueck;
+    QString kennung_vorher;
+    IndexedArray<QString, 0, 256> cv_rueckgelesen;
+    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    bool pruefung_ok = false;  // the read-back found the same decoder with the same memory layout
+    int such_index = 0;        // the index the last successful list search found
+    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
+    bool wartung_lang = false; // the maintenance header (long frame) is written
+    // Set around a series of writes so that no message shows per CV.
+    bool serie_aktiv = false;
+    bool ohne_meldung = false;
+};
+
+// Who the connected decoder is and the memory image it gave.
+struct DecoderState
+{
     int decoder_typ = 0;
     int decoder_sublevel = 0;
     int firmware_nr = 0;
@@ -51,8 +64,22 @@ struct Context
     bool ist_atmega328 = false;
     QString ident_wert59;
     QString ident_text1, ident_text2, ident_text3, ident_text4;
+    QString typ_code;
 
-    // --- CV tables, shared by every subsystem
+    IndexedArray<quint8, 0, 1111> speicher_bild;
+    QByteArray bild_kopie;
+    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
+    int wartung_nr = 0;   // image byte 74
+    int korrektur1 = 0;   // image byte 77
+    int korrektur2 = 0;   // image byte 78
+    int xt_byte477 = 0;
+    int byte80_option = 0;   // image byte 80 of the last vehicle decoder read
+    int xt_unterversion = 0; // XT image byte 478
+};
+
+// The CV tables, the description files they came from and the main window's editing state.
+struct EditorState
+{
     CvTable cv_tabelle;
     CvTable cv_tabelle_b;
     ExplanationTable erklaerungen;
@@ -61,51 +88,11 @@ struct Context
     IndexedArray<int, 0, 28> fahrstufen_werte;
     int aktuelle_cv = 1;
 
-    // --- Messages, shared by every subsystem
-    QString meldung;
-    int antwort = 0;
-    QString datei_name;
+    QString aktuelle_datei;
+    QString standard_datei;
+    QString erklaerung_datei;
+    QString zusatz_datei;
 
-    // --- Interface link
-    int com_nummer = 1;
-    QString com_geraet; // the device path chosen for com_nummer
-    QByteArray sende_puffer;
-    QByteArray empfangs_puffer;
-    QByteArray ram_puffer;
-    int timeout_flag = 0; // -1 once the reply time has run out
-    IndexedArray<quint8, 0, 1111> speicher_bild;
-    QString kennung_rueck;
-    QString kennung_vorher;
-    IndexedArray<QString, 0, 256> cv_rueckgelesen;
-    bool link_belegt = false;  // a transaction is on the wire
-    QString version_text;      // message text 298 or 299: the layout the read-back image shows
-    bool pruefung_ok = false;  // the read-back found the same decoder with the same memory layout
-    int such_index = 0;        // the index the last successful list search found
-    QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
-    bool wartung_lang = false; // the maintenance header (long frame) is written
-    // Set around a series of writes so that no message shows per CV.
-    bool serie_aktiv = false;
-    bool ohne_meldung = false;
-    // The correction dialog's results.
-    int korrektur_cv40 = 0;
-    int korrektur_cv41 = 0;
-    bool korrektur_ok = false;
-    bool dialog_abgebrochen = false;
-
-    // --- Language
-    int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French
-    IndexedArray<QString, 0, 1000> texte_var;
-    IndexedArray<QString, 0, 500> texte_mnu;
-    IndexedArray<QString, 0, 1000> texte_cap;
-
-    // --- Main window and CV editor
-    // The main window's controls as the transactions use them; none until the window exists.
-    MainControls* hauptform = nullptr;
-    MainControls& haupt()
-    {
-        static NoMainControls none;
-        return hauptform ? *hauptform : none;
-    }
     int start_phase = 0;          // -1 while the main window starts up
     bool fenster_geladen = false; // the main window's load step has run
     bool fokus_gesetzt = false;   // the first activation gave the read button the focus
@@ -118,32 +105,18 @@ struct Context
     bool fahrstufen_neu = false;
     bool fahrstufen_offen = false;
     bool fahrstufen_uebernommen = false;
-    int expert_modus = 0; // the stored "Expert" setting
-    QString atmel_pfad;
-    QString typ_code;
     int gesuchte_cv = 0;
     IndexedArray<QString, 0, 256> cv_sende_liste;
     IndexedArray<int, 0, 200> abfrage_spalte;
     int abfrage_antwort = 0;
-
-    // --- Reading all CVs and the description files
-    int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
-    int wartung_nr = 0;   // image byte 74
-    int korrektur1 = 0;   // image byte 77
-    int korrektur2 = 0;   // image byte 78
-    int xt_byte477 = 0;
-    QByteArray bild_kopie;
-    QString aktuelle_datei;
-    QString standard_datei;
-    QString erklaerung_datei;
-    QString zusatz_datei;
     // The pause while the main list scrolls to the speed steps and then to the CV22 block after a
     // read, so the user sees where the list stands. Settable for tests only.
     double listScrollPauseSeconds = 0.1;
+};
 
-    // --- Image decoding: what the family decoders leave besides the CV table and the main list
-    int byte80_option = 0;              // image byte 80 of the last vehicle decoder read
-    int xt_unterversion = 0;            // XT image byte 478
+// What the family decoders leave besides the CV table and the main list.
+struct DecodingState
+{
     QString ident_feld_a, ident_feld_b; // identity texts 1 and 3 as the CV display shows them
     QString ident_zeile;                // the date part of the signature line
     QString hilfs_text;                 // the 512-byte decoders' working text: the signature
@@ -166,10 +139,54 @@ struct Context
     // Set by a decoder that changed the decoder's CVs (the battery decoder after writing CV162 or
     // CV172): the read-out starts one fresh read from the event loop and clears it.
     bool neu_lesen_anstehend = false;
+};
 
-    // --- Results of the feature dialogs
+// What the shared dialogs of the main window's commands hand back to the command.
+struct DialogResults
+{
+    // The correction dialog's results.
+    int korrektur_cv40 = 0;
+    int korrektur_cv41 = 0;
+    bool korrektur_ok = false;
+    bool dialog_abgebrochen = false;
     bool abbruch = false; // the dialog was cancelled
-    int auswerte_modus = 0;
-    IndexedArray<int, 0, 20> bus_werte;
-    IndexedArray<int, 0, 20> fw_werte;
+};
+
+// The language tables and the message being put together.
+struct TextState
+{
+    int sprach_index = 1; // 1 German, 2 Dutch, 3 English, 4 Spanish, 5 French
+    IndexedArray<QString, 0, 1000> texte_var;
+    IndexedArray<QString, 0, 500> texte_mnu;
+    IndexedArray<QString, 0, 1000> texte_cap;
+    QString meldung;
+    int antwort = 0;
+};
+
+// Stored settings the program reads at start-up besides port and language.
+struct StoredOptions
+{
+    int expert_modus = 0; // the stored "Expert" setting
+    QString atmel_pfad;
+};
+
+// The program-wide state, created once by main() (a fresh one per test) and handed by reference
+// to every window and transaction. It is grouped by subsystem; a window keeps its own state in
+// itself. Member names are the program's own.
+struct Context
+{
+    Context(Ui& ui, SettingsStore& settings);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    Ui& ui;
+    SettingsStore& settings;
+
+    LinkState link;
+    DecoderState decoder;
+    EditorState editor;
+    DecodingState decoding;
+    DialogResults results;
+    TextState texts;
+    StoredOptions options;
 };

@@ -62,8 +62,8 @@ bool warnFirstReading(Decoding& d, KindCheck check)
     if (check == KindCheck::TooLow) {
         const QString t514 = d.text(514);
         show(d, QStringLiteral("CV162 = ") + cv162 + kBreak + QStringLiteral("Akkuspannung = ") +
-                    d.ctx.decoding.akku_spannung + kBreak + d.text(596) + kBreak + kBreak + t514.mid(4, 20) + kBreak +
-                    t514.mid(25) + kBreak + d.text(521).mid(9) + kBreak);
+                    d.ctx.decoding.akku_spannung + kBreak + d.text(596) + kBreak + kBreak + t514.mid(4, 20) +
+                    kBreak + t514.mid(25) + kBreak + d.text(521).mid(9) + kBreak);
         d.ctx.decoding.akku_korrektur1 = true;
         return true;
     }
@@ -170,7 +170,8 @@ AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
     for (int v : thresholds->values)
         if (v < 0 || v > 255)
             return AkkuEnd::Normal; // a value the decoder cannot hold is never written
-    int* targets[5] = {&ctx.decoding.cv167_wert, &ctx.decoding.cv168_wert, &ctx.decoding.cv169_wert, &ctx.decoding.cv170_wert, &ctx.decoding.cv171_wert};
+    int* targets[5] = {&ctx.decoding.cv167_wert, &ctx.decoding.cv168_wert, &ctx.decoding.cv169_wert,
+                       &ctx.decoding.cv170_wert, &ctx.decoding.cv171_wert};
     for (int j = 0; j < 5; ++j)
         *targets[j] = thresholds->values[j];
     ctx.decoding.korrektur_anstehend = true;
@@ -219,7 +220,8 @@ AkkuEnd akku_auswertung(Decoding& d, const AkkuLink& link)
     } else {
         ctx.editor.cv_tabelle(172, 16) = halfText(w2);
         ctx.decoding.akku_spannung2 = voltageOf(w2)->text;
-        d.add(cv172Line + ctx.decoding.akku_spannung2 + QStringLiteral(" Volt (%1)").arg(nearestEven(w2 / 2.0)));
+        d.add(cv172Line + ctx.decoding.akku_spannung2 +
+              QStringLiteral(" Volt (%1)").arg(nearestEven(w2 / 2.0)));
     }
     d.store(173, valueText(d.byte(804)));
     d.add(QStringLiteral("CV173 = ") + valueText(d.byte(804)));

@@ -64,7 +64,7 @@ void reportShortImage(Context& ctx, MainListView& view, const ImageTooShort& err
     view.cvZeile = {};
     const QString twoBreaks = QStringLiteral("\r\n\r\n");
     ctx.texts.meldung = QString::fromUtf8(error.what()) + twoBreaks + messageText(ctx, 94) + twoBreaks +
-                  messageText(ctx, 100);
+                        messageText(ctx, 100);
     ctx.ui.message(ctx.texts.meldung);
 }
 

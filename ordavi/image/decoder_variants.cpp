@@ -87,9 +87,11 @@ void fw6Lines(Decoding& d)
     for (const CvMapRow& row : basisRows(1, 69)) {
         d.plainCv(row.cv, row.position);
         if (row.cv == 12 && (d.byte(353) || d.byte(354)))
-            d.view.lines.last() += QStringLiteral("    A-Servo 1 = ") + valueText(ctx.decoding.servo1_adresse);
+            d.view.lines.last() +=
+                QStringLiteral("    A-Servo 1 = ") + valueText(ctx.decoding.servo1_adresse);
         if (row.cv == 14 && (d.byte(355) || d.byte(356)))
-            d.view.lines.last() += QStringLiteral("    A-Servo 2 = ") + valueText(ctx.decoding.servo2_adresse);
+            d.view.lines.last() +=
+                QStringLiteral("    A-Servo 2 = ") + valueText(ctx.decoding.servo2_adresse);
     }
     basis_cv70_97(d);
     basis_cv98(d);

@@ -48,7 +48,7 @@ std::optional<QString> versionSuffix(Decoding& d, XtKind kind)
         return QStringLiteral(" | XT-V2");
     case 3:
         return kind == XtKind::Xt && ctx.decoder.xt_unterversion == 43 ? QStringLiteral(" | XT-V3+")
-                                                               : QStringLiteral(" | XT-V3");
+                                                                       : QStringLiteral(" | XT-V3");
     case 4:
         if (kind == XtKind::Xt)
             return QStringLiteral(" | XT-V4");

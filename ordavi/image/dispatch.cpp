@@ -12,7 +12,8 @@ namespace {
 
 int imageByte(const Context& ctx, int position)
 {
-    return position <= ctx.link.empfangs_puffer.size() ? quint8(ctx.link.empfangs_puffer.at(position - 1)) : 0;
+    return position <= ctx.link.empfangs_puffer.size() ? quint8(ctx.link.empfangs_puffer.at(position - 1))
+                                                       : 0;
 }
 
 bool runAkku(Context& ctx, MainListView& view, const AkkuLink& link, bool marksReading)

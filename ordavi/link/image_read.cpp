@@ -1,6 +1,7 @@
 #include "link/image_read.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
@@ -8,9 +9,8 @@
 namespace {
 
 // A damaged image leaves nothing on screen that could pass for the decoder's values.
-void reportDamagedImage(Context& ctx)
+void reportDamagedImage(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     showMessageNumber(ctx, 273);
@@ -28,17 +28,17 @@ int imageLengthOf(int decoderTyp)
     return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
 }
 
-bool identifyDecoder(Context& ctx, QByteArray& reply)
+bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply)
 {
     if (exchangeRequest(ctx, Protocol::Identify, 2, reply))
         return true;
     ctx.link.MSComm1.close();
-    ctx.haupt().setMousePointer(MousePointer::Default);
+    haupt.setMousePointer(MousePointer::Default);
     reportTimeout(ctx);
     return false;
 }
 
-ImageRead fetchDecoderImage(Context& ctx, int length)
+ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length)
 {
     ctx.link.empfangs_puffer.clear();
     if (length == 1024)
@@ -46,7 +46,7 @@ ImageRead fetchDecoderImage(Context& ctx, int length)
     // The image is taken once it is complete; a byte too many behind it does not spoil it.
     if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.link.empfangs_puffer, Await::Exactly)) {
         // The raised reply time stays in force until a read gets its image in time.
-        ctx.haupt().setMousePointer(MousePointer::Default);
+        haupt.setMousePointer(MousePointer::Default);
         reportTimeout(ctx);
         return ImageRead::TimedOut;
     }
@@ -54,7 +54,7 @@ ImageRead fetchDecoderImage(Context& ctx, int length)
 
     const QByteArray& image = ctx.link.empfangs_puffer;
     if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
-        reportDamagedImage(ctx);
+        reportDamagedImage(ctx, haupt);
         return ImageRead::Damaged;
     }
     for (int p = 1; p <= length; ++p)

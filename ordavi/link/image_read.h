@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+class MainControls;
 struct Context;
 
 // The steps that reading all CVs and the read-back before a write share: the identification and
@@ -13,7 +14,7 @@ int imageLengthOf(int decoderTyp);
 // Asks the decoder to identify itself ("%", two characters into `reply`). On a time-out the port
 // is closed, so that the next transaction opens it afresh, the time-out is reported after the
 // default mouse pointer, and false is returned with what arrived in `reply`.
-bool identifyDecoder(Context& ctx, QByteArray& reply);
+bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply);
 
 enum class ImageRead
 {
@@ -24,4 +25,4 @@ enum class ImageRead
 
 // Fetches the memory image of `length` bytes and its check byte ("ER") into empfangs_puffer, with
 // the long reply time for a 1 KB image.
-ImageRead fetchDecoderImage(Context& ctx, int length);
+ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length);

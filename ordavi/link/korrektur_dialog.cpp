@@ -1,6 +1,7 @@
 #include "link/korrektur_dialog.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/ui.h"
 
@@ -34,7 +35,8 @@ int numberOr(const QString& text, int fallback)
 
 } // namespace
 
-KorrekturDialog::KorrekturDialog(Context& ctx, int cv, QWidget* parent) : QDialog(parent), ctx_(ctx), cv_(cv)
+KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), haupt_(haupt), cv_(cv)
 {
     setObjectName(cv == 40 ? QStringLiteral("Korrektur40") : QStringLiteral("Korrektur41"));
     setWindowTitle(QStringLiteral("Korrektur von"));
@@ -102,10 +104,9 @@ void KorrekturDialog::load()
     if (typeIndex == 1) {
         // The three-way case shows the CV's line of the main list; a pending value there ("[")
         // means the current value is about to change, so nothing is preselected.
-        MainControls& haupt = ctx_.haupt();
-        if (haupt.listCount() > cv_) {
-            haupt.setListIndex(cv_);
-            if (haupt.listItem(cv_).contains(QLatin1Char('[')))
+        if (haupt_.listCount() > cv_) {
+            haupt_.setListIndex(cv_);
+            if (haupt_.listItem(cv_).contains(QLatin1Char('[')))
                 return;
         }
     }
@@ -141,14 +142,14 @@ void KorrekturDialog::Command2_Click()
     reject();
 }
 
-void zeige_korrektur40(Context& ctx)
+void zeige_korrektur40(Context& ctx, MainControls& haupt)
 {
-    KorrekturDialog dialog(ctx, 40);
+    KorrekturDialog dialog(ctx, haupt, 40);
     ctx.ui.showModal(dialog);
 }
 
-void zeige_korrektur41(Context& ctx)
+void zeige_korrektur41(Context& ctx, MainControls& haupt)
 {
-    KorrekturDialog dialog(ctx, 41);
+    KorrekturDialog dialog(ctx, haupt, 41);
     ctx.ui.showModal(dialog);
 }

@@ -7,6 +7,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class MainControls;
 struct Context;
 
 // The windows Korrektur40 and Korrektur41: the user picks the turnout start position (CV40) or
@@ -18,7 +19,7 @@ class KorrekturDialog : public QDialog
 
   public:
     // `cv` is 40 or 41.
-    KorrekturDialog(Context& ctx, int cv, QWidget* parent = nullptr);
+    KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWidget* parent = nullptr);
 
     // The nine positions: values 0, 1 (two-way), 2, 4, 8 (three-way), 16 to 128 (four-way).
     std::array<QRadioButton*, 9> Option1{};
@@ -35,10 +36,11 @@ class KorrekturDialog : public QDialog
     int caption(int forCv40) const; // the caption number of this window's twin text
 
     Context& ctx_;
+    MainControls& haupt_;
     int cv_;
     QButtonGroup* group_ = nullptr;
 };
 
 // Show the window modally and return when it has closed.
-void zeige_korrektur40(Context& ctx);
-void zeige_korrektur41(Context& ctx);
+void zeige_korrektur40(Context& ctx, MainControls& haupt);
+void zeige_korrektur41(Context& ctx, MainControls& haupt);

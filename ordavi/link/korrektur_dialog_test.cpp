@@ -50,7 +50,7 @@ TEST_F(Korrektur, OffersThePositionsOfTheTurnoutType)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cv39) + "/" + c.cv40);
         values(c.cv39, c.cv40);
-        KorrekturDialog d(ctx, 40);
+        KorrekturDialog d(ctx, haupt, 40);
         EXPECT_EQ(enabled(d), c.enabled);
         EXPECT_EQ(checked(d), c.checked);
         EXPECT_EQ(d.Label1->text(), c.label1);
@@ -61,7 +61,7 @@ TEST_F(Korrektur, ConfirmedChoiceIsTheResult)
 {
     values("2", "1");
     ctx.results.korrektur_cv40 = 99;
-    KorrekturDialog d(ctx, 40);
+    KorrekturDialog d(ctx, haupt, 40);
     EXPECT_EQ(d.windowTitle(), "C399");
     EXPECT_EQ(d.Option1[1]->text(), "C389");
     d.Command1_Click();
@@ -75,7 +75,7 @@ TEST_F(Korrektur, NothingChosenForAThreeWayTurnoutAsksFirst)
     values("3", "4");
     haupt.list = QStringList(45, QStringLiteral("CV = 0"));
     haupt.list[40] = QStringLiteral("CV40 = 4          [8]");
-    KorrekturDialog d(ctx, 40);
+    KorrekturDialog d(ctx, haupt, 40);
     EXPECT_EQ(haupt.listIndex, 40);
     EXPECT_EQ(checked(d), -1) << "a pending value: no preselection";
 
@@ -95,7 +95,7 @@ TEST_F(Korrektur, NothingChosenForAThreeWayTurnoutAsksFirst)
 TEST_F(Korrektur, TurnoutTypeOneConfirmsZeroWithoutAsking)
 {
     values("1", "0");
-    KorrekturDialog d(ctx, 40);
+    KorrekturDialog d(ctx, haupt, 40);
     d.Command1_Click();
     EXPECT_TRUE(ctx.results.korrektur_ok);
     EXPECT_EQ(ctx.results.korrektur_cv40, 0);
@@ -105,7 +105,7 @@ TEST_F(Korrektur, ResetPositionWindowUsesItsOwnCvAndTexts)
 {
     values("4", "32", 41);
     ctx.results.korrektur_cv40 = 16;
-    KorrekturDialog d(ctx, 41);
+    KorrekturDialog d(ctx, haupt, 41);
     EXPECT_EQ(d.objectName(), "Korrektur41");
     EXPECT_EQ(d.Label1->text(), "CV39 = C420");
     EXPECT_EQ(d.Label2->text(), "CV41 = 32");
@@ -126,7 +126,7 @@ TEST_F(Korrektur, OpenerShowsModallyAndCancelLeavesNoResult)
         static_cast<KorrekturDialog&>(dialog).Command2_Click();
         return dialog.result();
     });
-    zeige_korrektur40(ctx);
+    zeige_korrektur40(ctx, haupt);
     EXPECT_FALSE(ctx.results.korrektur_ok);
     EXPECT_TRUE(ctx.results.dialog_abgebrochen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
@@ -76,7 +77,6 @@ class LinkTest : public ::testing::Test
         QString error;
         if (!sim.start(&error))
             ADD_FAILURE() << "no simulated module: " << qPrintable(error);
-        ctx.hauptform = &haupt;
         ctx.link.com_geraet = sim.devicePath();
         ctx.link.Timer1.setInterval(replyTimeMs);
         ctx.link.replyTimeMs = replyTimeMs;

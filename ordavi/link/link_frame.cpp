@@ -1,6 +1,7 @@
 #include "link/link_frame.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/event_wait.h"
 #include "platform/program_exit.h"
@@ -83,8 +84,8 @@ void reportTimeout(Context& ctx)
     showMessageNumber(ctx, 233);
 }
 
-void reportUnknownDevice(Context& ctx)
+void reportUnknownDevice(Context& ctx, MainControls& haupt)
 {
-    ctx.haupt().setMousePointer(MousePointer::Default);
+    haupt.setMousePointer(MousePointer::Default);
     showMessage(ctx, messageText(ctx, 234) + QStringLiteral("\r\n") + messageText(ctx, 572));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class MainControls;
 struct Context;
 
 // The frame every transaction with the interface module runs: the port check, the flush, the
@@ -58,4 +59,4 @@ bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteAr
 // Message 233: the reply did not come in time.
 void reportTimeout(Context& ctx);
 // Messages 234 and 572 after the default mouse pointer: the device is none the transaction knows.
-void reportUnknownDevice(Context& ctx);
+void reportUnknownDevice(Context& ctx, MainControls& haupt);

@@ -1,6 +1,7 @@
 #include "link/ram_lesen.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
@@ -8,13 +9,13 @@
 
 namespace {
 
-void restoreWriteAll(Context& ctx)
+void restoreWriteAll(Context& ctx, MainControls& haupt)
 {
-    ctx.haupt().setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
-    ctx.haupt().setEnabled(MainControl::Alle_speichern, true);
+    haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
+    haupt.setEnabled(MainControl::Alle_speichern, true);
 }
 
-bool readRam(Context& ctx, int length, int firstCleared)
+bool readRam(Context& ctx, MainControls& haupt, int length, int firstCleared)
 {
     LinkClaim claim(ctx);
     if (!claim.held())
@@ -24,14 +25,13 @@ bool readRam(Context& ctx, int length, int firstCleared)
 
     ensurePortOpenOrEnd(ctx);
     ctx.link.ram_puffer = flushInput(ctx);
-    MainControls& haupt = ctx.haupt();
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = identifyDecoder(ctx, kennung);
+    const bool answered = identifyDecoder(ctx, haupt, kennung);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
-        restoreWriteAll(ctx);
+        restoreWriteAll(ctx, haupt);
         return false;
     }
 
@@ -44,7 +44,7 @@ bool readRam(Context& ctx, int length, int firstCleared)
     if (!exchangeRequest(ctx, Protocol::ReadRam, awaited ? length : 0, ctx.link.ram_puffer, await)) {
         haupt.setMousePointer(MousePointer::Default);
         reportTimeout(ctx);
-        restoreWriteAll(ctx);
+        restoreWriteAll(ctx, haupt);
         return false;
     }
     ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
@@ -53,17 +53,17 @@ bool readRam(Context& ctx, int length, int firstCleared)
 
 } // namespace
 
-bool lese_ram(Context& ctx)
+bool lese_ram(Context& ctx, MainControls& haupt)
 {
     if (ctx.link.link_belegt)
         return false;
-    const bool whole = readRam(ctx, 512, 0);
+    const bool whole = readRam(ctx, haupt, 512, 0);
     // The RAM view follows at once; the read is over.
-    ctx.haupt().setMousePointer(MousePointer::Default);
+    haupt.setMousePointer(MousePointer::Default);
     return whole;
 }
 
-bool lese_ram_tabellen(Context& ctx)
+bool lese_ram_tabellen(Context& ctx, MainControls& haupt)
 {
-    return readRam(ctx, 225, 1);
+    return readRam(ctx, haupt, 225, 1);
 }

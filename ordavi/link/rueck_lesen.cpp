@@ -1,6 +1,7 @@
 #include "link/rueck_lesen.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
@@ -16,9 +17,8 @@ bool readBackKnows(int decoderTyp)
     return (decoderTyp >= 0 && decoderTyp <= 8) || decoderTyp == 57 || decoderTyp == 80;
 }
 
-void restoreWriteAll(Context& ctx, quint32 color)
+void restoreWriteAll(Context& ctx, MainControls& haupt, quint32 color)
 {
-    MainControls& haupt = ctx.haupt();
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
     haupt.setBackColor(MainControl::Alle_speichern, color);
     haupt.setEnabled(MainControl::Alle_speichern, true);
@@ -33,9 +33,12 @@ int versionNumber(const Context& ctx)
 
 void checkVersion(Context& ctx)
 {
-    const VersionInputs in{ctx.decoder.decoder_typ,       ctx.decoder.ist_atmega168,
-                           ctx.decoder.ist_atmega328,     ctx.decoder.listen_version,
-                           versionNumber(ctx),    ctx.decoder.speicher_bild[1] + ctx.decoder.speicher_bild[2],
+    const VersionInputs in{ctx.decoder.decoder_typ,
+                           ctx.decoder.ist_atmega168,
+                           ctx.decoder.ist_atmega328,
+                           ctx.decoder.listen_version,
+                           versionNumber(ctx),
+                           ctx.decoder.speicher_bild[1] + ctx.decoder.speicher_bild[2],
                            ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)
@@ -46,17 +49,15 @@ void checkVersion(Context& ctx)
 
 } // namespace
 
-void decoder_rueck_lesen(Context& ctx)
+void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
 {
     LinkClaim claim(ctx);
     if (!claim.held())
         return;
     if (!readBackKnows(ctx.decoder.decoder_typ)) {
-        reportUnknownDevice(ctx);
+        reportUnknownDevice(ctx, haupt);
         return;
     }
-
-    MainControls& haupt = ctx.haupt();
     haupt.setEnabled(MainControl::Alle_speichern, false);
     const quint32 color = haupt.backColor(MainControl::Alle_speichern);
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 262));
@@ -68,16 +69,16 @@ void decoder_rueck_lesen(Context& ctx)
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = identifyDecoder(ctx, kennung);
+    const bool answered = identifyDecoder(ctx, haupt, kennung);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered) {
-        restoreWriteAll(ctx, color);
+        restoreWriteAll(ctx, haupt, color);
         return;
     }
 
-    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ));
     if (read == ImageRead::TimedOut)
-        restoreWriteAll(ctx, color);
+        restoreWriteAll(ctx, haupt, color);
     if (read != ImageRead::Taken)
         return;
     image_zu_cv_werte(ctx);

@@ -1,5 +1,6 @@
 #pragma once
 
+class MainControls;
 struct Context;
 
 // Reads the connected decoder back before all changed CVs are written: "%" (kept in kennung_rueck)
@@ -8,4 +9,4 @@ struct Context;
 // memory layout still fits the loaded lists. The caller clears pruefung_ok first and writes only
 // when it is set afterwards. A family without a known image length is refused; nothing happens
 // while another transaction holds the link.
-void decoder_rueck_lesen(Context& ctx);
+void decoder_rueck_lesen(Context& ctx, MainControls& haupt);

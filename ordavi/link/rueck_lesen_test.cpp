@@ -34,7 +34,7 @@ class RueckLesen : public LinkTest
 
 TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
 {
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
 
     EXPECT_EQ(sim.received(), "%ER");
     EXPECT_TRUE(ctx.link.pruefung_ok);
@@ -60,7 +60,7 @@ TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
     sim.setImage(mv07.data());
     sim.setFault(simFault(Kind::ExtraByte, "ER"));
 
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
 
     EXPECT_TRUE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.decoder.speicher_bild[1024], mv07.at(1024));
@@ -72,7 +72,7 @@ TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
     sim.setFault(simFault(Kind::WrongCheckByte, "ER"));
     ui.answerMessage(Answer::Ok, "M273");
 
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
 
     EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_TRUE(haupt.list.isEmpty());
@@ -86,7 +86,7 @@ TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
 {
     sim.setFault(simFault(Kind::Truncated, "ER"));
     ui.answerMessage(Answer::Ok, "M233");
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
     expectWriteAllRestored();
     EXPECT_TRUE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(ctx.link.empfangs_puffer, image.data()) << "what arrived, without its check byte";
@@ -96,7 +96,7 @@ TEST_F(RueckLesen, SilentDecoderClosesThePort)
 {
     sim.setFault(simFault(Kind::Silence, "%"));
     ui.answerMessage(Answer::Ok, "M233");
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
     expectWriteAllRestored();
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(ctx.link.timeout_flag, 0);
@@ -107,12 +107,12 @@ TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
     sim.setFamily("16");
     sim.setImage(image.data());
     ui.answerMessage(Answer::No, "M95\r\nM632");
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
     EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.link.kennung_vorher, "15");
 
     ui.answerMessage(Answer::Yes, "M95\r\nM632");
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
     EXPECT_TRUE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.link.kennung_vorher, "16");
 }
@@ -121,7 +121,7 @@ TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)
 {
     ctx.decoder.decoder_typ = 81;
     ui.answerMessage(Answer::Ok, "M234\r\nM572");
-    decoder_rueck_lesen(ctx);
+    decoder_rueck_lesen(ctx, haupt);
     EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_TRUE(sim.received().isEmpty());

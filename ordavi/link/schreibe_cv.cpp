@@ -1,6 +1,7 @@
 #include "link/schreibe_cv.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
@@ -34,17 +35,16 @@ QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
 }
 
 // After a failure before the data frame: the write-all button keeps its progress caption.
-void earlyReset(Context& ctx, int cv)
+void earlyReset(Context& ctx, MainControls& haupt, int cv)
 {
-    MainControls& haupt = ctx.haupt();
-    haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, ctx.decoder.decoder_typ >= 80));
+    haupt.setCaption(MainControl::Einzelne_speichern,
+                     singleWriteCaption(ctx, cv, ctx.decoder.decoder_typ >= 80));
     haupt.setEnabled(MainControl::Start, true);
     haupt.setEnabled(MainControl::Alle_speichern, true);
 }
 
-void lateReset(Context& ctx)
+void lateReset(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
     haupt.setEnabled(MainControl::Alle_speichern, true);
     haupt.setEnabled(MainControl::Start, true);
@@ -53,13 +53,12 @@ void lateReset(Context& ctx)
 
 // After the reset the decoder holds other values than the window shows: editing stays locked
 // until the decoder is read again.
-void lockAfterReset(Context& ctx)
+void lockAfterReset(Context& ctx, MainControls& haupt)
 {
     QString text = messageText(ctx, 85) + crlf;
-    text += ctx.decoder.decoder_typ == 80 ? messageText(ctx, 86) : messageText(ctx, 87) + crlf + messageText(ctx, 86);
+    text += ctx.decoder.decoder_typ == 80 ? messageText(ctx, 86)
+                                          : messageText(ctx, 87) + crlf + messageText(ctx, 86);
     showMessage(ctx, text);
-
-    MainControls& haupt = ctx.haupt();
     for (MainControl c : {MainControl::mnu_fahrstufen, MainControl::mnu_standart, MainControl::mnu_fzg})
         haupt.setEnabled(c, false);
     haupt.setEnabled(MainControl::mnu_reset, true);
@@ -89,12 +88,11 @@ void leaveAddressEntry(MainControls& haupt)
     haupt.setVisible(MainControl::Label8, false);
 }
 
-void confirmWrite(Context& ctx, int cv)
+void confirmWrite(Context& ctx, MainControls& haupt, int cv)
 {
     if (ctx.link.serie_aktiv || ctx.link.ohne_meldung)
         return;
     const QString written = messageText(ctx, 297);
-    MainControls& haupt = ctx.haupt();
     if (haupt.isVisible(MainControl::Servo_Addr) && (cv == 248 || cv == 250)) {
         const QString pair = cv == 248 ? QStringLiteral("CV11 + CV12  ") : QStringLiteral("CV13 + CV14  ");
         ctx.texts.meldung = pair + written;
@@ -109,7 +107,7 @@ void confirmWrite(Context& ctx, int cv)
 
 } // namespace
 
-bool schreibe_cv(Context& ctx, int wert)
+bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
 {
     const int cv = ctx.editor.aktuelle_cv;
     if (cv < 1 || cv > 256 || wert < 0 || wert > 255)
@@ -124,8 +122,6 @@ bool schreibe_cv(Context& ctx, int wert)
         showMessageNumber(ctx, 296);
         return false;
     }
-
-    MainControls& haupt = ctx.haupt();
     haupt.setCaption(MainControl::Alle_speichern,
                      captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
     haupt.setEnabled(MainControl::Start, false);
@@ -136,12 +132,12 @@ bool schreibe_cv(Context& ctx, int wert)
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
-        earlyReset(ctx, cv);
+        earlyReset(ctx, haupt, cv);
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
     if (!family) {
-        reportUnknownDevice(ctx);
+        reportUnknownDevice(ctx, haupt);
         haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, false));
         haupt.setEnabled(MainControl::Start, true);
         haupt.setEnabled(MainControl::Alle_speichern, true);
@@ -152,12 +148,12 @@ bool schreibe_cv(Context& ctx, int wert)
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
-        earlyReset(ctx, cv);
+        earlyReset(ctx, haupt, cv);
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
         showMessageNumber(ctx, 294);
-        earlyReset(ctx, cv);
+        earlyReset(ctx, haupt, cv);
         return false;
     }
 
@@ -165,7 +161,7 @@ bool schreibe_cv(Context& ctx, int wert)
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
-        lateReset(ctx);
+        lateReset(ctx, haupt);
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -174,15 +170,15 @@ bool schreibe_cv(Context& ctx, int wert)
             showMessage(ctx, messageText(ctx, 83) + crlf + QStringLiteral("CV ") + QString::number(cv) +
                                  QLatin1Char(' ') + messageText(ctx, 94));
         }
-        lateReset(ctx);
+        lateReset(ctx, haupt);
         return false;
     }
 
-    lateReset(ctx);
+    lateReset(ctx, haupt);
     if (cv == 59) {
-        lockAfterReset(ctx);
+        lockAfterReset(ctx, haupt);
         return true;
     }
-    confirmWrite(ctx, cv);
+    confirmWrite(ctx, haupt, cv);
     return true;
 }

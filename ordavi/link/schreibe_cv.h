@@ -1,5 +1,6 @@
 #pragma once
 
+class MainControls;
 struct Context;
 
 // Writes `wert` into CV aktuelle_cv of the connected decoder: "%", "EWS", then the frame
@@ -8,4 +9,4 @@ struct Context;
 // failure in a message box. Returns true when the decoder acknowledged the frame; false on every
 // failure, a refusal, a CV or value that fits no frame (1 to 256, 0 to 255), and while another
 // transaction holds the link (then nothing happens at all).
-bool schreibe_cv(Context& ctx, int wert);
+bool schreibe_cv(Context& ctx, MainControls& haupt, int wert);

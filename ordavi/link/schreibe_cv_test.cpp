@@ -16,7 +16,7 @@ class SchreibeCv : public LinkTest
     bool write(int cv, int value)
     {
         ctx.editor.aktuelle_cv = cv;
-        return schreibe_cv(ctx, value);
+        return schreibe_cv(ctx, haupt, value);
     }
     void expectLateReset()
     {
@@ -202,7 +202,7 @@ TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
     bool inner = true;
     QTimer::singleShot(0, [&] {
         ctx.editor.aktuelle_cv = 30;
-        inner = schreibe_cv(ctx, 9);
+        inner = schreibe_cv(ctx, haupt, 9);
         ctx.editor.aktuelle_cv = 29;
     });
     EXPECT_TRUE(write(29, 6));

@@ -1,13 +1,14 @@
 #include "link/servo_live.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 
 namespace {
 
-void sendPosition(Context& ctx, int selector, quint8 wert)
+void sendPosition(Context& ctx, MainControls& haupt, int selector, quint8 wert)
 {
     ensurePortOpenOrEnd(ctx);
     ctx.link.empfangs_puffer = flushInput(ctx);
@@ -15,9 +16,10 @@ void sendPosition(Context& ctx, int selector, quint8 wert)
         reportTimeout(ctx);
         return;
     }
-    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81AndTrailer);
+    const auto family =
+        Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81AndTrailer);
     if (!family) {
-        reportUnknownDevice(ctx);
+        reportUnknownDevice(ctx, haupt);
         return;
     }
     ctx.decoder.decoder_typ = *family;
@@ -42,28 +44,28 @@ void sendPosition(Context& ctx, int selector, quint8 wert)
         showMessage(ctx, messageText(ctx, 83) + QStringLiteral("\r\n") + messageText(ctx, 84));
 }
 
-bool servoLive(Context& ctx, int selector, quint8 wert)
+bool servoLive(Context& ctx, MainControls& haupt, int selector, quint8 wert)
 {
     LinkClaim claim(ctx);
     if (!claim.held())
         return false;
-    sendPosition(ctx, selector, wert);
+    sendPosition(ctx, haupt, selector, wert);
     return true;
 }
 
 } // namespace
 
-bool servo_live1(Context& ctx, quint8 wert)
+bool servo_live1(Context& ctx, MainControls& haupt, quint8 wert)
 {
-    return servoLive(ctx, 1, wert);
+    return servoLive(ctx, haupt, 1, wert);
 }
 
-bool servo_live2(Context& ctx, quint8 wert)
+bool servo_live2(Context& ctx, MainControls& haupt, quint8 wert)
 {
-    return servoLive(ctx, 2, wert);
+    return servoLive(ctx, haupt, 2, wert);
 }
 
-bool servo_live3(Context& ctx, quint8 wert)
+bool servo_live3(Context& ctx, MainControls& haupt, quint8 wert)
 {
-    return servoLive(ctx, 3, wert);
+    return servoLive(ctx, haupt, 3, wert);
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class MainControls;
 struct Context;
 
 // Sends a live servo position (or return time) to the receiver module: "%", "EWM", then the frame
@@ -9,6 +10,6 @@ struct Context;
 // opens, servo_live2 the first position or the return time, servo_live3 the other positions.
 // Failures are reported in a message box. Returns false when another transaction held the link
 // and nothing was sent: the caller's next tick sends the newest position.
-bool servo_live1(Context& ctx, quint8 wert);
-bool servo_live2(Context& ctx, quint8 wert);
-bool servo_live3(Context& ctx, quint8 wert);
+bool servo_live1(Context& ctx, MainControls& haupt, quint8 wert);
+bool servo_live2(Context& ctx, MainControls& haupt, quint8 wert);
+bool servo_live3(Context& ctx, MainControls& haupt, quint8 wert);

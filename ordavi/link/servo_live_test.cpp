@@ -18,7 +18,7 @@ TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)
 {
     const struct
     {
-        bool (*send)(Context&, quint8);
+        bool (*send)(Context&, MainControls&, quint8);
         quint8 wert;
         QByteArray frame;
     } cases[] = {
@@ -28,7 +28,7 @@ TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)
     };
     for (const auto& c : cases) {
         sim.clearRecords();
-        EXPECT_TRUE(c.send(ctx, c.wert));
+        EXPECT_TRUE(c.send(ctx, haupt, c.wert));
         EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWM", c.frame}));
     }
     EXPECT_EQ(ctx.decoder.decoder_typ, 80);
@@ -61,7 +61,7 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
         ctx.decoder.decoder_typ = 5;
         ui.answerMessage(Answer::Ok, f.message);
 
-        EXPECT_TRUE(servo_live2(ctx, 100));
+        EXPECT_TRUE(servo_live2(ctx, haupt, 100));
 
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(sim.requests().size(), f.requests);
@@ -72,7 +72,7 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
 TEST_F(ServoLive, TickThatFindsTheLinkBusyIsSkipped)
 {
     ctx.link.link_belegt = true;
-    EXPECT_FALSE(servo_live3(ctx, 120));
+    EXPECT_FALSE(servo_live3(ctx, haupt, 120));
     EXPECT_TRUE(sim.received().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "main/aktive_com.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "main/hauptform.h"
 #include "platform/serial_port.h"
@@ -55,7 +56,7 @@ Aktive_COM::Aktive_COM(Context& ctx, Hauptform& haupt, QWidget* parent)
     column->addWidget(List1, 1);
     column->addLayout(buttons);
 
-    MainControls& main = ctx.haupt();
+    MainControls& main = haupt.controls();
     main.setCaption(MainControl::Programm_Kennung, QString());
     main.setVisible(MainControl::Programm_Kennung, false);
     main.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));

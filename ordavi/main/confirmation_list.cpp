@@ -90,7 +90,8 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 QList<ConfirmationLine> confirmationLines(Context& ctx)
 {
     const Row row = decisionRow(ctx);
-    const std::optional<Words> userWords = row.languageWords ? languageWords(ctx.texts.sprach_index) : kGerman;
+    const std::optional<Words> userWords =
+        row.languageWords ? languageWords(ctx.texts.sprach_index) : kGerman;
     QList<ConfirmationLine> lines;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {

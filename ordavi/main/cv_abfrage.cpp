@@ -79,8 +79,8 @@ void CV_Abfrage::Command3_Click()
     }
     if (marked.contains(162) && ctx_.editor.aktuelle_cv == 162) {
         ctx_.texts.meldung = messageText(ctx_, 478);
-        ctx_.texts.antwort =
-            ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")});
+        ctx_.texts.antwort = ctx_.ui.messageBox(
+            {ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")});
         // Cancel on this question keeps the user in the list, with nothing queued.
         if (ctx_.texts.antwort == Answer::Cancel)
             return;

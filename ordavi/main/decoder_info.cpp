@@ -39,15 +39,17 @@ QString decoderInfoText(const Context& ctx, const QString& programFolder)
     text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.decoder.firmware_nr) + kCrLf;
     text += familyLine(ctx.decoder.decoder_typ) + kCrLf;
     text += messageText(ctx, 17) +
-            (ctx.decoder.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) + kCrLf;
+            (ctx.decoder.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) +
+            kCrLf;
     if (ctx.decoder.decoder_typ < 80)
-        text += messageText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.decoder.listen_version) + kCrLf;
+        text += messageText(ctx, 18) + QStringLiteral(" = ") + QString::number(ctx.decoder.listen_version) +
+                kCrLf;
     else
         text += messageText(ctx, 18) + QString::number(ctx.decoder.xt_version) + kCrLf;
 
     if (ctx.decoder.firmware_nr != 6)
-        return text + messageText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.editor.standard_datei + kCrLf +
-               ctx.editor.zusatz_datei + kCrLf;
+        return text + messageText(ctx, 19) + QStringLiteral(" = ") + kCrLf + ctx.editor.standard_datei +
+               kCrLf + ctx.editor.zusatz_datei + kCrLf;
 
     QString explanation;
     QString list;

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class WindowRegistry;
 class WindowTimer;
 struct Context;
 
@@ -27,7 +28,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     Q_OBJECT
 
   public:
-    Hauptform(Context& ctx, MainServices& services, QWidget* parent = nullptr);
+    Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent = nullptr);
     ~Hauptform() override;
 
     // The start-up: settings, language, default description files, the CV chooser.
@@ -47,7 +48,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Selects port entry `index` and runs the port choice.
     void selectComIndex(int index);
     void List1_DblClick();
-    // Runs the menu command of the menu item named `name` ("mnu_clear", ...).
+    // Runs the menu command of the menu item named `name` ("mnu_clear", ...) through the
+    // window registry, where the main window's own commands are registered too.
     void runMenuCommand(const QString& name);
     // Connects every menu item of the menu bar named "mnu_..." to its command.
     void wireMenuCommands();
@@ -107,12 +109,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     WindowTimer* Timer3 = nullptr;
     WindowTimer* Timer4 = nullptr;
 
-  signals:
-    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
-    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
-    // with its follow-up (the read unless abbruch says cancelled) once it returns.
-    void commandRequested(const QString& name);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -163,9 +159,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void mnu_cv_datei();
     void mnu_com();
     void mnu_exit();
-    void readUnlessCancelled();
+    void registerOwnCommands();
+    // Opens a window of another folder by its program name, with what follows it.
     void showFeatureWindow(const QString& name);
-    void servoSetup();
     void Timer4_Tick();
     // True when the user chose Retry and the program stays open; else the program ends.
     bool plausibilityCheckKeepsOpen();
@@ -193,6 +189,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     Context& ctx_;
     MainServices& services_;
+    WindowRegistry& windows_;
     std::unique_ptr<HauptformControls> controls_;
     quint32 farbe_alle_speichern_ = 0;
     bool writeAllSucceeded_ = false;

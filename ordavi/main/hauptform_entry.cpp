@@ -142,7 +142,8 @@ void Hauptform::bits_aus()
 
 void Hauptform::bits_zu_wert()
 {
-    if (!boxesComposeValue(ctx_.decoder.decoder_typ, ctx_.decoder.variante, ctx_.decoder.firmware_nr, ctx_.editor.aktuelle_cv))
+    if (!boxesComposeValue(ctx_.decoder.decoder_typ, ctx_.decoder.variante, ctx_.decoder.firmware_nr,
+                           ctx_.editor.aktuelle_cv))
         return;
     const auto weight = [](QCheckBox* box, int w) { return box->isChecked() ? w : 0; };
     // Three writes, as the value box has always seen them: each runs its input rules.

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/program_services.h"
 #include "platform/settings_store.h"
@@ -38,7 +39,7 @@ class SimulatedDecoderWindow : public testing::Test
         settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
         settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
         settings.setValue(QStringLiteral("ATMELpath"), folder.path());
-        services.setWindow(&window);
+        services.setWindow(&window, &window.controls());
         window.startUp();
     }
 
@@ -54,5 +55,6 @@ class SimulatedDecoderWindow : public testing::Test
     SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};
     ProgramServices services{ctx};
-    Hauptform window{ctx, services};
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
 };

@@ -39,8 +39,8 @@ void Hauptform::Einzelne_speichern_Click()
     CvTable& table = ctx_.editor.cv_tabelle;
     if (batteryBit(table(22, 2)) && (n == 162 || n == 172)) {
         ctx_.texts.meldung = var(478);
-        if (ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0, QStringLiteral("CV162")}) ==
-            Answer::Cancel)
+        if (ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0,
+                                QStringLiteral("CV162")}) == Answer::Cancel)
             return;
         ctx_.decoding.cv162_bestaetigt = n == 162;
         ctx_.decoding.cv172_bestaetigt = n == 172;

@@ -65,8 +65,8 @@ void Hauptform::startUp()
                                        languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
                                        QStringLiteral(".txt");
     ctx_.editor.standard_datei = programFile(listName);
-    const DescriptionRead list =
-        readStandardListFile(ctx_.editor.standard_datei, ctx_.editor.listen_zeilen, ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
+    const DescriptionRead list = readStandardListFile(ctx_.editor.standard_datei, ctx_.editor.listen_zeilen,
+                                                      ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
     if (list.status == DescriptionRead::Status::Missing) {
         message(var(1) + QStringLiteral(" ") + ctx_.editor.standard_datei + QStringLiteral(" ") + var(2));
         endProgramNow();
@@ -108,7 +108,8 @@ void Hauptform::readSettings()
         if (!expert) {
             settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
             // Texts 3 and 4 come from the stored language's tables, so load them first.
-            services_.lade_sprache(ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5 ? ctx_.texts.sprach_index : 1);
+            services_.lade_sprache(
+                ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5 ? ctx_.texts.sprach_index : 1);
             message(var(3) + kCrLf + var(4));
             endProgramNow();
         }
@@ -127,9 +128,9 @@ void Hauptform::setUpLanguage()
     bool fellBack = false;
     while (true) {
         const bool known = ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5;
-        const QString path =
-            programFile(QStringLiteral("CV_exp") +
-                        languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) + QStringLiteral(".txt"));
+        const QString path = programFile(QStringLiteral("CV_exp") +
+                                         languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
+                                         QStringLiteral(".txt"));
         DescriptionRead explanations;
         if (known)
             explanations = readExplanationFile(path, ctx_.editor.erklaerungen);

@@ -176,8 +176,7 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
 TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
 {
     startWithDecoder(1);
-    ASSERT_EQ(ctx.hauptform, &window.controls());
-    MainControls& haupt = ctx.haupt();
+    MainControls& haupt = window.controls();
     QAction* save = menuEntry(window, QStringLiteral("mnu_save"));
     ASSERT_NE(save, nullptr);
 
@@ -241,15 +240,6 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_EQ(haupt.cvNummerIndex(), 28);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 29) << "selecting shows the CV as a user's choice does";
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
-}
-
-TEST_F(HauptformTest, AClosedWindowLeavesNoControlsBehind)
-{
-    {
-        Hauptform second{ctx, services};
-        EXPECT_EQ(ctx.hauptform, &second.controls());
-    }
-    EXPECT_EQ(ctx.hauptform, nullptr);
 }
 
 TEST_F(HauptformTest, ExitChecks)

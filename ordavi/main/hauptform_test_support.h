@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/context.h"
+#include "app/main_controls.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
@@ -163,5 +165,6 @@ class HauptformTest : public MainWindowFolder
     }
 
     FakeServices services;
-    Hauptform window{ctx, services};
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
 };

@@ -91,7 +91,8 @@ void Hauptform::writeAllConfirmed()
     }
     if (ctx_.decoder.decoder_typ != 80 && ctx_.decoder.decoder_typ != 57) {
         ctx_.texts.meldung = var(200);
-        ctx_.editor.abfrage_antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
+        ctx_.editor.abfrage_antwort =
+            ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
     } else {
         ctx_.editor.abfrage_antwort = Answer::No;
     }
@@ -189,8 +190,9 @@ void Hauptform::showMismatch()
         {QStringLiteral("27"), {0, 212}},   {QStringLiteral("28"), {0, 213}},
         {QStringLiteral("80"), {0, 214}}};
 
-    const QString typeName =
-        typeTexts.contains(ctx_.decoder.typ_code) ? var(typeTexts[ctx_.decoder.typ_code]) : typeNames.value(ctx_.decoder.typ_code);
+    const QString typeName = typeTexts.contains(ctx_.decoder.typ_code)
+                                 ? var(typeTexts[ctx_.decoder.typ_code])
+                                 : typeNames.value(ctx_.decoder.typ_code);
     const auto family = familyTexts.value(ctx_.link.kennung_rueck, {0, 0});
     const int familyText = ctx_.link.version_text == var(299) ? family.first : family.second;
     message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +

@@ -15,22 +15,22 @@
 
 bool ProgramServices::schreibe_cv(int value)
 {
-    return ::schreibe_cv(ctx_, value);
+    return ::schreibe_cv(ctx_, *haupt_, value);
 }
 
 void ProgramServices::decoder_rueck_lesen()
 {
-    ::decoder_rueck_lesen(ctx_);
+    ::decoder_rueck_lesen(ctx_, *haupt_);
 }
 
 void ProgramServices::lese_alle_cv()
 {
-    ::lese_alle_cv(ctx_);
+    ::lese_alle_cv(ctx_, *haupt_);
 }
 
 void ProgramServices::lese_ram()
 {
-    ::lese_ram(ctx_);
+    ::lese_ram(ctx_, *haupt_);
 }
 
 void ProgramServices::warte_sekunden(double seconds)
@@ -40,12 +40,12 @@ void ProgramServices::warte_sekunden(double seconds)
 
 void ProgramServices::zeige_korrektur40()
 {
-    ::zeige_korrektur40(ctx_);
+    ::zeige_korrektur40(ctx_, *haupt_);
 }
 
 void ProgramServices::zeige_korrektur41()
 {
-    ::zeige_korrektur41(ctx_);
+    ::zeige_korrektur41(ctx_, *haupt_);
 }
 
 void ProgramServices::zeige_sprachauswahl()

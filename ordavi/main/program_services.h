@@ -2,6 +2,7 @@
 
 #include "main/main_services.h"
 
+class MainControls;
 class QMainWindow;
 struct Context;
 
@@ -13,7 +14,12 @@ class ProgramServices : public MainServices
   public:
     explicit ProgramServices(Context& ctx) : ctx_(ctx) {}
 
-    void setWindow(QMainWindow* window) { window_ = window; }
+    // The main window and its controls, which the transactions report to.
+    void setWindow(QMainWindow* window, MainControls* haupt)
+    {
+        window_ = window;
+        haupt_ = haupt;
+    }
 
     bool schreibe_cv(int value) override;
     void decoder_rueck_lesen() override;
@@ -29,4 +35,5 @@ class ProgramServices : public MainServices
   private:
     Context& ctx_;
     QMainWindow* window_ = nullptr;
+    MainControls* haupt_ = nullptr;
 };

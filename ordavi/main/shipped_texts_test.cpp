@@ -1,5 +1,6 @@
 // The texts a user reads where the main window joins several numbered texts, values and
 // separators, rendered from the shipped language files by the window's own code.
+#include "app/window_registry.h"
 #include "main/cv_abfrage.h"
 #include "main/decoder_info.h"
 #include "main/hauptform_test_support.h"
@@ -61,7 +62,8 @@ class ShippedTexts : public testing::Test
     SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};
     ReadBack services;
-    Hauptform window{ctx, services};
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
 };
 
 TEST_F(ShippedTexts, ColourLegendSeparatesItsItems)

@@ -20,7 +20,8 @@ int number(const QString& text)
 void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
 {
     const int other = n == 174 ? 175 : 174;
-    if ((n != 174 && n != 175) || number(host.valueText()) <= 0 || number(ctx.editor.cv_tabelle(other, 2)) <= 0)
+    if ((n != 174 && n != 175) || number(host.valueText()) <= 0 ||
+        number(ctx.editor.cv_tabelle(other, 2)) <= 0)
         return;
     const QString cv = QStringLiteral("CV%1").arg(n);
     const QString otherCv = QStringLiteral("CV%1").arg(other);
@@ -127,7 +128,11 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
     const int n = number(host.chooserText());
     if (n < 0 || n >= CvTable::rows)
         return;
-    const RuleInputs in{ctx.decoder.decoder_typ,     ctx.decoder.decoder_sublevel, ctx.decoder.firmware_nr, ctx.editor.aktuelle_cv, n,
+    const RuleInputs in{ctx.decoder.decoder_typ,
+                        ctx.decoder.decoder_sublevel,
+                        ctx.decoder.firmware_nr,
+                        ctx.editor.aktuelle_cv,
+                        n,
                         host.permittedText()};
     switch (applyFamilyRules(in, host)) {
     case RuleEnd::AccessDenied:

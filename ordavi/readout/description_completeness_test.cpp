@@ -182,13 +182,13 @@ class DescriptionCompleteness : public SimulatedReadTest
     {
         ctx.editor.cv_tabelle.clear();
         ctx.editor.erklaerungen.clear();
-        for (int i = 0; i <= decltype(Context::listen_zeilen)::last; ++i)
+        for (int i = 0; i <= decltype(EditorState::listen_zeilen)::last; ++i)
             ctx.editor.listen_zeilen[i].clear();
         sim.setFamily(decoder.code);
         sim.setImage(decoder.image);
         if (!decoder.message.isEmpty())
             ui.answerMessage(Answer::Ok, decoder.message);
-        lese_alle_cv(ctx);
+        lese_alle_cv(ctx, haupt);
     }
 };
 
@@ -204,11 +204,13 @@ TEST_F(DescriptionCompleteness, EveryReadDecoderIsDescribedInEveryLanguage)
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(decoder.what).arg(language).toStdString());
             read(decoder);
             ASSERT_TRUE(ui.allUsed());
-            ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(decoder.code)) << "the read did not complete";
+            ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(decoder.code))
+                << "the read did not complete";
             const QStringList gaps = gapsOf(ctx);
-            EXPECT_TRUE(gaps.isEmpty()) << gaps.size() << " gaps, in " << ctx.editor.standard_datei.toStdString()
-                                        << " / " << ctx.editor.zusatz_datei.toStdString() << ":\n"
-                                        << gaps.mid(0, 12).join('\n').toStdString();
+            EXPECT_TRUE(gaps.isEmpty())
+                << gaps.size() << " gaps, in " << ctx.editor.standard_datei.toStdString() << " / "
+                << ctx.editor.zusatz_datei.toStdString() << ":\n"
+                << gaps.mid(0, 12).join('\n').toStdString();
         }
     }
 }

@@ -37,8 +37,8 @@ QString noFileFor(const Context& ctx, const QString& pattern)
 // family's nearest file.
 void tellFirmwareRefused(Context& ctx)
 {
-    ctx.texts.meldung = messageText(ctx, 630) + kBreak + kBreak + messageText(ctx, 631) + QStringLiteral(" = ") +
-                  QString::number(ctx.decoder.firmware_nr);
+    ctx.texts.meldung = messageText(ctx, 630) + kBreak + kBreak + messageText(ctx, 631) +
+                        QStringLiteral(" = ") + QString::number(ctx.decoder.firmware_nr);
     ctx.ui.message(ctx.texts.meldung);
 }
 

@@ -134,7 +134,8 @@ class ExplanationReader
     // Reports and remembers a file that cannot be read.
     bool loadReplacementBlocks()
     {
-        replacementPath_ = findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.texts.sprach_index));
+        replacementPath_ =
+            findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.texts.sprach_index));
         const std::optional<QStringList> lines = readDescriptionLines(replacementPath_, &problem_);
         if (!lines) {
             problems_ << problem_;

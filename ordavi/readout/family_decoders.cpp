@@ -1,6 +1,7 @@
 #include "readout/family_decoders.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "image/dispatch.h"
 #include "image/main_list_view.h"
 #include "link/ram_lesen.h"
@@ -41,26 +42,25 @@ void show(MainControls& haupt, const MainListView& view)
 }
 
 // The battery decoder reads the RAM tables and may correct CV162 or CV172 through the link.
-AkkuLink akkuLink(Context& ctx)
+AkkuLink akkuLink(Context& ctx, MainControls& haupt)
 {
     AkkuLink link;
-    link.leseRamTabellen = [&ctx] { lese_ram_tabellen(ctx); };
-    link.schreibeCv = [&ctx](int cv, int value) {
+    link.leseRamTabellen = [&ctx, &haupt] { lese_ram_tabellen(ctx, haupt); };
+    link.schreibeCv = [&ctx, &haupt](int cv, int value) {
         ctx.editor.aktuelle_cv = cv;
-        schreibe_cv(ctx, value);
+        schreibe_cv(ctx, haupt, value);
     };
     return link;
 }
 
 } // namespace
 
-void runFamilyDecoder(Context& ctx)
+void runFamilyDecoder(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     for (const auto& [name, visible] : decoderMenus(ctx.decoder.decoder_typ))
         haupt.setMenuVisible(name, visible);
     MainListView view = viewOf(haupt);
     // A decoder that ends early leaves what it listed; the read goes on with the descriptions.
-    dekodiere_bild(ctx, view, akkuLink(ctx));
+    dekodiere_bild(ctx, view, akkuLink(ctx, haupt));
     show(haupt, view);
 }

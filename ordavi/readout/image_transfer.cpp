@@ -1,6 +1,7 @@
 #include "readout/image_transfer.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-void readyForAnotherTry(Context& ctx)
+void readyForAnotherTry(Context& ctx, MainControls& haupt)
 {
-    ctx.haupt().setCaption(MainControl::Start, captionText(ctx, 884));
-    ctx.haupt().setEnabled(MainControl::Start, true);
+    haupt.setCaption(MainControl::Start, captionText(ctx, 884));
+    haupt.setEnabled(MainControl::Start, true);
 }
 
 // Asks whether to go on without the port: No ends the program, Yes abandons the read.
@@ -29,18 +30,18 @@ bool portOpenOrAsk(Context& ctx)
     return false;
 }
 
-bool identify(Context& ctx)
+bool identify(Context& ctx, MainControls& haupt)
 {
     QByteArray reply;
-    if (!identifyDecoder(ctx, reply)) {
-        readyForAnotherTry(ctx);
+    if (!identifyDecoder(ctx, haupt, reply)) {
+        readyForAnotherTry(ctx, haupt);
         return false;
     }
     ctx.link.empfangs_puffer = reply;
     const std::optional<int> family = Protocol::familyOf(reply);
     if (!family) {
-        reportUnknownDevice(ctx);
-        readyForAnotherTry(ctx);
+        reportUnknownDevice(ctx, haupt);
+        readyForAnotherTry(ctx, haupt);
         return false;
     }
     ctx.decoder.decoder_typ = *family;
@@ -50,24 +51,23 @@ bool identify(Context& ctx)
     return true;
 }
 
-bool fetchImage(Context& ctx)
+bool fetchImage(Context& ctx, MainControls& haupt)
 {
-    const ImageRead read = fetchDecoderImage(ctx, imageLengthOf(ctx.decoder.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ));
     if (read == ImageRead::TimedOut)
-        readyForAnotherTry(ctx);
+        readyForAnotherTry(ctx, haupt);
     return read == ImageRead::Taken;
 }
 
 } // namespace
 
-bool takeDecoderImage(Context& ctx)
+bool takeDecoderImage(Context& ctx, MainControls& haupt)
 {
     // One transaction on the wire at a time: a read asked for while another transaction waits
     // for its reply does not start.
     LinkClaim claim(ctx);
     if (!claim.held())
         return false;
-    MainControls& haupt = ctx.haupt();
     haupt.setVisible(MainControl::CV_Zeile, false);
     haupt.setEnabled(MainControl::Timer3, false);
     haupt.setVisible(MainControl::Enter_Taste, false);
@@ -81,5 +81,5 @@ bool takeDecoderImage(Context& ctx)
         return false;
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
-    return identify(ctx) && fetchImage(ctx);
+    return identify(ctx, haupt) && fetchImage(ctx, haupt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class MainControls;
 struct Context;
 
 // The transfer that opens every read of all CVs: the port is opened when closed (a port that
@@ -7,4 +8,4 @@ struct Context;
 // memory image fetched with "ER" and checked against its check byte. Returns true with the
 // image in empfangs_puffer and speicher_bild; every failure has been reported and has left the
 // main window ready for another try.
-bool takeDecoderImage(Context& ctx);
+bool takeDecoderImage(Context& ctx, MainControls& haupt);

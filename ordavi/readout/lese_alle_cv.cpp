@@ -1,6 +1,7 @@
 #include "readout/lese_alle_cv.h"
 
 #include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "readout/description_phase.h"
 #include "readout/family_decoders.h"
@@ -10,11 +11,10 @@
 
 #include <QTimer>
 
-void lese_alle_cv(Context& ctx)
+void lese_alle_cv(Context& ctx, MainControls& haupt)
 {
-    if (!takeDecoderImage(ctx))
+    if (!takeDecoderImage(ctx, haupt))
         return;
-    MainControls& haupt = ctx.haupt();
     haupt.clearList();
     for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(c, {});
@@ -26,7 +26,7 @@ void lese_alle_cv(Context& ctx)
     // through the receive buffer.
     const int listVersion = quint8(image.at(191));
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
-    runFamilyDecoder(ctx);
+    runFamilyDecoder(ctx, haupt);
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
         ctx.link.cv_rueckgelesen[cv].clear();
@@ -35,12 +35,12 @@ void lese_alle_cv(Context& ctx)
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 
     readDescriptionFiles(ctx, listVersion);
-    showReadDecoder(ctx);
+    showReadDecoder(ctx, haupt);
 
     // The battery decoder changed a CV of the decoder: its values are read once more, after
     // this read has finished.
     if (ctx.decoding.neu_lesen_anstehend) {
         ctx.decoding.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx] { lese_alle_cv(ctx); });
+        QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx, &haupt] { lese_alle_cv(ctx, haupt); });
     }
 }

@@ -71,7 +71,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         ctx.editor.zusatz_datei.clear();
         ctx.editor.cv_tabelle.clear();
         decoder(c.code, c.bytes);
-        lese_alle_cv(ctx);
+        lese_alle_cv(ctx, haupt);
 
         EXPECT_EQ(ctx.decoder.decoder_typ, c.typ);
         EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
@@ -99,7 +99,7 @@ TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
 {
     decoder("27", {{71, 3}, {189, 32}, {187, 3}, {188, 232}});
     haupt.cvIndex = 0;
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 1);
     EXPECT_EQ(haupt.captions[MainControl::CV_Wert], ctx.editor.cv_tabelle(1, 2));
     EXPECT_EQ(haupt.captions[MainControl::Bezeichnung], ctx.editor.cv_tabelle(1, 4));
@@ -135,7 +135,7 @@ TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)
         haupt.list = QStringList{"before"};
         if (*c.message)
             ui.answerMessage(Answer::Ok, QLatin1String(c.message));
-        lese_alle_cv(ctx);
+        lese_alle_cv(ctx, haupt);
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(haupt.captions[MainControl::Start], "C884");
         if (!*c.message) {
@@ -157,14 +157,14 @@ TEST_F(ReadAll, LongReplyTimeStaysAfterATimedOut1KbImage)
     decoder("28", {});
     sim.setFault({SimFault::Kind::Silence, "ER"});
     ui.answerMessage(Answer::Ok, "M233");
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.longReplyTimeMs);
     EXPECT_EQ(ctx.link.kennung_rueck, "28");
     EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "only a silent identification closes the port";
 
     ui.answerMessage(Answer::Ok, "M233");
     sim.setFault({SimFault::Kind::Silence, "%"});
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
 }
 
@@ -172,19 +172,19 @@ TEST_F(ReadAll, PortThatCannotBeOpenedAsksWhetherToGoOn)
 {
     ctx.link.com_geraet = folder.filePath(QStringLiteral("no-such-port"));
     ui.answerMessage(Answer::Yes, "M35");
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(sim.requests().isEmpty());
 
     ui.answerMessage(Answer::No, "M35");
-    EXPECT_THROW(lese_alle_cv(ctx), ProgramEnded);
+    EXPECT_THROW(lese_alle_cv(ctx, haupt), ProgramEnded);
 }
 
 TEST_F(ReadAll, UnsupportedFirmwareIsToldAndTheFamilysNearestFilesAreRead)
 {
     decoder("27", {{72, 4}, {73, 6}});
     ui.answerMessage(Answer::Ok, "M630\r\n\r\nM631 = 6");
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(fileName(ctx.editor.zusatz_datei), "CV_exp_mv07.txt");
     EXPECT_EQ(fileName(ctx.editor.standard_datei), "CV_Standart_mv07_F4.txt");
@@ -198,7 +198,7 @@ TEST_F(ReadAll, NoFittingFileLeavesValuesAndEmptyDescriptions)
     ctx.editor.cv_tabelle(1, 4) = "another decoder's description";
     decoder("28", {});
     ui.answerMessage(Answer::Ok, "M1 CV_exp*.txt");
-    lese_alle_cv(ctx);
+    lese_alle_cv(ctx, haupt);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("M1 CV_Standart*.txt")) << ui.messages[0].toStdString();
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 4), "");

@@ -1,14 +1,15 @@
 #include "readout/readout_display.h"
 
+#include "app/context.h"
+#include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
 #include "readout/dcc_address.h"
 
 namespace {
 
-void fillEditor(Context& ctx)
+void fillEditor(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     ctx.editor.aktuelle_cv = haupt.cvNummerIndex() + 1;
     const CvTable& cvs = ctx.editor.cv_tabelle;
     const int cv = ctx.editor.aktuelle_cv;
@@ -19,9 +20,8 @@ void fillEditor(Context& ctx)
     haupt.setCaption(MainControl::Zusatz_Text, shortExplanation(ctx.editor.erklaerungen, cv));
 }
 
-void showDccAddresses(Context& ctx)
+void showDccAddresses(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     const DccAddressDisplay dcc = dccAddressDisplay(ctx.editor.cv_tabelle);
     haupt.setCaption(MainControl::DCC1, dcc.first);
     if (dcc.secondInUse)
@@ -30,9 +30,8 @@ void showDccAddresses(Context& ctx)
     haupt.setVisible(MainControl::DCC2, dcc.secondInUse);
 }
 
-void enableEditing(Context& ctx)
+void enableEditing(MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     for (const char* menu : {"mnu_fahrstufen", "mnu_standart", "mnu_reset", "mnu_fzg", "mnu_FzCVdrucken"})
         haupt.setMenuEnabled(QLatin1String(menu), true);
     for (MainControl c :
@@ -54,9 +53,8 @@ void selectLine(MainControls& haupt, int index)
         haupt.setListIndex(index);
 }
 
-void showFirstView(Context& ctx)
+void showFirstView(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
     if (xt) {
         selectLine(haupt, 0);
@@ -103,14 +101,13 @@ QString shortExplanation(const ExplanationTable& table, int row)
     return text;
 }
 
-void showReadDecoder(Context& ctx)
+void showReadDecoder(Context& ctx, MainControls& haupt)
 {
-    MainControls& haupt = ctx.haupt();
     ctx.editor.anzeige_aktiv = true;
-    fillEditor(ctx);
-    showDccAddresses(ctx);
+    fillEditor(ctx, haupt);
+    showDccAddresses(ctx, haupt);
     ctx.editor.daten_gueltig = true;
-    enableEditing(ctx);
+    enableEditing(haupt);
     ctx.editor.anzeige_aktiv = false;
 
     const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
@@ -118,7 +115,7 @@ void showReadDecoder(Context& ctx)
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
     haupt.setEnabled(MainControl::Alle_speichern, true);
     ctx.link.kennung_vorher = ctx.link.kennung_rueck;
-    showFirstView(ctx);
+    showFirstView(ctx, haupt);
 
     ctx.editor.decoder_gelesen = true;
     for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})

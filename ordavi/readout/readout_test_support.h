@@ -77,7 +77,6 @@ class SimulatedReadTest : public testing::Test
   protected:
     SimulatedReadTest()
     {
-        ctx.hauptform = &haupt;
         ctx.link.replyTimeMs = 400;
         ctx.link.longReplyTimeMs = 700;
         ctx.editor.listScrollPauseSeconds = 0;

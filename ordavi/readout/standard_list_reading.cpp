@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLastLine = decltype(Context::listen_zeilen)::last;
+constexpr int kLastLine = decltype(EditorState::listen_zeilen)::last;
 constexpr int kLastRow = CvTable::rows - 1;
 // Battery and option decoders describe at least CV1 to CV184, and the options CV185 to CV200
 // that they list when their list has them.
@@ -39,13 +39,14 @@ class ListReader
         const int typ = ctx_.decoder.decoder_typ;
         const int fw = ctx_.decoder.firmware_nr;
         if (lineCount > 0) {
-            if (typ >= 1 && typ <= 79 && fw >= 1 && fw <= 4 && !(fw == 3 && ctx_.decoder.decoder_sublevel == 4) &&
-                !paths.second.isEmpty())
+            if (typ >= 1 && typ <= 79 && fw >= 1 && fw <= 4 &&
+                !(fw == 3 && ctx_.decoder.decoder_sublevel == 4) && !paths.second.isEmpty())
                 putLines(paths.second, 161, plusOne);
             if (typ >= 1 && typ <= 79)
                 changePermittedValues(paths.main);
             if ((typ == 7 || typ == 8) && fw == 6)
-                putLines(findFileNoCase(folder_, laneControlListFile(typ, ctx_.texts.sprach_index)), 183, plusOne);
+                putLines(findFileNoCase(folder_, laneControlListFile(typ, ctx_.texts.sprach_index)), 183,
+                         plusOne);
             if ((typ == 7 || typ == 8) && fw == 7)
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
         }

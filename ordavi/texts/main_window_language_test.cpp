@@ -1,4 +1,5 @@
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/program_services.h"
 #include "texts/language_window.h"
@@ -14,9 +15,10 @@ namespace {
 struct MainWindowFixture : TextsFixture
 {
     ProgramServices services{ctx};
-    Hauptform form{ctx, services};
+    WindowRegistry windows;
+    Hauptform form{ctx, services, windows};
 
-    MainWindowFixture() { services.setWindow(&form); }
+    MainWindowFixture() { services.setWindow(&form, &form.controls()); }
 
     QString menu(const char* name) const { return menuCaption(*menuEntry(form, QString::fromLatin1(name))); }
 };
