@@ -156,7 +156,10 @@ TEST_F(AktiveComTest, CtrlXInThePortChooserAsksForTheSplashWindow)
     offer({sim.devicePath(), otherSim.devicePath()});
     window.selectComIndex(1);
     QStringList requested;
-    QObject::connect(&window, &Hauptform::commandRequested, [&](const QString& name) { requested << name; });
+    windows.addWindow(QStringLiteral("frmSplash"), AfterWindow::Nothing, [&](WindowEnv&) {
+        requested << QStringLiteral("frmSplash");
+        return WindowResult{};
+    });
     press(widgets.COM, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
     EXPECT_EQ(requested, QStringList{QStringLiteral("frmSplash")});
     EXPECT_EQ(widgets.COM->currentIndex(), 1);

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
 #include "formats/number_text.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
@@ -39,8 +40,8 @@ QLabel* label(const char* name, const QString& text)
 }
 } // namespace
 
-Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), services_(services),
+Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), services_(services), windows_(windows),
       controls_(std::make_unique<HauptformControls>(*this, ctx.ui))
 {
     setObjectName(QStringLiteral("Hauptform"));
@@ -83,6 +84,8 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
+    registerOwnCommands();
+    windows_.setEnvironment(ctx_, *controls_, this, [this] { services_.lese_alle_cv(); });
     wireMenuCommands();
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class WindowRegistry;
 class WindowTimer;
 struct Context;
 
@@ -27,13 +28,13 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     Q_OBJECT
 
   public:
-    Hauptform(Context& ctx, MainServices& services, QWidget* parent = nullptr);
+    Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent = nullptr);
     ~Hauptform() override;
 
     // The start-up: settings, language, default description files, the CV chooser.
     void startUp();
 
-    // The controls as the transactions and shared dialogs work on them (also ctx.hauptform).
+    // The controls as the transactions and shared dialogs work on them.
     MainControls& controls();
 
     // --- Procedures other windows call
@@ -49,7 +50,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void List1_DblClick();
     // The device of each entry of the port chooser, port 1 first.
     QStringList portDevices() const;
-    // Runs the menu command of the menu item named `name` ("mnu_clear", ...).
+    // Runs the menu command of the menu item named `name` ("mnu_clear", ...) through the
+    // window registry, where the main window's own commands are registered too.
     void runMenuCommand(const QString& name);
     // Connects every menu item of the menu bar named "mnu_..." to its command.
     void wireMenuCommands();
@@ -166,9 +168,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void mnu_cv_datei();
     void mnu_com();
     void mnu_exit();
-    void readUnlessCancelled();
+    void registerOwnCommands();
+    // Opens a window of another folder by its program name, with what follows it.
     void showFeatureWindow(const QString& name);
-    void servoSetup();
     void Timer4_Tick();
     // True when the user chose Retry and the program stays open; else the program ends.
     bool plausibilityCheckKeepsOpen();
@@ -196,6 +198,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     Context& ctx_;
     MainServices& services_;
+    WindowRegistry& windows_;
     std::unique_ptr<HauptformControls> controls_;
     quint32 farbe_alle_speichern_ = 0;
     bool writeAllSucceeded_ = false;

@@ -1,6 +1,6 @@
-#include "image/cv_maps.h"
 #include "main/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,6 +55,7 @@ const std::vector<std::pair<int, int>> kBaseCvs{{1, 17},  {3, 230},   {29, 38}, 
 // speed steps (not the trailer decoder, and variant 4 keeps its scaled table there).
 const std::vector<std::pair<int, int>> kVehicleCvs = plus(kBaseCvs, {{80, 45}});
 const CvValues kCv99{{99, "26"}};
+constexpr int kCv99Byte = 157;
 
 // MV04 to MV06 in both identifications each, with the list versions their lists are read for.
 void add512Families(std::vector<DecoderCase>& cases)
@@ -73,12 +74,12 @@ void add512Families(std::vector<DecoderCase>& cases)
                                     .sublevel(3)
                                     .firmware(f.firmware)
                                     .listenVersion(f.listVersion)
-                                    .byte(kCv99Position, 100),
+                                    .byte(kCv99Byte, 100),
                                 plus(kVehicleCvs, {{138, 97}, {139, 98}}), kCv99));
     // The trailer decoder lists no second speed table (no "CV80 = " line) and takes CV181 from the
     // byte of CV11.
     cases.push_back(decoder("family_A7", "A7",
-                            ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Position, 100),
+                            ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Byte, 100),
                             plus(kBaseCvs, {{139, 98}, {180, 111}, {181, 222}}), {{99, "26"}, {11, "222"}}));
 }
 
@@ -89,8 +90,8 @@ void addMv0708(std::vector<DecoderCase>& cases)
         const QByteArray code = QByteArray::number(20 + typ);
         const std::string name = "MV0" + std::to_string(typ) + "_";
         auto image = [typ](int firmware, int sublevel = 3) {
-            return ImageBuilder(typ).sublevel(sublevel).firmware(firmware).listenVersion(1).byte(
-                kCv99Position, 100);
+            return ImageBuilder(typ).sublevel(sublevel).firmware(firmware).listenVersion(1).byte(kCv99Byte,
+                                                                                                 100);
         };
         // The MV07 has no explanation files of its own for firmware 5 and 6: the read says so and
         // goes on with the family's nearest files.
@@ -249,7 +250,7 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 162  ") + text(297));
     window.Start_Click();
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    ASSERT_EQ(quint8(sim.image().at(imagePositionOfCv(8, 162) - 1)), 3);
+    ASSERT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, 162) - 1)), 3);
 
     // A reading of 400.
     image = sim.image();

@@ -1,7 +1,7 @@
-#include "image/cv_maps.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform_sim_support.h"
 #include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +28,10 @@ class HauptformSimTest : public SimulatedDecoderWindow
         sim.clearRecords();
     }
 
-    int decoderValue(int cv) const { return quint8(sim.image().at(imagePositionOfCv(kMv07, cv) - 1)); }
+    int decoderValue(int cv) const
+    {
+        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+    }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
     static QByteArray frame(int cv, int value)

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/hauptform_widgets_test_support.h"
 #include "main/main_services.h"
@@ -165,6 +166,7 @@ class HauptformTest : public MainWindowFolder
     }
 
     FakeServices services;
-    Hauptform window{ctx, services};
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
     HauptformWidgets widgets{window};
 };

@@ -42,6 +42,7 @@ struct HauptformWidgets
     QComboBox* const COM = find<QComboBox>("COM");
     QLabel* const Programm_Kennung = find<QLabel>("Programm_Kennung");
     QLabel* const CV_Zeile = find<QLabel>("CV_Zeile");
+    QLabel* const var_Text = find<QLabel>("var_Text");
     QLabel* const Label3_0 = find<QLabel>("Label3_0");
     QLabel* const Label4_1 = find<QLabel>("Label4_1");
     QCheckBox* const Check1 = find<QCheckBox>("Check1");

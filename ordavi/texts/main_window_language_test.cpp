@@ -1,4 +1,5 @@
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/hauptform_widgets_test_support.h"
 #include "main/program_services.h"
@@ -15,7 +16,8 @@ namespace {
 struct MainWindowFixture : TextsFixture
 {
     ProgramServices services{ctx};
-    Hauptform form{ctx, services};
+    WindowRegistry windows;
+    Hauptform form{ctx, services, windows};
     HauptformWidgets widgets{form};
 
     MainWindowFixture() { services.setWindow(&form, &form.controls()); }
