@@ -1,8 +1,8 @@
 #include "main/confirmation_list.h"
 
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/cv_spans.h"
-#include "main/number_text.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // Writing the selected CV (a value or, in address mode, an accessory address pair), the reset, any
 // CV by number, and the full read of the Start button.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "main/write_plan.h"
 #include "platform/ui.h"
 

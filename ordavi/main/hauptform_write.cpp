@@ -1,11 +1,11 @@
 // Writing all changed CVs (directly or after a read-back and the confirmation list), the steps
 // of a write plan, and the turnout check that follows writes of CV39 to CV41.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
 #include "platform/ui.h"

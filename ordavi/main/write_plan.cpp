@@ -1,7 +1,7 @@
 #include "main/write_plan.h"
 
 #include "app/context.h"
-#include "main/number_text.h"
+#include "formats/number_text.h"
 
 namespace Step {
 WriteStep write(int cv, int value)
