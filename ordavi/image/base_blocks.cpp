@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
+#include "image/list_image.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void basis_cv99(Decoding& d, std::initializer_list<int> sublevels)
 {
     if (std::find(sublevels.begin(), sublevels.end(), d.ctx.decoder.decoder_sublevel) == sublevels.end())
         return;
-    const QString v = cv99Text(d.byte(kCv99Position));
+    const QString v = d.listed ? d.listed->values[99] : cv99Text(d.byte(kCv99Position));
     d.add(cvLabel(99) + v);
     d.store(99, v);
 }

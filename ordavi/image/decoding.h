@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 struct Context;
+struct ListedValues;
 
 // A byte position beyond the end of the image: the running decoder ends at that step.
 struct ImageTooShort : std::runtime_error
@@ -24,6 +25,8 @@ class Decoding
 
     Context& ctx;
     MainListView& view;
+    // Set while an opened list is shown through a decoder: its own values where the image has none.
+    const ListedValues* listed = nullptr;
 
     // Byte p of the image, 0 to 255, p counted from 1.
     int byte(int position) const;
