@@ -102,9 +102,12 @@ void fw6Lines(Decoding& d)
     if (ctx.decoder.decoder_sublevel == 4) {
         // Sublevel 4 has no CV162 to CV179; an opened list shows what it holds for them.
         for (int cv = 162; cv <= 179; ++cv) {
-            const QString v = d.listed ? d.listed->values[cv] : QStringLiteral("0");
-            d.add(cvLabel(cv) + (d.listed ? v : QStringLiteral("--")));
-            d.store(cv, v);
+            if (d.listed) {
+                d.plainCv(cv, erweiterungPosition(cv));
+                continue;
+            }
+            d.add(QStringLiteral("CV%1 = --").arg(cv));
+            d.store(cv, QStringLiteral("0"));
         }
         for (int cv = 180; cv <= 182; ++cv)
             d.plainCv(cv, erweiterungPosition(cv));

@@ -73,7 +73,7 @@ class ListFolder : public testing::Test
     void open(const QString& path)
     {
         if (!ctx.editor.decoder_gelesen && ctx.decoder.decoder_typ == 0)
-            ui.answerMessage(Answer::No, QStringLiteral("T20"));
+            ui.answerMessage(Answer::No, QStringLiteral("T020"));
         ui.answerFile(path);
         mnu_open(ctx, haupt, hooks);
     }
