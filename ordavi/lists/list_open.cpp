@@ -14,12 +14,13 @@
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-// The question whether to read the decoder first; true when the user chose to open the list
-// without one. Yes reads the decoder instead.
+// The answer to the offer of reading the decoder first, made when no decoder has been read.
 enum class FirstRead
 {
     NotAsked,
@@ -127,23 +128,26 @@ void buildMainList(Context& ctx, MainControls& haupt, int fileLines)
     showView(haupt, view);
 }
 
-// CV40 and CV41 outside the range of the turnout mode in CV39: the correction window of each,
-// and a confirmed value goes into the list, which is built again.
+// The turnout positions CV40 and CV41 that suit the turnout mode in CV39.
+struct PositionRange
+{
+    const char* mode;
+    int low, high;
+};
+constexpr PositionRange kPositionRanges[] = {{"2", 0, 1}, {"3", 2, 8}, {"4", 16, 128}};
+
+// CV40 and CV41 outside the range of the turnout mode: the correction window of each, and a
+// confirmed value goes into the list, which is built again.
 void checkTurnoutPositions(Context& ctx, MainControls& haupt, const OpenHooks& hooks, int fileLines)
 {
     const QString mode = ctx.editor.cv_tabelle(39, 2);
-    int low = 0, high = 0;
-    if (mode == QLatin1String("2"))
-        low = 0, high = 1;
-    else if (mode == QLatin1String("3"))
-        low = 2, high = 8;
-    else if (mode == QLatin1String("4"))
-        low = 16, high = 128;
-    else
+    const auto range = std::find_if(std::begin(kPositionRanges), std::end(kPositionRanges),
+                                    [&](const PositionRange& r) { return mode == QLatin1String(r.mode); });
+    if (range == std::end(kPositionRanges))
         return;
     for (const int cv : {40, 41}) {
         const auto value = textNumber(ctx.editor.cv_tabelle(cv, 2));
-        if (value && *value >= low && *value <= high)
+        if (value && *value >= range->low && *value <= range->high)
             continue;
         ctx.results.korrektur_ok = false;
         hooks.zeige_korrektur(cv);
