@@ -15,10 +15,10 @@ const QString kBreak = QStringLiteral("\r\n");
 std::optional<FileProblem> beyondTable(const Context& ctx, const QString& path, const QStringList& lines)
 {
     if (lines.size() > kMaxListLines)
-        return FileProblem{path, messageText(ctx, 675), kMaxListLines + 1};
+        return FileProblem{path, messageText(ctx, 703), kMaxListLines + 1};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].count(QLatin1Char(';')) >= kMaxListFields)
-            return FileProblem{path, messageText(ctx, 676), i + 1};
+            return FileProblem{path, messageText(ctx, 704), i + 1};
     }
     return std::nullopt;
 }

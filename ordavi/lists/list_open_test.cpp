@@ -105,12 +105,12 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
     type[j + 5] = QStringLiteral(" x ");
     version[j + 7] = QStringLiteral("eins");
     const Case cases[] = {
-        {QStringLiteral("long.mvr"), longFile, QStringLiteral("T673 551: T674")},
-        {QStringLiteral("fields.mvr"), fields, QStringLiteral("T673 10: T676")},
-        {QStringLiteral("noend.mvr"), noEnd, QStringLiteral("T673 197: T677")},
-        {QStringLiteral("star.mvr"), star, QStringLiteral("T673 1: T678")},
-        {QStringLiteral("type.mvr"), type, QStringLiteral("T673 190: T679")},
-        {QStringLiteral("version.mvr"), version, QStringLiteral("T673 192: T680")},
+        {QStringLiteral("long.mvr"), longFile, QStringLiteral("T701 551: T702")},
+        {QStringLiteral("fields.mvr"), fields, QStringLiteral("T701 10: T704")},
+        {QStringLiteral("noend.mvr"), noEnd, QStringLiteral("T701 197: T705")},
+        {QStringLiteral("star.mvr"), star, QStringLiteral("T701 1: T706")},
+        {QStringLiteral("type.mvr"), type, QStringLiteral("T701 190: T707")},
+        {QStringLiteral("version.mvr"), version, QStringLiteral("T701 192: T708")},
     };
     for (const Case& c : cases) {
         const QString path = write(c.name, c.lines);

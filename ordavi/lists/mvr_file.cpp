@@ -48,19 +48,19 @@ int reasonText(MvrFault fault)
     case MvrFault::Unreadable:
         return 0;
     case MvrFault::TooManyLines:
-        return 674;
+        return 702;
     case MvrFault::TooManyRows:
-        return 675;
+        return 703;
     case MvrFault::TooManyFields:
-        return 676;
+        return 704;
     case MvrFault::NoEndOfCvs:
-        return 677;
+        return 705;
     case MvrFault::NoFirmwareNumber:
-        return 678;
+        return 706;
     case MvrFault::TypeNotNumber:
-        return 679;
+        return 707;
     case MvrFault::ListVersionNotNumber:
-        return 680;
+        return 708;
     }
     return 0;
 }
@@ -165,7 +165,7 @@ QString problemMessage(const Context& ctx, const FileProblem& problem, const QSt
     const QString file = messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ');
     if (problem.line == 0)
         return file + messageText(ctx, 2) + kBreak + problem.reason;
-    return file + messageText(ctx, 672) + kBreak + messageText(ctx, 673) + QLatin1Char(' ') +
+    return file + messageText(ctx, 700) + kBreak + messageText(ctx, 701) + QLatin1Char(' ') +
            QString::number(problem.line) + QStringLiteral(": ") + reason;
 }
 

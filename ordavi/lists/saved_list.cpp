@@ -59,7 +59,7 @@ bool save_data(Context& ctx, MainControls& haupt, const QString& path)
     QString error;
     if (!writeTextLines(path, savedListLines(ctx, mainListOf(haupt)), &error)) {
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                             messageText(ctx, 681) + kBreak + error);
+                             messageText(ctx, 709) + kBreak + error);
         return false;
     }
     if (newTrailer)
@@ -90,7 +90,7 @@ void mnu_save_as(Context& ctx, MainControls& haupt)
     if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QStringLiteral(".mvr");
     if (inProgramFolder(path)) {
-        showMessageNumber(ctx, 682);
+        showMessageNumber(ctx, 710);
         return;
     }
     ctx.editor.savedList.path = path;

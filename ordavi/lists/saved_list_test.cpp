@@ -55,7 +55,7 @@ TEST_F(ListFolder, SaveAsRefusesTheProgramFolderAndACancelledDialog)
     const QString before = ctx.editor.savedList.path;
     const QString dataFile = folder.filePath(QStringLiteral("CV_exp.txt"));
     const QByteArray data = fileBytes(dataFile);
-    ui.answerFile(dataFile).answerMessage(Answer::Ok, QStringLiteral("T682"));
+    ui.answerFile(dataFile).answerMessage(Answer::Ok, QStringLiteral("T710"));
     mnu_save_as(ctx, haupt);
     EXPECT_EQ(fileBytes(dataFile), data);
 
@@ -83,7 +83,7 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
     EXPECT_FALSE(save_data(ctx, haupt, path));
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
-    EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T681\r\n")));
+    EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T709\r\n")));
 }
 
 TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
@@ -104,7 +104,7 @@ TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
     const QString wide = folder.filePath(QStringLiteral("wide.txt"));
     writeTextLines(wide,
                    {QStringLiteral("Kopf"), QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17")});
-    ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T672\r\nT673 2: T676"));
+    ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T672\r\nT673 2: T704"));
     EXPECT_FALSE(action_1(ctx, wide));
     const QString missing = folder.filePath(QStringLiteral("missing.txt"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing + QStringLiteral(" T002\r\n\r\n"));
