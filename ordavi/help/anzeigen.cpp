@@ -20,9 +20,10 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
         width_ = [this](const QString& text) { return textWidthTwips(*this, text); };
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
-    Command1 = new QPushButton(QStringLiteral("Schließen"));
+    // "Schließen" and "Drucken" in the user's language: the help viewer's two captions.
+    Command1 = new QPushButton(captionText(ctx, 102));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Drucken"));
+    Command2 = new QPushButton(captionText(ctx, 103));
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);

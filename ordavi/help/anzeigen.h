@@ -21,8 +21,8 @@ class Anzeigen : public QDialog
     Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent = nullptr, TwipsWidth width = {});
 
     QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr; // "Schließen"
-    QPushButton* Command2 = nullptr; // "Drucken"
+    QPushButton* Command1 = nullptr; // closes
+    QPushButton* Command2 = nullptr; // prints
 
     void Command1_Click();
     void Command2_Click();

@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -25,10 +26,13 @@ Help_Gattung01::Help_Gattung01(Context& ctx, QWidget* parent) : QDialog(parent)
     Text1 = new QPlainTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    // The text lines up its tables with blanks.
+    Text1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* row = new QHBoxLayout(this);
     row->addWidget(Picture1);
     row->addWidget(Text1, 1);
-    resize(860, 520);
+    resize(980, 560);
 
     const auto lines = readTextLines(programFile(classHelpFile));
     if (!lines) {

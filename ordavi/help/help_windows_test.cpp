@@ -261,6 +261,8 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
     ctx.editor.cv_tabelle(39, 2) = QStringLiteral("5");
     Anzeigen window(ctx, haupt);
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" C007: C008"));
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("C102"));
+    EXPECT_EQ(window.Command2->text(), QStringLiteral("C103"));
     EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: & T488 "}));
     EXPECT_EQ(haupt.captions[MainControl::Programm_Kennung], QString());
     EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QStringLiteral("CV_Zeile"));

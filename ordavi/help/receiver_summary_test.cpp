@@ -36,138 +36,78 @@ class ReceiverSummaryTest : public ::testing::Test
 
 TEST_F(ReceiverSummaryTest, LightFunctionLayout)
 {
-    // CV96 non-numeric counts as 0; CV100 = 5 chooses this layout before CV98's class mode.
-    set({{39, "2"},
-         {40, "1"},
-         {41, "0"},
-         {31, "100"},
-         {32, "150"},
-         {98, "98"},
-         {100, "37"},
-         {99, "1"},
-         {96, "x"},
-         {172, "133"},
-         {174, "0"}});
+    // CV96 non-numeric counts as 0; CV100 = 37 chooses this layout before CV98's class mode.
+    // clang-format off
+    set({{39, "2"}, {40, "1"}, {41, "0"}, {31, "100"}, {32, "150"},
+         {98, "98"}, {100, "37"}, {99, "1"}, {96, "x"}, {172, "133"}, {174, "0"}});
+    const QStringList expected{
+        " C007: C010", "",
+        "C018", "C011", "C012", "C016", "C013", "C017", "C012 = 100", "C013 = 150", "----",
+        "C024C025", "C021", "C023", "C139", "----", // left indicator, command 5
+        "C028C029", "----",                         // hazard lights, no command
+        "C034", "----", "C035", "C036",
+    };
+    // clang-format on
     const ReceiverSummary summary = receiverSummary(ctx);
     EXPECT_EQ(summary.layout, SummaryLayout::LightFunction);
     EXPECT_EQ(summary.caption, QStringLiteral(" C007: C010"));
-    EXPECT_EQ(summary.lines,
-              (QStringList{
-                  " C007: C010", "",     "C018",       "C011",       "C012", "C016",
-                  "C013",        "C017", "C012 = 100", "C013 = 150", "----", // turnout part
-                  "C024C025",    "C021", "C023",       "C139",       "----", // left indicator, command 5
-                  "C028C029",    "----",                                     // hazard lights, no command
-                  "C034",        "----", "C035",       "C036",
-              }));
+    EXPECT_EQ(summary.lines, expected);
     EXPECT_EQ(printPrompt(summary.layout), 482);
 }
 
 TEST_F(ReceiverSummaryTest, VehicleClassLayout)
 {
-    set({{98, "2"},   {39, "3"},   {40, "1"},    {41, "4"},  {31, "10"},  {32, "20"},
-         {33, "30"},  {101, "3"},  {123, "65"},  {46, "5"},  {102, "20"}, {140, "255"},
-         {103, "0"},  {120, "48"}, {104, "1"},   {121, "0"}, {105, "15"}, {135, "136"},
-         {58, "198"}, {106, "2"},  {122, "194"}, {45, "70"}, {107, ""},   {108, "0"}});
+    // clang-format off
+    set({{98, "2"}, {39, "3"}, {40, "1"}, {41, "4"}, {31, "10"}, {32, "20"}, {33, "30"},
+         {101, "3"}, {123, "65"}, {46, "5"},
+         {102, "20"}, {140, "255"},
+         {103, "0"}, {120, "48"},
+         {104, "1"}, {121, "0"},
+         {105, "15"}, {135, "136"}, {58, "198"},
+         {106, "2"}, {122, "194"}, {45, "70"},
+         {107, ""},
+         {108, "0"}});
+    const QStringList expected{
+        " C007: C008", "",
+        "C019", "C011", "C016", "C013", "C017", "C012 = 10", "C013 = 20", "C014 = 30", "----", // no CV40 code 1
+        "T487 1: & T488 3", "T489", "T49546 = C139", "----",         // class 3, CV123 = 65
+        "T487 2: & T488 20", "----",                                 // no such class
+        "T487 3: & T488 0", "T493", "T494", "----",                  // class 0, CV120 = 48
+        "T487 4: & T488 1", "----",                                  // no action bits
+        "T487 5: & T488 15", "T492", "T496", "----",                 // CV135 = 136
+        "T487 6: & T488 2", "T490", "T49545 = C990", "T496", "----", // command 70
+        "T487 7: & T488 ", "T493", "T494", "----",                   // an empty class counts as 0
+        "T487 8: & T488 0", "T493", "T494", "----",
+    };
+    // clang-format on
     const ReceiverSummary summary = receiverSummary(ctx);
     EXPECT_EQ(summary.layout, SummaryLayout::VehicleClass);
-    EXPECT_EQ(summary.lines, (QStringList{
-                                 " C007: C008",
-                                 "",
-                                 "C019",
-                                 "C011",
-                                 "C016",
-                                 "C013",
-                                 "C017",
-                                 "C012 = 10",
-                                 "C013 = 20",
-                                 "C014 = 30",
-                                 "----", // CV40 = 1 is no three-way code
-                                 "T487 1: & T488 3",
-                                 "T489",
-                                 "T49546 = C139",
-                                 "----", // class 3, CV123 = 65
-                                 "T487 2: & T488 20",
-                                 "----", // no such class
-                                 "T487 3: & T488 0",
-                                 "T493",
-                                 "T494",
-                                 "----", // class 0, CV120 = 48
-                                 "T487 4: & T488 1",
-                                 "----", // no action bits
-                                 "T487 5: & T488 15",
-                                 "T492",
-                                 "T496",
-                                 "----", // CV135 = 136
-                                 "T487 6: & T488 2",
-                                 "T490",
-                                 "T49545 = C990",
-                                 "T496",
-                                 "----", // command 70
-                                 "T487 7: & T488 ",
-                                 "T493",
-                                 "T494",
-                                 "----", // empty class counts as 0
-                                 "T487 8: & T488 0",
-                                 "T493",
-                                 "T494",
-                                 "----",
-                             }));
+    EXPECT_EQ(summary.lines, expected);
     EXPECT_EQ(printPrompt(summary.layout), 483);
 }
 
 TEST_F(ReceiverSummaryTest, VehicleNumberLayout)
 {
-    set({{98, "36"},
-         {39, "4"},
-         {40, "32"},
-         {41, "128"},
-         {31, "1"},
-         {32, "2"},
-         {33, "3"},
-         {34, "4"},
-         {92, "7"},
-         {111, "12"},
-         {118, "0"},
-         {140, "0"},
-         {60, "12"},
-         {141, "66"},
-         {142, "3"},
-         {143, "72"},
-         {90, "69"},
-         {91, "198"}});
+    // clang-format off
+    set({{98, "36"}, {39, "4"}, {40, "32"}, {41, "128"}, {31, "1"}, {32, "2"}, {33, "3"}, {34, "4"},
+         {92, "7"}, {111, "12"}, {118, "0"},
+         {140, "0"}, {60, "12"}, {141, "66"}, {142, "3"}, {143, "72"}, {90, "69"}, {91, "198"}});
+    const QStringList expected{
+        " C007: C009", "",
+        "C020", "C011", "C013", "C016", "C015", "Servo-Einstellung:",
+        "C017", "C012 = 1", "C013 = 2", "C014 = 3", "C015 = 4", "----",
+        "CV92 = 7 (C981)", "CV111 = 12 (C009)",
+        "CV60 = 12 C023", "    C146",           // CV140 = 0, its command CV60 = 12
+        "CV141 = 66", "C023", "C019\r\nC013", // position 2: two parts in one entry
+        "CV142 = 3",                            // no single position
+        "CV143 = 72", "C023", "C019\r\nC015",
+        "CV90 = 69 C023", "    C989",           // commands 69 and 70
+        "CV91 = 198 C023", "    C990",
+    };
+    // clang-format on
     const ReceiverSummary summary = receiverSummary(ctx);
     EXPECT_EQ(summary.layout, SummaryLayout::VehicleNumber);
-    EXPECT_EQ(summary.lines, (QStringList{
-                                 " C007: C009",
-                                 "",
-                                 "C020",
-                                 "C011",
-                                 "C013",
-                                 "C016",
-                                 "C015",
-                                 "Servo-Einstellung:",
-                                 "C017",
-                                 "C012 = 1",
-                                 "C013 = 2",
-                                 "C014 = 3",
-                                 "C015 = 4",
-                                 "----",
-                                 "CV92 = 7 (C981)",
-                                 "CV111 = 12 (C009)", //
-                                 "CV60 = 12 C023",
-                                 "    C146", // CV140 = 0
-                                 "CV141 = 66",
-                                 "C023",
-                                 "C019\r\nC013", // position 2 in one entry
-                                 "CV142 = 3",    // no single position
-                                 "CV143 = 72",
-                                 "C023",
-                                 "C019\r\nC015", //
-                                 "CV90 = 69 C023",
-                                 "    C989", // commands 69 and 70
-                                 "CV91 = 198 C023",
-                                 "    C990",
-                             }));
+    EXPECT_EQ(summary.lines, expected);
     EXPECT_EQ(printPrompt(summary.layout), 484);
 }
 
