@@ -11,7 +11,7 @@
 namespace {
 
 // Shows a window modally; closing it in any way but its confirming action counts as a cancel.
-template <typename Window> WindowResult showModal(WindowEnv& env, Window& window)
+WindowResult showModal(WindowEnv& env, QDialog& window)
 {
     return WindowResult{env.ctx.ui.showModal(window) != QDialog::Accepted};
 }
