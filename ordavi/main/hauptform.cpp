@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -103,6 +104,9 @@ QWidget* Hauptform::buildEditor()
 
     CV_Wert = named(new QLineEdit, "CV_Wert");
     CV_Wert->installEventFilter(this);
+    // Pasted text gets in only when it is digits, as typed text does.
+    CV_Wert->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CV_Wert));
     connect(CV_Wert, &QLineEdit::textChanged, this, [this] { CV_Wert_Change(); });
     Enter_Taste = named(new QPushButton(QStringLiteral("\u21B5")), "Enter_Taste");
     Enter_Taste->setVisible(false);

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -112,6 +114,40 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     type(QStringLiteral("200"));
     EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("127"));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
+}
+
+TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(2);
+    QLineEdit* box = window.CV_Wert;
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(0);
+    press(box, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(box->text(), QStringLiteral("23"));
+
+    press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    press(box, Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+    for (const char* refused : {"4x", "-1", " 5"}) {
+        QGuiApplication::clipboard()->setText(QLatin1String(refused));
+        press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        box->paste();
+        EXPECT_EQ(box->text(), QStringLiteral("74")) << refused;
+    }
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_Minus, "-"}, {Qt::Key_Period, "."}})
+        press(box, key, QLatin1String(text));
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+
+    // CV99 shows its value with a decimal point; it stays editable.
+    box->setText(QStringLiteral("25.5"));
+    box->end(false);
+    press(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box->text(), QStringLiteral("25."));
 }
 
 TEST_F(HauptformTest, BitBoxClickComposesTheValue)
