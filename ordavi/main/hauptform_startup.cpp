@@ -1,5 +1,6 @@
 // The start-up of the main window: settings, language, default description files, chooser.
 #include "app/context.h"
+#include "app/settings_report.h"
 #include "main/description_files.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
@@ -83,6 +84,8 @@ void Hauptform::startUp()
     for (int cv = 1; cv <= 139; ++cv)
         CV_Nummer->addItem(QString::number(cv));
     selectCvIndex(0);
+    // Told once the texts of the language are loaded.
+    reportUnsavedSettings(ctx_);
 }
 
 void Hauptform::readSettings()
@@ -242,4 +245,7 @@ void Hauptform::COM_Click()
         return;
     ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.link.com_nummer));
     ctx_.settings.setValue(QStringLiteral("Com_Device"), device);
+    // While the window starts up the texts are not loaded yet; the start-up tells at its end.
+    if (ctx_.editor.start_phase != -1)
+        reportUnsavedSettings(ctx_);
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +33,23 @@ TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
     EXPECT_EQ(window.Bezeichnung->toPlainText(), QStringLiteral("Adresse"));
     EXPECT_TRUE(window.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Kopf 1")));
     EXPECT_EQ(ctx.editor.start_phase, 0);
+}
+
+TEST_F(HauptformTest, SettingsThatCannotBeSavedAreTold)
+{
+    // A folder where the settings file belongs: nothing can be written there.
+    const QString file = folder.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T632\r\n") + file);
+    window.startUp();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << "the start-up's writes are told once";
+
+    window.COM->clear();
+    window.COM->addItem(QStringLiteral("COM1"), QStringLiteral("/dev/ttyORDAVI-chosen"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T632\r\n") + file);
+    window.selectComIndex(0);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
