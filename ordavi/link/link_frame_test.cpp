@@ -2,6 +2,10 @@
 #include "link/link_fixture_test_support.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
+#include "link/ram_lesen.h"
+#include "link/rueck_lesen.h"
+#include "link/servo_live.h"
+#include "link/wartung.h"
 
 #include <QDeadlineTimer>
 
@@ -49,6 +53,40 @@ TEST_F(LinkFrame, AByteTrailingAReplyIsNotTakenIntoTheNext)
     QByteArray reply;
     ASSERT_TRUE(exchangeRequest(ctx, Protocol::WriteCv, 1, reply));
     EXPECT_EQ(reply, Protocol::bytes({6}));
+}
+
+// A port that cannot be opened fails the transaction with the system's text; the program goes on.
+TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
+{
+    const QString absent = QStringLiteral("/dev/ordavi-no-such-port");
+    ctx.link.com_geraet = absent;
+    ctx.link.wartung_zusatz = "12";
+    const struct
+    {
+        const char* name;
+        std::function<void()> run;
+        bool writeAllRestored;
+    } cases[] = {
+        {"servo position", [&] { servo_live1(ctx, haupt, 5); }, false},
+        {"maintenance entry", [&] { EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024")); },
+         false},
+        {"read-back", [&] { decoder_rueck_lesen(ctx, haupt); }, true},
+        {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        haupt = FakeMainControls();
+        ctx.decoder.decoder_typ = 8;
+        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": No such file or directory"));
+        EXPECT_NO_THROW(c.run());
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_FALSE(ctx.link.link_belegt);
+        if (c.writeAllRestored) {
+            EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
+            EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+        }
+    }
+    EXPECT_TRUE(sim.received().isEmpty());
 }
 
 } // namespace
