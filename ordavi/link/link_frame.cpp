@@ -78,6 +78,7 @@ bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
         return false;
     }
     if (reply.size() < count) {
+        // Short of the reply before the time-out: the device went away.
         port.close();
         return false;
     }
