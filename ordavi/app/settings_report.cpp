@@ -8,6 +8,6 @@ bool reportUnsavedSettings(Context& ctx)
 {
     if (!ctx.settings.takeWriteFailure())
         return true;
-    showMessage(ctx, messageText(ctx, 632) + QStringLiteral("\r\n") + ctx.settings.location());
+    showMessage(ctx, messageText(ctx, 634) + QStringLiteral("\r\n") + ctx.settings.location());
     return false;
 }

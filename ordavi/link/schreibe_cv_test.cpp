@@ -91,11 +91,11 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
         EXPECT_EQ(ctx.link.timeout_flag, 0);
         EXPECT_TRUE(haupt.enabled(MainControl::Start));
         EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+        EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C873") << "nothing is being written";
         EXPECT_EQ(sim.requests().size(), f.requests);
         if (f.requests == 3) {
             expectLateReset();
         } else {
-            EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), QStringLiteral("C888 %1").arg(f.cv));
             EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern),
                       QStringLiteral("C900 %1 C901").arg(f.cv));
         }

@@ -1,10 +1,10 @@
 // Entering a value: the value box's input rules, the bit boxes, the accessory address box and
 // the commit that hands the value to the value check.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/bit_fields.h"
 #include "main/hauptform.h"
 #include "main/main_list.h"
-#include "main/number_text.h"
 #include "platform/window_timer.h"
 
 #include <QCheckBox>

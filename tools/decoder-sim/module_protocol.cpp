@@ -1,8 +1,7 @@
 #include "tools/decoder-sim/module_protocol.h"
 
-#include "image/cv_maps.h"
-#include "link/protocol.h"
 #include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ ModuleProtocol::ModuleProtocol(const QByteArray& family)
 void ModuleProtocol::setFamily(const QByteArray& family)
 {
     family_ = family;
-    decoderTyp_ = Protocol::familyOf(family).value_or(-1);
+    layout_ = layouts::layoutOf(family);
     image_ = defaultImage(family);
     ram_ = defaultRam();
 }
@@ -125,7 +124,7 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 {
     if (command == "EWS") {
         const int cv = quint8(frame[0]) + 1;
-        const int position = cvMap_ ? cvMap_(cv) : imagePositionOfCv(decoderTyp_, cv);
+        const int position = cvMap_ ? cvMap_(cv) : layouts::positionOf(layout_, cv);
         if (position >= 1 && position <= image_.size())
             image_[position - 1] = frame[1];
     } else if (command == "EWX") {

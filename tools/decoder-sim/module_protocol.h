@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/decoder-sim/image_layouts.h"
 #include "tools/decoder-sim/sim_fault.h"
 
 #include <QByteArray>
@@ -67,7 +68,7 @@ class ModuleProtocol
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
 
     QByteArray family_;
-    int decoderTyp_ = -1; // the family as the program names it; -1 for a code it does not know
+    layouts::Layout layout_ = layouts::Layout::Unknown;
     QByteArray image_;
     QByteArray ram_;
     CvMap cvMap_;
