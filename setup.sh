@@ -30,6 +30,8 @@ run)
 test)
     install_missing
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_SANITIZE=ON
+    # The layer fences (no folder cycle, no Qt Widgets in the core) before anything is built.
+    python3 tools/check_layers.py --build-dir build-test
     cmake --build build-test -j "$jobs"
     cd build-test
     ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs"

@@ -4,7 +4,7 @@
 #include "app/texts_by_number.h"
 #include "help/cv_search.h"
 #include "help/list_printing.h"
-#include "main/number_text.h"
+#include "formats/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 

@@ -1,6 +1,6 @@
 #include "help/cv_search.h"
 
-#include "main/number_text.h"
+#include "formats/number_text.h"
 
 #include <cmath>
 

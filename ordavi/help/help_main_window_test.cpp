@@ -53,7 +53,7 @@ TEST_F(HelpInMainWindow, TheCvChosenInTheIndexIsSelectedInTheMainWindow)
     } cases[] = {{Close::DoubleClick, 29, 29}, {Close::Abbrechen, -1, 5}, {Close::CloseBox, 29, 29}};
     for (const auto& c : cases) {
         window.selectCvIndex(4);
-        window.List1->setCurrentRow(0);
+        widgets.List1->setCurrentRow(0);
         int leftBehind = 0;
         ui.onModal([&](QDialog& dialog) {
             auto& index = dynamic_cast<Suchen_Index&>(dialog);
@@ -69,8 +69,8 @@ TEST_F(HelpInMainWindow, TheCvChosenInTheIndexIsSelectedInTheMainWindow)
         });
         window.runMenuCommand(QStringLiteral("mnu_index"));
         EXPECT_EQ(leftBehind, c.gesuchte);
-        EXPECT_EQ(window.CV_Nummer->currentText(), QString::number(c.selectedCv));
-        EXPECT_EQ(window.List1->currentItem()->text().startsWith(QStringLiteral("CV29 ")),
+        EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.selectedCv));
+        EXPECT_EQ(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV29 ")),
                   c.selectedCv == 29);
         EXPECT_EQ(ctx.editor.gesuchte_cv, 0);
     }
@@ -84,13 +84,13 @@ TEST_F(HelpInMainWindow, CtrlXInThePortChooserShowsTheSplashAndDoesNotEndTheProg
     QAction* exit = window.findChild<QAction*>(QStringLiteral("mnu_exit"));
     ASSERT_TRUE(exit);
     QSignalSpy exits(exit, &QAction::triggered);
-    window.COM->setFocus();
+    widgets.COM->setFocus();
 
-    QTest::keyClick(window.COM, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(widgets.COM, Qt::Key_X, Qt::ControlModifier);
     ASSERT_EQ(openSplashes().size(), 1);
     QPointer<frmSplash> first = openSplashes().first();
     window.activateWindow();
-    QTest::keyClick(window.COM, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(widgets.COM, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(openSplashes(), QList<frmSplash*>{first.data()});
     EXPECT_EQ(exits.count(), 0);
     EXPECT_TRUE(window.isVisible());

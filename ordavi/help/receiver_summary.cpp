@@ -2,7 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "main/number_text.h"
+#include "formats/number_text.h"
 
 #include <algorithm>
 #include <array>
