@@ -3,8 +3,6 @@
 #include "main/number_text.h"
 #include "platform/text_file.h"
 
-#include <cmath>
-
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -86,22 +84,21 @@ DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable&
             row = next(row);
             continue;
         }
-        const std::optional<double> announced = textNumber(header.mid(4));
-        if (!announced || *announced < 0)
+        const std::optional<int> n = wholeNumber(header.mid(4));
+        if (!n || *n < 0)
             return failure(DescriptionRead::Status::Malformed,
                            QStringLiteral("a block header without a count"), headerLine);
-        const int n = int(std::trunc(*announced));
-        if (n > kMaxExplanationLines)
+        if (*n > kMaxExplanationLines)
             return failure(DescriptionRead::Status::Malformed,
                            QStringLiteral("more than %1 lines in a block").arg(kMaxExplanationLines),
                            headerLine);
-        if (i + n > total)
+        if (i + *n > total)
             return failure(DescriptionRead::Status::Malformed,
                            QStringLiteral("fewer lines than the block header announces"), headerLine);
-        for (int k = 1; k <= n; ++k)
+        for (int k = 1; k <= *n; ++k)
             table(row, k) = fileLines[i++];
         if (placement.afterBlock)
-            placement.afterBlock(row, n);
+            placement.afterBlock(row, *n);
         ++blocks;
         row = next(row);
     }
