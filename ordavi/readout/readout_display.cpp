@@ -30,7 +30,7 @@ void showDccAddresses(Context& ctx, MainControls& haupt)
     haupt.setVisible(MainControl::DCC2, dcc.secondInUse);
 }
 
-void enableEditing(Context& ctx, MainControls& haupt)
+void enableEditing(MainControls& haupt)
 {
     for (const char* menu : {"mnu_fahrstufen", "mnu_standart", "mnu_reset", "mnu_fzg", "mnu_FzCVdrucken"})
         haupt.setMenuEnabled(QLatin1String(menu), true);
@@ -107,7 +107,7 @@ void showReadDecoder(Context& ctx, MainControls& haupt)
     fillEditor(ctx, haupt);
     showDccAddresses(ctx, haupt);
     ctx.editor.daten_gueltig = true;
-    enableEditing(ctx, haupt);
+    enableEditing(haupt);
     ctx.editor.anzeige_aktiv = false;
 
     const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
