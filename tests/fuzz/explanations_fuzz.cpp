@@ -1,8 +1,10 @@
 // The explanation files: one input is read by the shared reader, and by the read-out as the main
 // file of a kind of decoder that amends its explanations, with every supplement file (and the
-// file of the CV160 block) the same input. The input's length chooses the decoder.
+// file of the CV160 block) the same input. The input's length chooses the decoder. The read
+// shows each CV's explanation from the table.
 #include "main/description_files.h"
 #include "readout/explanation_reading.h"
+#include "readout/readout_display.h"
 #include "readout/supplement_files.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -47,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.decoder.xt_unterversion = d.xtSubversion;
     ctx.texts.sprach_index = d.language;
     readExplanations(ctx, scratchFolder(), ExplanationPaths{path, path});
+    for (int row = 0; row < ExplanationTable::rows; ++row)
+        shortExplanation(ctx.editor.erklaerungen, row);
     return 0;
 }
