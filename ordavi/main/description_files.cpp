@@ -87,7 +87,7 @@ DescriptionRead readExplanations(const QStringList& fileLines, ExplanationTable&
         const std::optional<int> n = wholeNumber(header.mid(4));
         if (!n || *n < 0)
             return failure(DescriptionRead::Status::Malformed,
-                           QStringLiteral("a block header without a count"), headerLine);
+                           QStringLiteral("a block header without a valid count"), headerLine);
         if (*n > kMaxExplanationLines)
             return failure(DescriptionRead::Status::Malformed,
                            QStringLiteral("more than %1 lines in a block").arg(kMaxExplanationLines),

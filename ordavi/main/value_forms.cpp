@@ -6,8 +6,8 @@
 #include <QStringList>
 
 namespace {
-// "lo - hi" with the dash at `dash`, or "lo oder hi" with "oder" there; nullopt when a bound is
-// out of range.
+// The bounds on either side of a separator of `width` characters at position `at` ("lo - hi",
+// "lo oder hi"); nullopt when a bound is out of range.
 std::optional<RangeBounds> boundsAround(const QString& text, int at, int width)
 {
     const auto lo = leadingWholeNumber(leftPart(text, at - 1));
