@@ -32,6 +32,8 @@ run)
 test)
     install_missing "${test_packages[@]}"
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_SANITIZE=ON
+    # The layer fences (no folder cycle, no Qt Widgets in the core) before anything is built.
+    python3 tools/check_layers.py --build-dir build-test
     cmake --build build-test -j "$jobs"
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-test --output-on-failure -j "$jobs"
     # The readers of outside input under libFuzzer: each target replays its seeds, then fuzzes

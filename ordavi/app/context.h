@@ -150,7 +150,6 @@ struct DialogResults
     bool korrektur_ok = false;
     bool dialog_abgebrochen = false;
     bool abbruch = false; // the dialog was cancelled
-    int auswerte_modus = 0;
 };
 
 // The language tables and the message being put together.

@@ -1,5 +1,5 @@
 // The receiver module's bit list: which bit patterns a CV of its evaluation tables may hold.
-#include "main/number_text.h"
+#include "formats/number_text.h"
 #include "main/text_positions.h"
 #include "main/value_forms.h"
 

@@ -3,9 +3,10 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
+#include "formats/number_text.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "platform/ui.h"
 #include "platform/window_timer.h"
 #include "texts/main_menu.h"
@@ -22,14 +23,16 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
-template <typename T> T* named(T* widget, const char* name)
+// Every control carries its program name, by which other windows and the core find it.
+template <typename T> T* named(T* control, const char* name)
 {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+    control->setObjectName(QLatin1String(name));
+    return control;
 }
 
 QLabel* label(const char* name, const QString& text)
@@ -38,8 +41,8 @@ QLabel* label(const char* name, const QString& text)
 }
 } // namespace
 
-Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), services_(services),
+Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), services_(services), windows_(windows),
       controls_(std::make_unique<HauptformControls>(*this, ctx.ui))
 {
     setObjectName(QStringLiteral("Hauptform"));
@@ -49,9 +52,9 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     installMainMenu(ctx_, *this);
 
-    Timer2 = new WindowTimer(750, this);
-    Timer3 = new WindowTimer(100, this);
-    Timer4 = new WindowTimer(200, this);
+    Timer2 = named(new WindowTimer(750, this), "Timer2");
+    Timer3 = named(new WindowTimer(100, this), "Timer3");
+    Timer4 = named(new WindowTimer(200, this), "Timer4");
     connect(Timer2, &WindowTimer::tick, this, &Hauptform::Timer2_Tick);
     connect(Timer3, &WindowTimer::tick, this, [this] { services_.lese_alle_cv(); });
     connect(Timer4, &WindowTimer::tick, this, &Hauptform::Timer4_Tick);
@@ -82,6 +85,8 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, QWidget* parent)
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
+    registerOwnCommands();
+    windows_.setEnvironment(ctx_, *controls_, this, [this] { services_.lese_alle_cv(); });
     wireMenuCommands();
 }
 
@@ -103,6 +108,9 @@ QWidget* Hauptform::buildEditor()
 
     CV_Wert = named(new QLineEdit, "CV_Wert");
     CV_Wert->installEventFilter(this);
+    // Pasted text gets in only when it is digits, as typed text does.
+    CV_Wert->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CV_Wert));
     connect(CV_Wert, &QLineEdit::textChanged, this, [this] { CV_Wert_Change(); });
     Enter_Taste = named(new QPushButton(QStringLiteral("\u21B5")), "Enter_Taste");
     Enter_Taste->setVisible(false);

@@ -1,9 +1,9 @@
 // Selecting a CV and showing it in the editor: by the chooser, by Enter in the chooser, by a
 // double click on the main list and by the search.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/bit_fields.h"
 #include "main/hauptform.h"
-#include "main/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,12 @@
 // correction timer and the checks before the program ends.
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
+#include "formats/number_text.h"
 #include "main/aktive_com.h"
 #include "main/decoder_info.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "main/shutdown_check.h"
 #include "platform/program_exit.h"
 #include "platform/program_folder.h"
@@ -46,103 +47,35 @@ void Hauptform::wireMenuCommands()
 
 void Hauptform::showFeatureWindow(const QString& name)
 {
-    emit commandRequested(name);
-}
-
-void Hauptform::readUnlessCancelled()
-{
-    if (!ctx_.results.abbruch)
-        services_.lese_alle_cv();
-    ctx_.results.abbruch = false;
-}
-
-void Hauptform::servoSetup()
-{
-    const QString type = ctx_.editor.cv_tabelle(39, 2);
-    if (type == QStringLiteral("2") || type == QStringLiteral("3") || type == QStringLiteral("4"))
-        showFeatureWindow(QStringLiteral("Servo_Setup") + type);
-    readUnlessCancelled();
+    windows_.open(name);
 }
 
 void Hauptform::runMenuCommand(const QString& name)
 {
-    // Windows of later subsystems, with what follows them.
-    static const QHash<QString, QString> readUnlessCancelledAfter = {
-        {QStringLiteral("mnu_auswerten_F"), QStringLiteral("F_Receiver")},
-        {QStringLiteral("mnu_auswerten_G"), QStringLiteral("G_Receiver")},
-        {QStringLiteral("mnu_auswerten_GF"), QStringLiteral("GF_Receiver")},
-        {QStringLiteral("mnu_auswerten_GPF"), QStringLiteral("GPF_Receiver")},
-        {QStringLiteral("mnu_RCV_Servo"), QStringLiteral("Servo")}};
-    static const QHash<QString, QString> readAlwaysAfter = {
-        {QStringLiteral("mnu_blaulicht"), QStringLiteral("Blaulicht")},
-        {QStringLiteral("mnu_licht60"), QStringLiteral("Lichtfunktion")}};
-    static const QHash<QString, QString> nothingAfter = {
-        {QStringLiteral("mnu_about"), QStringLiteral("Ueber_uns")},
-        {QStringLiteral("mnu_RZeit_setup"), QStringLiteral("RZeit_Setup")},
-        {QStringLiteral("mnu_sonder_fct"), QStringLiteral("Toggle")},
-        {QStringLiteral("mnu_spur"), QStringLiteral("ZizoVoviziz")},
-        {QStringLiteral("mnu_tsop"), QStringLiteral("TSOP")},
-        {QStringLiteral("mnu_Lorry"), QStringLiteral("Lorry")},
-        {QStringLiteral("mnu_RCV_anzeigen"), QStringLiteral("Anzeigen")},
-        {QStringLiteral("mnu_suchen_generell"), QStringLiteral("Suchen_Text")},
-        {QStringLiteral("mnu_vergleichen"), QStringLiteral("Vergleichen")},
-        {QStringLiteral("mnu_eeprom_show"), QStringLiteral("EEPROM")},
-        {QStringLiteral("mnu_Firmware"), QStringLiteral("Upgrade")},
-        {QStringLiteral("mnu_wartung_read"), QStringLiteral("WartungRead")},
-        {QStringLiteral("mnu_wartung_save"), QStringLiteral("WartungWrite")}};
+    windows_.runCommand(name);
+}
 
-    if (readUnlessCancelledAfter.contains(name)) {
-        showFeatureWindow(readUnlessCancelledAfter[name]);
-        readUnlessCancelled();
-    } else if (readAlwaysAfter.contains(name)) {
-        showFeatureWindow(readAlwaysAfter[name]);
-        services_.lese_alle_cv();
-    } else if (nothingAfter.contains(name)) {
-        showFeatureWindow(nothingAfter[name]);
-    } else if (name == QStringLiteral("mnu_RCV_generell")) {
-        showFeatureWindow(QStringLiteral("Generell"));
-        readUnlessCancelled();
-        if (ctx_.results.auswerte_modus == 2)
-            runMenuCommand(QStringLiteral("mnu_auswerten_G"));
-        if (ctx_.results.auswerte_modus == 4)
-            runMenuCommand(QStringLiteral("mnu_auswerten_F"));
-    } else if (name == QStringLiteral("mnu_RCV_weiche")) {
-        showFeatureWindow(QStringLiteral("Weiche"));
-        if (!ctx_.results.abbruch) {
-            servoSetup();
-            services_.lese_alle_cv();
-        }
-        ctx_.results.abbruch = false;
-    } else if (name == QStringLiteral("mnu_servo_setup")) {
-        servoSetup();
-    } else if (name == QStringLiteral("mnu_hilfe_XT")) {
-        if (ctx_.editor.decoder_gelesen)
-            showFeatureWindow(QStringLiteral("Information"));
-    } else if (name == QStringLiteral("mnu_RAM")) {
-        services_.lese_ram();
-        showFeatureWindow(QStringLiteral("RAM"));
-    } else if (name == QStringLiteral("mnu_read_all")) {
-        services_.lese_alle_cv();
-    } else if (name == QStringLiteral("mnu_write_all")) {
-        Alle_speichern_Click();
-    } else if (name == QStringLiteral("mnu_write_single")) {
+void Hauptform::registerOwnCommands()
+{
+    const auto own = [this](const char* name, void (Hauptform::*command)()) {
+        windows_.addCommand(QLatin1String(name), [this, command](WindowEnv&) { (this->*command)(); });
+    };
+    own("mnu_write_all", &Hauptform::Alle_speichern_Click);
+    own("mnu_reset", &Hauptform::mnu_reset);
+    own("mnu_index", &Hauptform::mnu_index);
+    own("mnu_standart", &Hauptform::mnu_standart);
+    own("mnu_clear", &Hauptform::mnu_clear);
+    own("mnu_cv_datei", &Hauptform::mnu_cv_datei);
+    own("mnu_com", &Hauptform::mnu_com);
+    own("mnu_exit", &Hauptform::mnu_exit);
+    windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { services_.lese_alle_cv(); });
+    windows_.addCommand(QStringLiteral("mnu_write_single"), [this](WindowEnv&) {
         if (!CV_Wert->text().isEmpty())
             services_.schreibe_cv(leadingInt(CV_Wert->text()));
-    } else if (name == QStringLiteral("mnu_reset")) {
-        mnu_reset();
-    } else if (name == QStringLiteral("mnu_index")) {
-        mnu_index();
-    } else if (name == QStringLiteral("mnu_standart")) {
-        mnu_standart();
-    } else if (name == QStringLiteral("mnu_clear")) {
-        mnu_clear();
-    } else if (name == QStringLiteral("mnu_cv_datei")) {
-        mnu_cv_datei();
-    } else if (name == QStringLiteral("mnu_com")) {
-        mnu_com();
-    } else if (name == QStringLiteral("mnu_exit")) {
-        mnu_exit();
-    }
+    });
+    // Items that carry no command of their own: the version caption and the two servo items.
+    for (const char* name : {"mnu_version", "mnu_servo1", "mnu_servo2"})
+        windows_.addCommand(QLatin1String(name), {});
 }
 
 void Hauptform::mnu_standart()

@@ -2,7 +2,9 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
+#include "main/hauptform_widgets_test_support.h"
 #include "main/program_services.h"
 #include "platform/settings_store.h"
 #include "tests/support/scoped_env.h"
@@ -54,5 +56,7 @@ class SimulatedDecoderWindow : public testing::Test
     SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};
     ProgramServices services{ctx};
-    Hauptform window{ctx, services};
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
+    HauptformWidgets widgets{window};
 };

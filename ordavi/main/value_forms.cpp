@@ -1,6 +1,6 @@
 #include "main/value_forms.h"
 
-#include "main/number_text.h"
+#include "formats/number_text.h"
 #include "main/text_positions.h"
 
 #include <QStringList>

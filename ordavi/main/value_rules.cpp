@@ -1,7 +1,7 @@
 #include "main/value_rules.h"
 
+#include "formats/number_text.h"
 #include "main/cv_spans.h"
-#include "main/number_text.h"
 #include "main/value_forms.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // file of a kind of decoder that amends its explanations, with every supplement file (and the
 // file of the CV160 block) the same input. The input's length chooses the decoder. The read
 // shows each CV's explanation from the table.
-#include "main/description_files.h"
+#include "formats/explanation_file.h"
 #include "readout/explanation_reading.h"
 #include "readout/readout_display.h"
 #include "readout/supplement_files.h"

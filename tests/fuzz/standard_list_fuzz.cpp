@@ -1,7 +1,7 @@
 // The standard CV lists: one input is read by the shared reader, and by the read-out as the main
 // list of a kind of decoder that amends its list, with every supplement file the same input. The
 // input's length chooses the decoder, so that the mutations try each on every kind of list.
-#include "main/description_files.h"
+#include "formats/standard_list.h"
 #include "readout/standard_list_reading.h"
 #include "readout/supplement_files.h"
 #include "tests/fuzz/fuzz_support.h"

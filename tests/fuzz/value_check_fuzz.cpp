@@ -3,7 +3,7 @@
 //
 // Input: four bytes (family, sublevel, firmware, CV), then lines: the permitted values, the
 // typed value, CV39's current and pending value, and the current value of the CV.
-#include "main/number_text.h"
+#include "formats/number_text.h"
 #include "main/value_check.h"
 #include "main/value_forms.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -1,4 +1,4 @@
-#include "main/number_text.h"
+#include "formats/number_text.h"
 
 #include <cmath>
 #include <limits>

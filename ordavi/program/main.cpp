@@ -1,9 +1,11 @@
 #include "app/context.h"
+#include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/program_services.h"
 #include "platform/program_exit.h"
 #include "platform/settings_store.h"
 #include "platform/widget_ui.h"
+#include "program/all_windows.h"
 
 #include <QApplication>
 
@@ -18,8 +20,10 @@ int main(int argc, char** argv)
     Context ctx(ui, settings);
     addProgramEndCleanup([&ctx] { ctx.link.MSComm1.close(); });
 
+    WindowRegistry windows;
+    registerAllWindows(windows);
     ProgramServices services(ctx);
-    Hauptform window(ctx, services);
+    Hauptform window(ctx, services, windows);
     services.setWindow(&window, &window.controls());
     ui.setParentWindow(&window);
     window.show();

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// The receiver evaluation editors by vehicle class and vehicle number.
+void registerEvaluationWindows(WindowRegistry& windows);

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// CV help, search, the receiver summary and the splash window.
+void registerHelpWindows(WindowRegistry& windows);
