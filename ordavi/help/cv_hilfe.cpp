@@ -60,9 +60,9 @@ CVHILFE::CVHILFE(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 
 void CVHILFE::Command1_Click()
 {
-    const auto cv = textNumber(Text1->text());
-    if (cv && *cv >= 1 && *cv <= 255)
-        showHelp(int(*cv));
+    const auto cv = wholeNumber(Text1->text(), 1, 255);
+    if (cv)
+        showHelp(*cv);
     else
         List1->clear();
 }

@@ -13,15 +13,6 @@ bool isHeading(const QString& line)
     return line.startsWith(QLatin1String("CV"), Qt::CaseInsensitive);
 }
 
-// The whole part of the number a text holds, blanks around it allowed.
-std::optional<int> wholeNumber(const QString& text)
-{
-    const auto number = textNumber(text);
-    if (!number || std::abs(*number) > 1e9)
-        return std::nullopt;
-    return int(std::trunc(*number));
-}
-
 bool contains(const QString& line, const QString& text)
 {
     return line.contains(text, Qt::CaseInsensitive);

@@ -16,10 +16,10 @@ const QString separator = QStringLiteral("----");
 // counts as 0.
 int cvValue(const Context& ctx, int cv)
 {
-    const auto number = textNumber(ctx.editor.cv_tabelle(cv, 2));
-    if (!number || std::abs(*number) > 1e9)
+    const double number = leadingNumber(ctx.editor.cv_tabelle(cv, 2));
+    if (std::abs(number) > 1e9)
         return 0;
-    return int(std::nearbyint(*number));
+    return int(std::nearbyint(number));
 }
 
 // Builds the lines of one summary from the CV table and the language tables.
