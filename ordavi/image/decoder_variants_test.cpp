@@ -54,11 +54,22 @@ TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
 
 TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
 {
-    image.byte(795, 255).word(913, 1).word(967, 200);
+    image.byte(795, 255).word(913, 1).word(967, 200).word(959, 300);
     prepare(4);
+    // What a decoder read before left.
+    for (int k : {1, 5}) {
+        ctx.decoding.fahrstufen_f5[k] = 77;
+        ctx.editor.cv_tabelle(98 - k, 2) = QStringLiteral("77");
+    }
     ASSERT_TRUE(fill_list_fw4(ctx, view));
     EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = ---"));
+    EXPECT_EQ(view.lines[4], QStringLiteral("T412  5 = ---"));
     EXPECT_EQ(view.lines[27], QStringLiteral("T412 28 = 255"));
+    for (int k : {1, 5}) {
+        EXPECT_EQ(ctx.decoding.fahrstufen_f5[k], 0) << k;
+        EXPECT_TRUE(ctx.editor.cv_tabelle(98 - k, 2).isEmpty()) << k;
+    }
+    EXPECT_EQ(ctx.decoding.fahrstufen_f5[28], 255);
     // A reference of 0 gives no factor: every step is 0.
     image.byte(795, 0);
     prepare(4);

@@ -146,7 +146,7 @@ void checkTurnoutPositions(Context& ctx, MainControls& haupt, const OpenHooks& h
     if (range == std::end(kPositionRanges))
         return;
     for (const int cv : {40, 41}) {
-        const auto value = textNumber(ctx.editor.cv_tabelle(cv, 2));
+        const auto value = wholeNumber(ctx.editor.cv_tabelle(cv, 2));
         if (value && *value >= range->low && *value <= range->high)
             continue;
         ctx.results.korrektur_ok = false;

@@ -114,7 +114,7 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
     };
     for (const Case& c : cases) {
         const QString path = write(c.name, c.lines);
-        ui.answerMessage(Answer::Ok, path + QStringLiteral(" T672\r\n") + c.expected);
+        ui.answerMessage(Answer::Ok, path + QStringLiteral(" T700\r\n") + c.expected);
         ui.answerFile(path);
         mnu_open(ctx, haupt, hooks);
         EXPECT_TRUE(Snapshot::of(ctx, haupt) == before) << c.name.toStdString();

@@ -79,7 +79,7 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
     const QString signature = ctx.decoder.ident_text4;
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T681\r\n"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\n"));
     EXPECT_FALSE(save_data(ctx, haupt, path));
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
@@ -104,7 +104,7 @@ TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
     const QString wide = folder.filePath(QStringLiteral("wide.txt"));
     writeTextLines(wide,
                    {QStringLiteral("Kopf"), QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17")});
-    ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T672\r\nT673 2: T704"));
+    ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T700\r\nT701 2: T704"));
     EXPECT_FALSE(action_1(ctx, wide));
     const QString missing = folder.filePath(QStringLiteral("missing.txt"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing + QStringLiteral(" T002\r\n\r\n"));

@@ -70,7 +70,7 @@ ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
         pending_.clear();
         frameCommand_.clear();
         requests_.append(frame);
-        return {answerFrame(command, frame), delayFor("frame")};
+        return {answerFrame(command, frame), delayFor("frame"), lateBytes("frame")};
     }
     // Bytes that cannot start a request are line noise: drop them until what is left could.
     while (!pending_.isEmpty() && !isCommandStart(pending_))
@@ -79,7 +79,7 @@ ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
         if (pending_ == command) {
             pending_.clear();
             requests_.append(command);
-            return {answerRequest(command, arrival), delayFor(command)};
+            return {answerRequest(command, arrival), delayFor(command), lateBytes(command)};
         }
     }
     return {};
@@ -139,6 +139,12 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const
 {
     return delayedStep_.isEmpty() || delayedStep_ == request ? replyDelay_ : std::chrono::milliseconds(0);
+}
+
+QByteArray ModuleProtocol::lateBytes(const QByteArray& request) const
+{
+    return fault_.hits(request) && fault_.kind == SimFault::Kind::LateByte ? QByteArray(1, '\0')
+                                                                           : QByteArray();
 }
 
 QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const
