@@ -5,7 +5,11 @@
 #include "app/window_registry.h"
 #include "dialogs/automatics/automatic_editor.h"
 #include "dialogs/automatics/automatic_editor_window.h"
+#include "dialogs/automatics/extended_settings_window.h"
+#include "dialogs/automatics/preset_picker_window.h"
 #include "platform/ui.h"
+
+#include <memory>
 
 namespace {
 
@@ -25,6 +29,40 @@ bool askAndClear(WindowEnv& env, int question)
     return true;
 }
 
+QString pickerName(AutomaticKind kind)
+{
+    return kind == AutomaticKind::Bus ? QStringLiteral("V_Busautomatik") : QStringLiteral("V_FWautomatik");
+}
+
+QString extendedName(AutomaticKind kind)
+{
+    return kind == AutomaticKind::Bus ? QStringLiteral("VA_Busautomatik") : QStringLiteral("VA_FWautomatik");
+}
+
+// The picker answers with the chosen preset; "Erweitert" hands the choice on to the extended
+// dialog, whose record the load then applies. Abbrechen or the close box of either loads nothing.
+void registerPresetWindows(WindowRegistry& windows, const std::shared_ptr<AutomaticPresets>& presets,
+                           AutomaticKind kind)
+{
+    windows.addWindow(pickerName(kind), AfterWindow::Nothing, [presets, kind](WindowEnv& env) {
+        PresetPickerWindow picker(kind, env.ctx, *presets, env.parent);
+        const int code = env.ctx.ui.showModal(picker);
+        if (code == PresetPickerWindow::ExtendedCode) {
+            presets->erweitert_aktiv = true;
+            return env.windows.open(extendedName(kind));
+        }
+        return WindowResult{code != QDialog::Accepted, presets->auswahl(kind)};
+    });
+    windows.addWindow(extendedName(kind), AfterWindow::Nothing, [presets, kind](WindowEnv& env) {
+        ExtendedSettingsWindow window(kind, env.ctx, *presets, env.parent);
+        if (env.ctx.ui.showModal(window) != QDialog::Accepted) {
+            presets->erweitert_aktiv = false;
+            return WindowResult{true, presets->auswahl(kind)};
+        }
+        return WindowResult{false, presets->auswahl(kind)};
+    });
+}
+
 } // namespace
 
 void registerAutomaticWindows(WindowRegistry& windows)
@@ -41,6 +79,10 @@ void registerAutomaticWindows(WindowRegistry& windows)
         if (askAndClear(env, 34))
             env.lese_alle_cv();
     });
+
+    auto presets = std::make_shared<AutomaticPresets>();
+    registerPresetWindows(windows, presets, AutomaticKind::Bus);
+    registerPresetWindows(windows, presets, AutomaticKind::FireBrigade);
 
     for (const char* name : {"mnu_MV07_Bus", "mnu_MV07_FW", "mnu_MV08_Bus", "mnu_MV08_FW", "mnu_MV06_Bus",
                              "mnu_MV06_FW", "mnu_MV05_Bus", "mnu_MV05_FW", "mnu_MV04_Bus_09",
