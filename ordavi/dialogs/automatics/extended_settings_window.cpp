@@ -108,6 +108,8 @@ ExtendedSettingsWindow::ExtendedSettingsWindow(AutomaticKind kind, Context& ctx,
 
     tbsOptions = new QTabWidget;
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
+    // Every tab stays readable: the window grows to the tab strip's width.
+    tbsOptions->setUsesScrollButtons(false);
     auto page = [&](int i) {
         auto* container = new QWidget;
         container->setObjectName(QStringLiteral("picOptions_%1").arg(i));
