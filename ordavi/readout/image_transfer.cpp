@@ -17,19 +17,6 @@ void readyForAnotherTry(Context& ctx, MainControls& haupt)
     haupt.setEnabled(MainControl::Start, true);
 }
 
-// Asks whether to go on without the port: No ends the program, Yes abandons the read.
-bool portOpenOrAsk(Context& ctx)
-{
-    QString error;
-    if (openInterfacePort(ctx, &error))
-        return true;
-    ctx.texts.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
-    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
-    if (ctx.texts.antwort == Answer::No)
-        endProgramNow(1);
-    return false;
-}
-
 bool identify(Context& ctx, MainControls& haupt)
 {
     QByteArray reply;
@@ -60,6 +47,18 @@ bool fetchImage(Context& ctx, MainControls& haupt)
 }
 
 } // namespace
+
+bool portOpenOrAsk(Context& ctx)
+{
+    QString error;
+    if (openInterfacePort(ctx, &error))
+        return true;
+    ctx.texts.meldung = error + QStringLiteral("\r\n\r\n") + messageText(ctx, 35);
+    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
+    if (ctx.texts.antwort == Answer::No)
+        endProgramNow(1);
+    return false;
+}
 
 bool takeDecoderImage(Context& ctx, MainControls& haupt)
 {

@@ -3,6 +3,10 @@
 class MainControls;
 struct Context;
 
+// Opens the interface port when it is closed; when it cannot be opened, asks whether to go on
+// without it (message 35): No ends the program, Yes abandons the transaction (false).
+bool portOpenOrAsk(Context& ctx);
+
 // The transfer that opens every read of all CVs: the port is opened when closed (a port that
 // cannot be opened asks whether the program goes on), the decoder is identified with "%", its
 // memory image fetched with "ER" and checked against its check byte. Returns true with the

@@ -6,6 +6,7 @@
 #include "dialogs/automatics/automatic_editor.h"
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/automatics/extended_settings_window.h"
+#include "dialogs/automatics/firmware_windows.h"
 #include "dialogs/automatics/preset_picker_window.h"
 #include "platform/ui.h"
 
@@ -81,6 +82,20 @@ void registerAutomaticWindows(WindowRegistry& windows)
     });
 
     auto presets = std::make_shared<AutomaticPresets>();
+    // The explanation choice stores its file only when it names one; the cancel flag is its result.
+    windows.addWindow(QStringLiteral("Firmware_Auswahl"), AfterWindow::Nothing, [presets](WindowEnv& env) {
+        FirmwareChoiceWindow window(env.ctx, env.haupt, env.parent);
+        window.setHelpOpener([&env] { env.windows.open(QStringLiteral("Firmware_Hilfe")); });
+        env.ctx.ui.showModal(window);
+        if (!window.outcome().path.isEmpty())
+            presets->erklaerung_pfad = window.outcome().path;
+        return WindowResult{window.outcome().abbruch, 0};
+    });
+    windows.addWindow(QStringLiteral("Firmware_Hilfe"), AfterWindow::Nothing, [](WindowEnv& env) {
+        FirmwareHelpWindow window(env.ctx, env.parent);
+        env.ctx.ui.showModal(window);
+        return WindowResult{};
+    });
     registerPresetWindows(windows, presets, AutomaticKind::Bus);
     registerPresetWindows(windows, presets, AutomaticKind::FireBrigade);
 

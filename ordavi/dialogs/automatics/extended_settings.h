@@ -10,14 +10,16 @@
 struct Context;
 
 // What the preset windows of both automatics share for the length of the run: the chosen preset
-// (1 to 4, 0 none), the records of the extended dialogs, and whether the running load applies its
-// record (set by "Erweitert", kept by the extended OK, cleared by its Abbrechen and by a new load).
+// (1 to 4, 0 none), the records of the extended dialogs, whether the running load applies its
+// record (set by "Erweitert", kept by the extended OK, cleared by its Abbrechen and by a new load),
+// and the explanation file chosen for it.
 struct AutomaticPresets
 {
     int bus_auswahl = 0;
     int fw_auswahl = 0;
     bool erweitert_aktiv = false;
     AutomaticRecords records;
+    QString erklaerung_pfad; // the explanation file the running load reads
 
     int& auswahl(AutomaticKind kind) { return kind == AutomaticKind::Bus ? bus_auswahl : fw_auswahl; }
     AutomaticRecord& werte(AutomaticKind kind)

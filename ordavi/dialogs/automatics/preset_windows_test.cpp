@@ -197,3 +197,41 @@ TEST_F(PresetWindows, RegisteredPickerAndExtendedDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PresetWindows, ExplanationChoiceWindow)
+{
+    ctx.decoder.typ_code = QStringLiteral("14");
+    WindowRegistry windows;
+    registerAutomaticWindows(windows);
+    windows.setEnvironment(ctx, haupt, nullptr, [] {});
+
+    QString helpButton;
+    bool stillChosen = false;
+    ui.onModal([&](QDialog& dialog) {
+          EXPECT_EQ(dialog.objectName(), "Firmware_Auswahl");
+          EXPECT_EQ(dialog.findChild<QRadioButton*>("Option1_0")->text(), "M426MV04C259");
+          EXPECT_EQ(dialog.findChild<QRadioButton*>("Option1_1")->text(), "C260 MV04 C261");
+          dialog.findChild<QRadioButton*>("Option1_0")->click();
+          dialog.findChild<QPushButton*>("Command1")->click();
+          stillChosen = dialog.findChild<QRadioButton*>("Option1_0")->isChecked();
+          dialog.findChild<QPushButton*>("OKButton")->click();
+          return dialog.result();
+      }).onModal([&](QDialog& help) {
+        helpButton = help.findChild<QPushButton*>("cmdOK")->text();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(windows.open(QStringLiteral("Firmware_Auswahl")).cancelled);
+    EXPECT_EQ(helpButton, "OK");
+    EXPECT_TRUE(stillChosen);
+
+    ui.onModal([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("Command2")->click();
+        return dialog.result();
+    });
+    EXPECT_TRUE(windows.open(QStringLiteral("Firmware_Auswahl")).cancelled);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+} // namespace
