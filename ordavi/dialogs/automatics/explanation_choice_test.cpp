@@ -2,6 +2,9 @@
 #include "link/link_fixture_test_support.h"
 #include "tests/support/scoped_env.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 using Kind = SimFault::Kind;
