@@ -66,9 +66,37 @@ def check_list_line(family, number, line, full_list):
     return problems
 
 
+# What the automatic editors accept in the CVs a preset sets.
+PRESET_BOUNDS = {
+    100: {10, 11, 14, 15},
+    103: range(0, 64),
+    104: range(1, 64),
+    105: range(1, 29),
+    106: range(1, 64),
+    109: range(1, 64),
+    110: range(1, 29),
+    111: {1, 123},
+    112: range(0, 256),
+}
+
+
+def check_preset(lines):
+    problems = []
+    for cv, accepted in PRESET_BOUNDS.items():
+        if cv >= len(lines):
+            problems.append((len(lines), f"no line for CV{cv}"))
+            continue
+        value = lines[cv].split(";")[1]
+        if not value.isdigit() or int(value) not in accepted:
+            problems.append((cv + 1, f"CV{cv} preset value '{value}' is not one the automatic editors accept"))
+    return problems
+
+
 def check_list(family, kind, lines):
     full_list = kind.startswith("list")
     problems = []
+    if kind.startswith("listpreset"):
+        problems += check_preset(lines)
     if full_list and len(lines) > MAX_LIST_LINES:
         problems.append((len(lines), f"{len(lines)} lines, at most {MAX_LIST_LINES} fit the CV table"))
     body = lines[1:] if full_list else lines

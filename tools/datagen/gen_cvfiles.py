@@ -52,6 +52,26 @@ class Renderer:
         return [header] + lines
 
 
+# The presets 1 to 4 of the bus and fire-brigade automatics: the editors' defaults with the hazard
+# blinker during the halt; light 2 switched on in presets 2 and 4, the rear distance control
+# switched off in presets 3 and 4.
+PRESET_COMMON = {103: 20, 104: 5, 105: 10, 106: 2, 109: 5, 110: 10, 112: 3}
+PRESET_LIGHT2 = (1, 123, 1, 123)
+PRESET_DISTANCE = {"bus": (15, 15, 14, 14), "fw": (11, 11, 10, 10)}
+
+
+def preset_values(spec):
+    """The current values that preset "KIND:N" gives the automatic CVs."""
+    kind, _, number = spec.partition(":")
+    if kind not in PRESET_DISTANCE or number not in ("1", "2", "3", "4"):
+        raise MasterError(f"unknown preset '{spec}'")
+    index = int(number) - 1
+    values = dict(PRESET_COMMON)
+    values[100] = PRESET_DISTANCE[kind][index]
+    values[111] = PRESET_LIGHT2[index]
+    return values
+
+
 def cv_numbers(spec, count):
     """CV numbers of a spec such as "1-", "160-", "25,56,183-" or "28,30"."""
     numbers = []
@@ -69,6 +89,14 @@ def cv_numbers(spec, count):
 def build(renderer, family, kind, language):
     """The lines of one output file."""
     name, _, spec = kind.partition(":")
+    if name == "listpreset":
+        values = preset_values(spec)
+        lines = build(renderer, family, "list", language)
+        for cv, value in values.items():
+            fields = lines[cv].split(";")
+            fields[1] = str(value)
+            lines[cv] = ";".join(fields)
+        return lines
     numbers = cv_numbers(spec or "1-", family.count)
     if name == "list":
         header = renderer.text("hdr.list", language, label=family.label)

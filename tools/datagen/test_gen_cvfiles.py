@@ -10,6 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gen_cvfiles  # noqa: E402
+from cvchecks import check_preset  # noqa: E402
 from cvforms import check_permitted  # noqa: E402
 from cvmaster import MasterError  # noqa: E402
 
@@ -63,6 +64,46 @@ class ShippedFilesTest(unittest.TestCase):
                 data = handle.read()
             self.assertIn("é".encode("cp1252"), data)
             self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
+
+    def test_automatic_presets_differ_only_in_distance_control_and_light_2(self):
+        families = {
+            "MV05": ("", "CV_Standart172_v1_5.txt"), "MV06": ("", "CV_Standart172_v1_6.txt"),
+            "MV07": ("", "CV_Standart_mv07.txt"), "MV08": ("", "CV_Standart_mv08.txt"),
+            "MV04_08": ("_08", "CV_Standart180.txt"), "MV04_09": ("_09", "CV_Standart172.txt"),
+        }
+        distance = {"Bus": ("15", "15", "14", "14"), "FW": ("11", "11", "10", "10")}
+        common = {103: "20", 104: "5", 105: "10", 106: "2", 109: "5", 110: "10", 112: "3"}
+        with tempfile.TemporaryDirectory() as target:
+            gen_cvfiles.generate(SHIPPED, target)
+
+            def read(name):
+                with open(os.path.join(target, name), "rb") as handle:
+                    return handle.read().decode("cp1252").split("\r\n")[:-1]
+
+            for family, (suffix, standard) in families.items():
+                base = read(standard)
+                for kind in ("Bus", "FW"):
+                    for n in range(1, 5):
+                        name = f"CV_{family[:4]}_{kind}_V{n}{suffix}.txt"
+                        with self.subTest(name=name):
+                            lines = read(name)
+                            self.assertEqual(len(lines), len(base))
+                            values = dict(common)
+                            values[100] = distance[kind][n - 1]
+                            values[111] = "123" if n % 2 == 0 else "1"
+                            for cv, (line, standard_line) in enumerate(zip(lines, base)):
+                                fields, standard_fields = line.split(";"), standard_line.split(";")
+                                if cv in values:
+                                    self.assertEqual(fields[1], values[cv], f"CV{cv}")
+                                    fields[1] = standard_fields[1]
+                                self.assertEqual(fields, standard_fields, f"line {cv + 1}")
+
+    def test_preset_values_outside_the_editors_bounds_are_reported(self):
+        lines = ["header"] + [f"{cv};5;5;x" for cv in range(1, 113)]
+        lines[100] = "100;15;0;x"
+        lines[105] = "105;29;5;x"
+        lines[111] = "111;0;0;x"
+        self.assertEqual([number for number, _ in check_preset(lines)], [106, 112])
 
 
 class CheckTest(unittest.TestCase):
