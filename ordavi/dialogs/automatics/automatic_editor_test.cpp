@@ -1,5 +1,7 @@
+#include "app/window_registry.h"
 #include "dialogs/automatics/automatic_editor.h"
 #include "dialogs/automatics/automatic_editor_window.h"
+#include "dialogs/automatics/automatic_windows.h"
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
 
@@ -302,6 +304,30 @@ TEST_F(AutomaticEditorSim, ClearChangesCv111OnlyOnceAcknowledged)
     EXPECT_FALSE(clearAutomatic(ctx, haupt));
     EXPECT_EQ(haupt.list[110], "CV111 = 123");
     EXPECT_EQ(ctx.editor.cv_tabelle(111, 2), "123");
+}
+
+TEST_F(AutomaticEditorSim, ClearCommandsAskFirstAndOneReadsAgain)
+{
+    WindowRegistry windows;
+    registerAutomaticWindows(windows);
+    int reads = 0;
+    windows.setEnvironment(ctx, haupt, nullptr, [&reads] { ++reads; });
+
+    ui.answerMessage(Answer::No, QStringLiteral("M13\r\nM14"));
+    windows.runCommand(QStringLiteral("mnu_bus_clear"));
+    EXPECT_TRUE(sim.requests().isEmpty());
+
+    ui.answerMessage(Answer::Yes, QStringLiteral("M33\r\nM14"))
+        .answerMessage(Answer::Ok, QStringLiteral("M297"));
+    windows.runCommand(QStringLiteral("mnu_feuerwehr_clear"));
+    EXPECT_EQ(frames(), QList<QByteArray>{frame(111, 0)});
+    EXPECT_EQ(reads, 0);
+
+    ui.answerMessage(Answer::Yes, QStringLiteral("M34\r\nM14"))
+        .answerMessage(Answer::Ok, QStringLiteral("M297"));
+    windows.runCommand(QStringLiteral("mnu_feuerwehr"));
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 } // namespace
