@@ -217,17 +217,17 @@ ExtendedSettingsWindow::ExtendedSettingsWindow(AutomaticKind kind, Context& ctx,
     layout->addWidget(tbsOptions);
     layout->addLayout(buttons);
 
-    show(loadExtendedSettings(ctx_, kind_));
+    showSettings(loadExtendedSettings(ctx_, kind_));
 
     auto* ctrlTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     ctrlTab->setContext(Qt::WindowShortcut);
     connect(ctrlTab, &QShortcut::activated, this, &ExtendedSettingsWindow::nextPage);
     for (int i = 0; i < 4; ++i)
         connect(Option1[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
-            ExtendedSettings settings = shown();
+            ExtendedSettings settings = shownSettings();
             choosePreset(settings, i);
             presets_.auswahl(kind_) = settings.preset;
-            show(settings);
+            showSettings(settings);
         });
     connect(cmdOK, &QPushButton::clicked, this, &ExtendedSettingsWindow::okClicked);
     connect(Command1, &QPushButton::clicked, this, &ExtendedSettingsWindow::reject);
@@ -238,7 +238,7 @@ void ExtendedSettingsWindow::nextPage()
     tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + 1) % tbsOptions->count());
 }
 
-void ExtendedSettingsWindow::show(const ExtendedSettings& settings)
+void ExtendedSettingsWindow::showSettings(const ExtendedSettings& settings)
 {
     for (int i = 0; i < kExtendedBoxCount; ++i)
         boxes[std::size_t(i)]->setText(settings.values[std::size_t(i)]);
@@ -253,7 +253,7 @@ void ExtendedSettingsWindow::show(const ExtendedSettings& settings)
     preset_ = settings.preset;
 }
 
-ExtendedSettings ExtendedSettingsWindow::shown() const
+ExtendedSettings ExtendedSettingsWindow::shownSettings() const
 {
     ExtendedSettings settings;
     for (int i = 0; i < kExtendedBoxCount; ++i)
@@ -273,7 +273,7 @@ ExtendedSettings ExtendedSettingsWindow::shown() const
 
 void ExtendedSettingsWindow::okClicked()
 {
-    const ExtendedSettings settings = shown();
+    const ExtendedSettings settings = shownSettings();
     if (settings.preset == 0) {
         showMessageNumber(ctx_, 291);
         return;

@@ -36,8 +36,8 @@ class ExtendedSettingsWindow : public QDialog
     void nextPage();
 
   private:
-    void show(const ExtendedSettings& settings);
-    ExtendedSettings shown() const;
+    void showSettings(const ExtendedSettings& settings);
+    ExtendedSettings shownSettings() const;
     void okClicked();
 
     AutomaticKind kind_;
