@@ -122,6 +122,12 @@ const LayoutTable& layoutTable(ListLayout layout)
                                                      {Kind::StoredTexts, 172, 172},
                                                      {Kind::Cvs, 173, 177},
                                                      {Kind::Blank}});
+    static const LayoutTable mainListCv99 =
+        with(opening(), {{Kind::Cvs, 98, 98}, {Kind::Cvs, 99, 99}, {Kind::Cvs, 100, 139}});
+    static const LayoutTable mv0708To159 = with(opening(), {{Kind::Cvs, 98, 98}, {Kind::Cvs, 100, 159}});
+    static const LayoutTable receiver{{Kind::Cvs, 1, 1},     {Kind::Cvs, 11, 15},   {Kind::Cvs, 17, 18},
+                                      {Kind::Cvs, 22, 22},   {Kind::Cvs, 29, 91},   {Kind::Cvs, 96, 108},
+                                      {Kind::Cvs, 111, 118}, {Kind::Cvs, 120, 135}, {Kind::Cvs, 140, 176}};
     switch (layout) {
     case ListLayout::MainList:
         return mainList;
@@ -137,14 +143,23 @@ const LayoutTable& layoutTable(ListLayout layout)
         return file184;
     case ListLayout::BatteryFixed:
         return battery;
+    case ListLayout::MainListCv99:
+        return mainListCv99;
+    case ListLayout::Mv0708To159:
+        return mv0708To159;
+    case ListLayout::Receiver:
+        return receiver;
     }
     return mainList;
 }
 
 QString layoutHeading(ListLayout layout)
 {
-    return layout == ListLayout::MainList || layout == ListLayout::Mv04to06 ? heading70to80()
-                                                                            : heading70to97();
+    // The opened lists of the MV07/MV08 family and the battery list name the block by its last CV.
+    const bool byLastCv = layout == ListLayout::Mv0708 || layout == ListLayout::Trailer ||
+                          layout == ListLayout::File182 || layout == ListLayout::File184 ||
+                          layout == ListLayout::BatteryFixed;
+    return byLastCv ? heading70to97() : heading70to80();
 }
 
 QStringList layoutLines(const Context& ctx, ListLayout layout)

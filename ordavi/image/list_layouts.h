@@ -83,10 +83,20 @@ enum class ListLayout
     // The fixed lines of zeige_liste_akku: title, speed steps, CVs to CV166, the stored lines of
     // CV167 to CV172, CV173 to CV177 (176 lines).
     BatteryFixed,
+    // A loaded MV04 to MV06 standard list after a read of that kind at sublevel 3: as MainList,
+    // with CV99 after CV98 (the loader puts the image's CV99 into the table first).
+    MainListCv99,
+    // A loaded MV07/MV08 standard list when no read or opened list of that kind gave its firmware
+    // variant: as Mv0708, up to CV159 only.
+    Mv0708To159,
+    // A loaded receiver list: no speed steps; CV1, CV11 to CV15, CV17, CV18, CV22, CV29 to CV91,
+    // CV96 to CV108, CV111 to CV118, CV120 to CV135 and CV140 to CV176 (146 lines).
+    Receiver,
 };
 
 const LayoutTable& layoutTable(ListLayout layout);
-// The layout's heading: "CV70 - CV80 " for MainList and Mv04to06, "CV70 - CV97 " for the others.
+// The layout's heading: "CV70 - CV97 " for the opened MV07/MV08, trailer and battery lists,
+// "CV70 - CV80 " for the others.
 QString layoutHeading(ListLayout layout);
 // The lines of a layout; the trailer layout counts up to cv_anzahl.
 QStringList layoutLines(const Context& ctx, ListLayout layout);

@@ -28,6 +28,7 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
     const int listVersion = quint8(image.at(191));
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
     runFamilyDecoder(ctx, haupt);
+    ctx.decoder.bild_familie = ctx.decoder.decoder_typ;
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
         ctx.link.cv_rueckgelesen[cv].clear();
