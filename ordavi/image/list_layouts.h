@@ -15,7 +15,7 @@ struct Context;
 enum class LayoutRowKind
 {
     // 28 lines: message text 301, the step right-aligned in three characters, " = ", the value
-    // of CV 98 - step (step 1 shows CV97, step 28 CV70).
+    // of CV 98 - step (step 1 shows CV97, step 28 CV70). Step k counts `counter` + k - 1.
     SpeedSteps,
     // A line of one blank.
     Blank,
@@ -92,6 +92,13 @@ enum class ListLayout
     // A loaded receiver list: no speed steps; CV1, CV11 to CV15, CV17, CV18, CV22, CV29 to CV91,
     // CV96 to CV108, CV111 to CV118, CV120 to CV135 and CV140 to CV176 (146 lines).
     Receiver,
+    // The reload of the standard list for families 0 to 6, counted against the lines read: speed
+    // steps, blank, CV1, CV3, CV11 to CV98 (CV69 to CV97 counted as one), CV100 to CV116, CV120 to
+    // CV139, blank.
+    Reload0to6,
+    // zeige_kennung's receiver list from the CV table: CV1, CV11 to CV15, CV17, CV18, CV29 to CV92,
+    // CV96 to CV108, CV111 to CV118, CV120 to CV135, CV140 to CV155, CV160 to CV176 (142 lines).
+    ReceiverTable,
 };
 
 const LayoutTable& layoutTable(ListLayout layout);

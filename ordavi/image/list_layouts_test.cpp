@@ -80,6 +80,37 @@ TEST_F(Layouts, LoadedListLayouts)
     EXPECT_EQ(to159.last(), QStringLiteral("CV159 = v159"));
 }
 
+TEST_F(Layouts, ReloadLayoutCountsUpToTheLinesRead)
+{
+    const LayoutTable& reload = layoutTable(ListLayout::Reload0to6);
+    EXPECT_TRUE(sameLines(buildLayout(ctx, reload, heading70to80()),
+                          goldenLines(QStringLiteral("layout_reload0to6"))));
+    EXPECT_TRUE(
+        sameLines(lines(ListLayout::ReceiverTable), goldenLines(QStringLiteral("layout_receiver_table"))));
+    struct Case
+    {
+        int lines, count;
+        QString last;
+    };
+    const Case cases[] = {{0, 0, {}},
+                          {10, 10, QStringLiteral("T301 10 = v88")},
+                          {28, 29, QStringLiteral(" ")},
+                          {30, 31, QStringLiteral("CV3  = v3")},
+                          {60, 61, QStringLiteral("CV40 = v40")},
+                          {88, 89, QStringLiteral("CV68 = v68")},
+                          {89, 118, QStringLiteral("CV97 = v97")},
+                          {126, 155, QStringLiteral("CV138 = v138")},
+                          {127, 157, QStringLiteral(" ")},
+                          {200, 157, QStringLiteral(" ")}};
+    for (const Case& c : cases) {
+        const QStringList shown = buildLayout(ctx, reload, heading70to80(), c.lines);
+        EXPECT_EQ(shown.size(), c.count) << c.lines;
+        if (c.count > 0) {
+            EXPECT_EQ(shown.last(), c.last) << c.lines;
+        }
+    }
+}
+
 TEST_F(Layouts, TrailerLayoutCountsUpToTheRowCount)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "loaders/loader_windows.h"
 
 #include "app/window_registry.h"
+#include "loaders/list_reload.h"
 #include "loaders/standard_list_loader.h"
 
 void registerLoaderWindows(WindowRegistry& windows)
@@ -10,5 +11,8 @@ void registerLoaderWindows(WindowRegistry& windows)
             lade_standard_liste(env.ctx, env.haupt, member, env.lese_alle_cv);
         });
     }
-    windows.addWindow(QStringLiteral("standart_liste_einlesen"), AfterWindow::Nothing);
+    windows.addWindow(QStringLiteral("standart_liste_einlesen"), AfterWindow::Nothing, [](WindowEnv& env) {
+        standart_liste_einlesen(env.ctx, env.haupt);
+        return WindowResult{};
+    });
 }
