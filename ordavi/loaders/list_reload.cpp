@@ -7,6 +7,7 @@
 #include "image/decoding.h"
 #include "image/list_layouts.h"
 #include "lists/mvr_file.h"
+#include "loaders/reload_image_lines.h"
 #include "platform/program_folder.h"
 
 namespace {
@@ -46,11 +47,16 @@ QStringList familyLines(Context& ctx, int linesRead)
         takeFamily0to6Values(ctx, linesRead);
         return lines;
     }
-    if (family == 7 || family == 8)
-        return buildLayout(ctx, layoutTable(ListLayout::Mv0708), heading70to80());
-    if (family == 80)
-        return layoutLines(ctx, ListLayout::Receiver);
-    return {};
+    // Without the image of a read of the family the lines show the values the table holds.
+    QStringList lines;
+    if (family == 7 || family == 8) {
+        if (!standart_liste_mv0708(ctx, lines))
+            lines = buildLayout(ctx, layoutTable(ListLayout::Mv0708), heading70to80());
+    } else if (family == 80) {
+        if (!standart_liste_xt(ctx, lines))
+            lines = layoutLines(ctx, ListLayout::Receiver);
+    }
+    return lines;
 }
 
 } // namespace

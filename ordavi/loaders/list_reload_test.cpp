@@ -139,4 +139,82 @@ TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
     EXPECT_EQ(ctx.editor.cv_anzahl, 150);
 }
 
+// The image of a read of `family` with byte p = p mod 251.
+void keepImage(Context& ctx, int family, int size)
+{
+    ctx.decoder.bild_familie = family;
+    ctx.decoder.bild_kopie.clear();
+    for (int p = 1; p <= size; ++p)
+        ctx.decoder.bild_kopie.append(char(p % 251));
+}
+
+TEST_F(Reload, Mv0708LinesShowTheKeptImageAsTheReadDoes)
+{
+    writeList("CV_Standart_mv08.txt", 200);
+    state(false, 1, 8);
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.decoder.firmware_nr = 1;
+    ctx.decoder.variante = 1;
+    keepImage(ctx, 8, 1025);
+    standart_liste_einlesen(ctx, haupt);
+    ASSERT_EQ(haupt.list.size(), 215);
+    const std::pair<int, const char*> lines[] = {
+        {1, "T301  1 = 55"},  {10, "T301 10 = 37"}, {29, " "},           {30, "CV1  = 71"},
+        {31, "CV2  = 55"},    {33, "CV5  = 1"},     {34, "CV11 = 95"},   {35, "CV12 = 96"},
+        {121, "CV98 = 158"},  {123, "CV100 = 160"}, {158, "CV138 = 16"}, {179, "CV159 = 37"},
+        {180, "CV160 = 38"},  {181, "CV161 = 39"},  {182, " "},          {183, "T303"},
+        {188, "T301 28 = 1"}, {215, "T301 1 = 55"},
+    };
+    for (const auto& [position, text] : lines)
+        EXPECT_EQ(haupt.list[position - 1], QLatin1String(text)) << position;
+    EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV27 = 178")));
+    EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV59 = 178")));
+    EXPECT_EQ(ctx.editor.cv_tabelle(116, 2), QStringLiteral("176"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QStringLiteral("39"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(162, 2), QStringLiteral("162")); // kept
+    EXPECT_EQ(ctx.editor.cv_tabelle(5, 3), QStringLiteral("f5"));
+    EXPECT_EQ(ctx.editor.fahrstufen_werte[1], 55);
+    EXPECT_EQ(ctx.decoder.listen_version, 192);
+    EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("T298"));
+
+    // After the MV08 read an MV07 list was loaded: no foreign byte, the table's values.
+    state(false, 1, 7);
+    writeList("CV_Standart_mv07.txt", 200);
+    ctx.editor.cv_tabelle(11, 2) = QStringLiteral("own");
+    standart_liste_einlesen(ctx, haupt);
+    ASSERT_EQ(haupt.list.size(), 156);
+    EXPECT_EQ(haupt.list[31], QStringLiteral("CV11 = own"));
+}
+
+TEST_F(Reload, XtLinesShowTheKeptImageWithoutItsConditionalCvs)
+{
+    writeList("CV_Standart_receiver.txt", 200);
+    state(false, 1, 80);
+    keepImage(ctx, 80, 513);
+    standart_liste_einlesen(ctx, haupt);
+    ASSERT_EQ(haupt.list.size(), 146);
+    EXPECT_EQ(haupt.list[0], QStringLiteral("CV1  = 220"));
+    EXPECT_EQ(haupt.list[76], QStringLiteral("CV100 = 1"));
+    EXPECT_EQ(haupt.list.last(), QStringLiteral("CV176 = 85"));
+    EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV59 = 222")));
+    EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV96 = 117")));
+    for (int cv : {23, 24, 28, 92}) {
+        EXPECT_FALSE(haupt.list.join(u'|').contains(QStringLiteral("CV%1 = ").arg(cv))) << cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(cv)) << cv;
+    }
+    EXPECT_EQ(ctx.editor.cv_tabelle(11, 2), QStringLiteral("95"));
+    EXPECT_FALSE(ctx.decoder.ist_atmega168);
+    EXPECT_TRUE(ctx.decoder.ist_atmega328);
+    EXPECT_EQ(ctx.decoder.listen_version, 192);
+
+    // A kept image too short for the module (no read of it): the table's values.
+    keepImage(ctx, 80, 100);
+    ctx.decoder.listen_version = 1;
+    ctx.decoder.decoder_version = QStringLiteral("T298");
+    ctx.editor.cv_tabelle(117, 2) = QStringLiteral("own");
+    standart_liste_einlesen(ctx, haupt);
+    ASSERT_EQ(haupt.list.size(), 146);
+    EXPECT_EQ(haupt.list[91], QStringLiteral("CV117 = own"));
+}
+
 } // namespace
