@@ -199,7 +199,7 @@ QStringList memberLayoutLines(Context& ctx, const LoaderMember& member, bool fir
                             heading70to80());
         break;
     case LoaderLayout::Receiver:
-        if (keptImageOf(ctx, 80, 80, 85))
+        if (keptImageOf(ctx, 80, 81, 85))
             takeReceiverImage(ctx);
         lines = layoutLines(ctx, ListLayout::Receiver);
         break;

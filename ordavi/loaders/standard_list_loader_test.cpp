@@ -304,6 +304,9 @@ TEST_F(Loading, SupplementWithoutItsBlockKeepsTheMainExplanation)
 
 TEST_F(Loading, ReceiverListTakesModuleValuesOnlyFromAnXtImage)
 {
+    simulateRead(81, 3);
+    load("mnu_movrix_xt_list");
+    EXPECT_EQ(haupt.list[91], QStringLiteral("CV117 = 24"));
     simulateRead(80, 3);
     load("mnu_movrix_xt_list");
     ASSERT_EQ(haupt.list.size(), 149);
@@ -319,7 +322,7 @@ TEST_F(Loading, ReceiverListTakesModuleValuesOnlyFromAnXtImage)
     EXPECT_EQ(haupt.list[90], QStringLiteral("CV116 = v116"));
     EXPECT_EQ(ctx.editor.cv_tabelle(119, 2), QStringLiteral("v119"));
 
-    for (int family : {8, 81, -1}) {
+    for (int family : {8, 57, -1}) {
         simulateRead(family, 3);
         load("mnu_movrix_xt_list");
         ASSERT_EQ(haupt.list.size(), 149);
