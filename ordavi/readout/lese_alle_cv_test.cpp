@@ -86,6 +86,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         EXPECT_FALSE(ctx.editor.erklaerungen(1, 1).isEmpty()) << "the explanation of CV1";
         EXPECT_EQ(ctx.decoder.speicher_bild[1], quint8(sim.image().at(0)));
         EXPECT_EQ(ctx.decoder.bild_kopie.size(), sim.image().size() + 1);
+        EXPECT_EQ(ctx.decoder.bild_familie, c.typ);
         EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
         EXPECT_EQ(haupt.captions[MainControl::Start], "C884");
         EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], "C873");
