@@ -52,6 +52,8 @@ TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
         ASSERT_GE(widgets.List1->count(), 3) << command;
         EXPECT_EQ(widgets.List1->item(widgets.List1->count() - 1)->text(), QStringLiteral(" ")) << command;
         EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3")) << command;
+        EXPECT_FALSE(widgets.CV_Wert->font().bold()) << command; // shown, not being edited
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled()) << command;
 
         const QString target =
             programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved%1.mvr").arg(++saved);

@@ -265,6 +265,12 @@ TEST_F(Loading, NoCv99WithoutAReadOfThatKindAtSublevel3)
 
 TEST_F(Loading, LayoutBShowsFirmwareLinesAndTheSupplementOnlyAfterTheirFamily)
 {
+    // No supplement file: the list loads with the main explanation of CV160.
+    simulateRead(8, 3, 4, 0);
+    load("mnu_MV08");
+    EXPECT_EQ(haupt.list.size(), 158);
+    EXPECT_EQ(ctx.editor.erklaerungen(160, 1), QStringLiteral("CV_exp_mv08.txt"));
+
     writeTextLines(path("CV_exp_mv08_V1.txt"),
                    {QStringLiteral("160;9 skipped"), QStringLiteral("CV16002"), QStringLiteral("s1"),
                     QStringLiteral("s2"), QStringLiteral("after")});
@@ -287,6 +293,13 @@ TEST_F(Loading, LayoutBShowsFirmwareLinesAndTheSupplementOnlyAfterTheirFamily)
     ASSERT_EQ(haupt.list.size(), 157);
     EXPECT_EQ(haupt.list[153], QStringLiteral("CV159 = v159"));
     EXPECT_EQ(exp(160, 1), QStringLiteral("CV_exp_mv08.txt"));
+
+    // A saved list of family 8 opened without a read gave firmware and variant.
+    ctx.decoder.bild_familie = -1;
+    ctx.decoder.decoder_typ = 8;
+    ctx.editor.savedList.opened = true;
+    load("mnu_MV07");
+    EXPECT_EQ(haupt.list.size(), 159);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
