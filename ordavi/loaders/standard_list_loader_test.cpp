@@ -56,6 +56,15 @@ const QList<MemberFiles>& memberFiles()
 
 // A program folder where every list holds its own name as header and "v<cv>" as values, and every
 // explanation file names itself in line 1 of each block (three lines per block).
+// The states a load may meet: the family handled before, with or without a read of it.
+QList<std::pair<int, bool>> priorStates()
+{
+    QList<std::pair<int, bool>> states;
+    for (int family : {0, 7, 57, 80, 81})
+        states << std::pair{family, false} << std::pair{family, true};
+    return states;
+}
+
 class Loading : public testing::Test
 {
   protected:
@@ -137,27 +146,40 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
         bool atmega168, atmega328;
         int listen_version;
         const char* version;
+        bool cv99; // layout A shows CV99 after a read of its kind
     };
     const Expected expected[] = {
-        {137, "T203", 0, "04", true, false, 0, "T299"},     {137, "T204", 0, "14", true, false, 0, "T298"},
-        {137, "MV05", 1, "15", false, true, 1, "T298"},     {137, "MV06", 2, "16", false, true, 1, "T298"},
-        {157, "MV07", 7, "27", false, true, 1, "T298"},     {157, "MV08", 8, "28", false, true, 1, "T298"},
-        {149, "RI05-ZO", 80, "80", false, true, 1, "T298"},
+        {137, "T203", 0, "04", true, false, 0, "T299", false},
+        {137, "T204", 0, "14", true, false, 0, "T298", true},
+        {137, "MV05", 1, "15", false, true, 1, "T298", true},
+        {137, "MV06", 2, "16", false, true, 1, "T298", true},
+        {157, "MV07", 7, "27", false, true, 1, "T298", false},
+        {157, "MV08", 8, "28", false, true, 1, "T298", false},
+        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false},
     };
     for (int m = 0; m < memberFiles().size(); ++m) {
         const MemberFiles& files = memberFiles()[m];
         const Expected& e = expected[m];
         for (int language = 1; language <= 5; ++language) {
-            for (int before : {0, 7, 57, 80, 81}) {
-                SCOPED_TRACE(QStringLiteral("%1 language %2 after %3")
+            for (const auto& [before, read] : priorStates()) {
+                SCOPED_TRACE(QStringLiteral("%1 language %2 after %3%4")
                                  .arg(QLatin1String(files.menu))
                                  .arg(language)
                                  .arg(before)
+                                 .arg(read ? " read" : "")
                                  .toStdString());
+                if (read) {
+                    simulateRead(before, 3, 2, 1);
+                } else {
+                    ctx.decoder.bild_familie = -1;
+                }
                 ctx.texts.sprach_index = language;
                 ctx.decoder.decoder_typ = before;
+                // After a read of its kind layout A adds CV99 (sublevel 3), layout B CV160 and CV161.
+                const int extra = read && before == 0 && e.cv99           ? 1
+                                  : read && before == 7 && e.lines == 157 ? 2
+                                                                          : 0;
                 ctx.editor.savedList.path = path("CV_listen/x.mvr");
-                ctx.editor.savedList.opened = true;
                 ctx.editor.cv_tabelle(kCvRows + 1, 2) = QStringLiteral("left over");
                 load(files.menu);
                 const EditorState& editor = ctx.editor;
@@ -166,8 +188,8 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                 EXPECT_EQ(editor.cv_anzahl, kCvRows);
                 EXPECT_EQ(editor.cv_tabelle(kCvRows, 2), QStringLiteral("v200"));
                 EXPECT_EQ(editor.cv_tabelle(kCvRows + 1, 2), QString());
-                ASSERT_EQ(haupt.list.size(), e.lines);
-                EXPECT_EQ(haupt.list.mid(e.lines - 3),
+                ASSERT_EQ(haupt.list.size(), e.lines + extra);
+                EXPECT_EQ(haupt.list.mid(e.lines + extra - 3),
                           (QStringList{QStringLiteral(" "), QLatin1String(e.closing), QStringLiteral(" ")}));
                 EXPECT_EQ(ctx.decoder.decoder_typ, e.decoder_typ);
                 EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(e.typ_code));
@@ -182,7 +204,6 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                           files.explanations[language - 1] + "b1c1");
                 EXPECT_FALSE(editor.anzeige_aktiv);
                 EXPECT_TRUE(editor.savedList.path.isEmpty());
-                EXPECT_FALSE(editor.savedList.opened);
                 EXPECT_FALSE(haupt.isVisible(MainControl::Enter_Taste));
                 EXPECT_TRUE(haupt.enabled.contains(MainControl::Alle_speichern));
                 EXPECT_TRUE(haupt.menusVisible.value(QStringLiteral("mnu_vergleichen")));
