@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
 #include "formats/number_text.h"
+#include "image/cv_maps.h"
 #include "image/decoding.h"
 #include "image/list_layouts.h"
 #include "lists/list_actions.h"
@@ -18,7 +19,6 @@ namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 constexpr int kSupplementRow = 160;
-constexpr int kCv99Position = 157;
 
 FileProblem at(const QString& path, FileProblem problem)
 {
@@ -66,18 +66,15 @@ bool keptImageOf(const Context& ctx, int lowestFamily, int highestFamily, int si
     return family >= lowestFamily && family <= highestFamily && ctx.decoder.bild_kopie.size() >= size;
 }
 
-// The XT module's CVs that the receiver list shows from the module's image: CV117 and CV118 from
-// bytes 24 and 25, CV120 to CV135 from bytes 33 to 48, CV140 to CV176 from bytes 49 to 85.
+// The XT module's CVs that the receiver list shows from the module's image: CV117, CV118, CV120
+// to CV135 and CV140 to CV176, at their places in the module's map.
 void takeReceiverImage(Context& ctx)
 {
-    CvTable& table = ctx.editor.cv_tabelle;
-    const auto take = [&](int cv, int position) { table(cv, 2) = valueText(keptByte(ctx, position)); };
-    take(117, 24);
-    take(118, 25);
-    for (int cv = 120; cv <= 135; ++cv)
-        take(cv, cv - 87);
-    for (int cv = 140; cv <= 176; ++cv)
-        take(cv, cv - 91);
+    for (const CvMapRow& row : cv_karte_xt()) {
+        if (row.cv == 117 || row.cv == 118 || (row.cv >= 120 && row.cv <= 135) ||
+            (row.cv >= 140 && row.cv <= 176))
+            ctx.editor.cv_tabelle(row.cv, 2) = valueText(keptByte(ctx, row.position));
+    }
 }
 
 } // namespace
