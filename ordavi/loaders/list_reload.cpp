@@ -97,9 +97,7 @@ QString reloadListFile(const Context& ctx)
 void standart_liste_einlesen(Context& ctx, MainControls& haupt)
 {
     const QString name = reloadListFile(ctx);
-    if (!name.isEmpty())
-        ctx.editor.standard_datei = programFile(name);
-    const QString path = ctx.editor.standard_datei;
+    const QString path = name.isEmpty() ? ctx.editor.standard_datei : programFile(name);
     const FileRead<QStringList> lines = readListLines(path);
     if (!lines) {
         FileProblem problem = lines.problem();
@@ -119,6 +117,7 @@ void standart_liste_einlesen(Context& ctx, MainControls& haupt)
     }
     const int linesRead = int(lines->size());
     EditorState& editor = ctx.editor;
+    editor.standard_datei = path;
     for (int n = 1; n <= linesRead; ++n)
         editor.listen_zeilen[n] = lines->at(n - 1);
     editor.cv_anzahl = qMax(linesRead - 1, 0);

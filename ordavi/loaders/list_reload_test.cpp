@@ -137,6 +137,7 @@ TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
     EXPECT_EQ(haupt.list, QStringList{QStringLiteral("before")});
     EXPECT_EQ(ctx.editor.listen_zeilen[1], QStringLiteral("CV_Standart172.txt"));
     EXPECT_EQ(ctx.editor.cv_anzahl, 150);
+    EXPECT_EQ(ctx.editor.standard_datei, folder.filePath(QStringLiteral("CV_Standart172.txt")));
 }
 
 // The image of a read of `family` with byte p = p mod 251.
