@@ -8,20 +8,19 @@
 #include "image/list_layouts.h"
 #include "lists/mvr_file.h"
 #include "loaders/reload_image_lines.h"
+#include "loaders/standard_list_loader.h"
 #include "platform/program_folder.h"
 
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-QString byLanguage(const char* german, const char* pattern, int sprach_index)
+// A list by language; none for a language the program does not have.
+QString byLanguage(const char* pattern, LanguageForm form, int sprach_index)
 {
-    static const char* const letters[] = {"nl", "en", "es", "fr"};
-    if (sprach_index == 1)
-        return QLatin1String(german);
-    if (sprach_index < 2 || sprach_index > 5)
+    if (sprach_index < 1 || sprach_index > 5)
         return {};
-    return QString::fromLatin1(pattern).arg(QLatin1String(letters[sprach_index - 2]));
+    return fileForLanguage({QLatin1String(pattern), form}, sprach_index);
 }
 
 // The families 0 to 6: the speed-step values of CV70 to CV97 once the list reaches them, and the
@@ -84,11 +83,11 @@ QString reloadListFile(const Context& ctx)
     case 6:
         return QStringLiteral("CV_Standart172_Mai10_%1.txt").arg(d.decoder_typ);
     case 7:
-        return byLanguage("CV_Standart_mv07.txt", "CV_Standart_mv07%1.txt", language);
+        return byLanguage("CV_Standart_mv07%1.txt", LanguageForm::ListLetters, language);
     case 8:
-        return byLanguage("CV_Standart_mv08.txt", "CV_Standart_mv08%1.txt", language);
+        return byLanguage("CV_Standart_mv08%1.txt", LanguageForm::ListLetters, language);
     case 80:
-        return byLanguage("CV_Standart_receiver.txt", "CV_Standart_receiver_%1.txt", language);
+        return byLanguage("CV_Standart_receiver%1.txt", LanguageForm::LowerUnderline, language);
     default:
         return {};
     }
