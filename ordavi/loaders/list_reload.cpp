@@ -24,7 +24,7 @@ QString byLanguage(const char* pattern, LanguageForm form, int sprach_index)
 }
 
 // The families 0 to 6: the speed-step values of CV70 to CV97 once the list reaches them, and the
-// memory layout's name from the kept image once it reaches line 156.
+// memory layout's name from the image of a read of these families once it reaches line 156.
 void takeFamily0to6Values(Context& ctx, int linesRead)
 {
     if (linesRead >= 89) {
@@ -32,7 +32,8 @@ void takeFamily0to6Values(Context& ctx, int linesRead)
             ctx.editor.fahrstufen_werte[98 - cv] = numberOf(ctx.editor.cv_tabelle(cv, 2));
     }
     const QByteArray& image = ctx.decoder.bild_kopie;
-    if (linesRead >= 156 && image.size() >= 2)
+    const int imageFamily = ctx.decoder.bild_familie;
+    if (linesRead >= 156 && imageFamily >= 0 && imageFamily <= 6 && image.size() >= 2)
         ctx.decoder.decoder_version =
             messageText(ctx, quint8(image.at(0)) + quint8(image.at(1)) == 184 ? 299 : 298);
 }

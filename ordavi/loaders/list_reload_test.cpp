@@ -115,9 +115,16 @@ TEST_F(Reload, MemoryLayoutNameFromTheKeptImageOnceTheListReachesLine156)
          {std::tuple{92, 92, "T299"}, {0, 184, "T299"}, {92, 91, "T298"}}) {
         state(false, 0, 0);
         ctx.decoder.bild_kopie = QByteArray(1, char(first)) + char(second) + 'x';
+        ctx.decoder.bild_familie = 2;
         standart_liste_einlesen(ctx, haupt);
         EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(text)) << first << "+" << second;
     }
+    // The image of an XT module read before is not this family's.
+    state(false, 0, 0);
+    ctx.decoder.bild_kopie = QByteArray(2, char(92));
+    ctx.decoder.bild_familie = 80;
+    standart_liste_einlesen(ctx, haupt);
+    EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("T298"));
 }
 
 TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
