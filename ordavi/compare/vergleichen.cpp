@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,10 +33,26 @@ QString savedListFilter()
     return QStringLiteral("*.mvr");
 }
 
-QFont listFont()
+// The widest left part the lists usually show: a speed-step label and a three-digit value,
+// with the blank that keeps value B apart.
+constexpr int kLeftColumnCharacters = 28;
+constexpr double kSmallestPoints = 6.0;
+
+// The system's fixed-pitch font, made smaller where needed so that the usual left part fits the
+// left column.
+QFont listFont(const QWidget& list)
 {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QString widest(kLeftColumnCharacters, QLatin1Char('0'));
+    while (font.pointSizeF() > kSmallestPoints &&
+           QFontMetricsF(font, &list).horizontalAdvance(widest) * 1440.0 / list.logicalDpiX() >=
+               twoColumnTwips)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
 }
+
+// Where a list item's text starts, from the inner edge of the list's frame, in pixels.
+constexpr int kItemIndent = 3;
 
 } // namespace
 
@@ -48,7 +65,7 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
     List1->setObjectName(QStringLiteral("List1"));
     // One fixed-pitch font for the list, its measure and its printout, so that value B starts
     // in one column under its heading.
-    List1->setFont(listFont());
+    List1->setFont(listFont(*List1));
     if (!width_)
         width_ = [this](const QString& text) { return textWidthTwips(*List1, text); };
     for (int i = 0; i < 2; ++i) {
@@ -65,10 +82,16 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
 
+    // The right heading starts where value B starts in the list.
     auto* headings = new QHBoxLayout;
-    headings->addWidget(Label1[0], 1);
+    headings->setSpacing(0);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::VLine);
+    rule->setFixedWidth(1);
+    const int column = qRound(twoColumnTwips * List1->logicalDpiX() / 1440.0);
+    Label1[0]->setFixedWidth(column + List1->frameWidth() + kItemIndent - rule->width());
+    Label1[1]->setIndent(kItemIndent);
+    headings->addWidget(Label1[0]);
     headings->addWidget(rule);
     headings->addWidget(Label1[1], 1);
     auto* buttons = new QVBoxLayout;
@@ -230,7 +253,7 @@ void Vergleichen::Command2_Click()
     if (heading.isEmpty())
         return;
     Printer printer;
-    printer.setFont(listFont());
+    printer.setFont(List1->font());
     if (!ctx_.ui.printDialog(printer))
         return;
     QStringList lines{heading,

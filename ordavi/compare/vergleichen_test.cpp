@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -126,6 +127,11 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // The lines are printed in the list's fixed-pitch font, the only font of the document.
+    const QString family = QFontInfo(window.List1->font()).family().remove(QLatin1Char(' '));
+    EXPECT_TRUE(bytes.contains("/BaseFont /"));
+    const QByteArray named = bytes.mid(bytes.indexOf("/BaseFont /"), 60);
+    EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
     EXPECT_EQ(window.List1->currentRow(), 0);
     EXPECT_TRUE(ui.allUsed());
 }
