@@ -310,6 +310,13 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
     return outcome;
 }
 
+QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
+                               const TwipsWidth& width)
+{
+    const QString header = padToColumn(messageText(ctx, 444), QStringLiteral("Werte aus der Datei:"), width);
+    return QStringList{heading, {}, {}, {}, header, {}} + entries;
+}
+
 const std::vector<StandardListMenu>& standardListMenus()
 {
     static const std::vector<StandardListMenu> menus{

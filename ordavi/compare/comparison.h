@@ -40,6 +40,11 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
 CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString& pathB,
                                const TwipsWidth& width);
 
+// What the print command prints: the typed heading, three empty lines, the header line (text
+// 444 on the left), an empty line and the list's lines.
+QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
+                               const TwipsWidth& width);
+
 // The standard-list menus of the window.
 struct StandardListMenu
 {

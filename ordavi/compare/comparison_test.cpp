@@ -331,6 +331,15 @@ TEST_F(TwoListsTest, Checks)
     EXPECT_TRUE(ui.allUsed());
 }
 
+TEST_F(ComparisonTest, Printout)
+{
+    const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
+    EXPECT_EQ(comparisonPrintout(ctx, QStringLiteral("Lok 218"), entries, width),
+              (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
+                           QStringLiteral("T444                    Werte aus der Datei:"), QString(),
+                           QStringLiteral(" "), QStringLiteral("CV29 = 6                2")}));
+}
+
 TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)
 {
     const StandardListMenu* mv05 = nullptr;

@@ -256,16 +256,11 @@ void Vergleichen::Command2_Click()
     printer.setFont(List1->font());
     if (!ctx_.ui.printDialog(printer))
         return;
-    QStringList lines{heading,
-                      {},
-                      {},
-                      {},
-                      padToColumn(messageText(ctx_, 444), QStringLiteral("Werte aus der Datei:"), width_),
-                      {}};
+    QStringList entries;
     for (int i = 0; i < List1->count(); ++i)
-        lines << List1->item(i)->text();
+        entries << List1->item(i)->text();
     bool ok = true;
-    for (const QString& line : lines)
+    for (const QString& line : comparisonPrintout(ctx_, heading, entries, width_))
         ok = ok && printer.printLine(line);
     ok = printer.endDoc() && ok;
     if (!ok) {

@@ -28,6 +28,15 @@ class VergleichenTest : public CompareFixture
     Vergleichen window{ctx, haupt, nullptr, width};
 };
 
+TEST_F(VergleichenTest, Captions)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("C812"));
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("C814")); // "Schließen" closes
+    EXPECT_EQ(window.Command2->text(), QStringLiteral("C813")); // "Drucken" prints
+    EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("C816"));
+}
+
 TEST_F(VergleichenTest, ExpertModePassword)
 {
     EXPECT_TRUE(window.mnu_expert_aus->isChecked());
@@ -64,6 +73,11 @@ TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
     EXPECT_EQ(window.List1->count(), 0);
     EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
     EXPECT_TRUE(ui.allUsed());
+
+    ctx.decoder.decoder_typ = 80;
+    EXPECT_TRUE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
+    ctx.decoder.decoder_typ = 81;
+    EXPECT_FALSE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
 }
 
 TEST_F(VergleichenTest, MenusInTurnShowOnlyTheirOwnList)
