@@ -160,6 +160,17 @@ TEST_F(ComparisonTest, BrokenListsAreRefusedWithFileAndLine)
     EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));
 }
 
+TEST_F(ComparisonTest, AStandardListBeyond256LinesIsRefusedWithFileAndLine)
+{
+    connect(0);
+    ctx.editor.cv_tabelle_b(29, 2) = QStringLiteral("kept");
+    const QString path = list(QStringLiteral("CV_Standart180.txt"), 256, {});
+    ui.answerMessage(Answer::Ok, path);
+    EXPECT_EQ(compareStandardList(ctx, path, 0, width).end, CompareEnd::Failed);
+    EXPECT_TRUE(ui.messages.last().contains(QLatin1String("T701 257"))) << ui.messages.last();
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));
+}
+
 TEST_F(ComparisonTest, BatteryListsBehindTheTrailerCompare)
 {
     connect(8);
