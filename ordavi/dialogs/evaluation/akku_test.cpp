@@ -45,7 +45,7 @@ AkkuTest::AkkuTest(Context& ctx, QWidget* parent)
     CV176->setText(QString::number(command));
     CV176_128->setChecked(settings_.cv176 & 128);
     Combo1->setEnabled(false);
-    CV176->setReadOnly(true);
+    CV176->setEnabled(false);
     CV176_128->setEnabled(false);
     Wert0->setChecked(settings_.warning());
     Check5->setChecked(settings_.transistor());

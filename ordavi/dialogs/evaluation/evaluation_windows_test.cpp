@@ -208,7 +208,7 @@ TEST_F(EvaluationWindows, AkkuTestSetsTheBatteryBits)
     EXPECT_EQ(dialog.CV176->text(), "5");
     EXPECT_TRUE(dialog.CV176_128->isChecked());
     EXPECT_FALSE(dialog.Combo1->isEnabled()) << "CV176 is shown, not edited";
-    EXPECT_TRUE(dialog.CV176->isReadOnly());
+    EXPECT_FALSE(dialog.CV176->isEnabled());
     EXPECT_FALSE(dialog.CV176_128->isEnabled());
 
     dialog.Check5->setChecked(false);
