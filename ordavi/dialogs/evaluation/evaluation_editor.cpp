@@ -61,8 +61,6 @@ EvaluationEditor::EvaluationEditor(Context& ctx, MainControls& haupt, Evaluation
     configureGrid();
 }
 
-EvaluationEditor::~EvaluationEditor() = default;
-
 void EvaluationEditor::buildControls()
 {
     const QString prefix =

@@ -29,7 +29,6 @@ class EvaluationEditor : public QDialog
 
   public:
     EvaluationEditor(Context& ctx, MainControls& haupt, EvaluationKind kind, QWidget* parent = nullptr);
-    ~EvaluationEditor() override;
 
     QAction* mnu_help = nullptr; // the class editor's help menu; nothing stands behind it
     std::array<QLabel*, 2> Label2{};

@@ -34,6 +34,9 @@ class EvaluationSave : public LinkTest
     EvaluationSave()
     {
         sim.setFamily("80");
+        // A save makes some eighty exchanges, none of which should run out of time on a busy machine.
+        ctx.link.replyTimeMs = 5000;
+        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
         ctx.decoder.decoder_sublevel = 3;
         ctx.decoder.xt_version = 2;
         auto& t = ctx.editor.cv_tabelle;

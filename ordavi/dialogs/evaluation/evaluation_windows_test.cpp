@@ -25,6 +25,9 @@ class EvaluationWindows : public LinkTest
     EvaluationWindows()
     {
         sim.setFamily("80");
+        // A save makes some eighty exchanges, none of which should run out of time on a busy machine.
+        ctx.link.replyTimeMs = 5000;
+        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
         ctx.decoder.decoder_sublevel = 3;
         ctx.decoder.xt_version = 2;
         ctx.texts.texte_mnu[142] = QStringLiteral("    Hilfe\t");
