@@ -16,7 +16,7 @@ CvTable table(std::initializer_list<std::pair<int, const char*>> values)
     return t;
 }
 
-// The value each CV of a plan part is written with; a CV written twice fails the test.
+// The value each CV of the steps is written with; a CV written twice fails the test.
 std::map<int, int> writes(const QList<WriteStep>& steps)
 {
     std::map<int, int> values;
