@@ -92,13 +92,17 @@ TEST_F(BrakeEditorTest, PresetsAndHelp)
     editor.setPreset(BrakePreset::Werk);
     EXPECT_EQ(texts(), (QStringList{"48", "142", "100", "200"}));
 
-    ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    ui.answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok);
     for (int label = 0; label < 4; ++label)
         editor.showHelp(label);
-    EXPECT_EQ(ui.messages, (QStringList{"T114\r\nT115\r\nT116\r\nT117schneller die Geschwindigkeit verringert.",
-                                        "T118\r\nT119\r\nT116\r\nT120",
-                                        "T121\r\nT122\r\nT116\r\nT120schneller die Geschwindigkeit erhöht.",
-                                        "T123\r\nT124\r\nT125"}));
+    EXPECT_EQ(ui.messages,
+              (QStringList{"T114\r\nT115\r\nT116\r\nT117schneller die Geschwindigkeit verringert.",
+                           "T118\r\nT119\r\nT116\r\nT120",
+                           "T121\r\nT122\r\nT116\r\nT120schneller die Geschwindigkeit erhöht.",
+                           "T123\r\nT124\r\nT125"}));
 }
 
 TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
@@ -108,15 +112,16 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     ui.answerFile(own);
     editor.saveAs();
     EXPECT_EQ(editor.caption(), QStringLiteral(" [ lok.bcr ]"));
-    EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/lok.bcr")),
-              "CV-Nummer;CV-Wert;CV-Text;\r\n"
-              "48;67;Bremswert wenn vom vorrausfahrenden Fahrzeug FAHRT empfangen wurde\r\n"
-              "52;142;Unterhalb dieser Fahrstufe wird schneller beschleunigt, oberhalb langsamer\r\n"
-              "53;50;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe unterhalb "
-              "von CV 52 liegt\r\n"
-              "54;100;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe oberhalb "
-              "von CV 52 liegt\r\n"
-              "Ende CV\r\n");
+    EXPECT_EQ(
+        fileBytes(QStringLiteral("ABS_listen/lok.bcr")),
+        "CV-Nummer;CV-Wert;CV-Text;\r\n"
+        "48;67;Bremswert wenn vom vorrausfahrenden Fahrzeug FAHRT empfangen wurde\r\n"
+        "52;142;Unterhalb dieser Fahrstufe wird schneller beschleunigt, oberhalb langsamer\r\n"
+        "53;50;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe unterhalb "
+        "von CV 52 liegt\r\n"
+        "54;100;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe oberhalb "
+        "von CV 52 liegt\r\n"
+        "Ende CV\r\n");
 
     editor.setCurrentValues();
     ui.answerFile(own);

@@ -44,7 +44,7 @@ TEST_F(DrivingWindowsTest, TheSpeedTableMenuOpensTheEditorThatFitsTheDecoder)
         const char* cv22;
         const char* window;
     } cases[] = {
-        {2, 0, "32", "Fahrstufen"},   {2, 1, "32", "Fahr_Tabellen"}, {2, 1, "0", "Fahrstufen"},
+        {2, 0, "32", "Fahrstufen"},  {2, 1, "32", "Fahr_Tabellen"}, {2, 1, "0", "Fahrstufen"},
         {4, 0, "0", "FahrstufenF5"}, {5, 0, "0", "Fahr_Tabellen"},  {6, 1, "32", "Fahrstufen"},
         {7, 0, "0", "Fahrstufen"},
     };

@@ -20,7 +20,8 @@ class ListFilesTest : public DrivingTest
         for (int cv = 48; cv <= 97; ++cv) {
             table(cv, 1) = QString::number(cv);
             table(cv, 2) = QString::number(10 + cv);
-            ctx.editor.listen_zeilen[cv + 1] = QStringLiteral("%1;%2;0;Beschreibung %1;0 - 255").arg(cv).arg(10 + cv);
+            ctx.editor.listen_zeilen[cv + 1] =
+                QStringLiteral("%1;%2;0;Beschreibung %1;0 - 255").arg(cv).arg(10 + cv);
         }
         mainList(true);
     }
@@ -51,8 +52,11 @@ class ListFilesTest : public DrivingTest
 
 TEST_F(ListFilesTest, MarkersCloseInColumn21AndStepLinesPadByTheirLength)
 {
-    EXPECT_EQ(markedCvLine(QStringLiteral("CV48 = 58"), QStringLiteral("5")), QStringLiteral("CV48 = 58         [5]"));
-    EXPECT_EQ(markedCvLine(QStringLiteral("CV48 = 58    [7]"), QStringLiteral("120")).indexOf(QLatin1Char(']')), 20);
+    EXPECT_EQ(markedCvLine(QStringLiteral("CV48 = 58"), QStringLiteral("5")),
+              QStringLiteral("CV48 = 58         [5]"));
+    EXPECT_EQ(
+        markedCvLine(QStringLiteral("CV48 = 58    [7]"), QStringLiteral("120")).indexOf(QLatin1Char(']')),
+        20);
     const struct
     {
         int length;
@@ -60,15 +64,17 @@ TEST_F(ListFilesTest, MarkersCloseInColumn21AndStepLinesPadByTheirLength)
     } cases[] = {{16, 6}, {17, 9}, {18, 7}, {19, 6}, {20, 6}};
     for (const auto& c : cases) {
         const QString line(c.length, QLatin1Char('x'));
-        EXPECT_EQ(markedStepLine(line, QStringLiteral("95")), line + QString(c.blanks, QLatin1Char(' ')) + "[95]")
+        EXPECT_EQ(markedStepLine(line, QStringLiteral("95")),
+                  line + QString(c.blanks, QLatin1Char(' ')) + "[95]")
             << c.length;
     }
 }
 
 TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
 {
-    writeFile(QStringLiteral("FS_listen/own.fcr"),
-              stepsList([](int step) { return step == 2 ? 5 : step == 9 ? 120 : 108 - step; }));
+    writeFile(QStringLiteral("FS_listen/own.fcr"), stepsList([](int step) {
+                  return step == 2 ? 5 : step == 9 ? 120 : 108 - step;
+              }));
     for (const bool heading : {true, false}) {
         mainList(heading);
         const int first = heading ? 1 : 0;
@@ -91,7 +97,8 @@ TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
 
 TEST_F(ListFilesTest, ReadingTwiceMarksCvLinesOnceAndStepLinesTwice)
 {
-    writeFile(QStringLiteral("FS_listen/own.fcr"), stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
+    writeFile(QStringLiteral("FS_listen/own.fcr"),
+              stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
     ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
     lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
     lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
@@ -115,12 +122,16 @@ TEST_F(ListFilesTest, AFaultyListAppliesNothingAndNamesFileAndLine)
         const char* name;
         QStringList lines;
         int line;
-    } cases[] = {{"27 data lines", missing, 29}, {"29 data lines", extra, 30}, {"300", tooLarge, 6},
-                 {"no number", notANumber, 7},   {"empty", {}, 1}};
+    } cases[] = {{"27 data lines", missing, 29},
+                 {"29 data lines", extra, 30},
+                 {"300", tooLarge, 6},
+                 {"no number", notANumber, 7},
+                 {"empty", {}, 1}};
     const QStringList before = haupt.lines;
     for (const auto& c : cases) {
         writeFile(QStringLiteral("FS_listen/bad.fcr"), c.lines);
-        ui.answerMessage(Answer::Ok, QStringLiteral("Internal Error!\r\n") + path(QStringLiteral("FS_listen/bad.fcr")) +
+        ui.answerMessage(Answer::Ok, QStringLiteral("Internal Error!\r\n") +
+                                         path(QStringLiteral("FS_listen/bad.fcr")) +
                                          QStringLiteral(" Zeile %1").arg(c.line));
         lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/bad.fcr")));
         EXPECT_EQ(haupt.lines, before) << c.name;
@@ -219,7 +230,8 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
 TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
 {
     ctx.editor.aktuelle_datei = QStringLiteral("/lists/vehicle.mvr");
-    ui.answerMessage(Answer::Ok, text(1) + QStringLiteral(" FS_Werk.fcr ") + text(2) + QStringLiteral("\r\n\r\n"));
+    ui.answerMessage(Answer::Ok,
+                     text(1) + QStringLiteral(" FS_Werk.fcr ") + text(2) + QStringLiteral("\r\n\r\n"));
     ui.answerMessage(Answer::Ok, text(1) + QStringLiteral(" Werk.bcr ") + text(2));
     loadDriveLists(ctx, haupt, Drive::Werk);
     EXPECT_EQ(ctx.editor.aktuelle_datei, QStringLiteral("/lists/vehicle.mvr"));
@@ -235,7 +247,8 @@ TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
 TEST_F(ListFilesTest, AFailedWriteIsToldAndTheFirstFileStays)
 {
     ui.answerMessage(Answer::Ok, text(94));
-    EXPECT_FALSE(speichere_fs_abs_liste(ctx, path(QStringLiteral("missing/lok.fcr")), path(QStringLiteral("lok.bcr"))));
+    EXPECT_FALSE(speichere_fs_abs_liste(ctx, path(QStringLiteral("missing/lok.fcr")),
+                                        path(QStringLiteral("lok.bcr"))));
     EXPECT_FALSE(fileBytes(QStringLiteral("lok.bcr")).isEmpty());
 }
 

@@ -241,7 +241,8 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     EXPECT_EQ(editor.squareTop(0), 12.0f);
     EXPECT_EQ(editor.valueText(), QStringLiteral("10"));
     editor.takeOver();
-    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10")) << "reset drops the curve's whole-table rule";
+    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10"))
+        << "reset drops the curve's whole-table rule";
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 
     ui.answerInput(QStringLiteral("20")).answerInput(QStringLiteral("160"));
@@ -274,7 +275,8 @@ TEST_F(SpeedTableEditorTest, TheSpeedValueEditorHasItsOwnTableAndScale)
     EXPECT_EQ(speeds.valueText(), QStringLiteral("10"));
     EXPECT_EQ(speeds.workingValue(28), 80);
     // Until the scale is drawn again, 80 is the top the entries meet.
-    ui.answerInput(QStringLiteral("100")).answerMessage(Answer::Ok, text(258) + QStringLiteral(" 80 ") + text(261));
+    ui.answerInput(QStringLiteral("100"))
+        .answerMessage(Answer::Ok, text(258) + QStringLiteral(" 80 ") + text(261));
     ui.answerInput(QString());
     speeds.generate(Curve::FromStep28);
     speeds.drawScale();
