@@ -124,6 +124,11 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         {"mnu_wartung_read", "", 0, false, false, {"WartungRead"}},
         {"mnu_wartung_save", "", 0, false, false, {"WartungWrite"}},
         {"mnu_about", "", 0, false, false, {"Ueber_uns"}},
+        {"mnu_fahrstufen", "", 0, true, true, {"Fahrstufen", "read"}},
+        {"mnu_fahrstufen", "", 0, false, true, {"Fahrstufen"}},
+        {"mnu_bremsen", "", 0, true, false, {"Bremsen", "read"}},
+        {"mnu_FS_Werk", "", 0, true, false, {"Pre_Fahrstufen"}},
+        {"mnu_FS_CI26_1", "", 0, false, false, {"Pre_Fahrstufen", "read"}},
     };
     for (const auto& c : cases) {
         log.clear();
