@@ -79,6 +79,8 @@ void Bremsen::build()
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Text4);
 
+    // Wide enough for the caption, which names a loaded or saved list too.
+    setMinimumWidth(460);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }

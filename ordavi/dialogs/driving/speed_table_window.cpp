@@ -4,9 +4,11 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
 #include "dialogs/driving/step_graph.h"
+#include "dialogs/driving/wrapping_button.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,14 +45,15 @@ void SpeedTableWindow::build()
     Label2 = named(new QLabel(p), "Label2");
     Text1 = named(new QLineEdit(p), "Text1");
     Text2 = named(new QLineEdit(p), "Text2");
-    Text3 = named(new QPlainTextEdit(p), "Text3");
-    Zuruecksetzen = named(new QPushButton(p), "Zuruecksetzen");
-    Uebernehmen = named(new QPushButton(p), "Uebernehmen");
-    Abbrechen = named(new QPushButton(p), "Abbrechen");
+    sidePanel_ = new QWidget(p);
+    Text3 = named(new QPlainTextEdit(sidePanel_), "Text3");
+    Zuruecksetzen = named(new WrappingButton(sidePanel_), "Zuruecksetzen");
+    Uebernehmen = named(new WrappingButton(sidePanel_), "Uebernehmen");
+    Abbrechen = named(new WrappingButton(sidePanel_), "Abbrechen");
     Text1->setMaximumWidth(60);
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
-    for (QPushButton* button : {Zuruecksetzen, Uebernehmen, Abbrechen})
+    for (QPushButton* button : std::initializer_list<QPushButton*>{Zuruecksetzen, Uebernehmen, Abbrechen})
         button->setAutoDefault(false);
 
     auto* chooserRow = new QHBoxLayout;
@@ -61,7 +64,8 @@ void SpeedTableWindow::build()
     chooserRow->addWidget(Text1);
     chooserRow->addSpacing(24);
     chooserRow->addWidget(Text2, 1);
-    auto* side = new QVBoxLayout;
+    auto* side = new QVBoxLayout(sidePanel_);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(Text3, 1);
     side->addSpacing(12);
     side->addWidget(Zuruecksetzen);
@@ -70,10 +74,10 @@ void SpeedTableWindow::build()
     side->addWidget(Abbrechen);
     auto* grid = new QGridLayout(p);
     grid->addLayout(chooserRow, 0, 0, 1, 2);
-    grid->addLayout(side, 1, 1);
+    grid->addWidget(sidePanel_, 1, 1);
     grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    p->installEventFilter(this);
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
@@ -126,20 +130,28 @@ void SpeedTableWindow::Form_Load()
     for (int n = 240; n <= 244; ++n)
         help += captionText(ctx_, n);
     Text3->setPlainText(help);
-    Zuruecksetzen->setText(captionText(ctx_, 245));
-    Uebernehmen->setText(captionText(ctx_, 246));
-    Abbrechen->setText(captionText(ctx_, 247));
+    Zuruecksetzen->setCaption(captionText(ctx_, 245));
+    Uebernehmen->setCaption(captionText(ctx_, 246));
+    Abbrechen->setCaption(captionText(ctx_, 247));
     for (int step = 1; step <= 28; ++step)
         Combo1->addItem(QString::number(step));
     editor_.load();
     if (editor_.readBack()) {
-        for (QPushButton* button : {Uebernehmen, Zuruecksetzen}) {
+        for (QPushButton* button : std::initializer_list<QPushButton*>{Uebernehmen, Zuruecksetzen}) {
             button->setEnabled(false);
             button->setVisible(false);
         }
         mnu_tabelle->menuAction()->setVisible(false);
     }
     showEditor();
+}
+
+bool SpeedTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The help and the buttons keep to the band right of x = 320 on the scale, clear of the squares.
+    if (watched == p && event->type() == QEvent::Resize)
+        sidePanel_->setFixedWidth(p->width() * 78 / 410);
+    return QDialog::eventFilter(watched, event);
 }
 
 void SpeedTableWindow::showEditor()

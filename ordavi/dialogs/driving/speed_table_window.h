@@ -12,8 +12,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class StepGraph;
+class WrappingButton;
 struct Context;
 struct DrivingSession;
 
@@ -46,15 +46,18 @@ class SpeedTableWindow : public QDialog
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QPlainTextEdit* Text3 = nullptr;
-    QPushButton* Zuruecksetzen = nullptr;
-    QPushButton* Uebernehmen = nullptr;
-    QPushButton* Abbrechen = nullptr;
+    WrappingButton* Zuruecksetzen = nullptr;
+    WrappingButton* Uebernehmen = nullptr;
+    WrappingButton* Abbrechen = nullptr;
     StepGraph* p = nullptr; // the bar graph with its 28 step squares
     QMenu* mnu_tabelle = nullptr;
 
   public slots:
     // Closing the window any other way is a cancel.
     void reject() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();
@@ -65,6 +68,7 @@ class SpeedTableWindow : public QDialog
 
     Context& ctx_;
     SpeedTableEditor editor_;
+    QWidget* sidePanel_ = nullptr; // the help and the buttons
     bool closing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/driving/driving_test_support.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/driving/step_graph.h"
+#include "dialogs/driving/wrapping_button.h"
 
 #include <QApplication>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
