@@ -21,15 +21,9 @@ SpeedTableEditor::SpeedTableEditor(Context& ctx, MainControls& haupt, DrivingSes
 {
 }
 
-IndexedArray<int, 0, 28>& SpeedTableEditor::table()
+IndexedArray<int, 0, 28>& SpeedTableEditor::table() const
 {
     return kind_ == TableKind::Speeds ? ctx_.decoding.fahrstufen_f5 : ctx_.editor.fahrstufen_werte;
-}
-
-int SpeedTableEditor::tableValue(int step) const
-{
-    return kind_ == TableKind::Speeds ? ctx_.decoding.fahrstufen_f5[step]
-                                      : ctx_.editor.fahrstufen_werte[step];
 }
 
 bool SpeedTableEditor::readBack() const
@@ -78,7 +72,7 @@ void SpeedTableEditor::placeSquares()
     for (int i = 0; i < 28; ++i, position -= 2) {
         if (squares_[i])
             continue;
-        const int value = tableValue(i + 1);
+        const int value = table()[i + 1];
         opening_[i] = value;
         working_[i] = value;
         if (readBack()) {
@@ -158,14 +152,14 @@ void SpeedTableEditor::enterValue()
 void SpeedTableEditor::reset()
 {
     for (int i = 0; i < 28; ++i) {
-        squares_[i] = float(tableValue(i + 1) + 2);
+        squares_[i] = float(table()[i + 1] + 2);
         changed_[i] = false;
     }
     // Otherwise the next take-over would carry every square over, 2 above its value.
     expo_kurve_ = false;
     log_kurve_ = false;
     chooseStep(0);
-    valueText_ = QString::number(tableValue(1));
+    valueText_ = QString::number(table()[1]);
 }
 
 void SpeedTableEditor::setChanged(bool value)
@@ -222,8 +216,8 @@ void SpeedTableEditor::generate(Curve curve)
     in.scaleTop = skala_;
     in.opening1 = opening_[0];
     in.opening28 = opening_[27];
-    in.decoderStep1 = tableValue(1);
-    in.decoderStep28 = tableValue(28);
+    in.decoderStep1 = table()[1];
+    in.decoderStep28 = table()[28];
     in.speedValues = kind_ == TableKind::Speeds;
     const CurveOutcome out = runCurve(ctx_, curve, in);
     if (out.firstSquare)

@@ -71,12 +71,12 @@ class SpeedTableEditor
     void generate(Curve curve);
 
   private:
-    IndexedArray<int, 0, 28>& table();
+    // The table the editor's decoder read: the steps, or the speed values of firmware variant 4.
+    IndexedArray<int, 0, 28>& table() const;
     void placeSquares();
     void setChanged(bool value);
     // The end of take-over and cancel: the main window's write button gets its plain caption.
     void close();
-    int tableValue(int step) const;
 
     Context& ctx_;
     MainControls& haupt_;
