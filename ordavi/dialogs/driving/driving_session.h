@@ -4,7 +4,6 @@
 struct DrivingSession
 {
     int generator_typ = 0;   // the kind of the last generator that completed; 0 after a cancel
-    int letztes_quadrat = 0; // the square last pressed
     int tabellen_quelle = 0; // 0: the programmable table; 1 to 4: a read-back table of the RAM
     int fs_vorgabe_code = 0; // the start and top speed preset that Pre_Fahrstufen shows (1 to 5)
 };

@@ -90,7 +90,6 @@ void SpeedTableEditor::placeSquares()
 
 bool SpeedTableEditor::pressSquare(int index)
 {
-    session_.letztes_quadrat = index;
     chooseStep(index);
     return !readBack();
 }

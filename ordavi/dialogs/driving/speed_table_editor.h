@@ -50,7 +50,8 @@ class SpeedTableEditor
     int workingValue(int step) const { return working_[step - 1]; }
     bool isChanged(int step) const { return changed_[step - 1]; }
 
-    // Mouse press on a square: it becomes the chosen step; true when it may be dragged.
+    // Mouse press on a square: it becomes the chosen step; true when it may be dragged. Drawing
+    // changes no control, so a repaint leaves the chosen step where the user put it.
     bool pressSquare(int index);
     // The pressed square follows the pointer at height y within 3 to the scale top + 1; outside
     // that range, and in read-back mode, it keeps its place. dragOver also takes the value over

@@ -113,7 +113,6 @@ TEST_F(SpeedTableEditorTest, DraggingStoresRoundedValuesWithinTheScale)
         editor.drop(4, outside);
         EXPECT_EQ(editor.squareTop(4), 3.0f) << outside;
     }
-    EXPECT_EQ(session.letztes_quadrat, 4);
 }
 
 TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSquareOnEnter)
