@@ -105,6 +105,11 @@ void DecoderSim::stop()
     devicePath_.clear();
 }
 
+std::optional<LineProbe> DecoderSim::lineSettings() const
+{
+    return slave_ >= 0 ? probeLine(slave_) : std::nullopt;
+}
+
 void DecoderSim::serve()
 {
     std::deque<TimedByte> incoming; // read from the terminal, still travelling to the module

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/decoder-sim/line_probe.h"
 #include "tools/decoder-sim/module_protocol.h"
 
 #include <QString>
@@ -45,6 +46,9 @@ class DecoderSim
     void setRam(const QByteArray& ram);
     void setCvMap(ModuleProtocol::CvMap map);
     void setFault(const SimFault& fault);
+
+    // The line settings the program has set on the terminal; nullopt before start().
+    std::optional<LineProbe> lineSettings() const;
 
     // Every byte the module has taken so far, and the requests and frames it made of them.
     QByteArray received() const;

@@ -110,14 +110,15 @@ QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_
 
 QByteArray ModuleProtocol::answerFrame(const QByteArray& command, const QByteArray& frame)
 {
-    const QByteArray step = "frame";
-    if (fault_.hits(step) && fault_.kind == SimFault::Kind::Silence)
+    const bool hit = fault_.hitsFrame(command, frame);
+    if (hit && fault_.kind == SimFault::Kind::Silence)
         return {};
     const QByteArray data = frame.left(frame.size() - 1);
-    if ((fault_.hits(step) && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
+    if ((hit && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
         return QByteArray(1, refusal);
     applyFrame(command, frame);
-    return withFault(QByteArray(1, ack), step);
+    const QByteArray reply(1, ack);
+    return hit ? withFault(reply, "frame") : reply;
 }
 
 void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& frame)

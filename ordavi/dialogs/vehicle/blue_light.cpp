@@ -54,7 +54,9 @@ void BlueLight::onTimeRule()
         selectMode(BlueMode::AlwaysOn);
         setOnText(QStringLiteral("255"));
     } else {
-        selectMode(BlueMode::Flashing);
+        // The flashing value just typed or restored stands: the remembered on-time comes back
+        // only when the option itself is chosen.
+        enterMode(BlueMode::Flashing, false);
     }
     // Halves go to the even neighbour, as the rounding mode of the machine does by default.
     const double slider = std::nearbyint(textNumber(onText_).value_or(0));
@@ -62,6 +64,11 @@ void BlueLight::onTimeRule()
 }
 
 void BlueLight::selectMode(BlueMode mode)
+{
+    enterMode(mode, true);
+}
+
+void BlueLight::enterMode(BlueMode mode, bool rememberedOnTime)
 {
     if (mode == mode_)
         return;
@@ -74,9 +81,11 @@ void BlueLight::selectMode(BlueMode mode)
         timerEnabled_ = true;
         timerInterval_ = rememberedOff_ * kTick;
         blue_ = true;
-        setOnSlider(rememberedOn_);
         setOffSlider(rememberedOff_);
-        setOnText(QString::number(rememberedOn_));
+        if (rememberedOnTime) {
+            setOnSlider(rememberedOn_);
+            setOnText(QString::number(rememberedOn_));
+        }
         break;
     case BlueMode::AlwaysOff:
         timerEnabled_ = false;

@@ -73,6 +73,9 @@ class BlueLight
 
   private:
     void onTimeRule();
+    // Selects the mode and runs its action; flashing puts the remembered on-time into the box
+    // unless `rememberedOnTime` is false.
+    void enterMode(BlueMode mode, bool rememberedOnTime);
     void setOnSlider(int position);
     void setOffSlider(int position);
 
