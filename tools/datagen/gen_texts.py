@@ -19,6 +19,7 @@ message naming the row, and no file is written.
 """
 
 import os
+import re
 import sys
 import tempfile
 
@@ -44,6 +45,11 @@ SHORT_WORD_601 = {"Deutsch": (1, 4), "Dutch": (1, 5), "English": (1, 5),
 MAIN_CAPTIONS = range(872, 885)
 MAIN_MENUS = [n for n in range(1, 128)
               if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)]
+
+
+# Captions that a window shows as headings over columns: the texts of the
+# columns stand apart by runs of two or more blanks.
+COLUMN_HEADINGS = {41: 3, 432: 3, 846: 3, 847: 3, 848: 3}
 
 
 class MasterError(Exception):
@@ -128,6 +134,11 @@ def check(tables, where):
                    for n in (303, 304, 305, 306, 575)):
             fail("var", 575, lang, "the battery list heading must contain "
                  "'Berechnete' (saved lists are cut there)")
+        for n, columns in COLUMN_HEADINGS.items():
+            parts = re.split(r"\s{2,}", text("cap", n, lang).strip())
+            if len(parts) != columns:
+                fail("cap", n, lang, f"must give {columns} column texts "
+                     f"parted by two or more blanks, found {len(parts)}")
         low = text("var", 514, lang)
         if len(low) < 26 or low[24] != " ":
             fail("var", 514, lang, "is shown as characters 5-24 and 26 on; "

@@ -105,6 +105,8 @@ class GenTextsTest(unittest.TestCase):
             ("var", 340, 5, "41 CV réglées", "var 340 (Franz)"),
             ("mnu", 30, 4, "Salir ☃", "mnu 30 (Spanisch)"),
             ("var", 601, 4, "Control (nivel)", "var 601 (Spanisch)"),
+            ("cap", 846, 5, "Clignote    Toujours éteint Toujours ALLUMÉ",
+             "cap 846 (Franz)"),
         ]
         for table, number, column, text, expected in cases:
             with self.subTest(expected=expected):
