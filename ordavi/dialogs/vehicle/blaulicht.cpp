@@ -175,11 +175,11 @@ void Blaulicht::load()
     for (int k = 0; k < 4; ++k) {
         BlueLight& l = lights_[std::size_t(k)];
         l.load(cvWhole(ctx_, l.cvs().onCv), cvWhole(ctx_, l.cvs().offCv));
-        show(k, true);
+        showLight(k, true);
     }
 }
 
-void Blaulicht::show(int k, bool restartTimer)
+void Blaulicht::showLight(int k, bool restartTimer)
 {
     const BlueLight& l = lights_[std::size_t(k)];
     if (onBox[k]->text() != l.onText())
@@ -206,7 +206,7 @@ void Blaulicht::show(int k, bool restartTimer)
 void Blaulicht::onTextEdited(int k, const QString& text)
 {
     lights_[std::size_t(k)].setOnText(text);
-    show(k);
+    showLight(k);
 }
 
 void Blaulicht::offTextEdited(int k, const QString& text)
@@ -217,32 +217,32 @@ void Blaulicht::offTextEdited(int k, const QString& text)
 void Blaulicht::optionChosen(int k, BlueMode mode)
 {
     lights_[std::size_t(k)].selectMode(mode);
-    show(k);
+    showLight(k);
 }
 
 void Blaulicht::sliderMoved(int k, bool onTime, int position)
 {
     lights_[std::size_t(k)].moveSlider(onTime, position);
-    show(k);
+    showLight(k);
 }
 
 void Blaulicht::timerTick(int k)
 {
     lights_[std::size_t(k)].tick();
-    show(k, true);
+    showLight(k, true);
 }
 
 void Blaulicht::CV_Click(int k)
 {
     BlueLight& l = lights_[std::size_t(k)];
     l.restore(cvWhole(ctx_, l.cvs().onCv), cvWhole(ctx_, l.cvs().offCv));
-    show(k);
+    showLight(k);
 }
 
 void Blaulicht::Fabrik_Click(int k)
 {
     lights_[std::size_t(k)].restoreFactory();
-    show(k);
+    showLight(k);
 }
 
 void Blaulicht::Save_Click(int k)

@@ -62,7 +62,7 @@ class Blaulicht : public QDialog
     void buildLight(int k);
     void load();
     // Puts light k's state into its controls and its timer.
-    void show(int k, bool restartTimer = false);
+    void showLight(int k, bool restartTimer = false);
     void save(const QList<std::pair<int, QString>>& boxes, int successMessage);
 
     Context& ctx_;

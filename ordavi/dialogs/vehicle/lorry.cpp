@@ -53,6 +53,7 @@ void Lorry::buildLayout()
     auto* column1 = new QVBoxLayout(lights1);
     for (QCheckBox* box : {Blinker_links, Blinker_rechts, Fahrlicht, Bremslicht, Licht2, Blaulicht})
         column1->addWidget(box);
+    column1->addStretch();
     auto* lights2 = new QGroupBox(QStringLiteral("Beleuchtung 2"));
     auto* column2 = new QVBoxLayout(lights2);
     for (QCheckBox* box : {Frontblitzer, Licht3, Licht4})
@@ -67,8 +68,12 @@ void Lorry::buildLayout()
     Text1->setFont(bold);
     Text1->setPlainText(QStringLiteral("Achtung!   CV21 =4 \nim Anhänger Decoder\nVor dem ersten Senden\n"
                                        "\"RESET\" am \nTrellis\nbetätigen.\n"));
+    // Room for the six lines of the warning and nothing more.
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("Vor dem ersten Senden")) +
                            24);
+    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 6 + 2 * Text1->frameWidth() +
+                          int(Text1->document()->documentMargin() * 2));
 
     Command2 = new QPushButton(QStringLiteral("Senden"));
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -80,6 +85,7 @@ void Lorry::buildLayout()
     auto* left = new QVBoxLayout;
     left->addWidget(speed);
     left->addWidget(Text1);
+    left->addStretch();
     auto* frames = new QHBoxLayout;
     frames->addLayout(left);
     frames->addWidget(lights1);
