@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 
@@ -217,6 +218,9 @@ TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
     EXPECT_FALSE(window.Timer[2]->isActive());
     EXPECT_FALSE(window.Timer[3]->isActive());
     EXPECT_EQ(window.offSlider[0]->value(), 76);
+    QString typed = QStringLiteral("12a");
+    int at = 3;
+    EXPECT_EQ(window.onBox[0]->validator()->validate(typed, at), QValidator::Invalid) << "digits only";
 
     // The window follows the user: a typed on-time, a chosen mode, a restore.
     window.onTextEdited(3, QStringLiteral("30"));

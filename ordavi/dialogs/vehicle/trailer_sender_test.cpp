@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -102,6 +104,15 @@ TEST_F(TrailerSender, NothingIsSentWhileATransactionHoldsTheLink)
     sendTrailerFrame(ctx, haupt, frame({0x41, 0x80, 0xC0}));
     waitForModule(3);
     EXPECT_EQ(sim.received(), frame({0x41, 0x80, 0xC0}));
+}
+
+TEST_F(TrailerSender, WriteThePortRefusesShowsTheSystemsText)
+{
+    // The other end of the line goes away while the port stays open.
+    sim.stop();
+    ui.answerMessage(Answer::Ok, QString::fromLocal8Bit(std::strerror(EIO)));
+    sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(TrailerSender, PortThatCannotBeOpenedAsksWhetherToGoOn)
