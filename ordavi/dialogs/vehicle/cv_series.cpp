@@ -10,6 +10,8 @@
 
 bool CvSeries::write(int cv, int value)
 {
+    // A dialog writes each CV as it stands, as the write of all CVs without read-back does: the
+    // family's rules for that writer come as writes and pauses.
     const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, QString::number(value), std::nullopt});
     bool written = plan.refusal == WriteRefusal::None;
     for (const WriteStep& step : plan.steps) {
