@@ -29,7 +29,8 @@ Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent)
         text += cap(n);
     Text1->setPlainText(text);
     Text1->setReadOnly(true);
-    Text1->setMinimumSize(440, 110);
+    Text1->setMinimumWidth(440);
+    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 16);
     column->addWidget(Text1);
     Command1 = new QPushButton(cap(584));
     Command1->setObjectName(QStringLiteral("Command1"));
