@@ -62,6 +62,14 @@ Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
     makeFixedToolWindow(*this);
 }
 
+Servo::~Servo()
+{
+    // A command box that loses the focus while the window is torn down must not reach the
+    // model, which is gone by then.
+    for (QLineEdit* box : commandBoxes_)
+        box->blockSignals(true);
+}
+
 void Servo::buildControls()
 {
     Frame1 = named(new QGroupBox, QStringLiteral("Frame1"));

@@ -35,6 +35,7 @@ class Servo : public QDialog
     };
 
     Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
+    ~Servo() override;
 
     // Cancelled only by the cancel command.
     WindowResult result() const { return result_; }
