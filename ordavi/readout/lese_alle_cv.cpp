@@ -20,7 +20,10 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
         haupt.setCaption(c, {});
         haupt.setVisible(c, false);
     }
-    const QByteArray& image = ctx.link.empfangs_puffer;
+    // Kept before the family decoder runs: a battery correction it writes leaves its own reply in
+    // the receive buffer, and the firmware views show the image of this read.
+    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
+    const QByteArray& image = ctx.decoder.bild_kopie;
     takeVersionBytes(ctx, image);
     // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
     // through the receive buffer.
@@ -30,7 +33,6 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
         ctx.link.cv_rueckgelesen[cv].clear();
-    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 

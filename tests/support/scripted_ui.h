@@ -30,8 +30,9 @@ class ScriptedUi : public Ui
     ScriptedUi& answerPrintDialog(bool accept);
     ScriptedUi& onModal(std::function<int(QDialog&)> handler);
 
-    // Every message box text shown so far.
+    // Every message box text shown so far, and the folder every file dialog opened in.
     QStringList messages;
+    QStringList fileFolders;
     QList<MessageBoxRequest> requests;
     bool waitCursor = false;
 
