@@ -2,8 +2,8 @@
 #include "bench/bench_timing.h"
 #include "firmware/stk500_session.h"
 #include "platform/declining_ui.h"
-#include "platform/settings_store.h"
 #include "platform/serial_port.h"
+#include "platform/settings_store.h"
 #include "platform/window_timer.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
@@ -59,7 +59,8 @@ int main(int argc, char** argv)
 
     // 64 frames of 20 bytes out and 8 bytes back, 10 bits each.
     const double limit = 64 * (20 + 8) * 10.0 / baud;
-    std::printf("wall %.4f s, line-rate limit %.4f s, wall/limit %.4f (target <= 1.1)\n", wall, limit, wall / limit);
+    std::printf("wall %.4f s, line-rate limit %.4f s, wall/limit %.4f (target <= 1.1)\n", wall, limit,
+                wall / limit);
     std::printf("cpu %.4f s, cpu/wall %.4f\n", cpu, cpu / wall);
     return 0;
 }

@@ -26,10 +26,12 @@ QStringList listLines(const QListWidget* list)
 
 TEST(DumpLines, EightBytesALineBehindTheirAddress)
 {
-    QByteArray bytes = QByteArray::fromHex("0a1b2c3d4e5f6071" "8293a4b5c6d7e8f9" "00ff");
+    QByteArray bytes = QByteArray::fromHex("0a1b2c3d4e5f6071"
+                                           "8293a4b5c6d7e8f9"
+                                           "00ff");
     EXPECT_EQ(dumpLines(bytes, 0), (QStringList{QStringLiteral("0000  0A 1B 2C 3D 4E 5F 60 71 "),
-                                               QStringLiteral("0008  82 93 A4 B5 C6 D7 E8 F9 "),
-                                               QStringLiteral("0010  00 FF ")}));
+                                                QStringLiteral("0008  82 93 A4 B5 C6 D7 E8 F9 "),
+                                                QStringLiteral("0010  00 FF ")}));
     const QStringList ram = dumpLines(pattern(504), 0x0360);
     ASSERT_EQ(ram.size(), 63);
     EXPECT_EQ(ram.first().left(4), QStringLiteral("0360"));
@@ -69,8 +71,10 @@ TEST_F(HexExport, EepromFolderIsCreatedAndACancelledOrPatternNameWritesNothing)
     ui.answerFile({}).answerMessage(Answer::Ok, "M223");
     ui.answerFile(program(QStringLiteral("EEPROM/*.hex"))).answerMessage(Answer::Ok, "M223");
 
-    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder).isEmpty());
-    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder).isEmpty());
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
 
     EXPECT_EQ(ui.fileFolders, QStringList(2, program(QStringLiteral("EEPROM"))));
     EXPECT_TRUE(QDir(program(QStringLiteral("EEPROM"))).isEmpty());
@@ -98,12 +102,14 @@ TEST_F(HexExport, OverwriteIsAskedAndNoLeavesTheFileAsItWas)
     const QString path = program(QStringLiteral("old.hex"));
     writeBytes(path, "precious");
     ui.answerFile(path).answerMessage(Answer::No, "M1 old.hex M112\r\n\r\nM113");
-    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder).isEmpty());
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
     EXPECT_EQ(fileBytes(path), QByteArray("precious"));
     EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
 
     ui.answerFile(path).answerMessage(Answer::Yes);
-    EXPECT_EQ(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder), path);
+    EXPECT_EQ(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder),
+              path);
     EXPECT_TRUE(fileBytes(path).startsWith(":10000000"));
 }
 
@@ -127,7 +133,8 @@ TEST_F(HexExport, AtmelFolderIsRememberedWithItsSeparatorAndOpenedNextTime)
 TEST_F(HexExport, FileThatCannotBeWrittenIsReported)
 {
     ui.answerFile(program(QStringLiteral("missing/dump.hex"))).answerMessage(Answer::Ok, "M94");
-    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder).isEmpty());
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
     EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("missing"))));
 }
 

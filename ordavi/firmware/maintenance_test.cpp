@@ -50,12 +50,15 @@ TEST(MaintenanceLog, HeaderAndEntriesAsTheViewListsThem)
     } cases[] = {
         {"header and two entries",
          imageWith("AB123401", {"31122405", "01029915"}),
-         {QStringLiteral("AB1234       >> 01"), QStringLiteral("31.12.2024 >> 05"), QStringLiteral("01.02.2099 >> 15")},
+         {QStringLiteral("AB1234       >> 01"), QStringLiteral("31.12.2024 >> 05"),
+          QStringLiteral("01.02.2099 >> 15")},
          false},
         {"no header", imageWith({}, {"31122405"}), {QStringLiteral("31.12.2024 >> 05")}, false},
         {"empty log", imageWith("AB123401", {}), {QStringLiteral("AB1234       >> 01")}, true},
         {"seventeen entries", imageWith({}, seventeen), {}, false},
-        {"other bytes as they are", imageWith({}, {QByteArray("1\xFF\x41x2499", 8)}), {QStringLiteral("1\u00FF.Ax.2024 >> 99")},
+        {"other bytes as they are",
+         imageWith({}, {QByteArray("1\xFF\x41x2499", 8)}),
+         {QStringLiteral("1\u00FF.Ax.2024 >> 99")},
          false},
     };
     for (const auto& c : cases) {
@@ -70,14 +73,22 @@ TEST(MaintenanceLog, HeaderAndEntriesAsTheViewListsThem)
     EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.last(), QStringLiteral("01.01.2026 >> 46"));
 
     // The first empty slot ends the log: what stands after it is not looked at.
-    QByteArray gap = imageWith({}, {"01012401", "02012402", "03012403", "04012404", "05012405", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "06012406"});
+    QByteArray gap = imageWith({}, {"01012401", "02012402", "03012403", "04012404", "05012405",
+                                    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "06012406"});
     EXPECT_EQ(wartungsListe(gap).lines.size(), 5);
 }
 
 TEST(MaintenanceLog, PrintoutIsHeadingThreeBlanksCaptionBlankAndTheLines)
 {
-    EXPECT_EQ(wartungsDruck(QStringLiteral("Truck 7"), QStringLiteral("Entries"), {QStringLiteral("a"), QStringLiteral("b")}),
-              (QStringList{QStringLiteral("Truck 7"), {}, {}, {}, QStringLiteral("Entries"), {}, QStringLiteral("a"),
+    EXPECT_EQ(wartungsDruck(QStringLiteral("Truck 7"), QStringLiteral("Entries"),
+                            {QStringLiteral("a"), QStringLiteral("b")}),
+              (QStringList{QStringLiteral("Truck 7"),
+                           {},
+                           {},
+                           {},
+                           QStringLiteral("Entries"),
+                           {},
+                           QStringLiteral("a"),
                            QStringLiteral("b")}));
     EXPECT_EQ(wartungsDruck(QStringLiteral("T"), QStringLiteral("E"), {}).size(), 6);
 }
@@ -104,7 +115,8 @@ TEST_F(MaintenanceView, ListsTheAreaOfTheImageReadNotTheReceiveBuffer)
     ctx.link.empfangs_puffer = "\x06";
     window.show();
     window.Command2_Click();
-    EXPECT_EQ(listLines(window.List1), (QStringList{QStringLiteral("AB1234       >> 01"), QStringLiteral("31.12.2024 >> 05")}));
+    EXPECT_EQ(listLines(window.List1),
+              (QStringList{QStringLiteral("AB1234       >> 01"), QStringLiteral("31.12.2024 >> 05")}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("C819"));
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C821"));
@@ -172,7 +184,8 @@ class MaintenanceWriter : public LinkTest
     {
         ctx.texts.texte_var[328] = QStringLiteral("    01 Kopfzeile Besitzer");
         ctx.texts.texte_var[341] = QStringLiteral("    15 Reifen gewechselt");
-        writer = std::make_unique<WartungWrite>(ctx, [this] { ++reads; }, [] { return QDate(2024, 12, 31); });
+        writer = std::make_unique<WartungWrite>(
+            ctx, [this] { ++reads; }, [] { return QDate(2024, 12, 31); });
         writer->pauseSeconds = 0;
     }
 
@@ -210,7 +223,8 @@ TEST_F(MaintenanceWriter, DatedEntryGoesAsEwbThenTheDecoderIsReadAgain)
 
     writer->Command1_Click();
 
-    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWB", bytes({0x33, 0x31, 0x31, 0x32, 0x32, 0x34, 0x31, 0x35, 0x93})}));
+    EXPECT_EQ(sim.requests(),
+              (QList<QByteArray>{"%", "EWB", bytes({0x33, 0x31, 0x31, 0x32, 0x32, 0x34, 0x31, 0x35, 0x93})}));
     EXPECT_EQ(reads, 1);
     EXPECT_FALSE(ctx.results.dialog_abgebrochen);
     EXPECT_FALSE(writer->Command1->isVisibleTo(writer.get()));
@@ -218,7 +232,9 @@ TEST_F(MaintenanceWriter, DatedEntryGoesAsEwbThenTheDecoderIsReadAgain)
 
 TEST_F(MaintenanceWriter, HeaderTakesThePasswordAtTheThirdTry)
 {
-    ui.answerInput(QStringLiteral("wrong")).answerInput(QStringLiteral("k47q%dtpl")).answerInput(QStringLiteral("K47q%dtpl"));
+    ui.answerInput(QStringLiteral("wrong"))
+        .answerInput(QStringLiteral("k47q%dtpl"))
+        .answerInput(QStringLiteral("K47q%dtpl"));
     writer->List1_DblClick(1);
     EXPECT_TRUE(writer->Text1->isEnabled());
     EXPECT_TRUE(writer->Text1->text().isEmpty());
@@ -228,7 +244,8 @@ TEST_F(MaintenanceWriter, HeaderTakesThePasswordAtTheThirdTry)
     writer->Command1_Click();
 
     EXPECT_EQ(sim.requests(),
-              (QList<QByteArray>{"%", "EWX", bytes({0x02, 0x28, 0x41, 0x42, 0x43, 0x31, 0x32, 0x33, 0x30, 0x31, 0xE7})}));
+              (QList<QByteArray>{"%", "EWX",
+                                 bytes({0x02, 0x28, 0x41, 0x42, 0x43, 0x31, 0x32, 0x33, 0x30, 0x31, 0xE7})}));
 }
 
 TEST_F(MaintenanceWriter, RefusedPasswordSendsNothingButStillReadsAndCloses)

@@ -110,8 +110,9 @@ TEST_F(Programming, FaultyAnswerStopsAtItsFrameWithOneMessage)
         const char* cause;
         bool carriedOut; // the adapter wrote the frame's bytes before its answer went wrong
     } cases[] = {
-        {Kind::Silence, "M624", false},     {Kind::Short, "M625", true},       {Kind::Long, "M625", true},
-        {Kind::BadStatus, "M625", false},   {Kind::BadChecksum, "M625", true}, {Kind::WrongSequence, "M625", true},
+        {Kind::Silence, "M624", false},    {Kind::Short, "M625", true},
+        {Kind::Long, "M625", true},        {Kind::BadStatus, "M625", false},
+        {Kind::BadChecksum, "M625", true}, {Kind::WrongSequence, "M625", true},
     };
     const QByteArray image = resetImage(256);
     for (const auto& c : cases) {

@@ -91,8 +91,10 @@ TEST_F(MaintenanceOverSimulator, HeaderAndEntryWrittenAreListedAfterTheReadThatF
     }
 
     const QList<QByteArray> requests = sim.requests();
-    EXPECT_TRUE(requests.contains(QByteArray::fromHex("0228414243313233" "3031e7")));
-    EXPECT_TRUE(requests.contains(QByteArray::fromHex("3331313232343135" "93")));
+    EXPECT_TRUE(requests.contains(QByteArray::fromHex("0228414243313233"
+                                                      "3031e7")));
+    EXPECT_TRUE(requests.contains(QByteArray::fromHex("3331313232343135"
+                                                      "93")));
     WartungRead view(ctx, readAll);
     view.Command2_Click();
     ASSERT_EQ(view.List1->count(), 2);

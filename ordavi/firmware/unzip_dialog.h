@@ -30,9 +30,7 @@ class Unzip_Dialog : public QDialog
 
     void OKButton_Click();
     void CancelButton_Click();
-
-  protected:
-    // The close box cancels, like "Abbrechen".
+    // The close box and Esc cancel, like "Abbrechen".
     void reject() override;
 
   private:

@@ -36,8 +36,7 @@ class WartungWrite : public QDialog
     void List1_DblClick(int row);
     void Command1_Click();
     void Command2_Click();
-
-  protected:
+    // "Abbrechen", the close box and Esc; ignored while the decoder is written and read.
     void reject() override;
 
   private:

@@ -24,11 +24,13 @@ TEST_F(Download, CompleteReplyReplacesTheFileNamedByTheLastPathSegment)
 {
     HttpTestServer server(HttpTestServer::reply("200 OK", "new update"));
 
-    const DownloadResult result = downloadFile(server.url(QStringLiteral("files/v2/update.zip")), dir.path(), 2000);
+    const DownloadResult result =
+        downloadFile(server.url(QStringLiteral("files/v2/update.zip")), dir.path(), 2000);
 
     ASSERT_TRUE(result.ok) << qPrintable(result.error);
     EXPECT_EQ(result.path, dir.filePath(QStringLiteral("update.zip")));
-    EXPECT_EQ(folderSnapshot(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "new update"}}));
+    EXPECT_EQ(folderSnapshot(dir.path()),
+              (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "new update"}}));
 }
 
 TEST_F(Download, FolderIsCreatedWhenMissing)
