@@ -49,6 +49,10 @@ Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
     Text1->setReadOnly(true);
     Label1 = new QLabel;
     Label1->setObjectName(QStringLiteral("Label1"));
+    // It opens in the web browser when clicked, so it looks like a link.
+    QFont linkFont = Label1->font();
+    linkFont.setUnderline(true);
+    Label1->setFont(linkFont);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
     cmdOK = new QPushButton;
