@@ -105,7 +105,8 @@ ProgrammingResult Stk500Session::begin()
                                      setParameter(0x94, 0x2A)};
     int sequence = 2;
     for (const QList<int>& parameter : parameters) {
-        if (ProgrammingResult set = send(parameter, sequence++, 9); !set.ok())
+        telegramm_9(ctx_, parameter, sequence);
+        if (ProgrammingResult set = answered(sequence++); !set.ok())
             return set;
     }
     // The adapter takes the new settings when the port is opened again.
@@ -115,31 +116,30 @@ ProgrammingResult Stk500Session::begin()
         return opened;
     if (ProgrammingResult signedOn = signOn(); !signedOn.ok())
         return signedOn;
-    if (ProgrammingResult polarity = send(setParameter(0x9E, 1), 2, 9); !polarity.ok())
+    telegramm_9(ctx_, setParameter(0x9E, 1), 2);
+    if (ProgrammingResult polarity = answered(2); !polarity.ok())
         return polarity;
     // Time-out 200, stabilisation 100, command delay 25, 32 synchronisation loops, no byte delay,
     // poll value 0x53 at index 3, then the programming-enable instruction.
-    const QList<int> enter =
-        frame({kEnterProgmode, 0xC8, 0x64, 0x19, 0x20, 0x00, 0x53, 0x03, 0xAC, 0x53, 0x00, 0x00});
-    if (ProgrammingResult entered = send(enter, 3, 18); !entered.ok())
+    telegramm_18(
+        ctx_, frame({kEnterProgmode, 0xC8, 0x64, 0x19, 0x20, 0x00, 0x53, 0x03, 0xAC, 0x53, 0x00, 0x00}), 3);
+    if (ProgrammingResult entered = answered(3); !entered.ok())
         return entered;
     programming_ = true;
-    return send(frame({kLoadAddress, 0, 0, 0, 0}), 5, 11);
+    // No builder makes frames of eleven bytes.
+    ctx_.link.sende_puffer = stk500Telegram(frame({kLoadAddress, 0, 0, 0, 0}), 5, 11);
+    return answered(5);
 }
 
 ProgrammingResult Stk500Session::programData(const QByteArray& bytes)
 {
     for (int k = 0; k * kBytesPerFrame < bytes.size(); ++k) {
         const int sequence = kFirstDataSequence + k;
-        telegramm_20(
-            ctx_,
-            programEeprom(bytes.mid(k * kBytesPerFrame, kBytesPerFrame).leftJustified(kBytesPerFrame, '\0')),
-            sequence);
-        ProgrammingResult result;
-        const Reply reply = exchange(sequence, kShortAnswer);
-        if (reply != Reply::Complete) {
-            result.outcome =
-                reply == Reply::None ? ProgrammingOutcome::NoAnswer : ProgrammingOutcome::FaultyAnswer;
+        const QByteArray data =
+            bytes.mid(k * kBytesPerFrame, kBytesPerFrame).leftJustified(kBytesPerFrame, '\0');
+        telegramm_20(ctx_, programEeprom(data), sequence);
+        ProgrammingResult result = answered(sequence);
+        if (!result.ok()) {
             result.address = k * kBytesPerFrame;
             return result;
         }
@@ -181,9 +181,8 @@ ProgrammingResult Stk500Session::signOn()
     return result;
 }
 
-ProgrammingResult Stk500Session::send(const QList<int>& vorlage, int sequence, int length)
+ProgrammingResult Stk500Session::answered(int sequence)
 {
-    ctx_.link.sende_puffer = stk500Telegram(vorlage, sequence, length);
     ProgrammingResult result;
     const Reply reply = exchange(sequence, kShortAnswer);
     if (reply != Reply::Complete)

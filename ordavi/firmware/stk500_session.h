@@ -69,7 +69,8 @@ class Stk500Session : public QObject
     // warte_stk_antwort: waits until the answer frame is whole or the reply timer has run out.
     Reply warte_stk_antwort(int expectedLength, int sequence);
     ProgrammingResult signOn();
-    ProgrammingResult send(const QList<int>& vorlage, int sequence, int length);
+    // Sends the frame in sende_puffer and waits for its short answer.
+    ProgrammingResult answered(int sequence);
 
     Context& ctx_;
     SerialPort& port_;
