@@ -208,7 +208,8 @@ TEST_F(Programming, FileIsChosenInUpgradeAndACancelSendsNothing)
 
 TEST_F(Programming, PortThatCannotBeOpenedIsReported)
 {
-    settings.setValue(QStringLiteral("Programmer_Port"), dir.filePath(QStringLiteral("no-such-port")));
+    // The environment names the port before the setting does.
+    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", dir.filePath(QStringLiteral("no-such-port")));
     ui.answerMessage(Answer::Ok, "no-such-port");
     program(hexFile(resetImage(256)));
     EXPECT_TRUE(adapter.received().isEmpty());
