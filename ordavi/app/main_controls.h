@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
-// The controls of the main window that the transactions and the small shared dialogs work on,
-// by their program names. Label3_0 is element 0 of the label group Label3.
+namespace MainControlNames {
+Q_NAMESPACE
+
+// The controls of the main window that the transactions and the small shared dialogs work on.
+// Each is spelled as its program name, which is the object name of its widget, timer or menu
+// item; Label3_0 is element 0 of the label group Label3.
 enum class MainControl
 {
     Start,
@@ -38,6 +43,14 @@ enum class MainControl
     Timer4,
     Hauptform,
 };
+Q_ENUM_NS(MainControl)
+
+} // namespace MainControlNames
+
+using MainControlNames::MainControl;
+
+// The program name of a control.
+QString controlName(MainControl control);
 
 // Mouse pointers of the main window, as the program numbers them.
 namespace MousePointer {

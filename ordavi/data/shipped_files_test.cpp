@@ -1,4 +1,5 @@
-#include "main/description_files.h"
+#include "formats/explanation_file.h"
+#include "formats/standard_list.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
@@ -26,9 +27,10 @@ TEST(ShippedFiles, EveryStandardListReadsCleanly)
         auto table = std::make_unique<CvTable>();
         auto lines = std::make_unique<ListLines>();
         int count = 0;
-        const DescriptionRead read = readStandardListFile(programFile(name), *lines, count, *table);
-        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": "
-                               << read.problem.toStdString();
+        const std::optional<FileProblem> problem =
+            readStandardListFile(programFile(name), *lines, count, *table);
+        EXPECT_FALSE(problem) << name.toStdString() << ":" << problem->line << ": "
+                              << problem->reason.toStdString();
         EXPECT_GT(count, 1) << name.toStdString();
     }
 }
@@ -39,9 +41,9 @@ TEST(ShippedFiles, EveryExplanationFileReadsCleanly)
     ASSERT_GT(names.size(), 50);
     for (const QString& name : names) {
         auto table = std::make_unique<ExplanationTable>();
-        const DescriptionRead read = readExplanationFile(programFile(name), *table);
-        EXPECT_TRUE(read.ok()) << name.toStdString() << ":" << read.line << ": "
-                               << read.problem.toStdString();
+        const std::optional<FileProblem> problem = readExplanationFile(programFile(name), *table);
+        EXPECT_FALSE(problem) << name.toStdString() << ":" << problem->line << ": "
+                              << problem->reason.toStdString();
         EXPECT_FALSE((*table)(1, 0).isEmpty()) << name.toStdString() << " has no first block";
     }
 }

@@ -28,7 +28,8 @@ const QString kDecoders = QStringLiteral("MV04 -> MV08 + MV09, MV10 + XT Modul."
 } // namespace
 
 Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
-    : QDialog(parent), openAddress(&QDesktopServices::openUrl), ctx_(ctx), unzip_(std::move(unzip))
+    : QDialog(parent), openAddress(&QDesktopServices::openUrl), startTool(&startSystemInfo), ctx_(ctx),
+      unzip_(std::move(unzip))
 {
     setObjectName(QStringLiteral("Ueber_uns"));
     picIcon = new QLabel;
@@ -114,7 +115,7 @@ void Ueber_uns::cmdOK_Click()
 
 void Ueber_uns::cmdSysInfo_Click()
 {
-    if (!startSystemInfo(ctx_.settings)) {
+    if (!startTool()) {
         ctx_.texts.meldung = messageText(ctx_, 237);
         ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung);
     }

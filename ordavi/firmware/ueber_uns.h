@@ -37,8 +37,9 @@ class Ueber_uns : public QDialog
     // Returns whether it asked the system to open it.
     bool Label1_Click();
 
-    // How an address is opened; tests record it instead.
+    // How an address is opened and the system-information tool started; tests record them instead.
     std::function<bool(const QUrl&)> openAddress;
+    std::function<bool()> startTool;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -235,9 +235,11 @@ TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)
 
 TEST_F(AboutBox, ButtonsRunTheirCommands)
 {
+    bool toolStarts = false;
+    about->startTool = [&] { return toolStarts; };
     ui.answerMessage(Answer::Ok, "M237");
     about->cmdSysInfo_Click();
-    settings.setValue(QStringLiteral("SysInfo"), QStringLiteral("/bin/true"));
+    toolStarts = true;
     about->cmdSysInfo_Click();
 
     about->Command1_Click();

@@ -113,7 +113,7 @@ void listThresholds(Decoding& d)
     }
     d.add(QStringLiteral(" "));
     if (!withoutVoltage.isEmpty())
-        show(d, withoutVoltage.join(QStringLiteral(", ")) + QStringLiteral(": division by zero") + kBreak +
+        show(d, withoutVoltage.join(QStringLiteral(", ")) + QStringLiteral(": ") + d.text(633) + kBreak +
                     kBreak + d.text(94) + kBreak + kBreak + d.text(100));
 }
 

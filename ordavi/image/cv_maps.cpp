@@ -111,9 +111,10 @@ std::vector<CvMapRow> imageMapFor(int decoderTyp)
 
 int imagePositionOfCv(int decoderTyp, int cv)
 {
-    for (const CvMapRow& row : imageMapFor(decoderTyp))
+    for (const CvMapRow& row : imageMapFor(decoderTyp)) {
         if (row.cv == cv)
             return row.position;
+    }
     return 0;
 }
 

@@ -49,8 +49,8 @@ constexpr CvMapRow kXtCv28{28, 351};
 // cv_karte_xt with the chosen conditional rows in their places, in ascending CV order.
 std::vector<CvMapRow> xtRows(bool withCv23, bool withCv24, bool withCv28);
 
-// Every row a full read of the family reads (decoder_typ 0 to 8, 57, 80, 81), for tools that must
-// agree with the decoders: the test images and the decoder simulator. Empty for an unknown family.
+// Every row a full read of the family reads (decoder_typ 0 to 8, 57, 80, 81): the rows from which
+// an opened list rebuilds its decoder's image. Empty for an unknown family.
 std::vector<CvMapRow> imageMapFor(int decoderTyp);
 
 // The image byte that holds a CV of the family, or 0 when the CV has no byte of its own. Where two

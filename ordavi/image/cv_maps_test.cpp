@@ -1,12 +1,75 @@
 #include "image/cv_maps.h"
 #include "tests/support/image_builder.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 
+// The program's image maps, row by row, against the layouts the simulator keeps: those are typed
+// separately from the decoders' layout tables, so a CV read from a neighbouring byte shows here.
 namespace {
 
+std::vector<layouts::CvRow> asLayoutRows(const std::vector<CvMapRow>& rows)
+{
+    std::vector<layouts::CvRow> result;
+    for (const CvMapRow& row : rows)
+        result.push_back({row.cv, row.position});
+    return result;
+}
+
+std::vector<layouts::CvRow> without(std::vector<layouts::CvRow> rows, std::initializer_list<int> cvs)
+{
+    std::erase_if(rows, [&](const layouts::CvRow& row) {
+        return std::find(cvs.begin(), cvs.end(), row.cv) != cvs.end();
+    });
+    return rows;
+}
+
+::testing::AssertionResult sameRows(const std::vector<layouts::CvRow>& actual,
+                                    const std::vector<layouts::CvRow>& expected)
+{
+    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        if (!(actual[i] == expected[i]))
+            return ::testing::AssertionFailure() << "row " << i << ": CV" << actual[i].cv << " from byte "
+                                                 << actual[i].position << " where CV" << expected[i].cv
+                                                 << " from byte " << expected[i].position << " was expected";
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.size() << " rows where " << expected.size() << " were expected";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CvMaps, BaseMapEveryRowInListOrder)
+{
+    EXPECT_TRUE(sameRows(asLayoutRows(cv_karte_basis()), layouts::baseRows()));
+    EXPECT_EQ(cv_karte_basis().size(), 127u);
+    EXPECT_TRUE(
+        sameRows(asLayoutRows(basisRows(1, 69)),
+                 std::vector<layouts::CvRow>(layouts::baseRows().begin(), layouts::baseRows().begin() + 63)));
+    EXPECT_EQ(kCv99Position, 157);
+}
+
+TEST(CvMaps, ExtensionEveryRowOfTheOneKilobyteImage)
+{
+    std::vector<CvMapRow> extension;
+    for (int cv = 138; cv <= 200; ++cv)
+        extension.push_back({cv, erweiterungPosition(cv)});
+    EXPECT_TRUE(sameRows(asLayoutRows(extension), layouts::extensionRows()));
+    EXPECT_EQ(layouts::extensionRows().size(), 63u);
+}
+
+TEST(CvMaps, XtMapEveryRowAndItsConditionalRows)
+{
+    EXPECT_TRUE(sameRows(asLayoutRows(xtRows(true, true, true)), layouts::xtRows()));
+    EXPECT_TRUE(sameRows(asLayoutRows(xtRows(true, false, false)), without(layouts::xtRows(), {24, 28})));
+    EXPECT_TRUE(sameRows(asLayoutRows(xtRows(true, true, false)), without(layouts::xtRows(), {28})));
+    EXPECT_TRUE(
+        sameRows(asLayoutRows(xtRows(false, false, false)), without(layouts::xtRows(), {23, 24, 28})));
+    EXPECT_TRUE(sameRows(asLayoutRows(cv_karte_xt()), without(layouts::xtRows(), {23, 24, 28})));
+    EXPECT_EQ(layouts::xtRows().size(), 150u);
+}
+
+// The byte of a CV in a family's whole map: the first row that names it.
 int positionIn(const std::vector<CvMapRow>& rows, int cv)
 {
     for (const CvMapRow& row : rows)
@@ -15,72 +78,25 @@ int positionIn(const std::vector<CvMapRow>& rows, int cv)
     return 0;
 }
 
-TEST(CvMaps, BaseMapRowsAtTheirBytes)
+// The whole map of each family, and the image sizes.
+TEST(CvMaps, FamilyMapsAndSizes)
 {
-    const auto& rows = cv_karte_basis();
-    // CV1, 2, 3, 5, 11..69, 70..97, 98, 100..116, 120..137
-    EXPECT_EQ(rows.size(), 4u + 59u + 28u + 1u + 17u + 18u);
-    const std::vector<CvMapRow> samples{{1, 71},    {2, 55},    {3, 339},  {5, 1},    {11, 346}, {12, 347},
-                                        {13, 349},  {14, 350},  {19, 342}, {20, 64},  {23, 60},  {24, 176},
-                                        {27, 178},  {30, 193},  {58, 221}, {59, 178}, {60, 223}, {61, 224},
-                                        {62, 186},  {69, 179},  {70, 1},   {97, 55},  {98, 158}, {100, 160},
-                                        {116, 176}, {120, 321}, {137, 338}};
-    for (const CvMapRow& expected : samples)
-        EXPECT_EQ(positionIn(rows, expected.cv), expected.position) << "CV" << expected.cv;
-    for (int cv : {4, 6, 7, 8, 9, 10, 99, 117, 118, 119})
-        EXPECT_EQ(positionIn(rows, cv), 0) << "CV" << cv;
-    std::set<int> positions;
-    for (const CvMapRow& row : rows)
-        positions.insert(row.position);
-    for (int unread : {61, 222, 348, 157})
-        EXPECT_FALSE(positions.count(unread)) << "byte " << unread;
-    EXPECT_EQ(rows.front().cv, 1);
-    EXPECT_EQ(rows[3].cv, 5);
-    EXPECT_EQ(rows[4].cv, 11);
-}
-
-TEST(CvMaps, XtMapAndItsConditionalRows)
-{
-    EXPECT_EQ(cv_karte_xt().size(), 147u);
-    const std::vector<CvMapRow> samples{{1, 471},  {15, 367}, {18, 343}, {22, 462}, {30, 353}, {31, 355},
-                                        {42, 366}, {43, 369}, {58, 384}, {59, 222}, {60, 385}, {91, 416},
-                                        {92, 420}, {96, 368}, {99, 419}, {100, 1},  {108, 9},  {111, 18},
-                                        {118, 25}, {120, 33}, {135, 48}, {140, 49}, {176, 85}};
-    for (const CvMapRow& expected : samples)
-        EXPECT_EQ(positionIn(cv_karte_xt(), expected.cv), expected.position) << "CV" << expected.cv;
-    for (int cv : {23, 24, 28, 109, 110, 119, 136, 139, 177})
-        EXPECT_EQ(positionIn(cv_karte_xt(), cv), 0) << "CV" << cv;
-
-    const auto all = xtRows(true, true, true);
-    ASSERT_EQ(all.size(), 150u);
-    auto at22 = std::find(all.begin(), all.end(), CvMapRow{22, 462});
-    ASSERT_NE(at22, all.end());
-    EXPECT_EQ(*(at22 + 1), kXtCv23);
-    EXPECT_EQ(*(at22 + 2), kXtCv24);
-    EXPECT_EQ(*(at22 + 3), kXtCv28);
-    EXPECT_EQ((at22 + 4)->cv, 29);
-    EXPECT_EQ(xtRows(false, false, false), cv_karte_xt());
-}
-
-TEST(CvMaps, FamilyMapsForWritesAndSizes)
-{
-    struct Case
+    const struct
     {
-        int typ, cv, position;
-    };
-    const Case cases[] = {
-        {0, 138, 343}, {6, 139, 344}, {57, 180, 345}, {57, 181, 346}, {7, 138, 769},
-        {8, 200, 831}, {7, 161, 792}, {80, 28, 351},  {81, 28, 0},    {81, 24, 464},
-        {0, 180, 0},   {5, 2, 55},    {7, 99, 0},     {99, 1, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(imagePositionOfCv(c.typ, c.cv), c.position) << "family " << c.typ << " CV" << c.cv;
-    EXPECT_EQ(imageSizeFor(7), 1024);
-    EXPECT_EQ(imageSizeFor(8), 1024);
-    EXPECT_EQ(imageSizeFor(0), 512);
-    EXPECT_EQ(imageSizeFor(57), 512);
-    EXPECT_EQ(imageSizeFor(81), 512);
+        int typ;
+        const char* code;
+    } families[] = {{0, "04"},  {1, "15"}, {2, "16"}, {4, "24"},  {5, "25"}, {6, "26"},
+                    {57, "A7"}, {7, "27"}, {8, "28"}, {80, "80"}, {81, "81"}};
+    for (const auto& f : families) {
+        const layouts::Layout layout = layouts::layoutOf(f.code);
+        EXPECT_EQ(imageSizeFor(f.typ), layouts::imageLength(layout)) << "family " << f.code;
+        const std::vector<CvMapRow> rows = imageMapFor(f.typ);
+        for (int cv = 1; cv <= 256; ++cv)
+            EXPECT_EQ(positionIn(rows, cv), layouts::positionOf(layout, cv))
+                << "family " << f.code << " CV" << cv;
+    }
     EXPECT_EQ(imageSizeFor(42), 0);
+    EXPECT_TRUE(imageMapFor(42).empty());
 }
 
 TEST(ImageBuilderTest, PlacesCvsAndIdentification)

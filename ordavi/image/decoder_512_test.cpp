@@ -1,5 +1,6 @@
 #include "image/decoder_512.h"
 #include "image/decoder_fixture.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ struct Decoder512 : DecoderFixture
         ctx.decoder.decoder_sublevel = 3;
         ctx.editor.cv_tabelle(99, 2) = QStringLiteral("old");
     }
-
-    QStringList identityLines(int wert, const QString& signatureLine) const
-    {
-        return {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(wert),
-                QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("MV05-Fw1"),
-                QStringLiteral("Licht   "), QStringLiteral("Bus 12  "), signatureLine};
-    }
 };
 
 TEST_F(Decoder512, Mv05GivesTheWholeListAndTheValues)
@@ -30,25 +24,10 @@ TEST_F(Decoder512, Mv05GivesTheWholeListAndTheValues)
     qputenv("ORDAVI_LOCALE", "de_DE");
     ASSERT_TRUE(fill_list_alt(ctx, view));
 
-    QStringList expected = stepLines(image);
-    expected += mapLines(image, 1, 69);
-    expected += mapLines(image, 70, 97);
-    expected += line(98, image.at(158));
-    expected += QStringLiteral("CV99 = 0,5");
-    expected += mapLines(image, 100, 137);
-    expected += line(138, image.at(343));
-    expected += line(139, image.at(344));
-    expected +=
-        resetLines({QStringLiteral("Standart Fahrstufen Tabelle"), QStringLiteral("Bei einem RESET(CV59),"),
-                    QStringLiteral("wird diese Tabelle"), QStringLiteral("in Fahrstufe 1 - 28 geladen")},
-                   image, 313);
-    expected += identityLines(image.at(59), QStringLiteral("C 15. T419 2021 #17 05"));
-    EXPECT_TRUE(sameLines(view.lines, expected));
-    EXPECT_EQ(view.lines.size(), 193 + 9);
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("mv05"))));
 
-    for (const CvMapRow& row : basisRows(1, 137))
-        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position)))
-            << "CV" << row.cv;
+    for (const layouts::CvRow& row : layouts::baseRows())
+        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("0,5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(138, 2), QString::number(image.at(343)));
     for (int cv : {4, 6, 10, 117, 119, 140})
@@ -82,8 +61,8 @@ TEST_F(Decoder512, OtherSublevelHasNoCv99AndAShortImageStopsAtItsEnd)
     receive(image);
     ASSERT_TRUE(fill_list_alt(ctx, view));
     EXPECT_EQ(view.lines.size(), 192 + 9);
-    EXPECT_EQ(view.lines[28 + 1 + 63 + 28], line(98, image.at(158)));
-    EXPECT_EQ(view.lines[28 + 1 + 63 + 28 + 1], line(100, image.at(160)));
+    EXPECT_EQ(view.lines[28 + 1 + 63 + 28], QStringLiteral("CV98 = %1").arg(image.at(158)));
+    EXPECT_EQ(view.lines[28 + 1 + 63 + 28 + 1], QStringLiteral("CV100 = %1").arg(image.at(160)));
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("old"));
 
     MainListView cut;
@@ -91,7 +70,7 @@ TEST_F(Decoder512, OtherSublevelHasNoCv99AndAShortImageStopsAtItsEnd)
     c.link.empfangs_puffer = image.data().left(349);
     c.editor.cv_tabelle(14, 2).clear();
     EXPECT_FALSE(fill_list_alt(c, cut));
-    EXPECT_EQ(cut.lines.last(), line(13, image.at(349)));
+    EXPECT_EQ(cut.lines.last(), QStringLiteral("CV13 = %1").arg(image.at(349)));
     EXPECT_EQ(c.editor.cv_tabelle(13, 2), QString::number(image.at(349)));
     EXPECT_TRUE(c.editor.cv_tabelle(14, 2).isEmpty());
     EXPECT_FALSE(cut.menus.count(QStringLiteral("mnu_fzg")));
@@ -107,21 +86,7 @@ TEST_F(Decoder512, TrailerDecoderListsItsOwnCvsAndLeavesTheSpeedTable)
     view.cvNummerCount = 139;
     ASSERT_TRUE(fill_list_a7(ctx, view));
 
-    QStringList expected = stepLines(trailer);
-    expected += mapLines(trailer, 1, 69);
-    expected += line(98, trailer.at(158));
-    expected += mapLines(trailer, 100, 137);
-    expected += line(138, trailer.at(343));
-    expected += line(139, trailer.at(344));
-    for (int cv = 140; cv <= 179; ++cv)
-        expected += QStringLiteral("CV%1 = ---").arg(cv);
-    expected += QStringLiteral("CV180 = 0");
-    expected += QStringLiteral("CV181 = 255");
-    expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(trailer.at(59)),
-                 QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("A7      "),
-                 QStringLiteral("        "), QStringLiteral("        "), QStringLiteral("X1234567")};
-    EXPECT_TRUE(sameLines(view.lines, expected));
-    EXPECT_EQ(view.lines.size(), 172 + 9);
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("trailer"))));
     EXPECT_EQ(ctx.editor.cv_tabelle(150, 2), QStringLiteral("0"));
     EXPECT_EQ(ctx.editor.cv_tabelle(181, 2), QStringLiteral("255"));
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(trailer.at(1)));

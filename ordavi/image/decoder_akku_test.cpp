@@ -1,7 +1,5 @@
-#include "image/akku_values.h"
 #include "image/decoder_akku.h"
 #include "image/decoder_fixture.h"
-#include "image/ram_tables.h"
 
 #include <utility>
 #include <vector>
@@ -23,8 +21,8 @@ struct Akku : DecoderFixture
         image.word(929, 500).word(865, 471);                 // 4,30 V and a second reading
         image.cv(162, 3).cv(172, 3).cv(163, 133).cv(164, 4); // battery kind 3
         image.cv(167, 200).cv(174, 10).cv(175, 5).cv(173, 8);
-        image.kennung("MV08-Akk", "", "", "x");
-        for (int i = 0; i < kRamTablesSize; ++i)
+        image.kennung("MV08-Akk", "", "", "x").text(545, "AkkuWartHeader 1");
+        for (int i = 0; i < 225; ++i)
             ramReply += char(i % 200);
         view.cvNummerCount = 139;
     }
@@ -38,42 +36,14 @@ struct Akku : DecoderFixture
         receive(image);
         fill_list_akku(ctx, view, link);
     }
-    QString plain(int cv) const { return line(cv, image.at(cv + 631)); }
+    // A CV above CV162 listed as its own byte.
+    QString plain(int cv) const { return QStringLiteral("CV%1 = %2").arg(cv).arg(image.at(cv + 631)); }
 };
 
 TEST_F(Akku, BatteryVariantGivesTheWholeList)
 {
     decode();
-    QStringList expected{QStringLiteral("T574:")};
-    expected += stepLines(image);
-    expected += mapLines(image, 1, 98);
-    expected += QStringLiteral("CV99 = 71");
-    expected += mapLines(image, 100, 137);
-    for (int cv = 138; cv <= 162; ++cv)
-        expected += plain(cv);
-    expected += {QStringLiteral("CV163 = 128+5 = 133"), QStringLiteral("CV164 = 4"), plain(165), plain(166),
-                 QStringLiteral(" ")};
-    expected += QStringLiteral("CV167 = 3,52 Volt (205)");
-    for (int cv = 168; cv <= 171; ++cv) {
-        const int x = image.at(cv + 631) + 5;
-        expected += QStringLiteral("CV%1 = %2 Volt (%3)").arg(cv).arg(voltageOf(2 * x)->text).arg(x);
-    }
-    expected += QStringLiteral(" ");
-    expected += QStringLiteral("CV172 = 3   || 4,05 Volt (236)");
-    expected += plain(173);
-    expected += {plain(174), plain(175)};
-    expected += resetLines(
-        {QStringLiteral("T303"), QStringLiteral("T304"), QStringLiteral("T305"), QStringLiteral("T306")},
-        image, 57);
-    expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(image.at(59)),
-                 QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("MV08-Akk"),
-                 QStringLiteral("        "), QStringLiteral("        "), QStringLiteral("x       ")};
-    const QByteArray maintenance = image.data().mid(544, 8);
-    expected += QString::fromLatin1(maintenance) + (image.at(553) >= 32 && image.at(553) <= 122
-                                                        ? QString::fromLatin1(image.data().mid(552, 8))
-                                                        : QString());
-    expected += zeige_ram_tabellen(ctx, ramReply);
-    EXPECT_TRUE(sameLines(view.lines, expected));
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("akku"))));
 
     EXPECT_EQ(ctx.editor.cv_tabelle(162, 16), QStringLiteral("250"));
     EXPECT_EQ(ctx.editor.cv_tabelle(172, 16), QStringLiteral("235,5"));
@@ -149,7 +119,7 @@ TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)
 TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
 {
     image.cv(168, 0).cv(174, 0).cv(175, 0);
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV168: division by zero"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV168: T633"));
     decode();
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV168 = --- Volt (0)")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T303")));
@@ -174,8 +144,8 @@ TEST_F(Akku, NewThresholdsAfterTheUserWroteCv162)
     ctx.decoding.cv162_geschrieben = 162;
     ui.answerMessage(Answer::Yes, QStringLiteral("T594"));
     decode();
-    // 4,3 V for kind 3 anchors CV168 (band 42 to 43).
-    const int a = nearestEven((500 - 18) / 2.0);
+    // 4,3 V for kind 3 anchors CV168 (band 42 to 43) at (500 - 18) / 2.
+    const int a = 241;
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T469 = 250")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("T476")));
     EXPECT_TRUE(ctx.decoding.korrektur_anstehend);

@@ -2,7 +2,6 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
-#include "image/cv_maps.h"
 #include "image/decoding.h"
 #include "image/main_list_view.h"
 #include "platform/settings_store.h"
@@ -10,6 +9,7 @@
 #include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,6 +27,21 @@ inline ::testing::AssertionResult sameLines(const QStringList& actual, const QSt
         return ::testing::AssertionFailure()
                << actual.size() << " lines where " << expected.size() << " were expected";
     return ::testing::AssertionSuccess();
+}
+
+// The main list a decoder must build from one of the tests' images, written out line by line in
+// testdata/<name>.lines (Latin-1), so that no expected line comes from the program's own tables.
+inline QStringList goldenLines(const QString& name)
+{
+    QFile file(QStringLiteral(ORDAVI_IMAGE_TESTDATA "/") + name + QStringLiteral(".lines"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+        return {};
+    }
+    QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 // A fresh program state for one decoder run, with message texts that name their number ("T301")
@@ -48,38 +63,4 @@ struct DecoderFixture : ::testing::Test
     }
 
     void receive(const ImageBuilder& image) { ctx.link.empfangs_puffer = image.reply(); }
-
-    // "CVn = " and the byte's value, as the base lines read.
-    static QString line(int cv, int value) { return cvLabel(cv) + QString::number(value); }
-    // The speed-step line of step k.
-    static QString stepLine(int k, int value)
-    {
-        return QStringLiteral("T301") + stepLabel(k) + QString::number(value);
-    }
-    // The lines of a reset table over bytes base - 2k.
-    static QStringList resetLines(const QStringList& headings, const ImageBuilder& image, int base)
-    {
-        QStringList lines{QStringLiteral(" ")};
-        lines += headings;
-        lines += QStringLiteral(" ");
-        for (int k = 28; k >= 1; --k)
-            lines += QStringLiteral("T301 %1 = %2").arg(k).arg(image.at(base - 2 * k));
-        return lines;
-    }
-    // The lines of the base map's rows of CVs first..last.
-    static QStringList mapLines(const ImageBuilder& image, int first, int last)
-    {
-        QStringList lines;
-        for (const CvMapRow& row : basisRows(first, last))
-            lines += line(row.cv, image.at(row.position));
-        return lines;
-    }
-    static QStringList stepLines(const ImageBuilder& image)
-    {
-        QStringList lines;
-        for (int k = 1; k <= 28; ++k)
-            lines += stepLine(k, image.at(57 - 2 * k));
-        lines += QStringLiteral(" ");
-        return lines;
-    }
 };

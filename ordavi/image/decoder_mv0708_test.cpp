@@ -1,5 +1,6 @@
 #include "image/decoder_fixture.h"
 #include "image/decoder_mv0708.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 namespace {
 
@@ -27,54 +28,26 @@ struct Mv0708 : DecoderFixture
         receive(image);
         ASSERT_TRUE(fill_list_mv0708(ctx, view));
     }
-
-    QStringList expectedUpTo(int lastCv) const
-    {
-        QStringList expected{QStringLiteral("T574:")};
-        expected += stepLines(image);
-        for (const CvMapRow& row : basisRows(1, 69))
-            expected += row.cv == 14 ? QStringLiteral("CV14 = Servo 2 Adresse 1000")
-                                     : line(row.cv, image.at(row.position));
-        expected += mapLines(image, 70, 98);
-        expected += QStringLiteral("CV99 = -24");
-        expected += mapLines(image, 100, 137);
-        for (int cv = 138; cv <= lastCv; ++cv)
-            expected += line(cv, image.at(cv + 631));
-        expected += resetLines(
-            {QStringLiteral("T303"), QStringLiteral("T304"), QStringLiteral("T305"), QStringLiteral("T306")},
-            image, 57);
-        expected += {
-            QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(image.at(59)),
-            QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("MV07    "),
-            QStringLiteral("T2      "), QStringLiteral("T3      "), QStringLiteral("J 31. T423 2030 #23 AB")};
-        expected += QStringLiteral("Wartung:Header! ");
-        expected += {QStringLiteral("Sublevel = 4"), QStringLiteral("Firmware = 2"),
-                     QStringLiteral("Wartung = %1").arg(image.at(74)),
-                     QStringLiteral("CV11-CV14 Korrektur 1 = %1").arg(image.at(77)),
-                     QStringLiteral("CV11-CV14 Korrektur 2 = %1 [2022]").arg(image.at(78))};
-        return expected;
-    }
 };
 
 TEST_F(Mv0708, StandardVariantUpToCv200)
 {
     decodeWithBytes();
-    EXPECT_TRUE(sameLines(view.lines, expectedUpTo(200)));
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("mv0708"))));
     EXPECT_EQ(view.cvNummerCount, 200);
     // The servo line shows the address word; the table keeps the CV's own byte.
     EXPECT_EQ(ctx.editor.cv_tabelle(14, 2), QStringLiteral("17"));
     EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QString::number(image.at(347)));
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-24"));
-    for (int cv = 138; cv <= 200; ++cv)
-        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(image.at(cv + 631))) << "CV" << cv;
+    for (const layouts::CvRow& row : layouts::extensionRows())
+        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
     EXPECT_EQ(ctx.decoding.servo2_adresse, 1000);
     EXPECT_EQ(ctx.decoder.variante_cv183, 5);
     EXPECT_EQ(ctx.decoder.variante, 0);
     EXPECT_EQ(view.programmKennung.caption,
               QStringLiteral("| MV07     | T3       | J 31. T423 2030 #23 AB |  Wort und mehr Wort = 5"));
-    const QString summary = view.cvZeile.caption;
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("CV2=%1 CV5=%2 CV24=").arg(image.at(55)).arg(image.at(1))));
-    EXPECT_TRUE(summary.endsWith(QStringLiteral(" CV113=%1").arg(image.at(173))));
+    EXPECT_EQ(view.cvZeile.caption,
+              QStringLiteral("CV2=137 CV5=10 CV24=231 CV25=21 CV27=245 CV28=238 CV69=1 CV100=119 CV113=210"));
     EXPECT_EQ(ctx.decoding.signatur_teil2, QVariant(2030));
     EXPECT_EQ(ctx.decoding.signatur_teil4, QVariant(QStringLiteral("T423")));
 }
@@ -84,12 +57,14 @@ TEST_F(Mv0708, EndsOfTheCvLinesAndTheChooser)
     struct Case
     {
         int firmware, cv56, byte80, variante, sublevel, chooserBefore;
-        int lastCv, chooserAfter;
+        const char* lastCvLine; // byte 831, 815 (the variant byte) or 790
+        int chooserAfter;
     };
     const Case cases[] = {
-        {2, 2, 1, 0, 4, 139, 200, 200}, {2, 5, 1, 0, 4, 139, 184, 184}, {2, 2, 0, 0, 4, 139, 184, 184},
-        {2, 2, 1, 1, 4, 139, 184, 184}, {0, 2, 1, 1, 3, 139, 159, 160}, {0, 2, 1, 1, 2, 139, 159, 182},
-        {0, 2, 1, 0, 2, 139, 159, 159}, {0, 2, 1, 0, 2, 190, 159, 190},
+        {2, 2, 1, 0, 4, 139, "CV200 = 47", 200}, {2, 5, 1, 0, 4, 139, "CV184 = 0", 184},
+        {2, 2, 0, 0, 4, 139, "CV184 = 0", 184},  {2, 2, 1, 1, 4, 139, "CV184 = 1", 184},
+        {0, 2, 1, 1, 3, 139, "CV159 = 11", 160}, {0, 2, 1, 1, 2, 139, "CV159 = 11", 182},
+        {0, 2, 1, 0, 2, 139, "CV159 = 11", 159}, {0, 2, 1, 0, 2, 190, "CV159 = 11", 190},
     };
     for (const Case& c : cases) {
         image.firmware(c.firmware).cv(56, c.cv56).byte80(c.byte80).cv(184, c.variante).sublevel(c.sublevel);
@@ -98,8 +73,7 @@ TEST_F(Mv0708, EndsOfTheCvLinesAndTheChooser)
         decodeWithBytes();
         const int reset = int(view.lines.indexOf(QStringLiteral("T303")));
         ASSERT_GT(reset, 1);
-        EXPECT_EQ(view.lines[reset - 2], line(c.lastCv, image.at(c.lastCv + 631)))
-            << "firmware " << c.firmware;
+        EXPECT_EQ(view.lines[reset - 2], QString::fromLatin1(c.lastCvLine)) << "firmware " << c.firmware;
         EXPECT_EQ(view.cvNummerCount, c.chooserAfter) << "firmware " << c.firmware << " cv56 " << c.cv56;
     }
 }
@@ -140,7 +114,7 @@ TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
     decodeWithBytes();
     EXPECT_EQ(ctx.decoding.servo1_adresse, 65535);
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = Servo 1 Adresse 65535")));
-    EXPECT_TRUE(view.lines.contains(line(14, image.at(350))));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV14 = %1").arg(image.at(350))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("Wartung:Header! ")));
     EXPECT_TRUE(view.lines.last().startsWith(QStringLiteral("CV11-CV14 Korrektur 2")));
 }

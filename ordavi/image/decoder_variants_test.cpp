@@ -24,19 +24,6 @@ struct Variants : DecoderFixture
         ctx.decoder.firmware_nr = firmware;
         receive(image);
     }
-    QStringList identity(const QString& signatureLine) const
-    {
-        return {QStringLiteral(" "),
-                QStringLiteral("T447"),
-                QString::number(image.at(59)),
-                QStringLiteral(" "),
-                QStringLiteral("T448"),
-                QStringLiteral("MV07-F  "),
-                QStringLiteral("T2      "),
-                QStringLiteral("T3      "),
-                signatureLine,
-                QStringLiteral("WartTextHeader  ")};
-    }
 };
 
 TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
@@ -49,26 +36,7 @@ TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
     ctx.editor.cv_tabelle(2, 15) = QString();
     ASSERT_TRUE(fill_list_fw4(ctx, view));
 
-    QStringList expected;
-    const int scaled[29] = {0, 2, 4, 200};
-    for (int k = 1; k <= 28; ++k)
-        expected += QStringLiteral("T412") + stepLabel(k) +
-                    QString::number(k <= 3    ? scaled[k]
-                                    : k == 28 ? 200
-                                              : k);
-    expected += QStringLiteral(" ");
-    for (const CvMapRow& row : basisRows(1, 69))
-        expected += line(row.cv, image.at(row.cv == 2 ? 794 : row.cv == 5 ? 795 : row.position));
-    expected += mapLines(image, 70, 98);
-    expected += QStringLiteral("CV99 = 25.5");
-    expected += mapLines(image, 100, 137);
-    for (int cv = 138; cv <= 171; ++cv)
-        expected += line(cv, image.at(cv + 631));
-    expected +=
-        {QStringLiteral(" "),    QStringLiteral("T452"), QStringLiteral("14"),        QStringLiteral("T454"),
-         QStringLiteral("T455"), QStringLiteral(" "),    QStringLiteral("CV161 = 1"), QStringLiteral(" ")};
-    expected += identity(QStringLiteral("C 15. T418 2018 #12 AB"));
-    EXPECT_TRUE(sameLines(view.lines, expected));
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("fw4"))));
 
     EXPECT_EQ(ctx.decoding.fahrstufen_f5[1], 2);
     EXPECT_EQ(ctx.decoding.fahrstufen_f5[28], 200);
@@ -86,11 +54,22 @@ TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
 
 TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
 {
-    image.byte(795, 255).word(913, 1).word(967, 200);
+    image.byte(795, 255).word(913, 1).word(967, 200).word(959, 300);
     prepare(4);
+    // What a decoder read before left.
+    for (int k : {1, 5}) {
+        ctx.decoding.fahrstufen_f5[k] = 77;
+        ctx.editor.cv_tabelle(98 - k, 2) = QStringLiteral("77");
+    }
     ASSERT_TRUE(fill_list_fw4(ctx, view));
     EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = ---"));
+    EXPECT_EQ(view.lines[4], QStringLiteral("T412  5 = ---"));
     EXPECT_EQ(view.lines[27], QStringLiteral("T412 28 = 255"));
+    for (int k : {1, 5}) {
+        EXPECT_EQ(ctx.decoding.fahrstufen_f5[k], 0) << k;
+        EXPECT_TRUE(ctx.editor.cv_tabelle(98 - k, 2).isEmpty()) << k;
+    }
+    EXPECT_EQ(ctx.decoding.fahrstufen_f5[28], 255);
     // A reference of 0 gives no factor: every step is 0.
     image.byte(795, 0);
     prepare(4);
@@ -105,28 +84,7 @@ TEST_F(Variants, Variant6WithServosAndSublevel4)
     prepare(6);
     ASSERT_TRUE(fill_list_fw6(ctx, view));
 
-    QStringList expected = stepLines(image);
-    for (const CvMapRow& row : basisRows(1, 69))
-        expected += line(row.cv, image.at(row.position)) +
-                    (row.cv == 12 ? QStringLiteral("    A-Servo 1 = 2000") : QString());
-    expected += mapLines(image, 70, 98);
-    expected += QStringLiteral("CV99 = 25.5");
-    expected += mapLines(image, 100, 137);
-    for (int cv = 138; cv <= 161; ++cv)
-        expected += line(cv, image.at(cv + 631));
-    for (int cv = 162; cv <= 179; ++cv)
-        expected += QStringLiteral("CV%1 = --").arg(cv);
-    for (int cv = 180; cv <= 182; ++cv)
-        expected += line(cv, image.at(cv + 631));
-    expected += {QStringLiteral("CV183 = 3"), QStringLiteral("CV184 = 1")};
-    expected += resetLines(
-        {QStringLiteral("T303"), QStringLiteral("T304"), QStringLiteral("T305"), QStringLiteral("T306")},
-        image, 57);
-    expected += identity(QStringLiteral("C 15. T418 2018 #12 AB"));
-    expected += {QStringLiteral("Sublevel = 4"), QStringLiteral("Firmware = 6"),
-                 QStringLiteral("Wartung = %1").arg(image.at(74)),
-                 QStringLiteral("CV11 - CV14 Korrektur = %1").arg(image.at(77))};
-    EXPECT_TRUE(sameLines(view.lines, expected));
+    EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("fw6"))));
     EXPECT_EQ(view.cvNummerCount, 184);
     EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QStringLiteral("0"));
     EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QString::number(image.at(347)));

@@ -26,15 +26,17 @@ struct Xt : DecoderFixture
         return typ == 80 ? xt_modul_80(ctx, view) : xt_modul_81(ctx, view);
     }
 
-    QStringList expectedLines(bool cv23, bool cv24, bool cv28, const QString& signature) const
+    // The golden list holds every row of the module's map; a decoder that leaves a row out lists
+    // the others unchanged.
+    static QStringList expectedLines(bool cv23, bool cv24, bool cv28)
     {
-        QStringList expected;
-        for (const CvMapRow& row : xtRows(cv23, cv24, cv28))
-            expected += line(row.cv, image.at(row.position));
-        expected += {QStringLiteral(" "),        QStringLiteral("T447"),     QString::number(image.at(459)),
-                     QStringLiteral(" "),        QStringLiteral("T448"),     QStringLiteral("XT-Modul"),
-                     QStringLiteral("T2      "), QStringLiteral("T3      "), signature};
-        return expected;
+        QStringList lines = goldenLines(QStringLiteral("xt"));
+        lines.removeIf([&](const QString& line) {
+            return (!cv23 && line.startsWith(QStringLiteral("CV23 = "))) ||
+                   (!cv24 && line.startsWith(QStringLiteral("CV24 = "))) ||
+                   (!cv28 && line.startsWith(QStringLiteral("CV28 = ")));
+        });
+        return lines;
     }
 };
 
@@ -47,25 +49,23 @@ TEST_F(Xt, EverySubVersionOfBothModuleKinds)
         int typ, version, unterversion, firmware;
         bool cv23, cv24, cv28;
         QString caption;
-        QString summaryStart;
+        QString summary;
     };
+    // CV23, CV24, CV39 and CV97 to CV100 of the image; CV24 as decoded, or as the table held it.
+    const QString summary =
+        QStringLiteral("CV23=232  CV24=239  CV39=34  CV97=161  CV98=168  CV99=175  CV100=10");
+    const QString summaryWithoutCv24 =
+        QStringLiteral("CV23=232  CV24=  CV39=34  CV97=161  CV98=168  CV99=175  CV100=10");
     const Case cases[] = {
-        {80,
-         1,
-         0,
-         3,
-         false,
-         false,
-         false,
-         base + QStringLiteral(" | ") + dated + QStringLiteral(" | T599"),
-         {}},
-        {80, 1, 0, 4, false, false, false, base, {}},
+        {80, 1, 0, 3, false, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | T599"),
+         QString()},
+        {80, 1, 0, 4, false, false, false, base, QString()},
         {80, 2, 0, 0, true, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V2"),
-         QStringLiteral("CV23=")},
+         summaryWithoutCv24},
         {80, 3, 43, 0, true, true, true, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V3+"),
-         QStringLiteral("CV23=")},
+         summary},
         {80, 4, 0, 0, true, true, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V4"),
-         QStringLiteral("CV23=")},
+         summary},
         {81, 1, 0, 3, true, false, false, base, QStringLiteral("CV_Zeile")},
         {81, 2, 0, 0, true, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V2"),
          QStringLiteral("CV_Zeile")},
@@ -76,10 +76,10 @@ TEST_F(Xt, EverySubVersionOfBothModuleKinds)
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("kind %1 version %2").arg(c.typ).arg(c.version).toStdString());
         ASSERT_TRUE(decode(c.typ, c.version, c.unterversion, c.firmware));
-        EXPECT_TRUE(sameLines(view.lines, expectedLines(c.cv23, c.cv24, c.cv28, dated)));
+        EXPECT_TRUE(sameLines(view.lines, expectedLines(c.cv23, c.cv24, c.cv28)));
         EXPECT_EQ(view.programmKennung.caption, c.caption);
         EXPECT_TRUE(view.cvZeile.visible);
-        EXPECT_TRUE(view.cvZeile.caption.startsWith(c.summaryStart));
+        EXPECT_EQ(view.cvZeile.caption, c.summary);
         EXPECT_EQ(ctx.decoder.xt_version, c.version);
         EXPECT_EQ(view.cvNummerCount, 190);
         EXPECT_EQ(view.menus[QStringLiteral("mnu_Receiver")].visible, c.typ == 80);

@@ -9,35 +9,58 @@ struct Dispatch : DecoderFixture
     AkkuLink link{[this] { ramRead = true; }, [](int, int) {}};
 };
 
+// A text that only one decoder lists, whatever the image holds.
+const char* const kAlt = "Standart Fahrstufen Tabelle";
+const char* const kTrailer = "CV140 = ---";
+const char* const kMv0708 = " [2022]";
+const char* const kAkku = "   || ";
+const char* const kFw4 = "T412  1 = ";
+const char* const kFw6 = "CV11 - CV14 Korrektur = ";
+const char* const kXt = "-XT";
+
+bool lists(const QStringList& lines, const char* text)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return line.contains(QLatin1String(text)); });
+}
+
 TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
 {
     struct Case
     {
         int typ, firmware, byte62;
-        QString firstLine; // tells the decoders apart
+        const char* decoder;
         bool ram;
     };
     const Case cases[] = {
-        {0, 0, 0, QStringLiteral("T301  1 = 0"), false}, {57, 0, 0, QStringLiteral("T301  1 = 0"), false},
-        {7, 0, 0, QStringLiteral("T574:"), false},       {7, 2, 32, QStringLiteral("T574:"), true},
-        {8, 5, 0, QStringLiteral("T574:"), true},        {8, 4, 0, QStringLiteral("T412  1 = 0"), false},
-        {7, 6, 0, QStringLiteral("T301  1 = 0"), false}, {80, 0, 0, QStringLiteral("CV1  = 0"), false},
+        {0, 0, 0, kAlt, false},    {6, 3, 0, kAlt, false},    {57, 0, 0, kTrailer, false},
+        {7, 0, 0, kMv0708, false}, {8, 3, 0, kMv0708, false}, {7, 7, 0, kMv0708, false},
+        {7, 2, 32, kAkku, true},   {8, 5, 0, kAkku, true},    {7, 8, 0, kAkku, true},
+        {8, 4, 0, kFw4, false},    {7, 6, 0, kFw6, false},    {80, 0, 0, kXt, false},
+        {81, 0, 0, kXt, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.firmware));
         ImageBuilder image(c.typ);
         if (c.ram)
             image.fillPattern(); // readings that need no warning
         image.kennung("A", "B", "C", "D");
-        if (c.typ != 80)
+        if (c.typ < 80)
             image.firmware(c.firmware).byte(62, c.byte62);
+        else
+            image.byte(479, c.firmware);
         receive(image);
         ctx.decoder.decoder_typ = c.typ;
         view = MainListView{};
         ramRead = false;
-        EXPECT_TRUE(dekodiere_bild(ctx, view, link)) << c.typ << "/" << c.firmware;
-        ASSERT_FALSE(view.lines.isEmpty());
-        EXPECT_EQ(view.lines.first(), c.firstLine) << c.typ << "/" << c.firmware;
-        EXPECT_EQ(ramRead, c.ram) << c.typ << "/" << c.firmware;
+        EXPECT_TRUE(dekodiere_bild(ctx, view, link));
+        for (const char* other : {kAlt, kTrailer, kMv0708, kAkku, kFw4, kFw6, kXt})
+            EXPECT_EQ(lists(view.lines, other), other == c.decoder) << other;
+        EXPECT_EQ(ramRead, c.ram);
+        EXPECT_EQ(view.menus.count(QStringLiteral("mnu_RAM")), c.typ < 80 && c.firmware == 7 ? 1u : 0u);
+        if (c.typ >= 80) {
+            EXPECT_EQ(view.menus[QStringLiteral("mnu_Receiver")].visible, c.typ == 80);
+        }
         EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
     }
     ImageBuilder unknown(7);

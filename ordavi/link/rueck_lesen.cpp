@@ -64,7 +64,10 @@ void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     for (int i = 1; i <= 1030; ++i)
         ctx.decoder.speicher_bild[i] = 0;
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx)) {
+        restoreWriteAll(ctx, haupt, color);
+        return;
+    }
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 
@@ -84,7 +87,7 @@ void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     image_zu_cv_werte(ctx);
 
     if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {
-        ctx.texts.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 96);
+        ctx.texts.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 632);
         ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
         // No: another decoder than the one read is connected; nothing may be written to it.
         if (ctx.texts.antwort != Answer::Yes)

@@ -106,12 +106,12 @@ TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
 {
     sim.setFamily("16");
     sim.setImage(image.data());
-    ui.answerMessage(Answer::No, "M95\r\nM96");
+    ui.answerMessage(Answer::No, "M95\r\nM632");
     decoder_rueck_lesen(ctx, haupt);
     EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.link.kennung_vorher, "15");
 
-    ui.answerMessage(Answer::Yes, "M95\r\nM96");
+    ui.answerMessage(Answer::Yes, "M95\r\nM632");
     decoder_rueck_lesen(ctx, haupt);
     EXPECT_TRUE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.link.kennung_vorher, "16");

@@ -34,13 +34,19 @@ QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
            captionText(ctx, first + 1);
 }
 
-// After a failure before the data frame: the write-all button keeps its progress caption.
-void earlyReset(Context& ctx, MainControls& haupt, int cv)
+// After a failure before the data frame. The write-all button drops its progress caption: nothing
+// is being written any more.
+void earlyReset(Context& ctx, MainControls& haupt, const QString& singleCaption)
 {
-    haupt.setCaption(MainControl::Einzelne_speichern,
-                     singleWriteCaption(ctx, cv, ctx.decoder.decoder_typ >= 80));
+    haupt.setCaption(MainControl::Einzelne_speichern, singleCaption);
+    haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
     haupt.setEnabled(MainControl::Start, true);
     haupt.setEnabled(MainControl::Alle_speichern, true);
+}
+
+void earlyReset(Context& ctx, MainControls& haupt, int cv)
+{
+    earlyReset(ctx, haupt, singleWriteCaption(ctx, cv, ctx.decoder.decoder_typ >= 80));
 }
 
 void lateReset(Context& ctx, MainControls& haupt)
@@ -127,7 +133,10 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     haupt.setEnabled(MainControl::Start, false);
     haupt.setEnabled(MainControl::Alle_speichern, false);
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx)) {
+        earlyReset(ctx, haupt, cv);
+        return false;
+    }
     ctx.link.empfangs_puffer = flushInput(ctx);
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
@@ -138,9 +147,7 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
     if (!family) {
         reportUnknownDevice(ctx, haupt);
-        haupt.setCaption(MainControl::Einzelne_speichern, singleWriteCaption(ctx, cv, false));
-        haupt.setEnabled(MainControl::Start, true);
-        haupt.setEnabled(MainControl::Alle_speichern, true);
+        earlyReset(ctx, haupt, singleWriteCaption(ctx, cv, false));
         return false;
     }
     ctx.decoder.decoder_typ = *family;
@@ -157,7 +164,6 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
 
-    ctx.link.empfangs_puffer = flushInput(ctx);
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);

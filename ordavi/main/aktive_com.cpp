@@ -7,7 +7,6 @@
 #include "platform/serial_port.h"
 #include "platform/ui.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -80,9 +79,10 @@ bool Aktive_COM::canOpen(int port, const QString& device) const
 void Aktive_COM::Command1_Click()
 {
     const QString available = QStringLiteral("verfügbar");
-    const int ports = std::min(haupt_.COM->count(), Hauptform::highestPort);
+    const QStringList devices = haupt_.portDevices();
+    const int ports = std::min(int(devices.size()), Hauptform::highestPort);
     for (int port = 1; port <= ports; ++port) {
-        const QString device = haupt_.COM->itemData(port - 1).toString();
+        const QString device = devices[port - 1];
         if (canOpen(port, device)) {
             List1->addItem(portLine(port, available, device));
         } else if (port == ctx_.link.com_nummer) {
@@ -110,7 +110,7 @@ void Aktive_COM::List1_Click()
 
 void Aktive_COM::Command3_Click()
 {
-    if (Selected_COM < 1 || Selected_COM > haupt_.COM->count()) {
+    if (Selected_COM < 1 || Selected_COM > int(haupt_.portDevices().size())) {
         ctx_.texts.meldung = messageText(ctx_, 244);
         ctx_.ui.message(ctx_.texts.meldung);
         return;
@@ -118,6 +118,6 @@ void Aktive_COM::Command3_Click()
     haupt_.selectComIndex(Selected_COM - 1);
     if (ctx_.link.MSComm1.isOpen())
         ctx_.link.MSComm1.close();
-    haupt_.List1->clear();
+    haupt_.controls().clearList();
     accept();
 }

@@ -22,9 +22,9 @@ class AktiveComTest : public HauptformTest
     // The chooser offers these devices as ports 1, 2, ...
     void offer(const QStringList& devices)
     {
-        window.COM->clear();
+        widgets.COM->clear();
         for (int i = 0; i < int(devices.size()); ++i)
-            window.COM->addItem(QStringLiteral("COM%1").arg(i + 1), devices[i]);
+            widgets.COM->addItem(QStringLiteral("COM%1").arg(i + 1), devices[i]);
     }
 
     QStringList lines(const Aktive_COM& scan) const
@@ -99,11 +99,11 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
     scan.Command3_Click();
 
     EXPECT_EQ(scan.result(), QDialog::Accepted);
-    EXPECT_EQ(window.COM->currentIndex(), 11);
+    EXPECT_EQ(widgets.COM->currentIndex(), 11);
     EXPECT_EQ(ctx.link.com_nummer, 12);
     EXPECT_EQ(ctx.link.com_geraet, sim.devicePath());
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
-    EXPECT_EQ(window.List1->count(), 0);
+    EXPECT_EQ(widgets.List1->count(), 0);
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("12"));
 }
 
@@ -122,9 +122,9 @@ TEST_F(AktiveComTest, TakingOverWithoutAChosenLineAsksForOne)
 
 TEST_F(AktiveComTest, MenuOpensTheScanWhichHidesTheIdentityLines)
 {
-    window.Programm_Kennung->setText(QStringLiteral("MV05"));
-    window.Programm_Kennung->setVisible(true);
-    window.CV_Zeile->setVisible(true);
+    widgets.Programm_Kennung->setText(QStringLiteral("MV05"));
+    widgets.Programm_Kennung->setVisible(true);
+    widgets.CV_Zeile->setVisible(true);
     bool shown = false;
     ui.onModal([&](QDialog& dialog) {
         shown = qobject_cast<Aktive_COM*>(&dialog) != nullptr;
@@ -132,10 +132,10 @@ TEST_F(AktiveComTest, MenuOpensTheScanWhichHidesTheIdentityLines)
     });
     window.runMenuCommand(QStringLiteral("mnu_com"));
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(window.Programm_Kennung->text().isEmpty());
-    EXPECT_FALSE(window.Programm_Kennung->isVisibleTo(&window));
-    EXPECT_EQ(window.CV_Zeile->text(), QStringLiteral("CV_Zeile"));
-    EXPECT_FALSE(window.CV_Zeile->isVisibleTo(&window));
+    EXPECT_TRUE(widgets.Programm_Kennung->text().isEmpty());
+    EXPECT_FALSE(widgets.Programm_Kennung->isVisibleTo(&window));
+    EXPECT_EQ(widgets.CV_Zeile->text(), QStringLiteral("CV_Zeile"));
+    EXPECT_FALSE(widgets.CV_Zeile->isVisibleTo(&window));
 }
 
 TEST_F(AktiveComTest, PortChoiceWaitsForTheRunningTransaction)
@@ -145,7 +145,7 @@ TEST_F(AktiveComTest, PortChoiceWaitsForTheRunningTransaction)
     ASSERT_TRUE(ctx.link.MSComm1.open());
     ctx.link.link_belegt = true;
     window.selectComIndex(1);
-    EXPECT_EQ(window.COM->currentIndex(), 0);
+    EXPECT_EQ(widgets.COM->currentIndex(), 0);
     EXPECT_EQ(ctx.link.com_nummer, 1);
     EXPECT_TRUE(ctx.link.MSComm1.isOpen());
     ctx.link.link_belegt = false;
@@ -160,9 +160,9 @@ TEST_F(AktiveComTest, CtrlXInThePortChooserAsksForTheSplashWindow)
         requested << QStringLiteral("frmSplash");
         return WindowResult{};
     });
-    press(window.COM, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
+    press(widgets.COM, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
     EXPECT_EQ(requested, QStringList{QStringLiteral("frmSplash")});
-    EXPECT_EQ(window.COM->currentIndex(), 1);
+    EXPECT_EQ(widgets.COM->currentIndex(), 1);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "main/confirmation_list.h"
 
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/cv_spans.h"
-#include "main/number_text.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -54,12 +54,11 @@ Row decisionRow(const Context& ctx)
 
 struct Words
 {
-    QString notUsed;
     QString oldValue;
     QString newValue;
 };
 
-const Words kGerman{QStringLiteral("Nicht verwendet"), QStringLiteral(" Alt = "), QStringLiteral(" Neu = ")};
+const Words kGerman{QStringLiteral(" Alt = "), QStringLiteral(" Neu = ")};
 
 std::optional<Words> languageWords(int sprach_index)
 {
@@ -67,17 +66,29 @@ std::optional<Words> languageWords(int sprach_index)
     case 1:
         return kGerman;
     case 2:
-        return Words{QStringLiteral("Niet gebruikt"), QStringLiteral(" Oud   = "),
-                     QStringLiteral(" Nieuw = ")};
+        return Words{QStringLiteral(" Oud   = "), QStringLiteral(" Nieuw = ")};
     case 3:
-        return Words{QStringLiteral("Not used"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
     case 4:
-        return Words{QStringLiteral("no utilizado"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
     case 5:
-        return Words{QStringLiteral("non utilisé"), QStringLiteral(" Old = "), QStringLiteral(" New = ")};
+        return Words{QStringLiteral(" Old = "), QStringLiteral(" New = ")};
     default:
         return std::nullopt;
     }
+}
+
+// A CV without function says so in the first line of its explanation, in the language of the
+// explanation file; the explanation files follow the user's language, so every language's
+// wording counts.
+bool describedAsUnused(const QString& heading)
+{
+    static const QStringList words = {QStringLiteral("Nicht verwendet"), QStringLiteral("Niet gebruikt"),
+                                      QStringLiteral("Not used"), QStringLiteral("no utilizado"),
+                                      QStringLiteral("non utilisé")};
+    for (const QString& word : words) {
+        if (heading.contains(word))
+            return true;
+    }
+    return false;
 }
 
 QString lineText(int cv, const Words& words, const QString& old, const QString& value)
@@ -112,13 +123,12 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         if (!userWords)
             continue;
         const QString& readBack = ctx.link.cv_rueckgelesen[cv];
-        const QString& heading = ctx.editor.erklaerungen(cv, 1);
+        if (describedAsUnused(ctx.editor.erklaerungen(cv, 1)))
+            continue;
         if (readBack != current) {
-            if (!heading.contains(userWords->notUsed)) {
-                lines.append({cv, lineText(cv, *userWords, readBack, current)});
-                ctx.editor.abfrage_spalte[cv] = 2;
-            }
-        } else if (!pending.isEmpty() && pending != readBack && !heading.contains(kGerman.notUsed)) {
+            lines.append({cv, lineText(cv, *userWords, readBack, current)});
+            ctx.editor.abfrage_spalte[cv] = 2;
+        } else if (!pending.isEmpty() && pending != readBack) {
             lines.append({cv, lineText(cv, kGerman, readBack, pending)});
             ctx.editor.abfrage_spalte[cv] = 15;
         }

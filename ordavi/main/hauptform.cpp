@@ -4,9 +4,9 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
+#include "formats/number_text.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "platform/ui.h"
 #include "platform/window_timer.h"
 #include "texts/main_menu.h"
@@ -23,14 +23,16 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
-template <typename T> T* named(T* widget, const char* name)
+// Every control carries its program name, by which other windows and the core find it.
+template <typename T> T* named(T* control, const char* name)
 {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+    control->setObjectName(QLatin1String(name));
+    return control;
 }
 
 QLabel* label(const char* name, const QString& text)
@@ -50,9 +52,9 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     installMainMenu(ctx_, *this);
 
-    Timer2 = new WindowTimer(750, this);
-    Timer3 = new WindowTimer(100, this);
-    Timer4 = new WindowTimer(200, this);
+    Timer2 = named(new WindowTimer(750, this), "Timer2");
+    Timer3 = named(new WindowTimer(100, this), "Timer3");
+    Timer4 = named(new WindowTimer(200, this), "Timer4");
     connect(Timer2, &WindowTimer::tick, this, &Hauptform::Timer2_Tick);
     connect(Timer3, &WindowTimer::tick, this, [this] { services_.lese_alle_cv(); });
     connect(Timer4, &WindowTimer::tick, this, &Hauptform::Timer4_Tick);
@@ -106,6 +108,9 @@ QWidget* Hauptform::buildEditor()
 
     CV_Wert = named(new QLineEdit, "CV_Wert");
     CV_Wert->installEventFilter(this);
+    // Pasted text gets in only when it is digits, as typed text does.
+    CV_Wert->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CV_Wert));
     connect(CV_Wert, &QLineEdit::textChanged, this, [this] { CV_Wert_Change(); });
     Enter_Taste = named(new QPushButton(QStringLiteral("\u21B5")), "Enter_Taste");
     Enter_Taste->setVisible(false);
@@ -225,6 +230,14 @@ QWidget* Hauptform::buildButtons()
 
 bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+X typed in the port chooser is the splash's key there, not the shortcut of "Beenden".
+    if (event->type() == QEvent::ShortcutOverride && watched == COM) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == CV_Wert)

@@ -19,10 +19,11 @@ class QPushButton;
 class WindowRegistry;
 class WindowTimer;
 struct Context;
+struct WriteStep;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
-// the right, the menu bar above. Other windows and the transactions work on its controls, which
-// carry the program's names.
+// the right, the menu bar above. Other windows and the transactions work on its controls through
+// MainControls, which finds them by the program names they carry as object names.
 class Hauptform : public QMainWindow, private ValueCheckHost
 {
     Q_OBJECT
@@ -34,7 +35,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // The start-up: settings, language, default description files, the CV chooser.
     void startUp();
 
-    // The controls as the transactions and shared dialogs work on them (also ctx.hauptform).
+    // The controls as the transactions and shared dialogs work on them.
     MainControls& controls();
 
     // --- Procedures other windows call
@@ -48,6 +49,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Selects port entry `index` and runs the port choice.
     void selectComIndex(int index);
     void List1_DblClick();
+    // The device of each entry of the port chooser, port 1 first.
+    QStringList portDevices() const;
     // Runs the menu command of the menu item named `name` ("mnu_clear", ...) through the
     // window registry, where the main window's own commands are registered too.
     void runMenuCommand(const QString& name);
@@ -70,7 +73,20 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     int Group = 0;
     int Subadress = 0;
 
-    // --- Controls, by their program names
+  signals:
+    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
+    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
+    // with its follow-up (the read unless abbruch says cancelled) once it returns.
+    void commandRequested(const QString& name);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // --- Controls, by their program names. Other windows and the core reach them through
+    // controls(), tests by their object names.
     QListWidget* List1 = nullptr;
     QComboBox* CV_Nummer = nullptr;
     QLineEdit* CV_Wert = nullptr;
@@ -109,12 +125,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     WindowTimer* Timer3 = nullptr;
     WindowTimer* Timer4 = nullptr;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-  private:
     // Layout
     QWidget* buildEditor();
     QWidget* buildBitBoxes();
@@ -143,13 +153,20 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // Writing
     void writeAllDirect();
-    void writeAllConfirmed();
+    // False when the user cancelled the confirmation list.
+    bool writeAllConfirmed();
     void writeBatch();
     void finishWriteAll(const QList<int>& failed, bool anyWritten);
     void showMismatch();
     void turnoutCheck(bool batch, int newCv40, int newCv41);
-    bool writeAddressPair(int n);
+    // Runs the steps of a write plan; true when every write reached the decoder. The positions
+    // are those a running batch has written (for its turnout check).
+    bool runWriteSteps(const QList<WriteStep>& steps, int newCv40 = 0, int newCv41 = 0);
     bool writeOne(int cv, int value);
+    // A CV whose main-list line shows "--" is not written (the list's line is selected).
+    bool listRefusesWrite(int n);
+    // Reads all CVs after writing; the pending values keep their marks in the main list.
+    void readAll();
     void mnu_reset();
     void writeAnyCv();
 

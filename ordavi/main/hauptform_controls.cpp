@@ -11,29 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
-QString menuName(MainControl control)
-{
-    switch (control) {
-    case MainControl::mnu_fahrstufen:
-        return QStringLiteral("mnu_fahrstufen");
-    case MainControl::mnu_standart:
-        return QStringLiteral("mnu_standart");
-    case MainControl::mnu_reset:
-        return QStringLiteral("mnu_reset");
-    case MainControl::mnu_fzg:
-        return QStringLiteral("mnu_fzg");
-    case MainControl::mnu_save:
-        return QStringLiteral("mnu_save");
-    case MainControl::mnu_save_as:
-        return QStringLiteral("mnu_save_as");
-    default:
-        return {};
-    }
-}
 // An identity field of a decoder that never had one set holds bytes 0: a label shows nothing for
 // them rather than boxes.
 QString withoutControlCharacters(QString text)
@@ -41,62 +23,44 @@ QString withoutControlCharacters(QString text)
     text.removeIf([](QChar c) { return c.unicode() < 0x20; });
     return text;
 }
+
+// The object of that name among the main window's own. The search does not enter the windows
+// that have the main window as their parent, whose controls may carry the same names. A menu
+// item that opens a submenu shares its name with that QMenu: the item is the menu's action.
+QObject* ownObject(const QObject& parent, const QString& name)
+{
+    const QObjectList& children = parent.children();
+    for (QObject* child : children) {
+        if (child->objectName() == name) {
+            auto* menu = qobject_cast<QMenu*>(child);
+            return menu ? menu->menuAction() : child;
+        }
+    }
+    for (QObject* child : children) {
+        const auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
+            continue;
+        if (QObject* found = ownObject(*child, name))
+            return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 QObject* HauptformControls::find(MainControl control) const
 {
-    switch (control) {
-    case MainControl::Start:
-        return form_.Start;
-    case MainControl::Alle_speichern:
-        return form_.Alle_speichern;
-    case MainControl::Einzelne_speichern:
-        return form_.Einzelne_speichern;
-    case MainControl::CV_Nummer:
-        return form_.CV_Nummer;
-    case MainControl::CV_Wert:
-        return form_.CV_Wert;
-    case MainControl::CV_Fabrik:
-        return form_.CV_Fabrik;
-    case MainControl::Grenzwert:
-        return form_.Grenzwert;
-    case MainControl::Programm_Kennung:
-        return form_.Programm_Kennung;
-    case MainControl::CV_Zeile:
-        return form_.CV_Zeile;
-    case MainControl::Servo_Addr:
-        return form_.Servo_Addr;
-    case MainControl::Label8:
-        return form_.Label8;
-    case MainControl::Label2:
-        return form_.Label2;
-    case MainControl::Label3_0:
-        return form_.Label3[0];
-    case MainControl::Enter_Taste:
-        return form_.Enter_Taste;
-    case MainControl::Bezeichnung:
-        return form_.Bezeichnung;
-    case MainControl::Zusatz_Text:
-        return form_.Zusatz_Text;
-    case MainControl::DCC1:
-        return form_.DCC1;
-    case MainControl::DCC2:
-        return form_.DCC2;
-    case MainControl::Label4_1:
-        return form_.Label4[1];
-    case MainControl::Timer2:
-        return form_.Timer2;
-    case MainControl::Timer3:
-        return form_.Timer3;
-    case MainControl::Timer4:
-        return form_.Timer4;
-    case MainControl::Hauptform:
-        return &form_;
-    default: {
-        const QString name = menuName(control);
-        return name.isEmpty() ? nullptr : menuEntry(form_, name);
-    }
-    }
+    const QString name = controlName(control);
+    return name == form_.objectName() ? &form_ : ownObject(form_, name);
+}
+
+QListWidget* HauptformControls::list() const
+{
+    return qobject_cast<QListWidget*>(ownObject(form_, QStringLiteral("List1")));
+}
+
+QComboBox* HauptformControls::cvChooser() const
+{
+    return qobject_cast<QComboBox*>(find(MainControl::CV_Nummer));
 }
 
 void HauptformControls::setCaption(MainControl control, const QString& text)
@@ -203,45 +167,45 @@ void HauptformControls::setMousePointer(int pointer)
 
 void HauptformControls::clearList()
 {
-    form_.List1->clear();
+    list()->clear();
 }
 
 int HauptformControls::listCount() const
 {
-    return form_.List1->count();
+    return list()->count();
 }
 
 QString HauptformControls::listItem(int index) const
 {
-    const QListWidgetItem* item = form_.List1->item(index);
+    const QListWidgetItem* item = list()->item(index);
     return item ? item->text() : QString();
 }
 
 void HauptformControls::setListIndex(int index)
 {
-    form_.List1->setCurrentRow(index);
+    list()->setCurrentRow(index);
 }
 
 void HauptformControls::addListItem(const QString& text)
 {
-    form_.List1->addItem(text);
+    list()->addItem(text);
 }
 
 int HauptformControls::cvNummerCount() const
 {
-    return form_.CV_Nummer->count();
+    return cvChooser()->count();
 }
 
 void HauptformControls::setCvNummerCount(int count)
 {
-    form_.CV_Nummer->clear();
+    cvChooser()->clear();
     for (int cv = 1; cv <= count; ++cv)
-        form_.CV_Nummer->addItem(QString::number(cv));
+        cvChooser()->addItem(QString::number(cv));
 }
 
 int HauptformControls::cvNummerIndex() const
 {
-    return form_.CV_Nummer->currentIndex();
+    return cvChooser()->currentIndex();
 }
 
 void HauptformControls::selectCvNummer(int index)

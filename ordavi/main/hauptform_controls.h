@@ -5,6 +5,8 @@
 #include <QMap>
 
 class Hauptform;
+class QComboBox;
+class QListWidget;
 class QObject;
 class Ui;
 
@@ -46,6 +48,8 @@ class HauptformControls : public MainControls
   private:
     // The widget, timer or menu item; none for a menu item the menu bar does not hold.
     QObject* find(MainControl control) const;
+    QListWidget* list() const;
+    QComboBox* cvChooser() const;
 
     Hauptform& form_;
     Ui& ui_;

@@ -1,6 +1,6 @@
-#include "image/cv_maps.h"
 #include "main/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,6 +55,7 @@ const std::vector<std::pair<int, int>> kBaseCvs{{1, 17},  {3, 230},   {29, 38}, 
 // speed steps (not the trailer decoder, and variant 4 keeps its scaled table there).
 const std::vector<std::pair<int, int>> kVehicleCvs = plus(kBaseCvs, {{80, 45}});
 const CvValues kCv99{{99, "26"}};
+constexpr int kCv99Byte = 157;
 
 // MV04 to MV06 in both identifications each, with the list versions their lists are read for.
 void add512Families(std::vector<DecoderCase>& cases)
@@ -73,12 +74,12 @@ void add512Families(std::vector<DecoderCase>& cases)
                                     .sublevel(3)
                                     .firmware(f.firmware)
                                     .listenVersion(f.listVersion)
-                                    .byte(kCv99Position, 100),
+                                    .byte(kCv99Byte, 100),
                                 plus(kVehicleCvs, {{138, 97}, {139, 98}}), kCv99));
     // The trailer decoder lists no second speed table (no "CV80 = " line) and takes CV181 from the
     // byte of CV11.
     cases.push_back(decoder("family_A7", "A7",
-                            ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Position, 100),
+                            ImageBuilder(57).sublevel(3).listenVersion(1).byte(kCv99Byte, 100),
                             plus(kBaseCvs, {{139, 98}, {180, 111}, {181, 222}}), {{99, "26"}, {11, "222"}}));
 }
 
@@ -89,8 +90,8 @@ void addMv0708(std::vector<DecoderCase>& cases)
         const QByteArray code = QByteArray::number(20 + typ);
         const std::string name = "MV0" + std::to_string(typ) + "_";
         auto image = [typ](int firmware, int sublevel = 3) {
-            return ImageBuilder(typ).sublevel(sublevel).firmware(firmware).listenVersion(1).byte(
-                kCv99Position, 100);
+            return ImageBuilder(typ).sublevel(sublevel).firmware(firmware).listenVersion(1).byte(kCv99Byte,
+                                                                                                 100);
         };
         // The MV07 has no explanation files of its own for firmware 5 and 6: the read says so and
         // goes on with the family's nearest files.
@@ -183,11 +184,11 @@ QString cvLine(int cv, const QString& value)
         .arg(value);
 }
 
-QStringList listLines(const Hauptform& window)
+QStringList listLines(const HauptformWidgets& widgets)
 {
     QStringList lines;
-    for (int i = 0; i < window.List1->count(); ++i)
-        lines << window.List1->item(i)->text();
+    for (int i = 0; i < widgets.List1->count(); ++i)
+        lines << widgets.List1->item(i)->text();
     return lines;
 }
 
@@ -207,7 +208,7 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
     ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(c.code));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
-    const QStringList lines = listLines(window);
+    const QStringList lines = listLines(widgets);
     for (const auto& [cv, value] : c.shown) {
         const QString label = cvLine(cv, {});
         int found = 0;
@@ -219,10 +220,10 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
         }
         EXPECT_GT(found, 0) << "no line for CV" << cv;
 
-        ASSERT_LT(cv - 1, window.CV_Nummer->count()) << "the chooser does not offer CV" << cv;
+        ASSERT_LT(cv - 1, widgets.CV_Nummer->count()) << "the chooser does not offer CV" << cv;
         window.selectCvIndex(cv - 1);
         EXPECT_EQ(ctx.editor.aktuelle_cv, cv);
-        EXPECT_EQ(window.CV_Wert->text(), value) << "CV" << cv;
+        EXPECT_EQ(widgets.CV_Wert->text(), value) << "CV" << cv;
     }
     EXPECT_TRUE(ui.allUsed());
 }
@@ -249,7 +250,7 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 162  ") + text(297));
     window.Start_Click();
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    ASSERT_EQ(quint8(sim.image().at(imagePositionOfCv(8, 162) - 1)), 3);
+    ASSERT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, 162) - 1)), 3);
 
     // A reading of 400.
     image = sim.image();
@@ -261,11 +262,11 @@ TEST_F(SimulatedDecoderWindow, BatteryDecoderAsksForItsKindAndIsReadAgain)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_EQ(sim.requests().count("ER"), 2);
 
-    const QStringList lines = listLines(window);
+    const QStringList lines = listLines(widgets);
     EXPECT_TRUE(lines.contains(cvLine(162, QStringLiteral("3"))));
     EXPECT_TRUE(lines.contains(cvLine(150, QStringLiteral("255"))));
     window.selectCvIndex(161);
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("3"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3"));
     EXPECT_TRUE(ctx.editor.decoder_gelesen);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
+#include "main/hauptform_widgets_test_support.h"
 #include "main/program_services.h"
 #include "platform/settings_store.h"
 #include "tests/support/scoped_env.h"
@@ -57,4 +58,5 @@ class SimulatedDecoderWindow : public testing::Test
     ProgramServices services{ctx};
     WindowRegistry windows;
     Hauptform window{ctx, services, windows};
+    HauptformWidgets widgets{window};
 };

@@ -1,7 +1,7 @@
-#include "image/cv_maps.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform_sim_support.h"
 #include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +28,10 @@ class HauptformSimTest : public SimulatedDecoderWindow
         sim.clearRecords();
     }
 
-    int decoderValue(int cv) const { return quint8(sim.image().at(imagePositionOfCv(kMv07, cv) - 1)); }
+    int decoderValue(int cv) const
+    {
+        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+    }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
     static QByteArray frame(int cv, int value)
@@ -58,7 +61,7 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
 {
     window.selectCvIndex(2);
     ASSERT_EQ(ctx.editor.aktuelle_cv, 3);
-    window.CV_Wert->setText(QStringLiteral("9"));
+    widgets.CV_Wert->setText(QStringLiteral("9"));
     window.Enter_Taste_Click();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
     window.Einzelne_speichern_Click();
@@ -68,9 +71,37 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_EQ(decoderValue(3), 9);
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 2), QStringLiteral("9"));
     // The transactions left the window's buttons ready for the next one.
-    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
-    EXPECT_TRUE(window.Alle_speichern->isEnabled());
-    EXPECT_TRUE(window.Start->isEnabled());
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
+// The adapter is unplugged after the read: the write fails with the system's reason, and the
+// program goes on with the value still pending and marked in the list.
+TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingValue)
+{
+    window.selectCvIndex(2);
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    const auto markedLine = [this] {
+        const auto found = widgets.List1->findItems(QStringLiteral("[9]"), Qt::MatchContains);
+        return found.size() == 1 ? found.first()->text() : QString();
+    };
+    const QString marked = markedLine();
+    ASSERT_TRUE(marked.startsWith(QStringLiteral("CV3 "))) << marked.toStdString();
+
+    const QString device = sim.devicePath();
+    sim.stop();
+    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
+    // The read that follows every single write cannot open the port either: the user goes on.
+    ui.answerMessage(Answer::Yes, text(35));
+    EXPECT_NO_THROW(window.Einzelne_speichern_Click());
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(markedLine(), marked);
+    EXPECT_TRUE(widgets.Start->isEnabled());
 }
 
 TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
@@ -100,14 +131,14 @@ TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
     EXPECT_EQ(decoderValue(60), 13);
     EXPECT_TRUE(ctx.editor.cv_tabelle(47, 15).isEmpty());
     EXPECT_EQ(ctx.editor.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
-    EXPECT_EQ(window.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
 }
 
 TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
 {
     ctx.editor.cv_tabelle(47, 15) = QStringLiteral("21");
     ctx.editor.cv_tabelle(150, 15) = QStringLiteral("22");
-    window.Alle_speichern->setText(captionText(ctx, 886));
+    widgets.Alle_speichern->setText(captionText(ctx, 886));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 150  ") + text(297));
     ui.answerMessage(Answer::Ok, text(198));
@@ -162,6 +193,49 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Ok, text(628));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_EQ(decoderValue(70), 5);
+}
+
+TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
+{
+    window.selectCvIndex(46);
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 47);
+    widgets.CV_Wert->setText(QStringLiteral("11"));
+    window.Enter_Taste_Click();
+    const auto markedLine = [this] {
+        for (int i = 0; i < widgets.List1->count(); ++i) {
+            if (widgets.List1->item(i)->text().startsWith(QStringLiteral("CV47 ")))
+                return widgets.List1->item(i)->text();
+        }
+        return QString();
+    };
+    ASSERT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
+
+    sim.setFault({SimFault::Kind::Refusal, "frame"});
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 ") + text(94));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47"));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(sim.requests().count("ER"), 2) << "the read-back and the closing read";
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+    EXPECT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
+}
+
+TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
+{
+    window.selectCvIndex(0);
+    widgets.CV_Wert->setText(QStringLiteral("5"));
+    window.Enter_Taste_Click();
+    sim.setFault({SimFault::Kind::Silence, {}});
+    ui.answerMessage(Answer::Ok, text(233)); // the write
+    ui.answerMessage(Answer::Ok, text(233)); // the read after it
+    window.Einzelne_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// Writing the selected CV, the accessory address pairs, the reset, any CV by number, and the
-// full read of the Start button.
+// Writing the selected CV (a value or, in address mode, an accessory address pair), the reset, any
+// CV by number, and the full read of the Start button.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
+#include "main/write_plan.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
@@ -14,11 +15,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool batteryBit(const QString& cv22)
-{
-    return (leadingInt(cv22) & 32) != 0;
-}
 
 // "CV" and the number as a main-list line shows it: followed by a blank or "=".
 bool showsCv(const QString& line, int cv)
@@ -36,125 +32,65 @@ bool showsCv(const QString& line, int cv)
 void Hauptform::Einzelne_speichern_Click()
 {
     const int n = ctx_.editor.aktuelle_cv;
-    CvTable& table = ctx_.editor.cv_tabelle;
-    if (batteryBit(table(22, 2)) && (n == 162 || n == 172)) {
+    const bool addressMode = Servo_Addr->isVisibleTo(this);
+    WriteRequest request{Writer::Single, n, CV_Wert->text(), std::nullopt};
+    if (addressMode)
+        request.address = AccessoryAddress{leadingInt(Servo_Addr->text()), High_Part, Group, Subadress};
+    const WritePlan plan = writePlan(ctx_, request);
+
+    if (plan.confirmFirst) {
         ctx_.texts.meldung = var(478);
         if (ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::OkCancel, Icon::None, 0,
                                 QStringLiteral("CV162")}) == Answer::Cancel)
             return;
         ctx_.decoding.cv162_bestaetigt = n == 162;
         ctx_.decoding.cv172_bestaetigt = n == 172;
-    } else if (!batteryBit(table(22, 2)) && n >= 162 && n <= 175) {
+    }
+    if (plan.refusal == WriteRefusal::NotBatteryDecoder) {
         message(var(612) + kCrLf + var(613));
         return;
     }
-    const bool pendingBattery = !table(22, 15).isEmpty() && batteryBit(table(22, 15));
-    if (n == 22 && pendingBattery)
-        message(var(626) + kCrLf + var(627));
+    if (!plan.notice.isEmpty()) {
+        QStringList texts;
+        for (const int number : plan.notice)
+            texts << var(number);
+        message(texts.join(kCrLf));
+    }
     if (n != 172)
         ctx_.decoding.lesen_aktiv = true;
     ctx_.decoding.cv162_geschrieben = n == 162 ? 162 : 0;
 
-    if (n == 52) {
-        // Without a pending value the current value is written again, never an empty 0.
-        const QString value = table(52, 15).isEmpty() ? table(52, 2) : table(52, 15);
-        writeOne(52, leadingInt(value));
-        services_.lese_alle_cv();
+    if (plan.refusal == WriteRefusal::AddressLayoutUnknown) {
+        message(QStringLiteral("CV%1: ").arg(n) + var(83) +
+                QStringLiteral(" (korrektur2 = %1)").arg(ctx_.decoder.korrektur2));
         Start->setEnabled(true);
         return;
     }
-
-    if (Servo_Addr->isVisibleTo(this)) {
-        if (!writeAddressPair(n)) {
-            Start->setEnabled(true);
+    if (n != 52 && !addressMode) {
+        if (listRefusesWrite(n))
             return;
-        }
-    } else {
-        if (ctx_.decoder.decoder_typ != 80 && List1->count() > 29) {
-            int row = 29;
-            for (; row < List1->count() - 1; ++row) {
-                if (showsCv(List1->item(row)->text(), n))
-                    break;
-            }
-            List1->setCurrentRow(row);
-            if (List1->item(row)->text().contains(QStringLiteral("--"))) {
-                message(QStringLiteral("CV%1 ").arg(n) + var(593));
-                return;
-            }
-        }
         if (CV_Wert->text().isEmpty()) {
             Start->setEnabled(true);
             return;
         }
-        const int v = leadingInt(CV_Wert->text());
-        if (ctx_.decoder.decoder_typ == 80) {
-            writeOne(n, v);
-            if (n == 24 && (v & 253) == 1)
-                writeOne(98, leadingInt(table(98, 2)) & 207);
-        } else if (ctx_.decoder.byte80_option == 1) {
-            if (n == 22 && v > 32 && CV_Wert->text() != table(22, 2)) {
-                writeOne(22, v);
-                for (const auto& [cv, value] : {std::pair{243, 1}, {244, 20}, {245, 20}, {246, 1}}) {
-                    services_.warte_sekunden(0.1);
-                    writeOne(cv, value);
-                }
-            } else if (n >= 1 && n <= 184) {
-                writeOne(n, v);
-            }
-        } else if (n >= 1 && n <= 161) {
-            writeOne(n, v);
-        }
     }
-
-    if (n == 162 || (n >= 163 && n <= 166) || n == 172)
-        services_.warte_sekunden(0.5);
-    if (!ctx_.decoding.korrektur_anstehend)
-        services_.lese_alle_cv();
-    if (!table(22, 15).isEmpty() && batteryBit(table(22, 15))) {
-        List1->setCurrentRow(182);
-        table(22, 15).clear();
-        List1_DblClick();
-    }
-    if (n == 39)
-        turnoutCheck(false, 0, 0);
+    runWriteSteps(plan.steps);
     Start->setEnabled(true);
 }
 
-bool Hauptform::writeAddressPair(int n)
+bool Hauptform::listRefusesWrite(int n)
 {
-    if (n < 11 || n > 14)
-        return true;
-    // The address parts are only split for korrektur2 0; any value but 0 or 1 would send stale
-    // parts.
-    if (ctx_.decoder.korrektur2 != 0 && ctx_.decoder.korrektur2 != 1) {
-        message(QStringLiteral("CV%1: ").arg(n) + var(83) +
-                QStringLiteral(" (korrektur2 = %1)").arg(ctx_.decoder.korrektur2));
+    if (ctx_.decoder.decoder_typ == 80 || List1->count() <= 29)
         return false;
+    int row = 29;
+    for (; row < List1->count() - 1; ++row) {
+        if (showsCv(List1->item(row)->text(), n))
+            break;
     }
-    const int first = n <= 12 ? 11 : 13;
-    const int a = leadingInt(Servo_Addr->text());
-    const int hi = a / 256;
-    const int lo = a % 256;
-    ctx_.link.ohne_meldung = true;
-    if (ctx_.decoder.korrektur2 == 1) {
-        writeOne(first, hi);
-        services_.warte_sekunden(0.1);
-        writeOne(first + 1, lo);
-        services_.warte_sekunden(0.1);
-        ctx_.link.ohne_meldung = false;
-    } else {
-        const bool second = first == 13;
-        for (const auto& [cv, value] : {std::pair{first, High_Part},
-                                        {first + 1, Group},
-                                        {second ? 252 : 251, Subadress},
-                                        {second ? 249 : 247, hi}}) {
-            writeOne(cv, value);
-            services_.warte_sekunden(0.1);
-        }
-        ctx_.link.ohne_meldung = false;
-        writeOne(second ? 250 : 248, lo);
-    }
-    ctx_.editor.aktuelle_cv = first;
+    List1->setCurrentRow(row);
+    if (!List1->item(row)->text().contains(QStringLiteral("--")))
+        return false;
+    message(QStringLiteral("CV%1 ").arg(n) + var(593));
     return true;
 }
 
@@ -201,14 +137,11 @@ void Hauptform::writeAnyCv()
     const QString valueEntry = ctx_.ui.inputBox(var(279), var(277));
     if (valueEntry.isEmpty())
         return;
-    const int cv = leadingInt(cvEntry);
-    const int value = leadingInt(valueEntry);
+    const WritePlan plan = writePlan(ctx_, {Writer::AnyCv, leadingInt(cvEntry), valueEntry, std::nullopt});
     // Only what fits the write frame goes to the decoder.
-    if (cv < 1 || cv > 256 || value < 0 || value > 255) {
+    if (plan.refusal == WriteRefusal::OutsideFrame) {
         refuse();
         return;
     }
-    writeOne(cv, value);
-    services_.warte_sekunden(0.2);
-    services_.lese_alle_cv();
+    runWriteSteps(plan.steps);
 }

@@ -1,10 +1,12 @@
 // The start-up of the main window: settings, language, default description files, chooser.
 #include "app/context.h"
-#include "main/description_files.h"
+#include "app/settings_report.h"
+#include "formats/explanation_file.h"
+#include "formats/number_text.h"
+#include "formats/standard_list.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
 #include "platform/program_exit.h"
 #include "platform/program_folder.h"
 #include "platform/serial_devices.h"
@@ -21,11 +23,10 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A stored number that is missing, empty, not a number or 0 counts as unset.
+// A stored number that is missing, empty, not a number, out of range or 0 counts as unset.
 int storedNumber(const SettingsStore& settings, const QString& key)
 {
-    const auto number = textNumber(settings.value(key));
-    return number ? int(*number) : 0;
+    return wholeNumber(settings.value(key)).value_or(0);
 }
 
 // The device the interface module hangs on: ORDAVI_PORT when set, else the chosen entry's.
@@ -65,14 +66,14 @@ void Hauptform::startUp()
                                        languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
                                        QStringLiteral(".txt");
     ctx_.editor.standard_datei = programFile(listName);
-    const DescriptionRead list = readStandardListFile(ctx_.editor.standard_datei, ctx_.editor.listen_zeilen,
-                                                      ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
-    if (list.status == DescriptionRead::Status::Missing) {
+    const std::optional<FileProblem> list = readStandardListFile(
+        ctx_.editor.standard_datei, ctx_.editor.listen_zeilen, ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
+    if (list && list->line == 0) {
         message(var(1) + QStringLiteral(" ") + ctx_.editor.standard_datei + QStringLiteral(" ") + var(2));
         endProgramNow();
     }
-    if (list.status == DescriptionRead::Status::Limited)
-        message(QStringLiteral("File [") + ctx_.editor.standard_datei + QStringLiteral("]: ") + list.problem +
+    if (list && list->line > 0)
+        message(QStringLiteral("File [") + ctx_.editor.standard_datei + QStringLiteral("]: ") + list->reason +
                 QStringLiteral("; only the part within the limits was read."));
 
     if (ctx_.editor.start_phase == -1) {
@@ -83,6 +84,8 @@ void Hauptform::startUp()
     for (int cv = 1; cv <= 139; ++cv)
         CV_Nummer->addItem(QString::number(cv));
     selectCvIndex(0);
+    // Told once the texts of the language are loaded.
+    reportUnsavedSettings(ctx_);
 }
 
 void Hauptform::readSettings()
@@ -104,7 +107,7 @@ void Hauptform::readSettings()
     } else {
         ctx_.link.com_nummer = storedNumber(settings, QStringLiteral("Com_Port"));
         ctx_.options.atmel_pfad = settings.value(QStringLiteral("ATMELpath"));
-        const auto expert = textNumber(settings.value(QStringLiteral("Expert")));
+        const auto expert = wholeNumber(settings.value(QStringLiteral("Expert")));
         if (!expert) {
             settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
             // Texts 3 and 4 come from the stored language's tables, so load them first.
@@ -113,7 +116,7 @@ void Hauptform::readSettings()
             message(var(3) + kCrLf + var(4));
             endProgramNow();
         }
-        ctx_.options.expert_modus = int(*expert);
+        ctx_.options.expert_modus = *expert;
     }
     if (ctx_.texts.sprach_index == 0) {
         services_.zeige_sprachauswahl();
@@ -131,17 +134,16 @@ void Hauptform::setUpLanguage()
         const QString path = programFile(QStringLiteral("CV_exp") +
                                          languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
                                          QStringLiteral(".txt"));
-        DescriptionRead explanations;
+        std::optional<FileProblem> explanations;
         if (known)
             explanations = readExplanationFile(path, ctx_.editor.erklaerungen);
-        const bool failed = !known || !explanations.ok() || !services_.lade_sprache(ctx_.texts.sprach_index);
+        const bool failed = !known || explanations || !services_.lade_sprache(ctx_.texts.sprach_index);
         if (!failed)
             break;
         if (fellBack) {
             // German failed as well: say which file, rather than asking again and again.
-            const QString problem = explanations.ok()
-                                        ? QStringLiteral("the German text tables cannot be loaded")
-                                        : explanations.problem;
+            const QString problem = explanations ? explanations->reason
+                                                 : QStringLiteral("the German text tables cannot be loaded");
             message(QStringLiteral("File [") + path + QStringLiteral("] not usable: ") + problem + kCrLf +
                     QStringLiteral("Program will be closed"));
             endProgramNow();
@@ -211,6 +213,14 @@ void Hauptform::selectComIndex(int index)
     COM_Click();
 }
 
+QStringList Hauptform::portDevices() const
+{
+    QStringList devices;
+    for (int i = 0; i < COM->count(); ++i)
+        devices << COM->itemData(i).toString();
+    return devices;
+}
+
 bool Hauptform::portKey(QKeyEvent* key)
 {
     // Ctrl+X shows the splash window; the chooser still takes the key.
@@ -242,4 +252,7 @@ void Hauptform::COM_Click()
         return;
     ctx_.settings.setValue(QStringLiteral("Com_Port"), QString::number(ctx_.link.com_nummer));
     ctx_.settings.setValue(QStringLiteral("Com_Device"), device);
+    // While the window starts up the texts are not loaded yet; the start-up tells at its end.
+    if (ctx_.editor.start_phase != -1)
+        reportUnsavedSettings(ctx_);
 }

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -23,13 +27,30 @@ TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
     EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
     EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), folder.path());
     EXPECT_EQ(ctx.link.com_nummer, 0);
-    EXPECT_EQ(window.CV_Nummer->count(), 139);
-    EXPECT_EQ(window.CV_Nummer->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("3"));
-    EXPECT_EQ(window.Grenzwert->text(), QStringLiteral("1 - 127"));
-    EXPECT_EQ(window.Bezeichnung->toPlainText(), QStringLiteral("Adresse"));
-    EXPECT_TRUE(window.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Kopf 1")));
+    EXPECT_EQ(widgets.CV_Nummer->count(), 139);
+    EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3"));
+    EXPECT_EQ(widgets.Grenzwert->text(), QStringLiteral("1 - 127"));
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Adresse"));
+    EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Kopf 1")));
     EXPECT_EQ(ctx.editor.start_phase, 0);
+}
+
+TEST_F(HauptformTest, SettingsThatCannotBeSavedAreTold)
+{
+    // A folder where the settings file belongs: nothing can be written there.
+    const QString file = folder.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T634\r\n") + file);
+    window.startUp();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << "the start-up's writes are told once";
+
+    widgets.COM->clear();
+    widgets.COM->addItem(QStringLiteral("COM1"), QStringLiteral("/dev/ttyORDAVI-chosen"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T634\r\n") + file);
+    window.selectComIndex(0);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
@@ -41,13 +62,34 @@ TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
     EXPECT_EQ(ctx.options.atmel_pfad, QStringLiteral("/tmp"));
 }
 
+TEST_F(HauptformTest, StoredNumbersOutOfRangeAreUnset)
+{
+    for (const char* port : {"1e10", "-2147483648", "40000"}) {
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QString::fromLatin1(port));
+        window.startUp();
+        EXPECT_EQ(ctx.link.com_nummer, 0) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("1")) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0")) << port;
+    }
+}
+
+TEST_F(HauptformTest, StoredExpertOutOfRangeIsReplacedAndEndsTheProgram)
+{
+    storeSettings();
+    settings.setValue(QStringLiteral("Expert"), QStringLiteral("1e10"));
+    ui.answerMessage(Answer::Ok);
+    EXPECT_THROW(window.startUp(), ProgramEnded);
+    EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
+}
+
 TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
 {
     const QString device = QStringLiteral("/dev/ttyORDAVI-given");
     ScopedEnv port("ORDAVI_PORT", device);
     storeSettings();
     window.startUp();
-    EXPECT_EQ(window.COM->currentData().toString(), device);
+    EXPECT_EQ(widgets.COM->currentData().toString(), device);
     EXPECT_EQ(ctx.link.com_geraet, device);
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("2"));
     EXPECT_TRUE(settings.value(QStringLiteral("Com_Device")).isEmpty());
@@ -75,22 +117,22 @@ TEST_F(HauptformTest, MissingGermanExplanationsEndTheProgramNamingTheFile)
 TEST_F(HauptformTest, SelectingByListAndChooserFillsTheEditor)
 {
     startWithDecoder(1);
-    window.List1->setCurrentRow(49); // "CV29 = 6"
+    widgets.List1->setCurrentRow(49); // "CV29 = 6"
     window.List1_DblClick();
     EXPECT_EQ(ctx.editor.aktuelle_cv, 29);
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
-    EXPECT_TRUE(window.Check4->isChecked() && window.Check2->isChecked() && !window.Check1->isChecked());
-    EXPECT_TRUE(window.Check128->isEnabled());
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("6"));
+    EXPECT_TRUE(widgets.Check4->isChecked() && widgets.Check2->isChecked() && !widgets.Check1->isChecked());
+    EXPECT_TRUE(widgets.Check128->isEnabled());
 
-    window.List1->setCurrentRow(4); // the speed step 5 line
+    widgets.List1->setCurrentRow(4); // the speed step 5 line
     window.List1_DblClick();
     EXPECT_EQ(ctx.editor.aktuelle_cv, 93);
 
     window.selectCvIndex(29);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 30);
-    EXPECT_FALSE(window.Check4->isChecked());
-    EXPECT_FALSE(window.Check4->isEnabled());
-    EXPECT_EQ(window.Bezeichnung->toPlainText(), QStringLiteral("Beschreibung 30"));
+    EXPECT_FALSE(widgets.Check4->isChecked());
+    EXPECT_FALSE(widgets.Check4->isEnabled());
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Beschreibung 30"));
 }
 
 TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
@@ -99,29 +141,63 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     window.selectCvIndex(3); // CV4 has no line; CV40 must not be marked for it
     type(QStringLiteral("5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(4, 15), QStringLiteral("5"));
-    EXPECT_TRUE(window.List1->findItems(QStringLiteral("["), Qt::MatchContains).isEmpty());
+    EXPECT_TRUE(widgets.List1->findItems(QStringLiteral("["), Qt::MatchContains).isEmpty());
 
     window.selectCvIndex(0);
     type(QStringLiteral("5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
-    EXPECT_EQ(window.List1->item(29)->text(),
+    EXPECT_EQ(widgets.List1->item(29)->text(),
               QStringLiteral("CV1  = 3") + QString(9, QLatin1Char(' ')) + QStringLiteral(" [5]"));
-    EXPECT_FALSE(window.Enter_Taste->isVisibleTo(&window));
+    EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
 
     ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
     type(QStringLiteral("200"));
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("127"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("127"));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
+}
+
+TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(2);
+    QLineEdit* box = widgets.CV_Wert;
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(0);
+    press(box, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(box->text(), QStringLiteral("23"));
+
+    press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    press(box, Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+    for (const char* refused : {"4x", "-1", " 5"}) {
+        QGuiApplication::clipboard()->setText(QLatin1String(refused));
+        press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        box->paste();
+        EXPECT_EQ(box->text(), QStringLiteral("74")) << refused;
+    }
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_Minus, "-"}, {Qt::Key_Period, "."}})
+        press(box, key, QLatin1String(text));
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+
+    // CV99 shows its value with a decimal point; it stays editable.
+    box->setText(QStringLiteral("25.5"));
+    box->end(false);
+    press(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box->text(), QStringLiteral("25."));
 }
 
 TEST_F(HauptformTest, BitBoxClickComposesTheValue)
 {
     startWithDecoder(1);
     window.selectCvIndex(28);
-    window.Check128->click();
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("134"));
-    EXPECT_TRUE(window.Enter_Taste->isVisibleTo(&window));
-    EXPECT_FALSE(window.Alle_speichern->isEnabled());
+    widgets.Check128->click();
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("134"));
+    EXPECT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
+    EXPECT_FALSE(widgets.Alle_speichern->isEnabled());
     window.Enter_Taste_Click();
     EXPECT_EQ(ctx.editor.cv_tabelle(29, 15), QStringLiteral("134"));
 }
@@ -130,7 +206,7 @@ TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
 {
     startWithDecoder(1);
     window.selectCvIndex(2);
-    window.CV_Wert->setText(QStringLiteral("9"));
+    widgets.CV_Wert->setText(QStringLiteral("9"));
     window.Einzelne_speichern_Click();
     EXPECT_EQ(services.decoder[3], 9);
 
@@ -173,6 +249,103 @@ TEST_F(HauptformTest, AFailedWriteKeepsThePendingValueAndIsReported)
     EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
 }
 
+// The single write runs the plan of its CV: refusals and questions first, then the writes.
+TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
+{
+    startWithDecoder(7);
+    ctx.decoder.byte80_option = 1;
+    const auto writeSelected = [&](int cv, const QString& value) {
+        services.writes.clear();
+        ctx.editor.aktuelle_cv = cv;
+        widgets.CV_Wert->setText(value);
+        window.Einzelne_speichern_Click();
+    };
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("T612\r\nT613"));
+    writeSelected(170, QStringLiteral("1"));
+    EXPECT_TRUE(services.writes.empty());
+
+    ctx.editor.cv_tabelle(22, 2) = QStringLiteral("32");
+    ui.answerMessage(Answer::Cancel, QStringLiteral("T478"));
+    writeSelected(162, QStringLiteral("3"));
+    EXPECT_TRUE(services.writes.empty());
+    ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
+    writeSelected(162, QStringLiteral("3"));
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{162, 3}}));
+    EXPECT_TRUE(ctx.decoding.cv162_bestaetigt);
+
+    ctx.decoder.decoder_typ = 80;
+    ctx.editor.cv_tabelle(98, 2) = QStringLiteral("255");
+    writeSelected(24, QStringLiteral("1"));
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{24, 1}, {98, 207}}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
+{
+    startWithDecoder(1);
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    const int reads = services.reads;
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(services.writes.empty());
+    EXPECT_EQ(services.reads, reads);
+    EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(widgets.Alle_speichern->text(), QStringLiteral("C873"));
+    EXPECT_TRUE(widgets.Start->isEnabled());
+    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("4"));
+}
+
+// Every write-all that got past the confirmation ends with the closing box and a read, also when
+// nothing was written.
+TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
+{
+    startWithDecoder(1);
+    // No turnout type: the batch reads nothing of its own.
+    services.decoder[39] = 0;
+    ctx.editor.cv_tabelle(39, 2) = QStringLiteral("0");
+    const auto expectClosing = [&](const char* path, const QString& before) {
+        SCOPED_TRACE(path);
+        const int reads = services.reads;
+        ui.answerMessage(Answer::Ok, before);
+        ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed());
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.last(), QStringLiteral("T628\r\nT629"));
+        EXPECT_EQ(services.reads, reads + 1);
+    };
+
+    widgets.Alle_speichern->setText(QStringLiteral("C886"));
+    expectClosing("direct, nothing changed", QStringLiteral("T199"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        auto& confirmation = static_cast<CV_Abfrage&>(dialog);
+        confirmation.Command2_Click();
+        confirmation.Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    expectClosing("confirmed, nothing marked", QStringLiteral("T199"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    expectClosing("confirmed, written", QStringLiteral("T198"));
+
+    services.matching = false;
+    expectClosing("another decoder", QStringLiteral("T201"));
+    EXPECT_EQ(widgets.Alle_speichern->text(), QStringLiteral("C887"));
+}
+
 TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
 {
     startWithDecoder(1);
@@ -187,35 +360,35 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     haupt.setVisible(MainControl::Servo_Addr, true);
     haupt.setLocked(MainControl::CV_Wert, true);
     haupt.setCaption(MainControl::Programm_Kennung, QStringLiteral("| MV05\0\0 | \0\0"));
-    EXPECT_EQ(window.Alle_speichern->text(), QStringLiteral("C888 12"));
+    EXPECT_EQ(widgets.Alle_speichern->text(), QStringLiteral("C888 12"));
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), QStringLiteral("C888 12"));
-    EXPECT_FALSE(window.Start->isEnabled());
+    EXPECT_FALSE(widgets.Start->isEnabled());
     EXPECT_FALSE(save->isEnabled());
-    EXPECT_FALSE(window.Label3[0]->isVisibleTo(&window));
+    EXPECT_FALSE(widgets.Label3_0->isVisibleTo(&window));
     EXPECT_TRUE(haupt.isVisible(MainControl::Servo_Addr));
-    EXPECT_TRUE(window.CV_Wert->isReadOnly());
-    EXPECT_EQ(window.Programm_Kennung->text(), QStringLiteral("| MV05 | ")) << "no boxes for unset bytes";
+    EXPECT_TRUE(widgets.CV_Wert->isReadOnly());
+    EXPECT_EQ(widgets.Programm_Kennung->text(), QStringLiteral("| MV05 | ")) << "no boxes for unset bytes";
 
     EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), HauptformControls::buttonFace);
     haupt.setBackColor(MainControl::Alle_speichern, 0xFF8000);
     EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), 0xFF8000u);
-    EXPECT_TRUE(window.Alle_speichern->styleSheet().contains(QStringLiteral("#ff8000")));
+    EXPECT_TRUE(widgets.Alle_speichern->styleSheet().contains(QStringLiteral("#ff8000")));
     haupt.setBackColor(MainControl::Alle_speichern, HauptformControls::buttonFace);
-    EXPECT_TRUE(window.Alle_speichern->styleSheet().isEmpty());
+    EXPECT_TRUE(widgets.Alle_speichern->styleSheet().isEmpty());
 
     haupt.setMousePointer(MousePointer::Hourglass);
     EXPECT_TRUE(ui.waitCursor);
     haupt.setMousePointer(MousePointer::Default);
     EXPECT_FALSE(ui.waitCursor);
 
-    EXPECT_EQ(haupt.listCount(), window.List1->count());
-    EXPECT_EQ(haupt.listItem(29), window.List1->item(29)->text());
+    EXPECT_EQ(haupt.listCount(), widgets.List1->count());
+    EXPECT_EQ(haupt.listItem(29), widgets.List1->item(29)->text());
     EXPECT_TRUE(haupt.listItem(9999).isEmpty());
     haupt.setListIndex(29);
-    EXPECT_EQ(window.List1->currentRow(), 29);
+    EXPECT_EQ(widgets.List1->currentRow(), 29);
     haupt.clearList();
     haupt.addListItem(QStringLiteral("CV1  = 3"));
-    EXPECT_EQ(window.List1->count(), 1);
+    EXPECT_EQ(widgets.List1->count(), 1);
 
     // What the read-out sets besides.
     haupt.setCaption(MainControl::Hauptform, QStringLiteral("C899"));
@@ -225,11 +398,11 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     haupt.setMenuCaption(QStringLiteral("mnu_read_all"), QStringLiteral(" Lesen & Zeigen"));
     haupt.setMenuVisible(QStringLiteral("mnu_read_all"), false);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("C899"));
-    EXPECT_EQ(window.Zusatz_Text->toPlainText(), QStringLiteral("a\n\nb"));
+    EXPECT_EQ(widgets.Zusatz_Text->toPlainText(), QStringLiteral("a\n\nb"));
     EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("a\r\n\r\nb"));
-    EXPECT_TRUE(window.Timer4->isEnabled());
-    window.Timer4->setEnabled(false);
-    EXPECT_FALSE(window.Label4[1]->isVisibleTo(&window));
+    EXPECT_TRUE(widgets.Timer4->isEnabled());
+    widgets.Timer4->setEnabled(false);
+    EXPECT_FALSE(widgets.Label4_1->isVisibleTo(&window));
     QAction* readAll = menuEntry(window, QStringLiteral("mnu_read_all"));
     EXPECT_EQ(menuCaption(*readAll), QStringLiteral(" Lesen & Zeigen"));
     EXPECT_FALSE(readAll->isVisible());
@@ -239,7 +412,28 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     haupt.selectCvNummer(28);
     EXPECT_EQ(haupt.cvNummerIndex(), 28);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 29) << "selecting shows the CV as a user's choice does";
-    EXPECT_EQ(window.CV_Wert->text(), QStringLiteral("6"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("6"));
+}
+
+TEST_F(HauptformTest, EveryControlIsFoundByItsProgramName)
+{
+    const QMetaEnum names = QMetaEnum::fromType<MainControl>();
+    for (int i = 0; i < names.keyCount(); ++i) {
+        const QString name = QLatin1String(names.key(i));
+        EXPECT_TRUE(name == window.objectName() || window.findChild<QObject*>(name)) << name.toStdString();
+    }
+
+    // mnu_fzg opens a submenu that carries its name too: the item itself is what changes.
+    MainControls& haupt = window.controls();
+    QAction* vehicle = menuEntry(window, QStringLiteral("mnu_fzg"));
+    ASSERT_NE(vehicle, nullptr);
+    haupt.setEnabled(MainControl::mnu_fzg, true);
+    haupt.setCaption(MainControl::mnu_fzg, QStringLiteral("Fahrzeug & Zubehör"));
+    EXPECT_TRUE(vehicle->isEnabled());
+    EXPECT_EQ(menuCaption(*vehicle), QStringLiteral("Fahrzeug & Zubehör"));
+    haupt.setVisible(MainControl::mnu_fzg, false);
+    EXPECT_FALSE(vehicle->isVisible());
+    EXPECT_FALSE(haupt.isVisible(MainControl::mnu_fzg));
 }
 
 TEST_F(HauptformTest, ExitChecks)
@@ -261,7 +455,6 @@ TEST_F(HauptformTest, ExitChecks)
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
+#include "main/hauptform_widgets_test_support.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -52,6 +53,7 @@ struct FakeServices : MainServices
     std::map<int, int> decoder;
     std::vector<std::pair<int, int>> writes;
     std::set<int> refusing; // CVs whose write fails
+    bool matching = true;   // the read-back finds the decoder of the loaded list
     int languageWindows = 0;
     int reads = 0;
 
@@ -67,7 +69,7 @@ struct FakeServices : MainServices
     {
         for (const auto& [cv, value] : decoder)
             ctx->link.cv_rueckgelesen[cv] = QString::number(value);
-        ctx->link.pruefung_ok = true;
+        ctx->link.pruefung_ok = matching;
     }
     void lese_alle_cv() override
     {
@@ -158,13 +160,14 @@ class HauptformTest : public MainWindowFolder
 
     void type(const QString& value)
     {
-        window.CV_Wert->clear();
+        widgets.CV_Wert->clear();
         for (const QChar c : value)
-            press(window.CV_Wert, Qt::Key_0 + (c.unicode() - '0'), QString(c));
-        press(window.CV_Wert, Qt::Key_Return, QStringLiteral("\r"));
+            press(widgets.CV_Wert, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        press(widgets.CV_Wert, Qt::Key_Return, QStringLiteral("\r"));
     }
 
     FakeServices services;
     WindowRegistry windows;
     Hauptform window{ctx, services, windows};
+    HauptformWidgets widgets{window};
 };

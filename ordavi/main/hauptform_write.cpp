@@ -1,11 +1,13 @@
-// Writing values into the decoder: all changed CVs (directly or after a read-back and the
-// confirmation list), the selected CV, the reset, any CV by number, and the full read.
+// Writing all changed CVs (directly or after a read-back and the confirmation list), the steps
+// of a write plan, and the turnout check that follows writes of CV39 to CV41.
 #include "app/context.h"
+#include "formats/number_text.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
-#include "main/number_text.h"
+#include "main/value_check.h"
+#include "main/write_plan.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
@@ -34,6 +36,56 @@ bool Hauptform::writeOne(int cv, int value)
     return services_.schreibe_cv(value);
 }
 
+bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, int newCv40, int newCv41)
+{
+    using Kind = WriteStep::Kind;
+    bool written = true;
+    for (const WriteStep& step : steps) {
+        switch (step.kind) {
+        case Kind::Write:
+            ctx_.link.ohne_meldung = step.quiet;
+            written = writeOne(step.cv, step.value) && written;
+            break;
+        case Kind::Pause:
+            services_.warte_sekunden(step.seconds);
+            break;
+        case Kind::SetCurrent:
+            ctx_.editor.aktuelle_cv = step.cv;
+            break;
+        case Kind::DropPending:
+            // A CV that did not reach the decoder keeps its pending value, to be written again.
+            if (written)
+                ctx_.editor.cv_tabelle(step.cv, 15).clear();
+            break;
+        case Kind::ReadAll:
+            readAll();
+            break;
+        case Kind::CheckTurnout:
+            turnoutCheck(false, 0, 0);
+            break;
+        case Kind::CheckTurnoutInBatch:
+            turnoutCheck(true, newCv40, newCv41);
+            break;
+        case Kind::ShowBatteryBlock:
+            List1->setCurrentRow(182);
+            ctx_.editor.cv_tabelle(22, 15).clear();
+            List1_DblClick();
+            break;
+        }
+    }
+    ctx_.link.ohne_meldung = false;
+    return written;
+}
+
+void Hauptform::readAll()
+{
+    services_.lese_alle_cv();
+    // The read lists the decoder's values afresh; what is still pending keeps its mark.
+    QStringList lines = listLines();
+    for (const int row : markPendingValues(ctx_, lines))
+        List1->item(row)->setText(lines[row]);
+}
+
 void Hauptform::Alle_speichern_Click()
 {
     // A click between two writes of a running series would start a second series on the wire.
@@ -53,10 +105,10 @@ void Hauptform::Alle_speichern_Click()
     controls_->setBackColor(MainControl::Alle_speichern, farbe_alle_speichern_);
     if (Alle_speichern->text() == cap(886))
         writeAllDirect();
-    else
-        writeAllConfirmed();
+    else if (!writeAllConfirmed())
+        return;
     message(var(628) + kCrLf + var(629));
-    services_.lese_alle_cv();
+    readAll();
     Start->setEnabled(true);
 }
 
@@ -74,20 +126,21 @@ void Hauptform::writeAllDirect()
         CV_Wert->setText(ctx_.editor.cv_tabelle(cv, 15));
         ctx_.editor.anzeige_aktiv = false;
         anyWritten = true;
-        if (!writeOne(cv, leadingInt(CV_Wert->text())))
+        const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
+        if (!runWriteSteps(plan.steps))
             failed << cv;
     }
     finishWriteAll(failed, anyWritten);
 }
 
-void Hauptform::writeAllConfirmed()
+bool Hauptform::writeAllConfirmed()
 {
     ctx_.link.pruefung_ok = false;
     services_.decoder_rueck_lesen();
     controls_->setMousePointer(MousePointer::Default);
     if (!ctx_.link.pruefung_ok) {
         showMismatch();
-        return;
+        return true;
     }
     if (ctx_.decoder.decoder_typ != 80 && ctx_.decoder.decoder_typ != 57) {
         ctx_.texts.meldung = var(200);
@@ -106,9 +159,10 @@ void Hauptform::writeAllConfirmed()
         Einzelne_speichern->setEnabled(true);
         Start->setFocus();
         ctx_.results.abbruch = false;
-        return;
+        return false;
     }
     writeBatch();
+    return true;
 }
 
 void Hauptform::writeBatch()
@@ -123,34 +177,20 @@ void Hauptform::writeBatch()
     bool anyWritten = false;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         QString& queued = ctx_.editor.cv_sende_liste[cv];
-        if (queued.isEmpty() || cv == 59 || (cv == 99 && ctx_.decoder.decoder_sublevel < 3))
+        if (queued.isEmpty())
             continue;
-        const int v = leadingInt(queued);
-        ctx_.link.ohne_meldung = true;
-        anyWritten = true;
-        bool written = writeOne(cv, v);
-        queued.clear();
-        if (ctx_.decoder.decoder_sublevel < 3) {
-            if (!written)
-                failed << cv;
+        const WritePlan plan = writePlan(ctx_, {Writer::Batch, cv, queued, std::nullopt});
+        if (plan.refusal == WriteRefusal::StaysQueued)
             continue;
-        }
-        if (ctx_.decoder.decoder_typ == 80 && cv == 24 && (v & 253) == 1)
-            written = writeOne(98, leadingInt(ctx_.editor.cv_tabelle(98, 2)) & 207) && written;
         if (cv == 40)
-            newCv40 = v;
+            newCv40 = leadingInt(queued);
         if (cv == 41)
-            newCv41 = v;
-        // A CV that did not reach the decoder keeps its pending value, to be written again.
-        if (written)
-            ctx_.editor.cv_tabelle(cv, 15).clear();
-        else
+            newCv41 = leadingInt(queued);
+        queued.clear();
+        anyWritten = true;
+        if (!runWriteSteps(plan.steps, newCv40, newCv41))
             failed << cv;
-        if (ctx_.editor.aktuelle_cv == 39)
-            services_.lese_alle_cv();
-        turnoutCheck(true, newCv40, newCv41);
     }
-    ctx_.link.ohne_meldung = false;
     finishWriteAll(failed, anyWritten);
 }
 
@@ -225,5 +265,5 @@ void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
     };
     offer(40, 178, newCv40, newCv41);
     offer(41, 179, newCv41, newCv40);
-    services_.lese_alle_cv();
+    readAll();
 }

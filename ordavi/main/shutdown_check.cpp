@@ -1,6 +1,6 @@
 #include "main/shutdown_check.h"
 
-#include "main/number_text.h"
+#include "formats/number_text.h"
 
 namespace {
 // The message for an implausible position, 0 when it fits the turnout type.

@@ -2,7 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "main/number_text.h"
+#include "formats/number_text.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -67,15 +67,21 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
     }
 }
 
+// The speed steps of a vehicle decoder are listed as a table, not on CV lines.
+bool onCvLine(const Context& ctx, int n)
+{
+    return ctx.decoder.decoder_typ > 79 || n < 70 || n > 97;
+}
+
 void markMainList(Context& ctx, ValueCheckHost& host, int n)
 {
     const int remembered = host.listIndex();
     ctx.editor.markierungen = true;
     QStringList lines = host.listLines();
-    const bool examined = ctx.decoder.decoder_typ > 79 || n < 70 || n > 97;
-    const int found = examined ? markListLine(lines, QStringLiteral("CV") + ctx.editor.cv_tabelle(n, 1),
-                                              ctx.editor.cv_tabelle(n, 2), host.valueText())
-                               : -1;
+    const int found = onCvLine(ctx, n)
+                          ? markListLine(lines, QStringLiteral("CV") + ctx.editor.cv_tabelle(n, 1),
+                                         ctx.editor.cv_tabelle(n, 2), host.valueText())
+                          : -1;
     if (found < 0) {
         host.setListIndex(remembered);
         return;
@@ -149,4 +155,21 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
         markMainList(ctx, host, n);
     host.endEdit();
     ctx.editor.markierungen = false;
+}
+
+QList<int> markPendingValues(const Context& ctx, QStringList& lines)
+{
+    const CvTable& table = ctx.editor.cv_tabelle;
+    const QStringList before = lines;
+    for (int cv = 1; cv <= std::min(ctx.editor.cv_anzahl, CvTable::rows - 1); ++cv) {
+        const QString& pending = table(cv, 15);
+        if (!pending.isEmpty() && pending != table(cv, 2) && !table(cv, 1).isEmpty() && onCvLine(ctx, cv))
+            markListLine(lines, QStringLiteral("CV") + table(cv, 1), table(cv, 2), pending);
+    }
+    QList<int> rows;
+    for (int row = 0; row < int(lines.size()); ++row) {
+        if (lines[row] != before[row])
+            rows << row;
+    }
+    return rows;
 }

@@ -47,3 +47,7 @@ std::optional<TurnoutRange> turnoutRange(const QString& cv39);
 // `pending` after padding, or removes its mark when `pending` equals `current`. Returns the
 // index of the line, -1 when none shows the CV.
 int markListLine(QStringList& lines, const QString& cvField, const QString& current, const QString& pending);
+
+// Marks, as the value check does, the line of every listed CV whose pending value differs from its
+// current value; a fresh read lists the decoder's values without marks. Returns the rows changed.
+QList<int> markPendingValues(const Context& ctx, QStringList& lines);

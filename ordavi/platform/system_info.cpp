@@ -1,11 +1,21 @@
 #include "platform/system_info.h"
 
-#include "platform/settings_store.h"
-
 #include <QProcess>
+#include <QStandardPaths>
 
-bool startSystemInfo(const SettingsStore& settings)
+QString systemInfoTool()
 {
-    const QString program = settings.value(QStringLiteral("SysInfo")).trimmed();
-    return !program.isEmpty() && QProcess::startDetached(program, {});
+    // Only these fixed names are looked for, so nothing from outside chooses what is started.
+    for (const char* name : {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+bool startSystemInfo()
+{
+    const QString tool = systemInfoTool();
+    return !tool.isEmpty() && QProcess::startDetached(tool, {});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-class SettingsStore;
+#include <QString>
 
-// Starts the system-information tool, detached: the program named by the setting "SysInfo" (the
-// stand-in for the registry entry that names it), with no arguments. False when the setting is
-// empty or the program cannot be started.
-bool startSystemInfo(const SettingsStore& settings);
+// The desktop's system-information tool: the first of a fixed set of known programs found on the
+// search path; empty when none is installed.
+QString systemInfoTool();
+
+// Starts the system-information tool on its own; false when there is none or it did not start.
+bool startSystemInfo();

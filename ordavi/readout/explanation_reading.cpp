@@ -2,12 +2,11 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "main/description_files.h"
+#include "formats/explanation_file.h"
 #include "platform/program_folder.h"
 #include "readout/supplement_files.h"
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -15,36 +14,6 @@ void putBlock(ExplanationTable& table, int row, const QStringList& block)
 {
     for (int i = 0; i < block.size(); ++i)
         table(row, i) = block[i];
-}
-
-// Reads the blocks of `lines` into `table` as `placement` says; a malformed file is described
-// in `problem`.
-bool readBlocks(const QStringList& lines, const QString& path, ExplanationTable& table,
-                const BlockPlacement& placement, FileProblem* problem)
-{
-    const DescriptionRead read = readExplanations(lines, table, placement);
-    if (!read.ok())
-        *problem = {path, read.problem, read.line};
-    return read.ok();
-}
-
-// The first `count` blocks of `lines`, each its header and text lines.
-std::optional<QList<QStringList>> takeBlocks(const QStringList& lines, int count, const QString& path,
-                                             FileProblem* problem)
-{
-    auto scratch = std::make_unique<ExplanationTable>();
-    QList<QStringList> blocks;
-    BlockPlacement placement;
-    placement.maxBlocks = count;
-    placement.afterBlock = [&](int row, int textLines) {
-        QStringList block;
-        for (int i = 0; i <= textLines; ++i)
-            block << (*scratch)(row, i);
-        blocks << block;
-    };
-    if (!readBlocks(lines, path, *scratch, placement, problem))
-        return std::nullopt;
-    return blocks;
 }
 
 // The tachometer blocks describe CV25, CV56 and CV183 on.
@@ -80,28 +49,38 @@ class ExplanationReader
   private:
     bool isReceiver43() const { return ctx_.decoder.decoder_typ >= 80 && ctx_.decoder.xt_unterversion == 43; }
 
-    // Each step works on a copy and keeps it only when its files were read whole.
-    void commitOrReport(bool ok, const ExplanationTable& table)
+    // A problem in lines taken from `path` after `linesBefore` others; the reader of lines
+    // leaves the file unnamed.
+    void report(FileProblem problem, const QString& path, int linesBefore = 0)
     {
-        if (ok)
-            ctx_.editor.erklaerungen = table;
+        problem.path = path;
+        problem.line += linesBefore;
+        problems_ << problem;
+    }
+
+    // Each step works on a copy and keeps it only when its files were read whole.
+    void commitOrReport(const std::optional<FileProblem>& problem, const QString& path,
+                        const ExplanationTable& table)
+    {
+        if (problem)
+            report(*problem, path);
         else
-            problems_ << problem_;
+            ctx_.editor.erklaerungen = table;
     }
 
     // Reads a file's blocks into a copy of the explanations, placed as `placement` says; the
     // receiver's replacement blocks go over the copy block by block where asked for.
     void readFile(const QString& path, BlockPlacement placement, bool replaceReceiverRows = false)
     {
-        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
+        const FileRead<QStringList> lines = readFileLines(path);
         if (!lines) {
-            problems_ << problem_;
+            problems_ << lines.problem();
             return;
         }
         ExplanationTable table = ctx_.editor.erklaerungen;
         if (replaceReceiverRows)
             placement.afterBlock = [&](int row, int) { replaceReceiverRow(table, row); };
-        commitOrReport(readBlocks(*lines, path, table, placement, &problem_), table);
+        commitOrReport(readExplanations(*lines, table, placement), path, table);
     }
 
     void readMainFile(const QString& path)
@@ -128,7 +107,8 @@ class ExplanationReader
             putBlock(table, row, replacement_[wanted]);
         else if (!replacementFailed_)
             problems_ << FileProblem{replacementPath_,
-                                     QStringLiteral("The file has fewer blocks than it replaces."), 0};
+                                     QStringLiteral("The file has fewer blocks than it replaces."),
+                                     replacementLines_ + 1};
     }
 
     // Reports and remembers a file that cannot be read.
@@ -136,19 +116,20 @@ class ExplanationReader
     {
         replacementPath_ =
             findFileNoCase(folder_, receiverReplacementExplanationFile(ctx_.texts.sprach_index));
-        const std::optional<QStringList> lines = readDescriptionLines(replacementPath_, &problem_);
+        const FileRead<QStringList> lines = readFileLines(replacementPath_);
         if (!lines) {
-            problems_ << problem_;
+            problems_ << lines.problem();
             replacementFailed_ = true;
             return false;
         }
-        const std::optional<QList<QStringList>> blocks = takeBlocks(*lines, 2, replacementPath_, &problem_);
+        const FileRead<QList<QStringList>> blocks = readFirstBlocks(*lines, 2);
         if (!blocks) {
-            problems_ << problem_;
+            report(blocks.problem(), replacementPath_);
             replacementFailed_ = true;
             return false;
         }
         replacement_ = *blocks;
+        replacementLines_ = int(lines->size());
         return true;
     }
 
@@ -184,24 +165,24 @@ class ExplanationReader
     // "160;" (a text line that mentions 160 is no header).
     void readCv160Block(const QString& path)
     {
-        const std::optional<QStringList> lines = readDescriptionLines(path, &problem_);
+        const FileRead<QStringList> lines = readFileLines(path);
         if (!lines) {
-            problems_ << problem_;
+            problems_ << lines.problem();
             return;
         }
         int pos = 0;
         while (pos < lines->size() && !lines->at(pos).startsWith(QLatin1String("160;")))
             ++pos;
         if (pos == lines->size()) {
-            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."), 0};
+            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."),
+                                     int(lines->size()) + 1};
             return;
         }
         if (pos + 1 >= lines->size())
             return;
-        const std::optional<QList<QStringList>> block = takeBlocks(lines->mid(pos), 1, path, &problem_);
+        const FileRead<QList<QStringList>> block = readFirstBlocks(lines->mid(pos), 1);
         if (!block) {
-            problem_.line += pos;
-            problems_ << problem_;
+            report(block.problem(), path, pos);
             return;
         }
         putBlock(ctx_.editor.erklaerungen, 160, block->first());
@@ -209,10 +190,10 @@ class ExplanationReader
 
     Context& ctx_;
     QString folder_;
-    FileProblem problem_;
     QList<FileProblem> problems_;
     QString replacementPath_;
     QList<QStringList> replacement_;
+    int replacementLines_ = 0;
     bool replacementLoaded_ = false;
     bool replacementFailed_ = false;
 };

@@ -148,6 +148,7 @@ TEST_F(ExplanationReading, Cv160BlockIsTheFirstLineBeginningWith160)
     const QList<FileProblem> problems = read(main, secondPath);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0].path, secondPath);
+    EXPECT_EQ(problems[0].line, 3) << "the file was read; the block is missing at its end";
 }
 
 TEST_F(ExplanationReading, MalformedOrMissingFileIsReportedAndTheOtherStepsStillRun)
@@ -182,6 +183,13 @@ TEST_F(ExplanationReading, MalformedOrMissingFileIsReportedAndTheOtherStepsStill
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].path.endsWith("CV_exp_Receiver_240216_neu.txt"));
     EXPECT_EQ(line(28, 1), "M28 1");
+
+    // One that holds the block of CV28 only is reported at its end, as a file that was read.
+    f.write("CV_exp_Receiver_240216_neu.txt", block(28, "new28", 1));
+    problems = read(f.path("CV_exp_Receiver.txt"));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].line, 3);
+    EXPECT_EQ(line(28, 1), "new28 1");
 }
 
 } // namespace

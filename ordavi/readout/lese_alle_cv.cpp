@@ -20,13 +20,11 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
         haupt.setCaption(c, {});
         haupt.setVisible(c, false);
     }
-    // Kept before the family decoder runs: a battery correction it writes leaves its own reply in
-    // the receive buffer, and the firmware views show the image of this read.
+    // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
+    // through the receive buffer.
     ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     const QByteArray& image = ctx.decoder.bild_kopie;
     takeVersionBytes(ctx, image);
-    // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
-    // through the receive buffer.
     const int listVersion = quint8(image.at(191));
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
     runFamilyDecoder(ctx, haupt);

@@ -1,7 +1,7 @@
 #include "readout/standard_list_reading.h"
 
 #include "app/context.h"
-#include "main/description_files.h"
+#include "formats/standard_list.h"
 #include "platform/program_folder.h"
 #include "readout/supplement_files.h"
 
@@ -72,10 +72,9 @@ class ListReader
     // The number of lines read, 0 when the list cannot be used.
     int readMainList(const QString& path)
     {
-        FileProblem problem;
-        const std::optional<QStringList> lines = readListLines(path, &problem);
+        const FileRead<QStringList> lines = readListLines(path);
         if (!lines) {
-            problems_ << problem;
+            problems_ << lines.problem();
             return 0;
         }
         const int count = int(lines->size());
@@ -99,15 +98,15 @@ class ListReader
     void replaceReceiverLines(int count)
     {
         const QString path = findFileNoCase(folder_, receiverReplacementListFile(ctx_.texts.sprach_index));
-        FileProblem problem;
-        const std::optional<QStringList> lines = readListLines(path, &problem);
+        const FileRead<QStringList> lines = readListLines(path);
         if (!lines) {
-            problems_ << problem;
+            problems_ << lines.problem();
             return;
         }
         const int needed = count >= 31 ? 2 : 1;
         if (lines->size() < needed) {
-            report(path, QStringLiteral("The file has fewer lines than it replaces."));
+            report(path, QStringLiteral("The file has fewer lines than it replaces."),
+                   int(lines->size()) + 1);
             return;
         }
         ctx_.editor.listen_zeilen[29] = lines->at(0);
@@ -118,10 +117,9 @@ class ListReader
     // Every line of the file, empty ones included, at `first` and the indices after it.
     void putLines(const QString& path, int first, int (*next)(int))
     {
-        FileProblem problem;
-        const std::optional<QStringList> lines = readListLines(path, &problem);
+        const FileRead<QStringList> lines = readListLines(path);
         if (!lines) {
-            problems_ << problem;
+            problems_ << lines.problem();
             return;
         }
         QList<int> indices;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readout/file_problem.h"
+#include "formats/file_problem.h"
 
 #include <QList>
 #include <QString>

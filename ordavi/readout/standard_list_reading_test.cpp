@@ -132,6 +132,13 @@ TEST_F(StandardListReading, SupplementsAndReplacementsGoToTheirLines)
     EXPECT_EQ(listLine(31), "30;new 30");
     EXPECT_EQ(cell(29, 4), "L 29");
 
+    // A replacement too short is reported at its end, as a file that was read.
+    const QString shortReplacement = f.write("CV_Standart_Receiver_240216_fr_neu.txt", {"28;new 28"});
+    const QList<FileProblem> problems = read(f.path("CV_Standart_Receiver_240216_fr.txt"));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].path, shortReplacement);
+    EXPECT_EQ(problems[0].line, 2);
+
     f.ctx.decoder.decoder_typ = 8;
     f.ctx.decoder.xt_unterversion = 0;
     f.ctx.decoder.firmware_nr = 6;

@@ -1,9 +1,9 @@
 #include "texts/language_menu.h"
 
 #include "app/context.h"
+#include "app/settings_report.h"
 #include "platform/settings_store.h"
 #include "texts/language_loaders.h"
-#include "texts/main_menu.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,6 +25,10 @@ void clearText(QObject& form, const QString& name)
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
         plain->clear();
 }
+QAction* languageItem(QObject& form, int sprach_index)
+{
+    return form.findChild<QAction*>(languageMenuEntryName(sprach_index));
+}
 } // namespace
 
 QString languageMenuEntryName(int sprach_index)
@@ -39,7 +43,7 @@ QString languageMenuEntryName(int sprach_index)
 void setze_sprach_haken(QObject& form, int sprach_index)
 {
     for (int n = 1; n <= kLanguages; ++n) {
-        if (QAction* item = menuEntry(form, languageMenuEntryName(n)))
+        if (QAction* item = languageItem(form, n))
             item->setChecked(n == sprach_index);
     }
 }
@@ -51,6 +55,7 @@ void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
     if (!lade_sprache(ctx, form, sprach_index))
         return;
     ctx.settings.setValue(QStringLiteral("Language"), QString::number(sprach_index));
+    reportUnsavedSettings(ctx);
     if (auto* list = form.findChild<QListWidget*>(QStringLiteral("List1")))
         list->clear();
     clearText(form, QStringLiteral("Bezeichnung"));
@@ -60,7 +65,7 @@ void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
 void connectLanguageMenu(Context& ctx, QMainWindow& form)
 {
     for (int n = 1; n <= kLanguages; ++n) {
-        QAction* item = menuEntry(form, languageMenuEntryName(n));
+        QAction* item = languageItem(form, n);
         item->setCheckable(true);
         QObject::connect(item, &QAction::triggered, &form,
                          [&ctx, &form, n] { waehle_sprache(ctx, form, n); });

@@ -1,6 +1,7 @@
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
+#include "main/hauptform_widgets_test_support.h"
 #include "main/program_services.h"
 #include "texts/language_window.h"
 #include "texts/main_menu.h"
@@ -17,6 +18,7 @@ struct MainWindowFixture : TextsFixture
     ProgramServices services{ctx};
     WindowRegistry windows;
     Hauptform form{ctx, services, windows};
+    HauptformWidgets widgets{form};
 
     MainWindowFixture() { services.setWindow(&form, &form.controls()); }
 
@@ -35,7 +37,7 @@ TEST(MainWindowLanguage, StartsInTheStoredLanguageWithMenusAndTitle)
     f.form.startUp();
 
     EXPECT_EQ(f.form.windowTitle(), QStringLiteral("R07_30   ") + captionText(f.ctx, 872));
-    EXPECT_EQ(f.form.Start->text(), captionText(f.ctx, 884));
+    EXPECT_EQ(f.widgets.Start->text(), captionText(f.ctx, 884));
     EXPECT_EQ(f.menu("mnu_datei"), QLatin1Char(' ') + menuText(f.ctx, 1));
     EXPECT_NE(f.menu("mnu_datei"), QStringLiteral("Datei"));
     EXPECT_TRUE(menuEntry(f.form, QStringLiteral("mnu_english"))->isChecked());
@@ -63,7 +65,8 @@ TEST(MainWindowLanguage, FirstStartTakesTheLanguageChosenInTheLanguageWindow)
 
     // Later choices from the menu reach the real window at once.
     menuEntry(f.form, QStringLiteral("mnu_german"))->trigger();
-    EXPECT_EQ(f.form.Alle_speichern->text(), QStringLiteral("Alle geänderten CVs in den Decoder speichern"));
+    EXPECT_EQ(f.widgets.Alle_speichern->text(),
+              QStringLiteral("Alle geänderten CVs in den Decoder speichern"));
     EXPECT_EQ(f.menu("mnu_read_all"), QStringLiteral(" Alle CVs vom Fahrzeug einlesen"));
     EXPECT_EQ(f.settings.value(QStringLiteral("Language")), QStringLiteral("1"));
 }

@@ -1,13 +1,36 @@
 #include "tests/support/image_builder.h"
 
-#include "image/cv_maps.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <stdexcept>
 #include <string>
 
-ImageBuilder::ImageBuilder(int decoderTyp) : decoderTyp_(decoderTyp)
+namespace {
+
+layouts::Layout layoutOfType(int decoderTyp)
 {
-    const int size = imageSizeFor(decoderTyp);
+    if (decoderTyp >= 0 && decoderTyp <= 6)
+        return layouts::Layout::Base512;
+    switch (decoderTyp) {
+    case 57:
+        return layouts::Layout::Trailer;
+    case 7:
+    case 8:
+        return layouts::Layout::OneKilobyte;
+    case 80:
+        return layouts::Layout::Xt80;
+    case 81:
+        return layouts::Layout::Xt81;
+    default:
+        return layouts::Layout::Unknown;
+    }
+}
+
+} // namespace
+
+ImageBuilder::ImageBuilder(int decoderTyp) : layout_(layoutOfType(decoderTyp))
+{
+    const int size = layouts::imageLength(layout_);
     if (size == 0)
         throw std::invalid_argument("no image size for family " + std::to_string(decoderTyp));
     data_ = QByteArray(size, '\0');
@@ -22,7 +45,7 @@ ImageBuilder& ImageBuilder::fillPattern()
 
 ImageBuilder& ImageBuilder::cv(int cv, int value)
 {
-    const int position = imagePositionOfCv(decoderTyp_, cv);
+    const int position = layouts::positionOf(layout_, cv);
     if (position == 0)
         throw std::invalid_argument("CV" + std::to_string(cv) + " has no image byte");
     return byte(position, value);

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "tools/decoder-sim/image_layouts.h"
+
 #include <QByteArray>
 #include <QString>
 
 // Builds a decoder's memory image for tests: zero-filled at the family's size (512 or 1024 data
-// bytes), CV values placed through the family's image map, and setters for the bytes that the
-// decoders read besides the CVs. Positions count from 1, as the decoders address them.
+// bytes), CV values placed by the simulator's image layouts (never by the program's own maps, which
+// the tests check), and setters for the bytes that the decoders read besides the CVs. Positions
+// count from 1, as the decoders address them.
 class ImageBuilder
 {
   public:
+    // The family by the program's number for it (decoder_typ: 0 to 8, 57, 80, 81).
     explicit ImageBuilder(int decoderTyp);
 
     // Each byte p gets a value derived from p, so that a line or cell can be traced to its byte.
     ImageBuilder& fillPattern();
 
-    // Sets the byte the family's map gives the CV (a CV without a byte is a test error).
+    // Sets the byte the family's layout gives the CV (a CV without a byte is a test error).
     ImageBuilder& cv(int cv, int value);
     ImageBuilder& byte(int position, int value);
     // Consecutive bytes from `position`, one per character (Latin-1).
@@ -50,6 +54,6 @@ class ImageBuilder
     QByteArray reply() const;
 
   private:
-    int decoderTyp_;
+    layouts::Layout layout_;
     QByteArray data_;
 };

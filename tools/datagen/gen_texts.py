@@ -4,7 +4,10 @@
 Usage: gen_texts.py MASTER_DIR OUT_DIR
 
 MASTER_DIR holds var.tsv, mnu.tsv and cap.tsv: one row per text number with
-the German, Dutch, English, Spanish and French wording side by side. Each
+the German, Dutch, English, Spanish and French wording side by side, and a
+last column naming where the program shows the text (window, role, what is
+joined to it). That column is for the people who word the texts: it is never
+written to a language file. Each
 language gets <Prefix>_var.txt, <Prefix>_mnu.txt and <Prefix>_cap.txt in
 CP1252 with CR LF, where line n is entry n. Every line starts with the number
 in four characters (the readers skip it); caption and menu lines end with a
@@ -58,9 +61,11 @@ def read_table(path, table):
                 continue
             at = f"{os.path.basename(path)}:{lineno}"
             fields = line.split("\t")
-            if len(fields) != 1 + len(LANGUAGES):
+            if len(fields) not in (1 + len(LANGUAGES), 2 + len(LANGUAGES)):
                 raise MasterError(f"{at}: expected {1 + len(LANGUAGES)} "
-                                  f"tab-separated fields, found {len(fields)}")
+                                  f"tab-separated fields and a column of "
+                                  f"places of use, found {len(fields)}")
+            texts = fields[1:1 + len(LANGUAGES)]
             try:
                 number = int(fields[0])
             except ValueError:
@@ -71,13 +76,13 @@ def read_table(path, table):
             if number in rows:
                 raise MasterError(f"{at}: {table} {number} already defined "
                                   f"at {where[number]}")
-            for lang, text in zip(LANGUAGES, fields[1:]):
+            for lang, text in zip(LANGUAGES, texts):
                 try:
                     text.encode(ENCODING)
                 except UnicodeEncodeError as e:
                     raise MasterError(f"{at}: {table} {number} ({lang}) holds "
                                       f"{text[e.start]!r}, not in CP1252")
-            rows[number] = fields[1:]
+            rows[number] = texts
             where[number] = at
     return rows, where
 

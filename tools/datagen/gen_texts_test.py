@@ -2,7 +2,9 @@
 """Checks that the shipped master tables generate, and that a broken
 constraint stops the generator with the offending row named."""
 
+import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -11,7 +13,16 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "gen_texts.py")
-MASTER = os.path.join(HERE, "..", "..", "ordavi", "data", "texts")
+SOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "ordavi"))
+MASTER = os.path.join(SOURCES, "data", "texts")
+
+# How the program reads a text by a number written in its code.
+READERS = {
+    "var": [r"\bvar\((\d+)\)", r"\bd\.text\((\d+)\)", r"messageText\(\w+, (\d+)\)",
+            r"showMessageNumber\(\w+, (\d+)\)"],
+    "cap": [r"\bcap\((\d+)\)", r"captionText\([\w.]+, (\d+)\)"],
+    "mnu": [r"menuText\(\w+, (\d+)\)"],
+}
 
 
 def run(master, out):
@@ -40,6 +51,35 @@ class GenTextsTest(unittest.TestCase):
         self.assertEqual(var[300], b"0301Fahrstufe")
         self.assertIn("Überfahren".encode("cp1252"),
                       open(os.path.join(out, "Deutsch_cap.txt"), "rb").read())
+
+    def test_every_number_the_program_names_has_a_text_and_its_places_of_use(self):
+        rows = {}
+        for table in READERS:
+            with open(os.path.join(MASTER, f"{table}.tsv"), encoding="utf-8") as f:
+                rows[table] = {line.split("\t")[0]: line.rstrip("\n").split("\t")
+                               for line in f if line[:1].isdigit()}
+        sources = [p for p in glob.glob(os.path.join(SOURCES, "**", "*.cpp"), recursive=True)
+                   if not p.endswith("_test.cpp")]
+        self.assertGreater(len(sources), 50)
+        for path in sources:
+            with open(path, encoding="utf-8") as f:
+                code = f.read()
+            for table, patterns in READERS.items():
+                for pattern in patterns:
+                    for number in re.findall(pattern, code):
+                        with self.subTest(table=table, number=number, source=path):
+                            row = rows[table].get(number)
+                            self.assertIsNotNone(row, "no text")
+                            self.assertEqual(len(row), 7, "no places of use named")
+                            self.assertTrue(all(row[1:]), "an empty column")
+
+    def test_places_of_use_stay_out_of_the_language_files(self):
+        out = os.path.join(self.tmp, "out")
+        self.assertEqual(run(MASTER, out).returncode, 0)
+        with open(os.path.join(out, "English_var.txt"), "rb") as f:
+            lines = f.read().split(b"\r\n")
+        self.assertEqual(lines[30], b"0031Write the changed CVs to the decoder "
+                         b"before exiting? (No exits without writing.)")
 
     def broken_master(self, table, number, column, text):
         master = os.path.join(tempfile.mkdtemp(dir=self.tmp), "master")

@@ -132,7 +132,13 @@ void DecoderSim::serve()
                 at += byteTime_;
                 outgoing.push_back({reply.bytes[i], at, pause});
             }
-            if (!reply.bytes.isEmpty())
+            if (!reply.late.isEmpty())
+                at += ModuleProtocol::lateByteDelay;
+            for (const char byte : reply.late) {
+                at += byteTime_;
+                outgoing.push_back({byte, at});
+            }
+            if (!reply.bytes.isEmpty() || !reply.late.isEmpty())
                 outLineFree = at;
         }
         while (!outgoing.empty() && outgoing.front().at <= now) {

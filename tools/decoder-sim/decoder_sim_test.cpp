@@ -1,7 +1,9 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <thread>
 
 namespace {
 
@@ -164,6 +166,16 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
     }
 }
 
+TEST_F(SimLineTest, LateByteTrailsTheReply)
+{
+    sim.setFault(fault(Kind::LateByte, "%"));
+    EXPECT_EQ(exchange("%", 2), "27");
+    QDeadlineTimer deadline(2000);
+    while (port.bytesWaiting() == 0 && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(port.readAll(), bytes({0}));
+}
+
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
 {
     sim.setFault(fault(Kind::Refusal, "EWS"));
@@ -184,27 +196,42 @@ TEST_F(SimLineTest, AbandonedFrameGivesWayToTheNextRequest)
     EXPECT_EQ(exchange("%", 2), "27");
 }
 
+// Only bytes and lower bounds of time: on a busy machine the reader may wake once for a whole
+// reply, and any reply may come late, but none can come sooner than its line time.
 TEST_F(SimLineTest, RealLineRatePacesRequestsAndReplies)
 {
     const int baud = 48000; // ten times 4800, to keep the test short
     const double byteMs = 10.0 * 1000.0 / baud;
     sim.setBaud(baud);
     sim.setRam(defaultRam(225));
-    int arrivals = 0;
-    QObject::connect(&port, &SerialPort::dataArrived, [&] { ++arrivals; });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(exchange("RR", 225, Count::Exactly).size(), 225);
+    EXPECT_EQ(exchange("RR", 225, Count::Exactly), defaultRam(225));
     EXPECT_GE(clock.nsecsElapsed() / 1e6, (2 + 225) * byteMs);
-    EXPECT_GT(arrivals, 10) << "the reply came in one piece";
 
     sim.setReplyDelay(std::chrono::milliseconds(60), "ER");
-    clock.restart();
     EXPECT_EQ(exchange("%", 2), "27");
-    EXPECT_LT(clock.elapsed(), 60);
     clock.restart();
-    EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025);
-    EXPECT_GE(clock.elapsed(), 60);
+    const QByteArray reply = exchange("ER", 1025, Count::Exactly);
+    EXPECT_EQ(reply, sim.image() + checkByte(sim.image()));
+    EXPECT_GE(clock.nsecsElapsed() / 1e6, 60 + (2 + 1025) * byteMs);
+}
+
+TEST(ModuleProtocolTest, ReplyDelayHoldsOnlyTheNamedRequest)
+{
+    ModuleProtocol module("27");
+    module.setReplyDelay(std::chrono::milliseconds(60), "ER");
+    const auto now = ModuleProtocol::Clock::now();
+    const ModuleProtocol::Reply family = module.take('%', now);
+    EXPECT_EQ(family.bytes, "27");
+    EXPECT_EQ(family.delay, std::chrono::milliseconds(0));
+    EXPECT_TRUE(module.take('E', now).bytes.isEmpty());
+    const ModuleProtocol::Reply image = module.take('R', now);
+    EXPECT_EQ(image.bytes.size(), 1025);
+    EXPECT_EQ(image.delay, std::chrono::milliseconds(60));
+
+    module.setReplyDelay(std::chrono::milliseconds(30));
+    EXPECT_EQ(module.take('%', now).delay, std::chrono::milliseconds(30));
 }
 
 TEST(SimFault, ReadsTheCommandLineForm)

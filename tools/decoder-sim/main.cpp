@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Answer wrongly: silence, refusal, wrong-check-byte, truncated, extra-byte, "
-                       "other-family[=code] or three-characters, optionally followed by :request "
+                       "other-family[=code], three-characters or late-byte, optionally followed by :request "
                        "(%, ER, RR, EWS, EWM, EWX, EWB or frame)."),
         QStringLiteral("kind[:request]"));
     const QCommandLineOption programmer(

@@ -1,8 +1,7 @@
 #include "tools/decoder-sim/module_protocol.h"
 
-#include "image/cv_maps.h"
-#include "link/protocol.h"
 #include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <algorithm>
 
@@ -45,7 +44,7 @@ ModuleProtocol::ModuleProtocol(const QByteArray& family)
 void ModuleProtocol::setFamily(const QByteArray& family)
 {
     family_ = family;
-    decoderTyp_ = Protocol::familyOf(family).value_or(-1);
+    layout_ = layouts::layoutOf(family);
     image_ = defaultImage(family);
     ram_ = defaultRam();
 }
@@ -73,7 +72,7 @@ ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
         pending_.clear();
         frameCommand_.clear();
         requests_.append(frame);
-        return {answerFrame(command, frame), delayFor("frame")};
+        return {answerFrame(command, frame), delayFor("frame"), lateBytes("frame")};
     }
     // Bytes that cannot start a request are line noise: drop them until what is left could.
     while (!pending_.isEmpty() && !isCommandStart(pending_))
@@ -82,7 +81,7 @@ ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
         if (pending_ == command) {
             pending_.clear();
             requests_.append(command);
-            return {answerRequest(command, arrival), delayFor(command)};
+            return {answerRequest(command, arrival), delayFor(command), lateBytes(command)};
         }
     }
     return {};
@@ -127,7 +126,7 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 {
     if (command == "EWS") {
         const int cv = quint8(frame[0]) + 1;
-        const int position = cvMap_ ? cvMap_(cv) : imagePositionOfCv(decoderTyp_, cv);
+        const int position = cvMap_ ? cvMap_(cv) : layouts::positionOf(layout_, cv);
         if (position >= 1 && position <= image_.size())
             image_[position - 1] = frame[1];
     } else if (command == "EWX") {
@@ -153,6 +152,12 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const
 {
     return delayedStep_.isEmpty() || delayedStep_ == request ? replyDelay_ : std::chrono::milliseconds(0);
+}
+
+QByteArray ModuleProtocol::lateBytes(const QByteArray& request) const
+{
+    return fault_.hits(request) && fault_.kind == SimFault::Kind::LateByte ? QByteArray(1, '\0')
+                                                                           : QByteArray();
 }
 
 QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/decoder-sim/image_layouts.h"
 #include "tools/decoder-sim/sim_fault.h"
 
 #include <QByteArray>
@@ -17,6 +18,8 @@ class ModuleProtocol
     // The image position (counted from 1) that holds a CV; 0 when the CV has no byte.
     using CvMap = std::function<int(int cv)>;
 
+    // How long after its reply the stray byte of a LateByte fault leaves.
+    static constexpr std::chrono::milliseconds lateByteDelay{200};
     // A data frame is awaited this long after the acknowledgement of its command; a byte that
     // comes later starts a new request, so a program that gave up on a frame is understood again.
     static constexpr std::chrono::milliseconds frameTimeout{500};
@@ -46,6 +49,7 @@ class ModuleProtocol
     {
         QByteArray bytes; // often none
         std::chrono::milliseconds delay{0};
+        QByteArray late; // leaves lateByteDelay after the reply
         // A reply in two pieces: the line pauses this long before byte `splitAt` (0: no pause).
         qsizetype splitAt = 0;
         std::chrono::milliseconds splitPause{0};
@@ -63,10 +67,11 @@ class ModuleProtocol
     QByteArray answerFrame(const QByteArray& command, const QByteArray& frame);
     void applyFrame(const QByteArray& command, const QByteArray& frame);
     QByteArray withFault(QByteArray reply, const QByteArray& request) const;
+    QByteArray lateBytes(const QByteArray& request) const;
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
 
     QByteArray family_;
-    int decoderTyp_ = -1; // the family as the program names it; -1 for a code it does not know
+    layouts::Layout layout_ = layouts::Layout::Unknown;
     QByteArray image_;
     QByteArray ram_;
     CvMap cvMap_;

@@ -54,8 +54,11 @@ ModuleProtocol::Reply Stk500Adapter::take(char byte, ModuleProtocol::Clock::time
     frames_.append(frame);
 
     const int sequence = quint8(frame[1]);
-    if (xorOf(frame) != 0)
-        return {answerFrame(sequence, bytesOf({kAnswerChecksumError, kStatusChecksum})), {}};
+    if (xorOf(frame) != 0) {
+        ModuleProtocol::Reply reply;
+        reply.bytes = answerFrame(sequence, bytesOf({kAnswerChecksumError, kStatusChecksum}));
+        return reply;
+    }
     if (fault_.hits(sequence) && fault_.kind == AdapterFault::Kind::Silence)
         return {};
     const QByteArray body = frame.mid(5, bodyLength);

@@ -1,0 +1,246 @@
+// The texts a user reads where the main window joins several numbered texts, values and
+// separators, rendered from the shipped language files by the window's own code.
+#include "app/window_registry.h"
+#include "main/cv_abfrage.h"
+#include "main/decoder_info.h"
+#include "main/hauptform_test_support.h"
+#include "main/hauptform_widgets_test_support.h"
+#include "texts/language_files.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+// A read-back that confirms the decoder, or reports the family code and layout it was given.
+struct ReadBack : FakeServices
+{
+    QString kennung;
+    QString layout;
+
+    void decoder_rueck_lesen() override
+    {
+        if (kennung.isEmpty())
+            return FakeServices::decoder_rueck_lesen();
+        ctx->link.kennung_rueck = kennung;
+        ctx->link.version_text = layout;
+    }
+};
+
+class ShippedTexts : public testing::Test
+{
+  protected:
+    ShippedTexts()
+    {
+        services.ctx = &ctx;
+        ctx.decoder.decoder_typ = 8;
+        for (int cv = 1; cv <= 40; ++cv)
+            widgets.CV_Nummer->addItem(QString::number(cv));
+    }
+
+    void load(const char* language) { loadLanguageFiles(ctx, QLatin1String(language), shipped); }
+
+    // Shows CV n as a red CV, as a list marks the CVs whose colours the legend explains.
+    void showRed(int cv)
+    {
+        ctx.editor.cv_tabelle(cv, 14) = QStringLiteral("rot");
+        window.selectCvIndex(cv - 1);
+    }
+
+    // The text of the message box shown by a click on the write-all button, after the read-back
+    // and before the decoder is read again.
+    QString writeAllMessage()
+    {
+        window.selectCvIndex(28);
+        ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+        window.Alle_speichern_Click();
+        return ui.requests.front().text;
+    }
+
+    const QString shipped = programFolder();
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    ReadBack services;
+    WindowRegistry windows;
+    Hauptform window{ctx, services, windows};
+    HauptformWidgets widgets{window};
+};
+
+TEST_F(ShippedTexts, ColourLegendSeparatesItsItems)
+{
+    load("Deutsch");
+    showRed(22);
+    EXPECT_EQ(widgets.var_Text->text(),
+              QStringLiteral("Rot = geänderte Werte / [v] = zum Speichern vorgemerkt"));
+    showRed(29);
+    EXPECT_EQ(widgets.var_Text->text(),
+              QStringLiteral("[x] = geändert, noch nicht gespeichert / -- = nur lesbar / "
+                             "Grün = Fabrikwert / Blau = abweichend vom Fabrikwert"));
+
+    load("English");
+    showRed(22);
+    EXPECT_EQ(widgets.var_Text->text(), QStringLiteral("Red = changed values / [v] = marked for writing"));
+    showRed(29);
+    EXPECT_EQ(widgets.var_Text->text(),
+              QStringLiteral("[x] = changed, not yet written / -- = read only / "
+                             "Green = factory value / Blue = differs from the factory value"));
+}
+
+TEST_F(ShippedTexts, AccessoryAddressFollowsItsLabel)
+{
+    for (int cv : {11, 13})
+        ctx.editor.cv_tabelle(cv, 4) = QStringLiteral("Zubehör");
+    ctx.editor.cv_tabelle(11, 2) = QStringLiteral("3");
+    ctx.editor.cv_tabelle(12, 2) = QStringLiteral("232");
+    ctx.editor.cv_tabelle(13, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(14, 2) = QStringLiteral("7");
+
+    load("Deutsch");
+    window.selectCvIndex(10);
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zubehör\n\nAdresse CV11/CV12 = 1000"));
+    load("English");
+    window.selectCvIndex(12);
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zubehör\n\nAddress CV13/CV14 = 7"));
+}
+
+TEST_F(ShippedTexts, DecoderInformationLines)
+{
+    ctx.decoding.ident_feld_a = QStringLiteral("MV08-A7xx");
+    ctx.decoder.firmware_nr = 5;
+    ctx.decoder.ist_atmega328 = true;
+    ctx.decoder.listen_version = 1;
+    ctx.editor.standard_datei = QStringLiteral("/p/CV_Standart_mv08.txt");
+    ctx.editor.zusatz_datei = QStringLiteral("/p/CV_exp_mv08.txt");
+
+    load("Deutsch");
+    EXPECT_EQ(decoderInfoText(ctx, QStringLiteral("/p")),
+              QStringLiteral(
+                  "Programmkennung = MV08-A\r\nFirmware = 5\r\nDecoder = MV08\r\nProzessor = ATmega328\r\n"
+                  "Listenversion  = 1\r\nDateien = \r\n/p/CV_Standart_mv08.txt\r\n/p/CV_exp_mv08.txt\r\n"));
+
+    load("English");
+    ctx.decoder.decoder_typ = 80;
+    ctx.decoder.xt_version = 3;
+    EXPECT_EQ(
+        decoderInfoText(ctx, QStringLiteral("/p")),
+        QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT-Modul\r\nProcessor = ATmega328\r\n"
+                       "List version 3\r\nFiles = \r\n/p/CV_Standart_mv08.txt\r\n/p/CV_exp_mv08.txt\r\n"));
+}
+
+TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)
+{
+    ctx.editor.fahrstufen_uebernommen = true;
+    const struct
+    {
+        const char* language;
+        QString text, title;
+    } cases[] = {
+        {"Deutsch",
+         QStringLiteral(
+             "Es sind noch nicht gespeicherte Änderungen vorhanden.\r\n\r\nSollen die geänderten CVs vor dem "
+             "Beenden in den Decoder geschrieben werden? (Nein beendet ohne Schreiben.)"),
+         QStringLiteral("Programm beenden")},
+        {"English",
+         QStringLiteral(
+             "There are changes that have not been written.\r\n\r\nWrite the changed CVs to the decoder "
+             "before exiting? (No exits without writing.)"),
+         QStringLiteral("Exit program")},
+    };
+    for (const auto& c : cases) {
+        load(c.language);
+        ui.requests.clear();
+        ui.answerMessage(Answer::Cancel);
+        window.runMenuCommand(QStringLiteral("mnu_exit"));
+        ASSERT_EQ(ui.requests.size(), 1) << c.language;
+        EXPECT_EQ(ui.requests[0].text, c.text);
+        EXPECT_EQ(ui.requests[0].title, c.title);
+    }
+}
+
+TEST_F(ShippedTexts, WriteAllQuestionAndClosingMessage)
+{
+    const struct
+    {
+        const char* language;
+        QString question, closing;
+    } cases[] = {
+        {"Deutsch",
+         QStringLiteral(
+             "Sollen die Fahrstufen-CVs (CV70 bis CV97) in die Liste der geänderten CVs aufgenommen "
+             "werden? (Nein lässt sie aus.)"),
+         QStringLiteral("Der Decoder wird jetzt neu eingelesen.\r\nBitte prüfen Sie danach seine Werte.")},
+        {"English",
+         QStringLiteral(
+             "Include the speed step CVs (CV70 to CV97) in the list of changed CVs? (No leaves them out.)"),
+         QStringLiteral("The decoder is now read again.\r\nPlease check its values afterwards.")},
+    };
+    for (const auto& c : cases) {
+        load(c.language);
+        window.selectCvIndex(28);
+        ui.requests.clear();
+        // Nothing marked in the confirmation list: "nothing to write", then the closing box.
+        ui.answerMessage(Answer::No).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+        ui.onModal([](QDialog& dialog) {
+            auto& confirmation = static_cast<CV_Abfrage&>(dialog);
+            confirmation.Command2_Click();
+            confirmation.Command3_Click();
+            return int(QDialog::Accepted);
+        });
+        window.Alle_speichern_Click();
+        ASSERT_EQ(ui.requests.size(), 3) << c.language;
+        EXPECT_EQ(ui.requests[0].text, c.question);
+        EXPECT_EQ(ui.requests[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(ui.requests[2].text, c.closing);
+    }
+}
+
+// The mismatch report names the family of the connected decoder by its identification and by
+// the memory layout the read-back found.
+TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
+{
+    load("English");
+    ctx.decoder.typ_code = QStringLiteral("28");
+    const struct
+    {
+        const char* kennung;
+        const char* layout;
+        const char* family;
+    } cases[] = {
+        {"04", "Layout B", "Connected decoder: MV04, layout B"},
+        {"04", "Layout A", "Connected decoder: MV04"},
+        {"15", "Layout B", "Connected decoder: MV05"},
+        {"16", "Layout A", "Connected decoder: MV06"},
+        {"24", "Layout A", "Connected decoder: MV04 (code 24)"},
+        {"25", "Layout A", "Connected decoder: MV05 or MV06 (code 25 or 26)"},
+        {"26", "Layout B", "Connected decoder: MV05 or MV06 (code 25 or 26)"},
+        {"26", "Layout A", "Connected decoder: MV06 (code 26)"},
+        {"27", "Layout A", "Connected decoder: MV07"},
+        {"27", "Layout B", ""},
+        {"28", "Layout A", "Connected decoder: MV08"},
+        {"80", "Layout A", "Connected decoder: Movrix XT module"},
+        {"A7", "Layout A", ""},
+    };
+    for (const auto& c : cases) {
+        services.kennung = QLatin1String(c.kennung);
+        services.layout = QLatin1String(c.layout);
+        ui.requests.clear();
+        EXPECT_EQ(writeAllMessage(),
+                  QStringLiteral(
+                      "The connected decoder could not be confirmed for this list.\r\nList: MV08\r\n\r\n") +
+                      QLatin1String(c.family) + QStringLiteral("\r\n\r\nNothing was written."))
+            << c.kennung << " " << c.layout;
+    }
+
+    load("Deutsch");
+    ctx.decoder.typ_code = QStringLiteral("04");
+    services.kennung = QStringLiteral("27");
+    ui.requests.clear();
+    EXPECT_EQ(writeAllMessage(),
+              QStringLiteral("Der angeschlossene Decoder konnte für diese Liste nicht bestätigt "
+                             "werden.\r\nListe: MV04 bis Dezember 2008\r\n\r\nAngeschlossener "
+                             "Decoder: MV07\r\n\r\nEs wurde nichts gespeichert."));
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "main/write_plan.h"
+
+#include "app/context.h"
+#include "formats/number_text.h"
+
+namespace Step {
+WriteStep write(int cv, int value)
+{
+    return {WriteStep::Kind::Write, cv, value};
+}
+
+WriteStep quietWrite(int cv, int value)
+{
+    return {WriteStep::Kind::Write, cv, value, true};
+}
+
+WriteStep pause(double seconds)
+{
+    return {WriteStep::Kind::Pause, 0, 0, false, seconds};
+}
+
+WriteStep setCurrent(int cv)
+{
+    return {WriteStep::Kind::SetCurrent, cv};
+}
+
+WriteStep dropPending(int cv)
+{
+    return {WriteStep::Kind::DropPending, cv};
+}
+
+WriteStep readAll()
+{
+    return {WriteStep::Kind::ReadAll};
+}
+
+WriteStep checkTurnout()
+{
+    return {WriteStep::Kind::CheckTurnout};
+}
+
+WriteStep checkTurnoutInBatch()
+{
+    return {WriteStep::Kind::CheckTurnoutInBatch};
+}
+
+WriteStep showBatteryBlock()
+{
+    return {WriteStep::Kind::ShowBatteryBlock};
+}
+} // namespace Step
+
+namespace {
+
+constexpr int kXtModule = 80;
+
+// Bit 5 of CV22 switches a vehicle decoder's battery handling on.
+bool batteryBit(const QString& cv22)
+{
+    return (leadingInt(cv22) & 32) != 0;
+}
+
+// With CV24 at 1 or 3 the XT module needs bits 4 and 5 (16 and 32) of CV98 clear: CV98 follows
+// right after it.
+void addXtFollower(const Context& ctx, int cv, int value, bool quiet, QList<WriteStep>& steps)
+{
+    if (ctx.decoder.decoder_typ != kXtModule || cv != 24 || (value & 253) != 1)
+        return;
+    const int cv98 = leadingInt(ctx.editor.cv_tabelle(98, 2)) & 207;
+    steps << (quiet ? Step::quietWrite(98, cv98) : Step::write(98, cv98));
+}
+
+// The single write of a plain CV, by family: the XT module takes any CV; a decoder with the
+// option byte set takes CVs up to 184, and a CV22 that newly goes above 32 resets the CVs of the
+// option (CV243 to CV246); every other decoder takes CVs up to 161.
+void addFamilyWrites(const Context& ctx, int n, const QString& value, QList<WriteStep>& steps)
+{
+    const int v = leadingInt(value);
+    if (ctx.decoder.decoder_typ == kXtModule) {
+        steps << Step::write(n, v);
+        addXtFollower(ctx, n, v, false, steps);
+    } else if (ctx.decoder.byte80_option == 1) {
+        if (n == 22 && v > 32 && value != ctx.editor.cv_tabelle(22, 2)) {
+            steps << Step::write(22, v);
+            for (const auto& [cv, optionValue] : {std::pair{243, 1}, {244, 20}, {245, 20}, {246, 1}})
+                steps << Step::pause(0.1) << Step::write(cv, optionValue);
+        } else if (n >= 1 && n <= 184) {
+            steps << Step::write(n, v);
+        }
+    } else if (n >= 1 && n <= 161) {
+        steps << Step::write(n, v);
+    }
+}
+
+// The accessory address pair of CV11/CV12 (n 11 or 12) or CV13/CV14 (n 13 or 14). With image byte
+// 78 at 1 the decoder takes the address as high and low byte; with 0 as high part, group and
+// subaddress plus the address bytes in CV247/CV248 (CV249/CV250). Only the last write reports.
+void addAddressPair(const Context& ctx, int n, const AccessoryAddress& a, QList<WriteStep>& steps)
+{
+    const int first = n <= 12 ? 11 : 13;
+    const int hi = a.address / 256;
+    const int lo = a.address % 256;
+    if (ctx.decoder.korrektur2 == 1) {
+        steps << Step::quietWrite(first, hi) << Step::pause(0.1) << Step::quietWrite(first + 1, lo)
+              << Step::pause(0.1);
+    } else {
+        const bool second = first == 13;
+        for (const auto& [cv, value] : {std::pair{first, a.highPart},
+                                        {first + 1, a.group},
+                                        {second ? 252 : 251, a.subaddress},
+                                        {second ? 249 : 247, hi}})
+            steps << Step::quietWrite(cv, value) << Step::pause(0.1);
+        steps << Step::write(second ? 250 : 248, lo);
+    }
+    steps << Step::setCurrent(first);
+}
+
+WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
+{
+    const int n = request.cv;
+    const CvTable& table = ctx.editor.cv_tabelle;
+    WritePlan plan;
+    const bool batteryOn = batteryBit(table(22, 2));
+    if (batteryOn && (n == 162 || n == 172)) {
+        plan.confirmFirst = true;
+    } else if (!batteryOn && n >= 162 && n <= 175) {
+        plan.refusal = WriteRefusal::NotBatteryDecoder;
+        return plan;
+    }
+    const bool batteryPending = !table(22, 15).isEmpty() && batteryBit(table(22, 15));
+    if (n == 22 && batteryPending)
+        plan.notice = {626, 627};
+
+    if (n == 52) {
+        // Without a pending value the current value is written again, never an empty 0.
+        const QString value = table(52, 15).isEmpty() ? table(52, 2) : table(52, 15);
+        plan.steps << Step::write(52, leadingInt(value)) << Step::readAll();
+        return plan;
+    }
+    if (request.address) {
+        if (n >= 11 && n <= 14) {
+            // Any other layout would send parts that the commit never split.
+            if (ctx.decoder.korrektur2 != 0 && ctx.decoder.korrektur2 != 1) {
+                plan.refusal = WriteRefusal::AddressLayoutUnknown;
+                return plan;
+            }
+            addAddressPair(ctx, n, *request.address, plan.steps);
+        }
+    } else {
+        addFamilyWrites(ctx, n, request.value, plan.steps);
+    }
+
+    // The battery CVs get half a second in the decoder before it is read.
+    if ((n >= 162 && n <= 166) || n == 172)
+        plan.steps << Step::pause(0.5);
+    // Pending battery corrections bring their own read once they are written.
+    if (!ctx.decoding.korrektur_anstehend)
+        plan.steps << Step::readAll();
+    if (batteryPending)
+        plan.steps << Step::showBatteryBlock();
+    if (n == 39)
+        plan.steps << Step::checkTurnout();
+    return plan;
+}
+
+WritePlan batchPlan(const Context& ctx, const WriteRequest& request)
+{
+    const int n = request.cv;
+    const int v = leadingInt(request.value);
+    const bool laterGeneration = ctx.decoder.decoder_sublevel >= 3;
+    WritePlan plan;
+    // The reset is never part of a batch; CV99 came with firmware generation 3.
+    if (n == 59 || (n == 99 && !laterGeneration)) {
+        plan.refusal = WriteRefusal::StaysQueued;
+        return plan;
+    }
+    plan.steps << Step::quietWrite(n, v);
+    if (!laterGeneration)
+        return plan;
+    addXtFollower(ctx, n, v, true, plan.steps);
+    plan.steps << Step::dropPending(n);
+    if (n == 39)
+        plan.steps << Step::readAll();
+    plan.steps << Step::checkTurnoutInBatch();
+    return plan;
+}
+
+WritePlan anyCvPlan(const WriteRequest& request)
+{
+    const int v = leadingInt(request.value);
+    WritePlan plan;
+    if (request.cv < 1 || request.cv > 256 || v < 0 || v > 255) {
+        plan.refusal = WriteRefusal::OutsideFrame;
+        return plan;
+    }
+    plan.steps << Step::write(request.cv, v) << Step::pause(0.2) << Step::readAll();
+    return plan;
+}
+
+} // namespace
+
+WritePlan writePlan(const Context& ctx, const WriteRequest& request)
+{
+    switch (request.writer) {
+    case Writer::Single:
+        return singlePlan(ctx, request);
+    case Writer::Batch:
+        return batchPlan(ctx, request);
+    case Writer::Direct:
+        return {WriteRefusal::None, false, {}, {Step::write(request.cv, leadingInt(request.value))}};
+    case Writer::AnyCv:
+        return anyCvPlan(request);
+    }
+    return {};
+}

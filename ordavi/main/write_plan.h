@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct Context;
+
+// What a CV write takes besides the one frame: the decoder families write some CVs together with
+// others, leave some out, need pauses between writes and a fresh read afterwards. Every command that
+// writes CVs asks for the plan of each CV and runs its steps in order.
+
+// The command that writes: the rules differ between them.
+enum class Writer
+{
+    Single, // the write button of the selected CV
+    Batch,  // the confirmed list of the write-all command
+    Direct, // the write-all command without read-back: each changed CV as it stands
+    AnyCv,  // the "c" key on the read button: any CV by number
+};
+
+// The accessory address of the address mode, as the commit split it.
+struct AccessoryAddress
+{
+    int address = 0; // 1 to 2000
+    int highPart = 0;
+    int group = 0;
+    int subaddress = 0;
+};
+
+struct WriteRequest
+{
+    Writer writer = Writer::Single;
+    int cv = 0;
+    // The value as the command holds it: the value box, the queued or pending text, the typed entry.
+    QString value;
+    // The single write in address mode: the pair CV11/CV12 or CV13/CV14 is written instead.
+    std::optional<AccessoryAddress> address;
+};
+
+struct WriteStep
+{
+    enum class Kind
+    {
+        Write,               // cv := value; quiet: without the write's own closing message
+        Pause,               // seconds
+        SetCurrent,          // the editor's current CV becomes cv
+        DropPending,         // the pending value of cv is dropped, provided the plan's writes went through
+        ReadAll,             // all CVs are read again
+        CheckTurnout,        // the turnout type CV39 against the positions CV40 and CV41
+        CheckTurnoutInBatch, // the same, knowing the positions the running batch has written
+        ShowBatteryBlock,    // CV22's pending battery bit is taken: the list opens at the battery CVs
+    };
+    Kind kind = Kind::Write;
+    int cv = 0;
+    int value = 0;
+    bool quiet = false;
+    double seconds = 0;
+
+    bool operator==(const WriteStep&) const = default;
+};
+
+namespace Step {
+WriteStep write(int cv, int value);
+WriteStep quietWrite(int cv, int value);
+WriteStep pause(double seconds);
+WriteStep setCurrent(int cv);
+WriteStep dropPending(int cv);
+WriteStep readAll();
+WriteStep checkTurnout();
+WriteStep checkTurnoutInBatch();
+WriteStep showBatteryBlock();
+} // namespace Step
+
+// Why nothing is written at all.
+enum class WriteRefusal
+{
+    None,
+    NotBatteryDecoder,    // CV162 to CV175 while CV22 does not switch the battery on (messages 612, 613)
+    AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
+    StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
+    OutsideFrame,         // a CV number or value that fits no write frame
+};
+
+struct WritePlan
+{
+    WriteRefusal refusal = WriteRefusal::None;
+    // The user confirms first (message 478, OK or Cancel, title "CV162"): the battery CVs that
+    // restart the decoder's battery handling.
+    bool confirmFirst = false;
+    // Messages shown before the writes (joined by line breaks); the write goes on after them.
+    QList<int> notice;
+    QList<WriteStep> steps;
+};
+
+// The plan for writing `request.value` into CV `request.cv`, by the connected decoder's family,
+// firmware generation, option byte and address layout and by the CV table as it stands.
+WritePlan writePlan(const Context& ctx, const WriteRequest& request);
