@@ -1,7 +1,9 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <thread>
 
 namespace {
 
@@ -162,6 +164,16 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
         EXPECT_EQ(timedOut, c.endsByTimer);
         EXPECT_EQ(reply, c.reply);
     }
+}
+
+TEST_F(SimLineTest, LateByteTrailsTheReply)
+{
+    sim.setFault(fault(Kind::LateByte, "%"));
+    EXPECT_EQ(exchange("%", 2), "27");
+    QDeadlineTimer deadline(2000);
+    while (port.bytesWaiting() == 0 && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(port.readAll(), bytes({0}));
 }
 
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)

@@ -4,7 +4,6 @@
 #include "platform/text_file.h"
 
 #include <QFile>
-#include <QProcess>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -84,10 +83,4 @@ QStringList wrapLine(const QString& line, int width, const std::function<int(con
     }
     pieces << rest;
     return pieces;
-}
-
-bool startSysInfo(const SettingsStore& settings)
-{
-    const QString program = settings.value(QStringLiteral("SysInfo")).trimmed();
-    return !program.isEmpty() && QProcess::startDetached(program, {});
 }

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <functional>
 
-class SettingsStore;
 
 // A help file as the receiver's help viewers show it: its lines, each ended by CR LF, or the
 // system's error number and text when it cannot be read.
@@ -28,6 +27,3 @@ QString helpFailureMessage(const QString& firstLine, const HelpFile& failed);
 // fits, or inside a word longer than the width. An empty line stays one empty piece.
 QStringList wrapLine(const QString& line, int width, const std::function<int(const QString&)>& measure);
 
-// Starts the system-information program named by the setting "SysInfo", on its own and without
-// arguments; false when the setting is empty or the program does not start.
-bool startSysInfo(const SettingsStore& settings);

@@ -5,6 +5,7 @@
 #include "dialogs/receiver/help_text.h"
 #include "platform/printer.h"
 #include "platform/program_folder.h"
+#include "platform/system_info.h"
 #include "platform/ui.h"
 
 #include <QFontMetrics>
@@ -90,6 +91,7 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
     makePrinter = [] { return std::make_unique<Printer>(); };
+    startTool = &startSystemInfo;
 }
 
 bool HelpViewer::load()
@@ -133,6 +135,6 @@ void HelpViewer::cmdSysInfo_Click()
 
 void HelpViewer::StartSysInfo()
 {
-    if (!startSysInfo(ctx_.settings))
+    if (!startTool())
         ctx_.texts.antwort = ctx_.ui.message(messageText(ctx_, 237));
 }

@@ -42,6 +42,8 @@ class HelpViewer : public QDialog
 
     // The printer "Drucken" prints on: the system's default printer; tests print to a PDF file.
     std::function<std::unique_ptr<Printer>()> makePrinter;
+    // How the system-information tool is started; tests record it instead.
+    std::function<bool()> startTool;
 
     void Drucken_Click();
     void cmdSysInfo_Click();

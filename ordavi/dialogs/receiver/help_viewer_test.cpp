@@ -135,20 +135,19 @@ TEST(HelpPrinting, LongLinesWrapAtABlankOrInsideALongWord)
               (QStringList{"ab", "cdefghijkl", "mnop"}));
 }
 
-TEST_F(HelpFiles, SystemInformationComesFromTheSettingOrIsMissing)
+TEST_F(HelpFiles, SystemInformationToolThatDoesNotStartIsTold)
 {
     write(QStringLiteral("Movrix-XT_Hilfe.hlp"), "text");
     HelpViewer viewer(ctx, HelpViewer::Kind::MovrixXt);
     ASSERT_TRUE(viewer.load());
+    bool starts = false;
+    viewer.startTool = [&] { return starts; };
     ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
     viewer.cmdSysInfo->click();
-    settings.setValue(QStringLiteral("SysInfo"), dir.filePath(QStringLiteral("no-such-program")));
-    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
-    viewer.cmdSysInfo->click();
-    settings.setValue(QStringLiteral("SysInfo"), QStringLiteral("/bin/true"));
+    starts = true;
     viewer.cmdSysInfo->click();
     EXPECT_TRUE(ui.allUsed());
-    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 } // namespace

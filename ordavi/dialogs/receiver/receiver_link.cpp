@@ -36,18 +36,6 @@ QuietSeries::~QuietSeries()
     flag_ = false;
 }
 
-namespace {
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    const std::optional<double> n = textNumber(text);
-    if (!n || std::floor(*n) != *n || std::abs(*n) > 1e9)
-        return std::nullopt;
-    return int(*n);
-}
-
-} // namespace
-
 int valueOf(const QString& text)
 {
     return wholeNumber(text).value_or(0);
@@ -60,6 +48,8 @@ int currentValue(const Context& ctx, int cv)
 
 bool isByteText(const QString& text)
 {
-    const std::optional<int> n = wholeNumber(text);
-    return n && *n >= 0 && *n <= 255;
+    // A typed byte is a whole number: "2.5" is refused, not cut.
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && n >= 0 && n <= 255;
 }
