@@ -41,7 +41,7 @@ speed_t standardSpeed(int baud)
     }
 }
 
-bool hungUp(int fd)
+bool deviceGone(int fd)
 {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -95,12 +95,19 @@ bool SerialPort::open(QString* errorText)
         drain();
         if (received_.size() != before)
             emit dataArrived();
-        else if (hungUp(fd_))
-            // A device that went away (adapter unplugged, other end of a pseudo-terminal closed)
-            // stays readable for ever without giving a byte; watching it further would spin.
+        else if (hasHungUp()) {
+            // A device that went away stays readable for ever without giving a byte; watching
+            // it further would spin.
             notifier_->setEnabled(false);
+            emit hungUp();
+        }
     });
     return true;
+}
+
+bool SerialPort::hasHungUp() const
+{
+    return fd_ >= 0 && deviceGone(fd_);
 }
 
 void SerialPort::close()

@@ -31,6 +31,9 @@ class SerialPort : public QObject
     bool open(QString* errorText = nullptr);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // True when the open device has gone away (adapter unplugged, other end of a pseudo-terminal
+    // closed): it will never give or take a byte again and has to be opened afresh.
+    bool hasHungUp() const;
 
     int bytesWaiting();
     // Returns and removes every byte received so far; empty when none.
@@ -41,6 +44,8 @@ class SerialPort : public QObject
 
   signals:
     void dataArrived();
+    // The device went away while the port was open.
+    void hungUp();
 
   private:
     void drain();

@@ -46,6 +46,21 @@ MAIN_CAPTIONS = range(872, 885)
 MAIN_MENUS = [n for n in range(1, 128)
               if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)]
 
+# Numbers the receiver set-up windows, presets and help viewers read; none may be empty in any
+# language.
+RECEIVER_TEXTS = {
+    "var": (list(range(39, 54)) + list(range(55, 61)) + list(range(62, 77))
+            + [95, 153, 178, 179, 180, 181, 191, 229, 237, 238, 290, 479, 480, 486, 522, 577, 578]
+            + list(range(138, 145)) + list(range(150, 161))
+            + list(range(539, 553)) + list(range(557, 572)) + list(range(582, 593))),
+    "cap": (list(range(122, 126)) + list(range(134, 203)) + [330, 384, 904, 989, 990]
+            + list(range(343, 352)) + list(range(495, 537)) + list(range(539, 543))
+            + list(range(545, 550)) + list(range(552, 558)) + list(range(560, 567))
+            + list(range(582, 595)) + list(range(831, 838)) + list(range(865, 869))
+            + list(range(937, 955))),
+    "mnu": [144, 145, 146, 147, 148, 150, 151, 152, 153, 154],
+}
+
 
 # Captions that a window shows as headings over columns: the texts of the
 # columns stand apart by runs of two or more blanks.
@@ -125,6 +140,10 @@ def check(tables, where):
         for n in MAIN_MENUS:
             if not text("mnu", n, lang):
                 fail("mnu", n, lang, "the main window needs this menu text")
+        for table, numbers in RECEIVER_TEXTS.items():
+            for n in numbers:
+                if not text(table, n, lang):
+                    fail(table, n, lang, "the receiver set-up needs this text")
         first, last = SHORT_WORD_601[lang]
         word = text("var", 601, lang)[first - 1:last]
         if len(word) != last - first + 1 or " " in word:

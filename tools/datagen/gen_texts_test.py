@@ -107,6 +107,8 @@ class GenTextsTest(unittest.TestCase):
             ("var", 601, 4, "Control (nivel)", "var 601 (Spanisch)"),
             ("cap", 846, 5, "Clignote    Toujours éteint Toujours ALLUMÉ",
              "cap 846 (Franz)"),
+            ("var", 583, 5, "", "var 583 (Franz)"),
+            ("cap", 541, 2, "", "cap 541 (Dutch)"),
         ]
         for table, number, column, text, expected in cases:
             with self.subTest(expected=expected):

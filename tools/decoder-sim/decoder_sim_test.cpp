@@ -1,7 +1,9 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <thread>
 
 namespace {
 
@@ -185,6 +187,16 @@ TEST_F(SimLineTest, ReportsTheLineSettingsTheProgramSet)
     EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 2}));
     ASSERT_TRUE(port.setSettings(QStringLiteral("9600,e,7,1")));
     EXPECT_EQ(sim.lineSettings(), (LineProbe{9600, 1}));
+}
+
+TEST_F(SimLineTest, LateByteTrailsTheReply)
+{
+    sim.setFault(fault(Kind::LateByte, "%"));
+    EXPECT_EQ(exchange("%", 2), "27");
+    QDeadlineTimer deadline(2000);
+    while (port.bytesWaiting() == 0 && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(port.readAll(), bytes({0}));
 }
 
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)

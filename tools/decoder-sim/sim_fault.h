@@ -17,6 +17,7 @@ struct SimFault
         ExtraByte,       // the reply carries one byte too many
         OtherFamily,     // "%" is answered with another family code
         ThreeCharacters, // "%" is answered with the family code and a carriage return
+        LateByte,        // a stray byte 0 follows the reply a moment after it
     };
 
     Kind kind = Kind::None;

@@ -24,7 +24,7 @@ Range rangeOf(AddressKind kind)
 
 bool inRange(AddressKind kind, const QString& text)
 {
-    const std::optional<int> value = wholeNumber(text);
+    const std::optional<int> value = typedWholeNumber(text);
     const Range range = rangeOf(kind);
     return value && *value >= range.lo && *value <= range.hi;
 }
@@ -45,13 +45,13 @@ void storeAndWrite(Context& ctx, MainControls& haupt, CvSeries& series, int cv, 
     ctx.editor.cv_tabelle(cv, 2) = text;
     ctx.editor.cv_tabelle(cv, 15) = text;
     replaceMainListLine(ctx, haupt, cv, QStringLiteral("CV%1 = ").arg(cv) + text);
-    series.write(cv, wholeNumber(text).value_or(0));
+    series.write(cv, typedWholeNumber(text).value_or(0));
 }
 
 void writeLong(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
 {
     for (const auto& [text, highCv] : {std::pair{form.first, 17}, {form.second, 15}}) {
-        const AddressBytes bytes = splitLongAddress(*wholeNumber(text));
+        const AddressBytes bytes = splitLongAddress(*typedWholeNumber(text));
         storeAndWrite(ctx, haupt, series, highCv, QString::number(bytes.high));
         storeAndWrite(ctx, haupt, series, highCv + 1, QString::number(bytes.low));
     }

@@ -47,7 +47,7 @@ void BlueLight::onTimeRule()
 {
     if (onText_.isEmpty())
         return;
-    const double value = textNumber(onText_).value_or(0);
+    const double value = leadingNumber(onText_);
     if (value == 0) {
         selectMode(BlueMode::AlwaysOff);
     } else if (value >= 255) {
@@ -59,7 +59,7 @@ void BlueLight::onTimeRule()
         enterMode(BlueMode::Flashing, false);
     }
     // Halves go to the even neighbour, as the rounding mode of the machine does by default.
-    const double slider = std::nearbyint(textNumber(onText_).value_or(0));
+    const double slider = std::nearbyint(leadingNumber(onText_));
     setOnSlider(int(std::clamp(slider, 0.0, 255.0)));
 }
 
@@ -144,7 +144,7 @@ void BlueLight::setOffSlider(int position)
 
 std::optional<int> blueLightValue(const QString& text)
 {
-    const std::optional<int> value = wholeNumber(text);
+    const std::optional<int> value = typedWholeNumber(text);
     if (!value || *value < 0 || *value > 255)
         return std::nullopt;
     return value;

@@ -17,7 +17,7 @@ constexpr int kHazard = 6;
 
 int wholeOf(const QString& text)
 {
-    return int(std::trunc(textNumber(text).value_or(0)));
+    return wholeNumber(text).value_or(0);
 }
 
 std::array<bool, 3> settingBoxes(const QString& text)

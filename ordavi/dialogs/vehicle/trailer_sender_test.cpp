@@ -106,12 +106,14 @@ TEST_F(TrailerSender, NothingIsSentWhileATransactionHoldsTheLink)
     EXPECT_EQ(sim.received(), frame({0x41, 0x80, 0xC0}));
 }
 
-TEST_F(TrailerSender, WriteThePortRefusesShowsTheSystemsText)
+TEST_F(TrailerSender, AdapterThatWentAwayIsToldWithTheSystemsText)
 {
-    // The other end of the line goes away while the port stays open.
+    // The other end of the line goes away while the port stays open: the port check finds the
+    // hang-up and cannot open the device again.
     sim.stop();
-    ui.answerMessage(Answer::Ok, QString::fromLocal8Bit(std::strerror(EIO)));
+    ui.answerMessage(Answer::Yes, QString::fromLocal8Bit(std::strerror(ENOENT)));
     sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
+    EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M35")));
     EXPECT_TRUE(ui.allUsed());
 }
 

@@ -13,4 +13,4 @@ int cvWhole(const Context& ctx, int cv);
 
 // The text as a whole number, blanks around it allowed; nullopt for an empty text, a fraction,
 // a letter anywhere or a number beyond the range of int.
-std::optional<int> wholeNumber(const QString& text);
+std::optional<int> typedWholeNumber(const QString& text);
