@@ -21,6 +21,14 @@ Form1::Form1(const QStringList& devices, const QString& preselected, QWidget* pa
     Combo1->setCurrentIndex(preselected.isEmpty() ? 0 : Combo1->findText(preselected));
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     monitor_.setPort(Combo1->currentText());
+    // A machine that lists no serial device may still have one under another name: its path is
+    // typed into the chooser.
+    if (Combo1->count() == 0) {
+        Combo1->setEditable(true);
+        Combo1->setMinimumContentsLength(16);
+        connect(Combo1, &QComboBox::editTextChanged, this,
+                [this](const QString& text) { monitor_.setPort(text); });
+    }
 
     List1->setModel(&lines_);
     List1->setUniformItemSizes(true);

@@ -19,6 +19,7 @@ class Form1 : public QWidget
 
   public:
     // Offers the given devices; a preselected device that is not among them is offered first.
+    // With none of either, a device path is typed into the chooser.
     explicit Form1(const QStringList& devices, const QString& preselected = {}, QWidget* parent = nullptr);
 
     ByteMonitor& monitor() { return monitor_; }

@@ -3,6 +3,7 @@
 #include "test_pty.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,23 @@ TEST(Form1, FailedPressKeepsTheCaptionAndAnotherChoiceIsTried)
     window.Command1->click();
     ASSERT_TRUE(waitForCaption(window, "Stop"));
     EXPECT_EQ(window.lines().lines().last(), connectedLine(pty.slavePath()));
+}
+
+TEST(Form1, WithNoDeviceListedAPathIsTypedIn)
+{
+    TestPty pty;
+    ASSERT_TRUE(pty.isOpen());
+    Form1 window({});
+    window.monitor().setConnectDelay(0);
+    ASSERT_TRUE(window.Combo1->isEditable());
+    window.Combo1->lineEdit()->insert(pty.slavePath());
+    EXPECT_EQ(window.Combo1->currentText(), pty.slavePath());
+
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, "Stop"));
+    EXPECT_EQ(window.lines().lines(), QStringList{connectedLine(pty.slavePath())});
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, "Start"));
 }
 
 } // namespace

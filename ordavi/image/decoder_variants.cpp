@@ -13,7 +13,8 @@
 namespace {
 
 // The 28 words of the 16-bit speed table, scaled so that step 28 equals byte 795. A quotient
-// beyond the 16-bit range of the speed editor is shown as "---" and left out of the table.
+// beyond the 16-bit range of the speed editor is shown as "---" and leaves its step 0 and its CV
+// empty: no value of this decoder, and none of a decoder read before.
 void scaledSpeedTable(Decoding& d)
 {
     Context& ctx = d.ctx;
@@ -22,18 +23,12 @@ void scaledSpeedTable(Decoding& d)
     const double factor = reference != 0 ? double(top) / reference : 0.0;
     const QString prefix = d.text(412);
     for (int k = 1; k <= 28; ++k) {
-        int step = 0;
-        if (factor != 0.0) {
-            const double quotient = std::nearbyint(d.word(969 - 2 * k) / factor);
-            if (quotient > std::numeric_limits<qint16>::max()) {
-                d.add(prefix + stepLabel(k) + QStringLiteral("---"));
-                continue;
-            }
-            step = int(quotient);
-        }
-        d.add(prefix + stepLabel(k) + valueText(step));
-        ctx.decoding.fahrstufen_f5[k] = step;
-        d.store(98 - k, valueText(step));
+        const double quotient = factor != 0.0 ? std::nearbyint(d.word(969 - 2 * k) / factor) : 0.0;
+        const bool fits = quotient <= std::numeric_limits<qint16>::max();
+        const QString text = fits ? valueText(int(quotient)) : QString();
+        d.add(prefix + stepLabel(k) + (fits ? text : QStringLiteral("---")));
+        ctx.decoding.fahrstufen_f5[k] = fits ? int(quotient) : 0;
+        d.store(98 - k, text);
         if (k == 1)
             d.store(2, d.value(97));
     }
@@ -100,8 +95,12 @@ void fw6Lines(Decoding& d)
     for (int cv = 138; cv <= 161; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
     if (ctx.decoder.decoder_sublevel == 4) {
-        // Sublevel 4 has no CV162 to CV179.
+        // Sublevel 4 has no CV162 to CV179; an opened list shows what it holds for them.
         for (int cv = 162; cv <= 179; ++cv) {
+            if (d.listed) {
+                d.plainCv(cv, erweiterungPosition(cv));
+                continue;
+            }
             d.add(QStringLiteral("CV%1 = --").arg(cv));
             d.store(cv, QStringLiteral("0"));
         }
@@ -119,9 +118,12 @@ void fw6Lines(Decoding& d)
     fill_list_kennung(d, KennungForm::Fw6);
 }
 
-template <typename Lines> bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines)
+template <typename Lines>
+bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines,
+         const ListedValues* listed = nullptr)
 {
     Decoding d(ctx, view, image);
+    d.listed = listed;
     try {
         lines(d);
         return true;
@@ -145,6 +147,7 @@ bool fill_list_fw6(Context& ctx, MainListView& view)
 void fill_list_fw6_aus_liste(Context& ctx, MainListView& view)
 {
     const ListIdentity identity = ListIdentity::from(ctx);
-    run(ctx, view, imageFromList(ctx, 7), fw6Lines);
+    const ListedValues listed = ListedValues::from(ctx);
+    run(ctx, view, imageFromList(ctx, 7), fw6Lines, &listed);
     identity.restore(ctx);
 }

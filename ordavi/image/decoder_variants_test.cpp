@@ -54,11 +54,22 @@ TEST_F(Variants, Variant4ScalesTheSpeedTableAndLeavesNothingPending)
 
 TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
 {
-    image.byte(795, 255).word(913, 1).word(967, 200);
+    image.byte(795, 255).word(913, 1).word(967, 200).word(959, 300);
     prepare(4);
+    // What a decoder read before left.
+    for (int k : {1, 5}) {
+        ctx.decoding.fahrstufen_f5[k] = 77;
+        ctx.editor.cv_tabelle(98 - k, 2) = QStringLiteral("77");
+    }
     ASSERT_TRUE(fill_list_fw4(ctx, view));
     EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = ---"));
+    EXPECT_EQ(view.lines[4], QStringLiteral("T412  5 = ---"));
     EXPECT_EQ(view.lines[27], QStringLiteral("T412 28 = 255"));
+    for (int k : {1, 5}) {
+        EXPECT_EQ(ctx.decoding.fahrstufen_f5[k], 0) << k;
+        EXPECT_TRUE(ctx.editor.cv_tabelle(98 - k, 2).isEmpty()) << k;
+    }
+    EXPECT_EQ(ctx.decoding.fahrstufen_f5[28], 255);
     // A reference of 0 gives no factor: every step is 0.
     image.byte(795, 0);
     prepare(4);
@@ -100,6 +111,27 @@ TEST_F(Variants, Variant6ListViewTakesTheListsValues)
     EXPECT_EQ(ctx.editor.cv_tabelle(150, 2), QStringLiteral("150"));
     EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("from the list"));
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("ListeXYZ"));
+}
+
+TEST_F(Variants, Variant6ListViewShowsTheListsCv99AndSignatureAsStored)
+{
+    // The last read had sublevel 4, whose image holds no CV162 to CV179.
+    image.sublevel(4);
+    prepare(6);
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv);
+    ctx.editor.cv_tabelle(99, 2) = QStringLiteral("12,5");
+    const QString signature = QStringLiteral("C 15.T418.2018 #12  AB");
+    ctx.decoder.ident_text4 = signature;
+    MainListView listView;
+    fill_list_fw6_aus_liste(ctx, listView);
+    for (const char* line : {"CV99 = 12,5", "CV162 = 162", "CV170 = 170", "CV179 = 179"})
+        EXPECT_TRUE(listView.lines.contains(QLatin1String(line))) << line;
+    EXPECT_FALSE(listView.lines.contains(QStringLiteral("CV170 = --")));
+    EXPECT_EQ(listView.lines.count(signature), 1);
+    EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("12,5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QStringLiteral("170"));
+    EXPECT_EQ(ctx.decoder.ident_text4, signature);
 }
 
 } // namespace

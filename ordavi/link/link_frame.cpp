@@ -4,7 +4,6 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/event_wait.h"
-#include "platform/program_exit.h"
 #include "platform/serial_devices.h"
 #include "platform/ui.h"
 
@@ -32,19 +31,24 @@ QString interfaceDevice(const Context& ctx)
 
 bool openInterfacePort(Context& ctx, QString* errorText)
 {
-    if (ctx.link.MSComm1.isOpen())
+    SerialPort& port = ctx.link.MSComm1;
+    // An adapter unplugged since the last transaction: opening it again works when it is back,
+    // and otherwise gives the system's reason.
+    if (port.hasHungUp())
+        port.close();
+    if (port.isOpen())
         return true;
-    ctx.link.MSComm1.setDevice(interfaceDevice(ctx));
-    return ctx.link.MSComm1.open(errorText);
+    port.setDevice(interfaceDevice(ctx));
+    return port.open(errorText);
 }
 
-void ensurePortOpenOrEnd(Context& ctx)
+bool portOpenOrReport(Context& ctx)
 {
     QString error;
     if (openInterfacePort(ctx, &error))
-        return;
+        return true;
     ctx.ui.message(error);
-    endProgramNow(1);
+    return false;
 }
 
 QByteArray flushInput(Context& ctx)
@@ -54,18 +58,28 @@ QByteArray flushInput(Context& ctx)
 
 bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
 {
+    SerialPort& port = ctx.link.MSComm1;
+    // A byte that trailed an earlier reply would otherwise become the first byte of this one and
+    // shift every byte behind it.
+    port.readAll();
     ctx.link.timeout_flag = 0;
     ctx.link.Timer1.setEnabled(true);
-    // A write that fails (a port that has gone) is not reported: the wait then ends by time-out.
-    ctx.link.MSComm1.write(ctx.link.sende_puffer);
-    EventWait([&] { return ctx.link.timeout_flag == -1 || ctx.link.MSComm1.bytesWaiting() >= count; })
-        .wakeOn(&ctx.link.MSComm1, &SerialPort::dataArrived)
+    // A write that fails is not reported: the wait then ends at the hang-up or by time-out.
+    port.write(ctx.link.sende_puffer);
+    EventWait([&] { return ctx.link.timeout_flag == -1 || port.bytesWaiting() >= count || port.hasHungUp(); })
+        .wakeOn(&port, &SerialPort::dataArrived)
+        .wakeOn(&port, &SerialPort::hungUp)
         .wakeOn(&ctx.link.Timer1, &WindowTimer::tick)
         .run();
-    reply = ctx.link.MSComm1.readAll();
+    reply = port.readAll();
     ctx.link.Timer1.setEnabled(false);
     if (ctx.link.timeout_flag == -1) {
         ctx.link.timeout_flag = 0;
+        return false;
+    }
+    if (reply.size() < count) {
+        // Short of the reply before the time-out: the device went away.
+        port.close();
         return false;
     }
     if (await == Await::Exactly)

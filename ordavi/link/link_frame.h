@@ -31,12 +31,14 @@ class LinkClaim
 // else the com_nummer-th serial device of the machine.
 QString interfaceDevice(const Context& ctx);
 
-// Opens the interface port when it is closed. On failure returns false with the system's text.
+// Opens the interface port when it is closed, or when its device went away since the last
+// transaction. On failure returns false with the system's text.
 bool openInterfacePort(Context& ctx, QString* errorText);
 
 // The port check of the transactions: a port that cannot be opened shows the system's text in an
-// OK box and ends the program.
-void ensurePortOpenOrEnd(Context& ctx);
+// OK box and returns false; the transaction then fails and the program goes on with every value
+// the user has not written yet.
+bool portOpenOrReport(Context& ctx);
 
 // Reads and returns whatever is waiting on the port.
 QByteArray flushInput(Context& ctx);
@@ -47,9 +49,11 @@ enum class Await
     Exactly, // bulk replies: the first `count` bytes are the reply, anything behind is dropped
 };
 
-// Sends sende_puffer and waits, with the event loop running, until `count` bytes have arrived or
-// the reply timer (Timer1, at its present interval) has run out; then reads the reply. Returns
-// false on a time-out: `reply` then holds what arrived and timeout_flag is cleared again.
+// Drops whatever is waiting on the port, sends sende_puffer and waits, with the event loop
+// running, until `count` bytes have arrived, the reply timer (Timer1, at its present interval) has
+// run out or the device has gone away; then reads the reply. Returns false on a time-out or when
+// the device went away before the reply was complete (the port is then closed, so that the next
+// transaction opens it afresh): `reply` holds what arrived and timeout_flag is 0.
 bool exchange(Context& ctx, int count, QByteArray& reply, Await await = Await::AtLeast);
 
 // Puts the request into sende_puffer and exchanges it.

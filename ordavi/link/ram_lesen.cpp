@@ -23,7 +23,10 @@ bool readRam(Context& ctx, MainControls& haupt, int length, int firstCleared)
     for (int i = firstCleared; i <= 1030; ++i)
         ctx.decoder.speicher_bild[i] = 0;
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx)) {
+        restoreWriteAll(ctx, haupt);
+        return false;
+    }
     ctx.link.ram_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 

@@ -64,7 +64,10 @@ void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     for (int i = 1; i <= 1030; ++i)
         ctx.decoder.speicher_bild[i] = 0;
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx)) {
+        restoreWriteAll(ctx, haupt, color);
+        return;
+    }
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 

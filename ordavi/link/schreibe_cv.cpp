@@ -133,7 +133,10 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     haupt.setEnabled(MainControl::Start, false);
     haupt.setEnabled(MainControl::Alle_speichern, false);
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx)) {
+        earlyReset(ctx, haupt, cv);
+        return false;
+    }
     ctx.link.empfangs_puffer = flushInput(ctx);
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
@@ -161,7 +164,6 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
 
-    ctx.link.empfangs_puffer = flushInput(ctx);
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);

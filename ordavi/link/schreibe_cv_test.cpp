@@ -2,6 +2,7 @@
 #include "link/protocol.h"
 #include "link/schreibe_cv.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 using Protocol::bytes;
@@ -178,12 +179,39 @@ TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
     EXPECT_EQ(haupt.caption(MainControl::Label2), "CV");
 }
 
-TEST_F(SchreibeCv, PortThatCannotBeOpenedEndsTheProgram)
+// A failed write leaves the program running: the values the user has not written yet stay.
+TEST_F(SchreibeCv, PortThatCannotBeOpenedFailsTheWrite)
 {
     ctx.link.com_geraet = QStringLiteral("/dev/ordavi-no-such-port");
-    ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port");
-    EXPECT_THROW(write(29, 6), ProgramEnded);
+    ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port: No such file or directory");
+    EXPECT_FALSE(write(29, 6));
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_FALSE(ctx.link.link_belegt);
+    EXPECT_TRUE(haupt.enabled(MainControl::Start));
+    EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+    EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern), "C900 29 C901");
+}
+
+TEST_F(SchreibeCv, AdapterThatVanishesEndsTheWaitAndTheNextWriteFails)
+{
+    const QString device = sim.devicePath();
+    // The adapter goes away while the write waits for the acknowledgement of "EWS".
+    ctx.link.Timer1.setInterval(20000);
+    sim.setReplyDelay(std::chrono::milliseconds(20000), "EWS");
+    QTimer::singleShot(100, [this] { sim.stop(); });
+    ui.answerMessage(Answer::Ok, "M233");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(write(29, 6));
+    EXPECT_LT(clock.elapsed(), 10000) << "the wait ends when the device goes, not with the reply timer";
+    EXPECT_FALSE(ctx.link.Timer1.isEnabled());
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
+
+    ui.answerMessage(Answer::Ok, device);
+    EXPECT_FALSE(write(29, 6));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(haupt.enabled(MainControl::Start));
+    EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
 }
 
 TEST_F(SchreibeCv, ValuesThatFitNoFrameAreNotSent)

@@ -10,7 +10,8 @@ namespace {
 
 void sendPosition(Context& ctx, MainControls& haupt, int selector, quint8 wert)
 {
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx))
+        return;
     ctx.link.empfangs_puffer = flushInput(ctx);
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
@@ -34,7 +35,6 @@ void sendPosition(Context& ctx, MainControls& haupt, int selector, quint8 wert)
         return;
     }
 
-    ctx.link.empfangs_puffer = flushInput(ctx);
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({selector, wert}));
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);

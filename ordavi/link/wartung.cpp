@@ -46,7 +46,8 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
         return false;
     }
 
-    ensurePortOpenOrEnd(ctx);
+    if (!portOpenOrReport(ctx))
+        return false;
     ctx.link.empfangs_puffer = flushInput(ctx);
     // Any two characters answer: the log is written whatever the family.
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
@@ -64,7 +65,6 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
         return false;
     }
 
-    ctx.link.empfangs_puffer = flushInput(ctx);
     ctx.link.sende_puffer = Protocol::frameWithCheck(payload);
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -107,6 +108,9 @@ QWidget* Hauptform::buildEditor()
 
     CV_Wert = named(new QLineEdit, "CV_Wert");
     CV_Wert->installEventFilter(this);
+    // Pasted text gets in only when it is digits, as typed text does.
+    CV_Wert->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CV_Wert));
     connect(CV_Wert, &QLineEdit::textChanged, this, [this] { CV_Wert_Change(); });
     Enter_Taste = named(new QPushButton(QStringLiteral("\u21B5")), "Enter_Taste");
     Enter_Taste->setVisible(false);
@@ -226,6 +230,14 @@ QWidget* Hauptform::buildButtons()
 
 bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+X typed in the port chooser is the splash's key there, not the shortcut of "Beenden".
+    if (event->type() == QEvent::ShortcutOverride && watched == COM) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == CV_Wert)

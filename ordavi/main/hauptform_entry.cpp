@@ -34,10 +34,12 @@ bool Hauptform::valueKey(QKeyEvent* key)
             Test_CV_wert();
         return false;
     }
+    // Only digits are typed into the box, so the check always sees a decimal number. Editing keys
+    // and shortcuts (Delete, Backspace, Ctrl+A, paste) carry no printable text and pass; what is
+    // pasted meets the box's validator.
     const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace)
+    if (text.isEmpty() || !text[0].isPrint())
         return false;
-    // Only digits reach the box, so the check always sees a decimal number.
     return !(text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'));
 }
 

@@ -76,6 +76,34 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_TRUE(widgets.Start->isEnabled());
 }
 
+// The adapter is unplugged after the read: the write fails with the system's reason, and the
+// program goes on with the value still pending and marked in the list.
+TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingValue)
+{
+    window.selectCvIndex(2);
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    const auto markedLine = [this] {
+        const auto found = widgets.List1->findItems(QStringLiteral("[9]"), Qt::MatchContains);
+        return found.size() == 1 ? found.first()->text() : QString();
+    };
+    const QString marked = markedLine();
+    ASSERT_TRUE(marked.startsWith(QStringLiteral("CV3 "))) << marked.toStdString();
+
+    const QString device = sim.devicePath();
+    sim.stop();
+    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
+    // The read that follows every single write cannot open the port either: the user goes on.
+    ui.answerMessage(Answer::Yes, text(35));
+    EXPECT_NO_THROW(window.Einzelne_speichern_Click());
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(markedLine(), marked);
+    EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
 TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
 {
     const QString old47 = ctx.editor.cv_tabelle(47, 2);

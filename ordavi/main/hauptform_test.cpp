@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -33,6 +36,23 @@ TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
     EXPECT_EQ(ctx.editor.start_phase, 0);
 }
 
+TEST_F(HauptformTest, SettingsThatCannotBeSavedAreTold)
+{
+    // A folder where the settings file belongs: nothing can be written there.
+    const QString file = folder.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T634\r\n") + file);
+    window.startUp();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << "the start-up's writes are told once";
+
+    widgets.COM->clear();
+    widgets.COM->addItem(QStringLiteral("COM1"), QStringLiteral("/dev/ttyORDAVI-chosen"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T634\r\n") + file);
+    window.selectComIndex(0);
+    EXPECT_TRUE(ui.allUsed());
+}
+
 TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
 {
     storeSettings();
@@ -40,6 +60,27 @@ TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
     EXPECT_EQ(services.languageWindows, 0);
     EXPECT_EQ(ctx.link.com_nummer, 2);
     EXPECT_EQ(ctx.options.atmel_pfad, QStringLiteral("/tmp"));
+}
+
+TEST_F(HauptformTest, StoredNumbersOutOfRangeAreUnset)
+{
+    for (const char* port : {"1e10", "-2147483648", "40000"}) {
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QString::fromLatin1(port));
+        window.startUp();
+        EXPECT_EQ(ctx.link.com_nummer, 0) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("1")) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0")) << port;
+    }
+}
+
+TEST_F(HauptformTest, StoredExpertOutOfRangeIsReplacedAndEndsTheProgram)
+{
+    storeSettings();
+    settings.setValue(QStringLiteral("Expert"), QStringLiteral("1e10"));
+    ui.answerMessage(Answer::Ok);
+    EXPECT_THROW(window.startUp(), ProgramEnded);
+    EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
 }
 
 TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
@@ -113,6 +154,40 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     type(QStringLiteral("200"));
     EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("127"));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
+}
+
+TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(2);
+    QLineEdit* box = widgets.CV_Wert;
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(0);
+    press(box, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(box->text(), QStringLiteral("23"));
+
+    press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    press(box, Qt::Key_7, QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+    for (const char* refused : {"4x", "-1", " 5"}) {
+        QGuiApplication::clipboard()->setText(QLatin1String(refused));
+        press(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        box->paste();
+        EXPECT_EQ(box->text(), QStringLiteral("74")) << refused;
+    }
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, {Qt::Key_Minus, "-"}, {Qt::Key_Period, "."}})
+        press(box, key, QLatin1String(text));
+    EXPECT_EQ(box->text(), QStringLiteral("74"));
+
+    // CV99 shows its value with a decimal point; it stays editable.
+    box->setText(QStringLiteral("25.5"));
+    box->end(false);
+    press(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box->text(), QStringLiteral("25."));
 }
 
 TEST_F(HauptformTest, BitBoxClickComposesTheValue)

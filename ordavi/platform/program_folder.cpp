@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString programFolder()
 {
@@ -13,15 +14,18 @@ QString programFolder()
 
 QString findFileNoCase(const QString& folder, const QString& name)
 {
+    const QString asGiven = childPath(folder, name);
+    if (asGiven.isEmpty())
+        return {};
+    if (QFileInfo::exists(asGiven))
+        return asGiven;
     const QDir dir(folder);
-    if (dir.exists(name))
-        return dir.filePath(name);
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     }
-    return dir.filePath(name);
+    return asGiven;
 }
 
 QString programFile(const QString& name)
@@ -32,7 +36,8 @@ QString programFile(const QString& name)
 QString programSubfolder(const QString& name)
 {
     const QString path = findFileNoCase(programFolder(), name);
-    QDir().mkpath(path);
+    if (!path.isEmpty())
+        QDir().mkpath(path);
     return path;
 }
 
@@ -42,6 +47,8 @@ QString localFolderFor(const QString& windowsPath)
     if (rest.size() >= 2 && rest[1] == QLatin1Char(':'))
         rest = rest.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (rest.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return {};
     while (rest.startsWith(QLatin1Char('/')))
         rest.remove(0, 1);
     return QDir::cleanPath(QDir::home().filePath(rest));

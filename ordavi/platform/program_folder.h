@@ -7,18 +7,20 @@
 QString programFolder();
 
 // The path of `name` in `folder`, matched without regard to letter case; when no entry matches,
-// the path with the name as given.
+// the path with the name as given. Empty for a name that would leave the folder (see childPath).
 QString findFileNoCase(const QString& folder, const QString& name);
 
-// A file of the program folder by name, looked up without regard to letter case.
+// A file of the program folder by name, looked up without regard to letter case; empty for a
+// name that would leave the folder.
 QString programFile(const QString& name);
 
 // A subfolder of the program folder (CV_listen, FS_listen, ABS_listen, EEPROM, RAM), created
-// when missing; an existing one is found whatever its letter case.
+// when missing; an existing one is found whatever its letter case. Empty for a name that would
+// leave the program folder.
 QString programSubfolder(const QString& name);
 
 // The local form of a fixed Windows folder: "C:\" is the home folder, "C:\Ordavi\" is
-// ~/Ordavi, and so on.
+// ~/Ordavi, and so on. Empty for a path with a ".." part, which could lead out of the home folder.
 QString localFolderFor(const QString& windowsPath);
 
 // `name` as a file directly inside `folder`; empty when the name is empty or would leave the

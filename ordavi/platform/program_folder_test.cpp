@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,7 +37,21 @@ TEST(ProgramFolder, WindowsFoldersMapUnderHome)
 
 TEST(ProgramFolder, NamesFromOutsideStayInTheirFolder)
 {
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    qputenv("ORDAVI_PROGRAM_DIR", program.toLocal8Bit());
     EXPECT_EQ(childPath(QStringLiteral("/x"), QStringLiteral("lok.mvr")), QStringLiteral("/x/lok.mvr"));
-    for (const char* bad : {"", ".", "..", "../lok.mvr", "a/b", "..\\lok.mvr", "/etc/passwd"})
-        EXPECT_TRUE(childPath(QStringLiteral("/x"), QString::fromLatin1(bad)).isEmpty()) << bad;
+    for (const char* bad : {"", ".", "..", "../lok.mvr", "a/b", "..\\lok.mvr", "/etc/passwd", "../outside"}) {
+        const QString name = QString::fromLatin1(bad);
+        EXPECT_TRUE(childPath(QStringLiteral("/x"), name).isEmpty()) << bad;
+        EXPECT_TRUE(findFileNoCase(program, name).isEmpty()) << bad;
+        EXPECT_TRUE(programFile(name).isEmpty()) << bad;
+        EXPECT_TRUE(programSubfolder(name).isEmpty()) << bad;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("outside"))));
+    qunsetenv("ORDAVI_PROGRAM_DIR");
+
+    for (const char* bad : {"C:\\..\\etc", "C:\\Ordavi\\..\\..\\etc", "..", "C:..\\x"})
+        EXPECT_TRUE(localFolderFor(QString::fromLatin1(bad)).isEmpty()) << bad;
 }

@@ -41,7 +41,7 @@ speed_t standardSpeed(int baud)
     }
 }
 
-bool hungUp(int fd)
+bool deviceGone(int fd)
 {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -95,12 +95,19 @@ bool SerialPort::open(QString* errorText)
         drain();
         if (received_.size() != before)
             emit dataArrived();
-        else if (hungUp(fd_))
-            // A device that went away (adapter unplugged, other end of a pseudo-terminal closed)
-            // stays readable for ever without giving a byte; watching it further would spin.
+        else if (hasHungUp()) {
+            // A device that went away stays readable for ever without giving a byte; watching
+            // it further would spin.
             notifier_->setEnabled(false);
+            emit hungUp();
+        }
     });
     return true;
+}
+
+bool SerialPort::hasHungUp() const
+{
+    return fd_ >= 0 && deviceGone(fd_);
 }
 
 void SerialPort::close()
@@ -177,10 +184,15 @@ QByteArray SerialPort::readAll()
     return all;
 }
 
-bool SerialPort::write(const QByteArray& data)
+bool SerialPort::write(const QByteArray& data, QString* errorText)
 {
-    if (fd_ < 0)
+    const auto fail = [&](const QString& reason) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: %2").arg(device_, reason);
         return false;
+    };
+    if (fd_ < 0)
+        return fail(tr("The port is not open."));
     qsizetype sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::write(fd_, data.constData() + sent, size_t(data.size() - sent));
@@ -191,10 +203,11 @@ bool SerialPort::write(const QByteArray& data)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            return false;
+            return fail(systemError(errno));
         pollfd p{fd_, POLLOUT, 0};
-        if (::poll(&p, 1, 1000) <= 0)
-            return false;
+        const int ready = ::poll(&p, 1, 1000);
+        if (ready <= 0)
+            return fail(systemError(ready == 0 ? ETIMEDOUT : errno));
     }
     return true;
 }

@@ -31,15 +31,21 @@ class SerialPort : public QObject
     bool open(QString* errorText = nullptr);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // True when the open device has gone away (adapter unplugged, other end of a pseudo-terminal
+    // closed): it will never give or take a byte again and has to be opened afresh.
+    bool hasHungUp() const;
 
     int bytesWaiting();
     // Returns and removes every byte received so far; empty when none.
     QByteArray readAll();
-    // Sends the whole buffer; false when the device fails or is closed.
-    bool write(const QByteArray& data);
+    // Sends the whole buffer; false when the device fails or is closed, with the system's
+    // description of the error.
+    bool write(const QByteArray& data, QString* errorText = nullptr);
 
   signals:
     void dataArrived();
+    // The device went away while the port was open.
+    void hungUp();
 
   private:
     void drain();

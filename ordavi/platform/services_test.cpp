@@ -4,6 +4,8 @@
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -47,6 +49,24 @@ TEST(SettingsStore, KeepsValuesInSectionParameterOfItsOwnFile)
     EXPECT_EQ(again.value(QStringLiteral("Com_Port")), QStringLiteral("3"));
     EXPECT_FALSE(
         SettingsStore(dir.filePath(QStringLiteral("other.ini"))).contains(QStringLiteral("Com_Port")));
+}
+
+TEST(SettingsStore, WriteThatFailsIsToldOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    SettingsStore store(file);
+    EXPECT_TRUE(store.setValue(QStringLiteral("Com_Port"), QStringLiteral("3")));
+    EXPECT_FALSE(store.takeWriteFailure());
+    EXPECT_EQ(store.location(), file);
+
+    // The file's place is taken by a folder: nothing can be written there.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("settings.ini")));
+    EXPECT_FALSE(store.setValue(QStringLiteral("Com_Port"), QStringLiteral("4")));
+    EXPECT_FALSE(store.setValue(QStringLiteral("Expert"), QStringLiteral("0")));
+    EXPECT_TRUE(store.takeWriteFailure());
+    EXPECT_FALSE(store.takeWriteFailure());
 }
 
 TEST(ScriptedUi, AnswersInOrderAndRecordsTheTexts)

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <QSettings>
+#include <utility>
 
 namespace {
 QString keyOf(const QString& key)
@@ -31,8 +32,21 @@ QString SettingsStore::value(const QString& key, const QString& fallback) const
     return settings_->value(keyOf(key), fallback).toString();
 }
 
-void SettingsStore::setValue(const QString& key, const QString& value)
+bool SettingsStore::setValue(const QString& key, const QString& value)
 {
     settings_->setValue(keyOf(key), value);
     settings_->sync();
+    const bool written = settings_->status() == QSettings::NoError;
+    writeFailed_ = writeFailed_ || !written;
+    return written;
+}
+
+bool SettingsStore::takeWriteFailure()
+{
+    return std::exchange(writeFailed_, false);
+}
+
+QString SettingsStore::location() const
+{
+    return settings_->fileName();
 }

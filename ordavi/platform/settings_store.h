@@ -16,8 +16,16 @@ class SettingsStore
 
     bool contains(const QString& key) const;
     QString value(const QString& key, const QString& fallback = {}) const;
-    void setValue(const QString& key, const QString& value);
+    // Stores the value and writes the store through; false when it could not be written (a
+    // folder or file that cannot be written). A failure is also kept for takeWriteFailure().
+    bool setValue(const QString& key, const QString& value);
+
+    // True when a write failed since the last call, so that a series of writes is reported once.
+    bool takeWriteFailure();
+    // Where the settings are kept, for the report of a failed write.
+    QString location() const;
 
   private:
     std::unique_ptr<QSettings> settings_;
+    bool writeFailed_ = false;
 };

@@ -92,6 +92,7 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         bool decoderRead;
         QStringList log;
     } cases[] = {
+        {"mnu_dcc_adresse", "", 0, true, false, {"DCC_Adresse", "read"}},
         {"mnu_blaulicht", "", 0, true, false, {"Blaulicht", "read"}},
         {"mnu_licht60", "", 0, false, false, {"Lichtfunktion", "read"}},
         {"mnu_tsop", "", 0, false, false, {"TSOP"}},

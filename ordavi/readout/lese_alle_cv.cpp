@@ -20,17 +20,20 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
         haupt.setCaption(c, {});
         haupt.setVisible(c, false);
     }
-    const QByteArray& image = ctx.link.empfangs_puffer;
-    takeVersionBytes(ctx, image);
     // Taken now: the battery decoder's RAM read empties `speicher_bild`, and its writes reply
     // through the receive buffer.
+    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
+    const QByteArray& image = ctx.decoder.bild_kopie;
+    takeVersionBytes(ctx, image);
     const int listVersion = quint8(image.at(191));
+    // The family decoder shows again what fits the decoder read now: lane control only for the
+    // firmware that has it, so that its CVs never reach another decoder.
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
+    haupt.setMenuVisible(QStringLiteral("mnu_spur"), false);
     runFamilyDecoder(ctx, haupt);
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
         ctx.link.cv_rueckgelesen[cv].clear();
-    ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     haupt.setMousePointer(MousePointer::Default);
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
 

@@ -2,6 +2,7 @@
 #include "readout/lese_alle_cv.h"
 #include "readout/readout_display.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/image_builder.h"
 #include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
 #include "tools/decoder-sim/family_image.h"
@@ -95,6 +96,26 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
+// A battery decoder that does not know its battery kind gets it written during the read; the
+// acknowledgement of that write does not replace the image the read keeps.
+TEST_F(ReadAll, KeptImageIsTheOneReadNotTheReplyOfACorrectionWrite)
+{
+    const QByteArray image =
+        ImageBuilder(8).sublevel(3).firmware(8).listenVersion(1).batteryReadings().byte(929, 255).data();
+    sim.setFamily("28");
+    sim.setImage(image);
+    ui.answerMessage(Answer::Ok, "CV162 C987");
+    ui.answerInput(QStringLiteral("3"));
+    ui.answerMessage(Answer::Ok, "M478");
+    ui.answerMessage(Answer::Ok, "CV 162  M297");
+    lese_alle_cv(ctx, haupt);
+    ASSERT_TRUE(ui.allUsed()) << ui.messages.join(" | ").toStdString();
+    ASSERT_TRUE(sim.requests().contains("EWS"));
+
+    ASSERT_EQ(ctx.decoder.bild_kopie.size(), 1025);
+    EXPECT_EQ(ctx.decoder.bild_kopie, image + checkByte(image));
+}
+
 TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
 {
     decoder("27", {{71, 3}, {189, 32}, {187, 3}, {188, 232}});
@@ -107,6 +128,22 @@ TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
     EXPECT_EQ(haupt.captions[MainControl::DCC1], "1000");
     EXPECT_TRUE(haupt.hidden.contains(MainControl::DCC2));
     EXPECT_TRUE(haupt.menusVisible["mnu_wartung"]);
+}
+
+// Lane control belongs to firmware 6: reading any other decoder takes the menu entry away again,
+// so that its CVs are never written to a decoder without it.
+TEST_F(ReadAll, LaneControlIsOfferedOnlyWhileAFirmware6DecoderIsRead)
+{
+    decoder("28", {{73, 6}});
+    lese_alle_cv(ctx, haupt);
+    EXPECT_TRUE(haupt.menusVisible["mnu_spur"]);
+    for (const char* code : {"28", "80"}) {
+        decoder(code, {{192, 1}});
+        lese_alle_cv(ctx, haupt);
+        EXPECT_FALSE(haupt.menusVisible["mnu_spur"]) << code;
+        haupt.menusVisible["mnu_spur"] = true;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)

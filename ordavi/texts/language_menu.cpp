@@ -1,6 +1,7 @@
 #include "texts/language_menu.h"
 
 #include "app/context.h"
+#include "app/settings_report.h"
 #include "platform/settings_store.h"
 #include "texts/language_loaders.h"
 
@@ -54,6 +55,7 @@ void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
     if (!lade_sprache(ctx, form, sprach_index))
         return;
     ctx.settings.setValue(QStringLiteral("Language"), QString::number(sprach_index));
+    reportUnsavedSettings(ctx);
     if (auto* list = form.findChild<QListWidget*>(QStringLiteral("List1")))
         list->clear();
     clearText(form, QStringLiteral("Bezeichnung"));

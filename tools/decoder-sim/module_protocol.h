@@ -18,6 +18,8 @@ class ModuleProtocol
     // The image position (counted from 1) that holds a CV; 0 when the CV has no byte.
     using CvMap = std::function<int(int cv)>;
 
+    // How long after its reply the stray byte of a LateByte fault leaves.
+    static constexpr std::chrono::milliseconds lateByteDelay{200};
     // A data frame is awaited this long after the acknowledgement of its command; a byte that
     // comes later starts a new request, so a program that gave up on a frame is understood again.
     static constexpr std::chrono::milliseconds frameTimeout{500};
@@ -47,6 +49,10 @@ class ModuleProtocol
     {
         QByteArray bytes; // often none
         std::chrono::milliseconds delay{0};
+        QByteArray late; // leaves lateByteDelay after the reply
+        // A reply in two pieces: the line pauses this long before byte `splitAt` (0: no pause).
+        qsizetype splitAt = 0;
+        std::chrono::milliseconds splitPause{0};
     };
     // Takes one byte that has arrived; returns the reply it completes.
     Reply take(char byte, Clock::time_point arrival);
@@ -61,6 +67,7 @@ class ModuleProtocol
     QByteArray answerFrame(const QByteArray& command, const QByteArray& frame);
     void applyFrame(const QByteArray& command, const QByteArray& frame);
     QByteArray withFault(QByteArray reply, const QByteArray& request) const;
+    QByteArray lateBytes(const QByteArray& request) const;
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
 
     QByteArray family_;

@@ -18,6 +18,7 @@ const KindName kindNames[] = {
     {"extra-byte", SimFault::Kind::ExtraByte},
     {"other-family", SimFault::Kind::OtherFamily},
     {"three-characters", SimFault::Kind::ThreeCharacters},
+    {"late-byte", SimFault::Kind::LateByte},
 };
 
 const char* const steps[] = {"%", "ER", "RR", "EWS", "EWM", "EWX", "EWB", "frame"};

@@ -61,18 +61,18 @@ FileRead<QList<ListEntry>> parseListEntries(ListKind kind, const QString& path, 
         if (n >= lines.size() || lines[n].isEmpty())
             return fault(line, "A data line is missing.");
         const QString& text = lines[n];
-        const std::optional<double> cv = textNumber(text.left(2));
-        if (!cv || *cv < 0 || *cv != std::trunc(*cv))
+        const std::optional<int> cv = wholeNumber(text.left(2), 0, 255);
+        if (!cv)
             return fault(line, "The line does not begin with a CV number.");
-        if (!settable(kind, int(*cv)))
+        if (!settable(kind, *cv))
             continue;
         const std::optional<QString> field = valueField(text);
         if (!field)
             return fault(line, "The line has no \";\".");
-        const std::optional<double> value = textNumber(*field);
-        if (!value || std::trunc(*value) < 0 || std::trunc(*value) > 255)
+        const std::optional<int> value = wholeNumber(*field, 0, 255);
+        if (!value)
             return fault(line, "The value is not a number from 0 to 255.");
-        entries << ListEntry{int(*cv), int(std::trunc(*value)), line};
+        entries << ListEntry{*cv, *value, line};
     }
     return entries;
 }

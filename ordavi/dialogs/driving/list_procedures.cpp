@@ -56,7 +56,7 @@ std::optional<FileProblem> checkTarget(const Context& ctx, const QString& path,
         const QString key = QStringLiteral("CV") + ctx.editor.cv_tabelle(entry.cv, 1);
         const bool listed = std::any_of(lines.begin(), lines.end(),
                                         [&key](const QString& line) { return line.left(4) == key; });
-        if (listed && !textNumber(ctx.editor.cv_tabelle(entry.cv, 2)))
+        if (listed && !wholeNumber(ctx.editor.cv_tabelle(entry.cv, 2)))
             return FileProblem{
                 path, QStringLiteral("The current value of CV%1 is not a number.").arg(entry.cv), entry.line};
     }
@@ -70,7 +70,7 @@ int applyEntries(Context& ctx, ListKind kind, const QList<ListEntry>& entries, Q
     int changes = 0;
     for (const ListEntry& entry : entries) {
         const QString key = QStringLiteral("CV") + ctx.editor.cv_tabelle(entry.cv, 1);
-        const int current = int(std::trunc(*textNumber(ctx.editor.cv_tabelle(entry.cv, 2))));
+        const int current = wholeNumber(ctx.editor.cv_tabelle(entry.cv, 2)).value_or(0);
         const QString value = QString::number(entry.value);
         for (QString& line : lines) {
             if (line.left(4) != key)

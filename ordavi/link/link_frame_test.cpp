@@ -1,0 +1,92 @@
+#include "link/image_read.h"
+#include "link/link_fixture_test_support.h"
+#include "link/link_frame.h"
+#include "link/protocol.h"
+#include "link/ram_lesen.h"
+#include "link/rueck_lesen.h"
+#include "link/servo_live.h"
+#include "link/wartung.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+using Kind = SimFault::Kind;
+
+class LinkFrame : public LinkTest
+{
+  protected:
+    // Identifies the decoder and waits until the stray byte behind its reply is waiting too.
+    void identifyWithStrayByteBehind()
+    {
+        QByteArray kennung;
+        ASSERT_TRUE(identifyDecoder(ctx, haupt, kennung));
+        EXPECT_EQ(kennung, "28");
+        QDeadlineTimer deadline(2000);
+        while (ctx.link.MSComm1.bytesWaiting() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(ctx.link.MSComm1.bytesWaiting(), 1);
+    }
+};
+
+TEST_F(LinkFrame, AByteTrailingAReplyIsNotTakenIntoTheNext)
+{
+    // A 1 KB image whose last data byte is the check byte of the image shifted behind the stray
+    // byte 0: shifted by one, it would pass its check.
+    QByteArray image(1024, '\0');
+    int sum = 0;
+    for (int i = 0; i < 1023; ++i) {
+        image[i] = char((7 * i + 3) % 256);
+        sum += quint8(image[i]);
+    }
+    image[1023] = char(sum % 256);
+    sim.setImage(image);
+    sim.setFault(simFault(Kind::LateByte, "%"));
+    ASSERT_TRUE(portOpenOrReport(ctx));
+
+    identifyWithStrayByteBehind();
+    ASSERT_EQ(fetchDecoderImage(ctx, haupt, 1024), ImageRead::Taken);
+    for (int p = 1; p <= 1024; ++p)
+        ASSERT_EQ(ctx.decoder.speicher_bild[p], quint8(image[p - 1])) << p;
+
+    identifyWithStrayByteBehind();
+    QByteArray reply;
+    ASSERT_TRUE(exchangeRequest(ctx, Protocol::WriteCv, 1, reply));
+    EXPECT_EQ(reply, Protocol::bytes({6}));
+}
+
+// A port that cannot be opened fails the transaction with the system's text; the program goes on.
+TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
+{
+    const QString absent = QStringLiteral("/dev/ordavi-no-such-port");
+    ctx.link.com_geraet = absent;
+    ctx.link.wartung_zusatz = "12";
+    const struct
+    {
+        const char* name;
+        std::function<void()> run;
+        bool writeAllRestored;
+    } cases[] = {
+        {"servo position", [&] { servo_live1(ctx, haupt, 5); }, false},
+        {"maintenance entry", [&] { EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024")); },
+         false},
+        {"read-back", [&] { decoder_rueck_lesen(ctx, haupt); }, true},
+        {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        haupt = FakeMainControls();
+        ctx.decoder.decoder_typ = 8;
+        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": No such file or directory"));
+        EXPECT_NO_THROW(c.run());
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_FALSE(ctx.link.link_belegt);
+        if (c.writeAllRestored) {
+            EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
+            EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+        }
+    }
+    EXPECT_TRUE(sim.received().isEmpty());
+}
+
+} // namespace
