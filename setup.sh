@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev libzip-dev libgtest-dev libgmock-dev)
+# The fuzz targets of the test: clang with libFuzzer and its sanitizer runtimes.
+test_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -28,13 +30,18 @@ run)
     exec build/bin/ordavi
     ;;
 test)
-    install_missing
+    install_missing "${test_packages[@]}"
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_SANITIZE=ON
     # The layer fences (no folder cycle, no Qt Widgets in the core) before anything is built.
     python3 tools/check_layers.py --build-dir build-test
     cmake --build build-test -j "$jobs"
-    cd build-test
-    ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-test --output-on-failure -j "$jobs"
+    # The readers of outside input under libFuzzer: each target replays its seeds, then fuzzes
+    # for a short, fixed time (tests/fuzz/CMakeLists.txt).
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_TESTS=OFF \
+        -DORDAVI_FUZZ=ON
+    cmake --build build-fuzz -j "$jobs" --target ordavi_fuzz
+    ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

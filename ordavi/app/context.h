@@ -77,6 +77,21 @@ struct DecoderState
     int xt_unterversion = 0; // XT image byte 478
 };
 
+// The saved list (*.mvr) that Save writes to. Opening a list and Save As set it; reading all CVs
+// and every standard-list or preset load clear it, so that Save never writes a CV list over a
+// file of another kind.
+struct SavedListState
+{
+    QString path;
+    bool opened = false; // the list in memory was opened from a saved list and carries its lines
+
+    void clear()
+    {
+        path.clear();
+        opened = false;
+    }
+};
+
 // The CV tables, the description files they came from and the main window's editing state.
 struct EditorState
 {
@@ -89,6 +104,7 @@ struct EditorState
     int aktuelle_cv = 1;
 
     QString aktuelle_datei;
+    SavedListState savedList;
     QString standard_datei;
     QString erklaerung_datei;
     QString zusatz_datei;

@@ -2,7 +2,6 @@
 
 #include "formats/number_text.h"
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -33,10 +32,10 @@ std::optional<FileProblem> readExplanations(const QStringList& fileLines, Explan
             row = next(row);
             continue;
         }
-        const std::optional<double> announced = textNumber(header.mid(4));
+        const std::optional<int> announced = wholeNumber(header.mid(4));
         if (!announced || *announced < 0)
-            return malformed(QStringLiteral("a block header without a count"), headerLine);
-        const int n = int(std::trunc(*announced));
+            return malformed(QStringLiteral("a block header without a valid count"), headerLine);
+        const int n = *announced;
         if (n > kMaxExplanationLines)
             return malformed(QStringLiteral("more than %1 lines in a block").arg(kMaxExplanationLines),
                              headerLine);

@@ -49,6 +49,8 @@ TEST(Explanations, MalformedFilesFail)
         {QStringLiteral("001;71")},
         {QStringLiteral("001;3"), QStringLiteral("A")},
         {QStringLiteral("001;-1")},
+        {QStringLiteral("001;1e10")},
+        {QStringLiteral("001;-2147483648")},
     };
     for (const QStringList& file : files) {
         ExplanationTable table;

@@ -38,11 +38,26 @@ int leadingInt(const QString& text)
     return int(value);
 }
 
-std::optional<double> textNumber(const QString& text)
+namespace {
+std::optional<int> wholePartWithin(double value, int lo, int hi)
+{
+    const double whole = std::trunc(value);
+    if (!std::isfinite(whole) || whole < lo || whole > hi)
+        return std::nullopt;
+    return int(whole);
+}
+} // namespace
+
+std::optional<int> leadingWholeNumber(const QString& text, int lo, int hi)
+{
+    return wholePartWithin(leadingNumber(text), lo, hi);
+}
+
+std::optional<int> wholeNumber(const QString& text, int lo, int hi)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (!ok)
         return std::nullopt;
-    return value;
+    return wholePartWithin(value, lo, hi);
 }

@@ -5,12 +5,27 @@
 
 // Numbers as the program reads them out of texts typed by the user or stored in its files.
 
+// The whole numbers the program keeps what it reads from its files and settings in: 16-bit
+// integers. A number outside them in a file line or a setting makes that line or setting
+// malformed; it is never cut down to fit.
+constexpr int kLowestStoredNumber = -32768;
+constexpr int kHighestStoredNumber = 32767;
+
 // The number at the start of a text: leading blanks are skipped, then an optional sign, digits
 // and a fraction; blanks between the digits are ignored. 0 when the text starts with no number.
 double leadingNumber(const QString& text);
 
-// The whole part of leadingNumber(), limited to the range of int.
+// The whole part of leadingNumber(), limited to the range of int. For typed texts, whose box
+// limits them further; a number from a file or setting goes through leadingWholeNumber().
 int leadingInt(const QString& text);
 
-// The whole text as a number, blanks around it allowed; nullopt when it is anything else.
-std::optional<double> textNumber(const QString& text);
+// The checked forms, for numbers from files and settings. Both cut a fraction off and give
+// nullopt for a number outside lo..hi.
+
+// The whole part of leadingNumber(): 0 for a text that starts with no number.
+std::optional<int> leadingWholeNumber(const QString& text, int lo = kLowestStoredNumber,
+                                      int hi = kHighestStoredNumber);
+
+// The whole text as a number, blanks around it allowed; nullopt for any other text.
+std::optional<int> wholeNumber(const QString& text, int lo = kLowestStoredNumber,
+                               int hi = kHighestStoredNumber);

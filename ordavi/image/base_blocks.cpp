@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
+#include "image/list_image.h"
 
 #include <algorithm>
 
@@ -11,19 +12,23 @@ void basis_fahrstufen(Decoding& d)
     Context& ctx = d.ctx;
     const QString prefix = d.text(301);
     for (int k = 1; k <= 28; ++k) {
-        const QString v = valueText(d.byte(57 - 2 * k));
-        d.add(prefix + stepLabel(k) + v);
         const int cv = 98 - k;
+        const QString v = d.valueOf(cv, 57 - 2 * k);
+        d.add(prefix + stepLabel(k) + v);
         d.store(cv, v);
         if (k == 1) {
-            ctx.editor.cv_tabelle(2, 2) = ctx.editor.cv_tabelle(97, 2);
-            ctx.editor.cv_tabelle(2, 15) = ctx.editor.cv_tabelle(97, 2);
+            // An opened list keeps its own CV2 and CV5.
+            if (!d.listed) {
+                ctx.editor.cv_tabelle(2, 2) = ctx.editor.cv_tabelle(97, 2);
+                ctx.editor.cv_tabelle(2, 15) = ctx.editor.cv_tabelle(97, 2);
+            }
             ctx.editor.cv_tabelle(97, 15) = ctx.editor.cv_tabelle(97, 2);
         } else if (k <= 4) {
             ctx.editor.cv_tabelle(cv, 15) = v;
         }
     }
-    ctx.editor.cv_tabelle(5, 2) = ctx.editor.cv_tabelle(70, 2);
+    if (!d.listed)
+        ctx.editor.cv_tabelle(5, 2) = ctx.editor.cv_tabelle(70, 2);
     d.add(QStringLiteral(" "));
 }
 
@@ -51,7 +56,7 @@ void basis_cv99(Decoding& d, std::initializer_list<int> sublevels)
 {
     if (std::find(sublevels.begin(), sublevels.end(), d.ctx.decoder.decoder_sublevel) == sublevels.end())
         return;
-    const QString v = cv99Text(d.byte(kCv99Position));
+    const QString v = d.listed ? d.listed->values[99] : cv99Text(d.byte(kCv99Position));
     d.add(cvLabel(99) + v);
     d.store(99, v);
 }

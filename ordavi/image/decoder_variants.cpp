@@ -95,8 +95,12 @@ void fw6Lines(Decoding& d)
     for (int cv = 138; cv <= 161; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
     if (ctx.decoder.decoder_sublevel == 4) {
-        // Sublevel 4 has no CV162 to CV179.
+        // Sublevel 4 has no CV162 to CV179; an opened list shows what it holds for them.
         for (int cv = 162; cv <= 179; ++cv) {
+            if (d.listed) {
+                d.plainCv(cv, erweiterungPosition(cv));
+                continue;
+            }
             d.add(QStringLiteral("CV%1 = --").arg(cv));
             d.store(cv, QStringLiteral("0"));
         }
@@ -114,9 +118,12 @@ void fw6Lines(Decoding& d)
     fill_list_kennung(d, KennungForm::Fw6);
 }
 
-template <typename Lines> bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines)
+template <typename Lines>
+bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines,
+         const ListedValues* listed = nullptr)
 {
     Decoding d(ctx, view, image);
+    d.listed = listed;
     try {
         lines(d);
         return true;
@@ -140,6 +147,7 @@ bool fill_list_fw6(Context& ctx, MainListView& view)
 void fill_list_fw6_aus_liste(Context& ctx, MainListView& view)
 {
     const ListIdentity identity = ListIdentity::from(ctx);
-    run(ctx, view, imageFromList(ctx, 7), fw6Lines);
+    const ListedValues listed = ListedValues::from(ctx);
+    run(ctx, view, imageFromList(ctx, 7), fw6Lines, &listed);
     identity.restore(ctx);
 }

@@ -13,5 +13,6 @@ bool fill_list_fw4(Context& ctx, MainListView& view);
 // Variant 6, with the servo addresses and the lane-control menu.
 bool fill_list_fw6(Context& ctx, MainListView& view);
 // The variant-6 layout of an opened saved list: the values come from the list (column 2 of
-// ctx.editor.cv_tabelle and the identity the list recorded), never from the last memory image.
+// ctx.editor.cv_tabelle, also CV99 and CV162 to CV179, the identity the list recorded and its
+// signature line as stored), never from the last memory image.
 void fill_list_fw6_aus_liste(Context& ctx, MainListView& view);

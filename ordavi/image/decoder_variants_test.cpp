@@ -113,4 +113,25 @@ TEST_F(Variants, Variant6ListViewTakesTheListsValues)
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("ListeXYZ"));
 }
 
+TEST_F(Variants, Variant6ListViewShowsTheListsCv99AndSignatureAsStored)
+{
+    // The last read had sublevel 4, whose image holds no CV162 to CV179.
+    image.sublevel(4);
+    prepare(6);
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv);
+    ctx.editor.cv_tabelle(99, 2) = QStringLiteral("12,5");
+    const QString signature = QStringLiteral("C 15.T418.2018 #12  AB");
+    ctx.decoder.ident_text4 = signature;
+    MainListView listView;
+    fill_list_fw6_aus_liste(ctx, listView);
+    for (const char* line : {"CV99 = 12,5", "CV162 = 162", "CV170 = 170", "CV179 = 179"})
+        EXPECT_TRUE(listView.lines.contains(QLatin1String(line))) << line;
+    EXPECT_FALSE(listView.lines.contains(QStringLiteral("CV170 = --")));
+    EXPECT_EQ(listView.lines.count(signature), 1);
+    EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("12,5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QStringLiteral("170"));
+    EXPECT_EQ(ctx.decoder.ident_text4, signature);
+}
+
 } // namespace

@@ -125,11 +125,13 @@ bool xt_modul_81(Context& ctx, MainListView& view)
     return setUp(ctx, view, 81);
 }
 
-void fill_list_xt_aus_liste(Context& ctx, MainListView& view)
+void fill_list_xt_aus_liste(Context& ctx, MainListView& view, int decoderTyp)
 {
     const ListIdentity identity = ListIdentity::from(ctx);
+    const ListedValues listed = ListedValues::from(ctx);
     const int xtVersion = ctx.decoder.xt_version;
-    Decoding d(ctx, view, imageFromList(ctx, 80));
-    xtLines(d, xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt);
+    Decoding d(ctx, view, imageFromList(ctx, decoderTyp));
+    d.listed = &listed;
+    xtLines(d, decoderTyp == 81 ? XtKind::Xt81 : xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt);
     identity.restore(ctx);
 }

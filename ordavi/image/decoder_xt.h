@@ -12,6 +12,7 @@ struct MainListView;
 bool xt_modul_80(Context& ctx, MainListView& view);
 bool xt_modul_81(Context& ctx, MainListView& view);
 
-// The XT layout of an opened saved list: the values come from the list (column 2 of cv_tabelle,
-// xt_version and the recorded identity), never from the last memory image.
-void fill_list_xt_aus_liste(Context& ctx, MainListView& view);
+// The XT layout of an opened saved list of the module kind `decoderTyp` (80 or 81): the values
+// come from the list (column 2 of cv_tabelle, xt_version and the recorded identity, the signature
+// line as stored), never from the last memory image.
+void fill_list_xt_aus_liste(Context& ctx, MainListView& view, int decoderTyp);

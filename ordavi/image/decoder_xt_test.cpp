@@ -111,11 +111,30 @@ TEST_F(Xt, SummaryUndatedSignatureAndListView)
         ctx.editor.cv_tabelle(cv, 2) = QString::number(cv);
     ctx.decoder.ident_text1 = QStringLiteral("Liste");
     MainListView listView;
-    fill_list_xt_aus_liste(ctx, listView);
+    fill_list_xt_aus_liste(ctx, listView, 80);
     EXPECT_EQ(listView.lines[0], QStringLiteral("CV1  = 1"));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV176 = 176")));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("Liste   ")));
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("Liste"));
+}
+
+TEST_F(Xt, ListViewOfTheSecondModuleKind)
+{
+    ASSERT_TRUE(decode(80, 3, 43));
+    for (int cv = 1; cv <= 176; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv);
+    const QString signature = QStringLiteral("M 02.T424.2021 #45  ZZ");
+    ctx.decoder.ident_text4 = signature;
+    for (const int version : {3, 4}) {
+        ctx.decoder.xt_version = version;
+        MainListView listView;
+        fill_list_xt_aus_liste(ctx, listView, 81);
+        EXPECT_EQ(listView.lines.contains(QStringLiteral("CV24 = 24")), version == 3);
+        EXPECT_FALSE(listView.lines.contains(QStringLiteral("CV28 = 28")));
+        EXPECT_EQ(listView.cvZeile.caption, QStringLiteral("CV_Zeile"));
+        EXPECT_EQ(listView.lines.last(), signature);
+        EXPECT_EQ(ctx.decoder.ident_text4, signature);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "image/list_image.h"
 #include "platform/locale_info.h"
 
 #include <cmath>
@@ -48,9 +49,14 @@ QString Decoding::value(int cv) const
     return ctx.editor.cv_tabelle(cv, 2);
 }
 
+QString Decoding::valueOf(int cv, int position) const
+{
+    return listed ? listed->values[cv] : valueText(byte(position));
+}
+
 void Decoding::plainCv(int cv, int position)
 {
-    const QString v = valueText(byte(position));
+    const QString v = valueOf(cv, position);
     add(cvLabel(cv) + v);
     store(cv, v);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 struct Context;
+struct ListedValues;
 
 // A byte position beyond the end of the image: the running decoder ends at that step.
 struct ImageTooShort : std::runtime_error
@@ -24,6 +25,8 @@ class Decoding
 
     Context& ctx;
     MainListView& view;
+    // Set while an opened list is shown through a decoder: its own values where the image has none.
+    const ListedValues* listed = nullptr;
 
     // Byte p of the image, 0 to 255, p counted from 1.
     int byte(int position) const;
@@ -39,7 +42,10 @@ class Decoding
     // Column 2 (current value) of a CV.
     void store(int cv, const QString& value);
     QString value(int cv) const;
-    // A CV's line with the value of image byte `position`, then the same text in column 2.
+    // The value a decoder lists for CV `cv`: image byte `position` as text, or the opened list's
+    // own value while one is shown (bytes that several CVs share hold only one of them).
+    QString valueOf(int cv, int position) const;
+    // A CV's line with valueOf(cv, position), then the same text in column 2.
     void plainCv(int cv, int position);
 
   private:

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "image/decoding.h"
+#include "image/list_image.h"
 
 QString signatureDayText(int code)
 {
@@ -78,6 +79,18 @@ void signatureParts(Context& ctx, const QString& s)
     ctx.decoding.signatur_rest = QString(s.at(6)) + s.at(7);
 }
 
+// An opened list's signature line as the list stored it: written out once, never decoded again.
+void listedSignature(Decoding& d, const IdentityForm& form)
+{
+    const QString line = d.listed->signatureLine;
+    d.add(line);
+    if (isDatedSignature(line)) {
+        if (const auto tail = form.datedCaption(d, line))
+            d.view.programmKennung.caption += *tail;
+    }
+    d.ctx.decoder.ident_text4 = line;
+}
+
 } // namespace
 
 void decodeIdentity(Decoding& d, const IdentityForm& form)
@@ -114,6 +127,10 @@ void decodeIdentity(Decoding& d, const IdentityForm& form)
     d.view.programmKennung.caption += QStringLiteral(" | ") + text3;
     ctx.decoding.ident_feld_b = text3;
 
+    if (d.listed) {
+        listedSignature(d, form);
+        return;
+    }
     const QString s = d.chars(505, 512);
     if (isDatedSignature(s)) {
         QString datePart;

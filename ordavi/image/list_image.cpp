@@ -45,6 +45,15 @@ QByteArray imageFromList(const Context& ctx, int decoderTyp)
     return image;
 }
 
+ListedValues ListedValues::from(const Context& ctx)
+{
+    ListedValues listed;
+    for (int cv = 0; cv <= 256; ++cv)
+        listed.values[cv] = ctx.editor.cv_tabelle(cv, 2);
+    listed.signatureLine = ctx.decoder.ident_text4;
+    return listed;
+}
+
 ListIdentity ListIdentity::from(const Context& ctx)
 {
     return {ctx.decoder.ist_atmega168,   ctx.decoder.ist_atmega328,   ctx.decoder.listen_version,

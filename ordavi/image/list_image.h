@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tables.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -14,6 +16,17 @@ struct Context;
 // as the list recorded them, the version bytes the decoders list (sublevel, firmware, XT
 // sub-version), and no maintenance text.
 QByteArray imageFromList(const Context& ctx, int decoderTyp);
+
+// What a decoder run over a list's image takes from the list itself: the values that no image
+// byte holds (CV99, the CVs a sublevel leaves out) and the signature line as the list stored it,
+// which is shown as it stands rather than decoded as the raw signature of an image.
+struct ListedValues
+{
+    IndexedArray<QString, 0, 256> values; // column 2 of cv_tabelle
+    QString signatureLine;                // ident_text4
+
+    static ListedValues from(const Context& ctx);
+};
 
 // The identity the list recorded, which a decoder run over the list's image must not replace.
 struct ListIdentity

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+class MainControls;
+
 // What an image decoder leaves on the main window, as plain data: the caller (the read-out, or
 // the opening of a saved list) fills it from the window before the call and shows it afterwards.
 struct MainListView
@@ -35,3 +37,9 @@ struct MainListView
     void showMenu(const QString& name, bool visible) { menus[name].visible = visible; }
     void enableMenu(const QString& name, bool enabled) { menus[name].enabled = enabled; }
 };
+
+// The main window's present state, which a decoder changes only in part.
+MainListView currentView(const MainControls& haupt);
+// Shows what a decoder left on the main window: appends the lines, and sets the CV chooser, the
+// two labels, the menus and the value box's colour as the view says.
+void showView(MainControls& haupt, const MainListView& view);

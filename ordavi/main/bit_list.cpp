@@ -91,7 +91,8 @@ bool bitListAdmits(const QString& permitted, int v)
     if (!parts.plus && !parts.orGroup)
         return true;
 
-    int sum = 0;
+    // Up to a dozen numbers of the text and the typed value add up: wider than int.
+    qint64 sum = 0;
     bool singleAdmitted = false;
     for (int i = 1; i <= 10; ++i) {
         const QString& alternative = parts.alternatives[i];
@@ -99,10 +100,10 @@ bool bitListAdmits(const QString& permitted, int v)
             if (!singleAdmitted) {
                 for (int j = 1; j <= 10 && !parts.alternatives[j].isEmpty(); ++j) {
                     const QString& single = parts.alternatives[j];
-                    const auto number = textNumber(single);
+                    const auto number = wholeNumber(single);
                     if (!number)
                         continue;
-                    const int value = int(*number);
+                    const int value = *number;
                     if (value == 0 && v == 0) {
                         sum = 0;
                         singleAdmitted = true;
@@ -120,25 +121,34 @@ bool bitListAdmits(const QString& permitted, int v)
         }
         const int dash = positionOf(alternative, QStringLiteral("-"));
         if (dash > 0) {
-            const int lo = leadingInt(leftPart(alternative, dash - 1));
-            const int hi = leadingInt(midPart(alternative, dash + 1));
-            sum = parts.addends[i].isEmpty() ? sum + v : (sum + v) & (255 - leadingInt(parts.addends[i]));
-            if (sum < lo || sum > hi)
+            const auto lo = leadingWholeNumber(leftPart(alternative, dash - 1));
+            const auto hi = leadingWholeNumber(midPart(alternative, dash + 1));
+            const auto mask = leadingWholeNumber(parts.addends[i]);
+            if (!lo || !hi || !mask)
+                return false;
+            sum = parts.addends[i].isEmpty() ? sum + v : (sum + v) & (255 - *mask);
+            if (sum < *lo || sum > *hi)
                 return false;
         }
     }
 
-    for (int k = 1; k <= kSlots && !parts.groups[k].isEmpty(); ++k)
-        sum |= leadingInt(parts.groups[k]);
+    for (int k = 1; k <= kSlots && !parts.groups[k].isEmpty(); ++k) {
+        const auto group = leadingWholeNumber(parts.groups[k]);
+        if (!group)
+            return false;
+        sum |= *group;
+    }
     for (int k = 1; k <= kSlots && !parts.addends[k].isEmpty(); ++k) {
-        const int addend = leadingInt(parts.addends[k]);
-        if ((v & addend) == addend)
-            sum += addend;
+        const auto addend = leadingWholeNumber(parts.addends[k]);
+        if (!addend)
+            return false;
+        if ((v & *addend) == *addend)
+            sum += *addend;
     }
     if (!parts.orGroup)
         return true;
 
-    const auto bit = [](int value, int n) { return (value >> n) & 1; };
+    const auto bit = [](qint64 value, int n) { return int((value >> n) & 1); };
     if (bit(v, 1) && !bit(v, 0))
         return false;
     for (int n = 0; n < 8; ++n) {

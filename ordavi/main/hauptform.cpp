@@ -230,6 +230,14 @@ QWidget* Hauptform::buildButtons()
 
 bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+X typed in the port chooser is the splash's key there, not the shortcut of "Beenden".
+    if (event->type() == QEvent::ShortcutOverride && watched == COM) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == CV_Wert)

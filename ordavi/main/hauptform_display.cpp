@@ -175,17 +175,17 @@ void Hauptform::List1_DblClick()
         int p = int(line.indexOf(QLatin1Char('=')));
         while (p > 1 && line[p - 1] == QLatin1Char(' '))
             --p;
-        const auto m = p > 2 ? textNumber(line.mid(2, p - 2)) : std::nullopt;
+        const auto m = p > 2 ? wholeNumber(line.mid(2, p - 2)) : std::nullopt;
         if (m)
-            selectCvIndex(int(*m) - 1);
+            selectCvIndex(*m - 1);
     }
     const QString stepWord = var(301);
     if (List1->currentRow() < 40 && !stepWord.isEmpty() && line.left(9) == stepWord) {
         const int blank = int(line.indexOf(QLatin1Char(' ')));
         if (blank > 0) {
-            const auto step = textNumber(line.mid(blank + 1, 2));
+            const auto step = wholeNumber(line.mid(blank + 1, 2));
             if (step)
-                selectCvIndex(97 - int(*step));
+                selectCvIndex(97 - *step);
         }
     }
     ctx_.editor.anzeige_aktiv = false;
@@ -195,9 +195,9 @@ void Hauptform::List1_DblClick()
 bool Hauptform::chooserKey(QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        const auto number = textNumber(CV_Nummer->currentText());
+        const auto number = wholeNumber(CV_Nummer->currentText());
         if (number)
-            selectCvIndex(int(*number) - 1);
+            selectCvIndex(*number - 1);
     }
     return false;
 }

@@ -23,11 +23,10 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A stored number that is missing, empty, not a number or 0 counts as unset.
+// A stored number that is missing, empty, not a number, out of range or 0 counts as unset.
 int storedNumber(const SettingsStore& settings, const QString& key)
 {
-    const auto number = textNumber(settings.value(key));
-    return number ? int(*number) : 0;
+    return wholeNumber(settings.value(key)).value_or(0);
 }
 
 // The device the interface module hangs on: ORDAVI_PORT when set, else the chosen entry's.
@@ -108,7 +107,7 @@ void Hauptform::readSettings()
     } else {
         ctx_.link.com_nummer = storedNumber(settings, QStringLiteral("Com_Port"));
         ctx_.options.atmel_pfad = settings.value(QStringLiteral("ATMELpath"));
-        const auto expert = textNumber(settings.value(QStringLiteral("Expert")));
+        const auto expert = wholeNumber(settings.value(QStringLiteral("Expert")));
         if (!expert) {
             settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
             // Texts 3 and 4 come from the stored language's tables, so load them first.
@@ -117,7 +116,7 @@ void Hauptform::readSettings()
             message(var(3) + kCrLf + var(4));
             endProgramNow();
         }
-        ctx_.options.expert_modus = int(*expert);
+        ctx_.options.expert_modus = *expert;
     }
     if (ctx_.texts.sprach_index == 0) {
         services_.zeige_sprachauswahl();

@@ -62,6 +62,27 @@ TEST_F(HauptformTest, StoredSettingsAreReadWithoutAsking)
     EXPECT_EQ(ctx.options.atmel_pfad, QStringLiteral("/tmp"));
 }
 
+TEST_F(HauptformTest, StoredNumbersOutOfRangeAreUnset)
+{
+    for (const char* port : {"1e10", "-2147483648", "40000"}) {
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Com_Port"), QString::fromLatin1(port));
+        window.startUp();
+        EXPECT_EQ(ctx.link.com_nummer, 0) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("1")) << port;
+        EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0")) << port;
+    }
+}
+
+TEST_F(HauptformTest, StoredExpertOutOfRangeIsReplacedAndEndsTheProgram)
+{
+    storeSettings();
+    settings.setValue(QStringLiteral("Expert"), QStringLiteral("1e10"));
+    ui.answerMessage(Answer::Ok);
+    EXPECT_THROW(window.startUp(), ProgramEnded);
+    EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
+}
+
 TEST_F(HauptformTest, PortGivenByTheEnvironmentIsShownButNotStored)
 {
     const QString device = QStringLiteral("/dev/ttyORDAVI-given");

@@ -6,13 +6,26 @@
 #include <QStringList>
 
 namespace {
+// The bounds on either side of a separator of `width` characters at position `at` ("lo - hi",
+// "lo oder hi"); nullopt when a bound is out of range.
+std::optional<RangeBounds> boundsAround(const QString& text, int at, int width)
+{
+    const auto lo = leadingWholeNumber(leftPart(text, at - 1));
+    const auto hi = leadingWholeNumber(midPart(text, at + width));
+    if (!lo || !hi)
+        return std::nullopt;
+    return RangeBounds{*lo, *hi};
+}
+
 // A piece of a slash list: a range "lo - hi" (whose bounds the check keeps), or a single value.
 bool pieceAdmits(const QString& piece, const QString& typed, int v, RangeBounds& bounds)
 {
     const int dash = positionOf(piece, QStringLiteral("-"));
     if (dash > 0) {
-        bounds.lo = leadingInt(leftPart(piece, dash - 1));
-        bounds.hi = leadingInt(midPart(piece, dash + 1));
+        const auto range = boundsAround(piece, dash, 1);
+        if (!range)
+            return false;
+        bounds = *range;
         return bounds.lo <= v && v <= bounds.hi;
     }
     return piece == typed;
@@ -81,8 +94,8 @@ bool commaListAdmits(const QString& permitted, const QString& typed, int v)
             return true;
     }
     if (parts.size() >= 5) {
-        const auto lo = textNumber(parts[3]);
-        const auto hi = textNumber(parts[4]);
+        const auto lo = wholeNumber(parts[3]);
+        const auto hi = wholeNumber(parts[4]);
         if (lo && hi && *lo <= v && v <= *hi)
             return true;
     }
@@ -105,31 +118,35 @@ bool fixedValueListAdmits(const QString& permitted, const QString& typed, int v,
     return false;
 }
 
-void rangeRuleBounds(const QString& permitted, RangeBounds& bounds)
+bool rangeRuleBounds(const QString& permitted, RangeBounds& bounds)
 {
     const int dash = positionOf(permitted, QStringLiteral("-"));
     const int oder = positionOf(permitted, QStringLiteral("oder"));
-    if (dash > 0) {
-        bounds.lo = leadingInt(leftPart(permitted, dash - 1));
-        bounds.hi = leadingInt(midPart(permitted, dash + 1));
-    } else if (oder > 0) {
-        bounds.lo = leadingInt(leftPart(permitted, oder - 1));
-        bounds.hi = leadingInt(midPart(permitted, oder + 5));
-    }
+    std::optional<RangeBounds> range = bounds;
+    if (dash > 0)
+        range = boundsAround(permitted, dash, 1);
+    else if (oder > 0)
+        range = boundsAround(permitted, oder, 5);
+    if (!range)
+        return false;
+    bounds = *range;
+    return true;
 }
 
 bool bit7RuleAdmits(const QString& permitted, int v)
 {
     const int und = positionOf(permitted, QStringLiteral("und"));
     const int dash = positionOf(permitted, QStringLiteral("-"));
-    const int lo = leadingInt(leftPart(permitted, 1));
-    const int hi = leadingInt(midPart(permitted, dash + 2, int(permitted.size()) - und - 3));
-    const int c = leadingInt(midPart(permitted, und + 4));
+    const auto lo = leadingWholeNumber(leftPart(permitted, 1));
+    const auto hi = leadingWholeNumber(midPart(permitted, dash + 2, int(permitted.size()) - und - 3));
+    const auto c = leadingWholeNumber(midPart(permitted, und + 4));
+    if (!lo || !hi || !c)
+        return false;
     const int low = v & 127;
     const int top = v >= 128 ? (v & 128) : 0;
-    if (low < lo || low > hi)
+    if (low < *lo || low > *hi)
         return false;
-    return top == 0 || c == top;
+    return top == 0 || *c == top;
 }
 
 bool receiverSlashListAdmits(const QString& permitted, const QString& typed)
@@ -151,17 +168,17 @@ bool receiverSlashListAdmits(const QString& permitted, const QString& typed)
     return pieces.contains(typed);
 }
 
-RangeBounds receiverOrRange(const QString& permitted)
+std::optional<RangeBounds> receiverOrRange(const QString& permitted)
 {
-    RangeBounds bounds;
     const int oder = positionOf(permitted, QStringLiteral("oder"));
     const int plus = positionOf(permitted, QStringLiteral("+"));
     if (oder == 0)
-        return bounds;
-    if (plus > 0 && plus < oder)
-        bounds.lo = leadingInt(midPart(permitted, plus + 2, oder - plus - 3));
-    else
-        bounds.lo = leadingInt(leftPart(permitted, oder - 1));
-    bounds.hi = leadingInt(midPart(permitted, oder + 5));
-    return bounds;
+        return RangeBounds{};
+    const auto lo = plus > 0 && plus < oder
+                        ? leadingWholeNumber(midPart(permitted, plus + 2, oder - plus - 3))
+                        : leadingWholeNumber(leftPart(permitted, oder - 1));
+    const auto hi = leadingWholeNumber(midPart(permitted, oder + 5));
+    if (!lo || !hi)
+        return std::nullopt;
+    return RangeBounds{*lo, *hi};
 }

@@ -18,6 +18,7 @@ void refuseAndRevert(RuleEditor& editor)
     editor.setValueText(editor.currentValue());
 }
 
+// A refused value, also by a malformed permitted-values text, is taken back; the check goes on.
 RuleEnd listOutcome(bool admitted, RuleEditor& editor)
 {
     if (!admitted)
@@ -60,7 +61,8 @@ RuleEnd defaultTail(const RuleInputs& in, RangeBounds& bounds, RuleEditor& edito
         return RuleEnd::Continue;
     if (in.chooserCv == 69)
         return cv69Rule(editor);
-    rangeRuleBounds(in.permitted, bounds);
+    if (!rangeRuleBounds(in.permitted, bounds))
+        return listOutcome(false, editor);
     return rangeTest(bounds, editor);
 }
 
@@ -150,12 +152,15 @@ RuleEnd receiverRules(const RuleInputs& in, RuleEditor& editor)
         return RuleEnd::Continue;
     RangeBounds bounds;
     if (in.permitted.contains(QLatin1Char('-'))) {
-        rangeRuleBounds(in.permitted, bounds);
+        if (!rangeRuleBounds(in.permitted, bounds))
+            return listOutcome(false, editor);
         return rangeTest(bounds, editor);
     }
     if (in.permitted.contains(QStringLiteral("oder"))) {
-        bounds = cv == 29 ? RangeBounds{0, 32} : receiverOrRange(in.permitted);
-        return rangeTest(bounds, editor);
+        const auto range = cv == 29 ? RangeBounds{0, 32} : receiverOrRange(in.permitted);
+        if (!range)
+            return listOutcome(false, editor);
+        return rangeTest(*range, editor);
     }
     if (in.permitted.contains(QLatin1Char('/')))
         return listOutcome(receiverSlashListAdmits(in.permitted, editor.valueText()), editor);

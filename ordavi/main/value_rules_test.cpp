@@ -99,6 +99,17 @@ const RuleCase kCases[] = {
     {"bit list addend", 80, 3, 0, 140, "0 / 1 / 2 / 4 + 8 + 16 oder 128", "17", RuleEnd::Continue, "17", 0},
     {"bit list two high bits", 80, 3, 0, 168, "0 / 1 / 2 / 32 + 64 oder 128", "96", RuleEnd::Halt, "5", 1},
     {"bit list without plus or oder", 80, 3, 0, 175, "1 / 2 / 4", "77", RuleEnd::Continue, "77", 0},
+    // A number out of range makes the text malformed: what it stands in admits nothing.
+    {"bit list addend out of range", 80, 3, 0, 120, "0 - 5 + -9999999999", "3", RuleEnd::Halt, "5", 1},
+    {"bit list single value out of range", 80, 3, 0, 120, "9999999999 + 1", "1", RuleEnd::Halt, "5", 1},
+    {"bit list or-group out of range", 80, 3, 0, 120, "0 / 1 + 99999 oder 4", "1", RuleEnd::Halt, "5", 1},
+    {"range bound out of range", 5, 3, 0, 30, "0 - 99999", "50", RuleEnd::Continue, "5", 1},
+    {"oder bound out of range", 5, 3, 0, 30, "5 oder 99999", "7", RuleEnd::Continue, "5", 1},
+    {"slash piece out of range", 5, 3, 0, 19, "0 / 4 - 99999", "6", RuleEnd::Continue, "5", 1},
+    {"comma range out of range", 5, 3, 0, 58, "0, 1, 2 und 10 - 99999", "10", RuleEnd::Continue, "5", 1},
+    {"cv161 bound out of range", 7, 4, 3, 161, "0 - 127 und 99999", "200", RuleEnd::Continue, "5", 1},
+    {"receiver range out of range", 80, 3, 0, 30, "0 - 99999", "21", RuleEnd::Continue, "5", 1},
+    {"receiver or-range out of range", 80, 3, 0, 30, "0 + 10 oder 99999", "15", RuleEnd::Continue, "5", 1},
 };
 
 class ValueRules : public testing::TestWithParam<RuleCase>

@@ -39,10 +39,22 @@ bool Printer::printLine(const QString& line)
         return false;
     const QFontMetrics metrics = painter_->fontMetrics();
     const int pageHeight = painter_->viewport().height();
-    if (y_ + metrics.height() > pageHeight && !newPage())
-        return false;
-    painter_->drawText(0, y_ + metrics.ascent(), line);
-    y_ += metrics.lineSpacing();
+    const int tabWidth = kTabColumns * metrics.horizontalAdvance(QLatin1Char('x'));
+    for (const QString& part :
+         QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+        if (y_ + metrics.height() > pageHeight && !newPage())
+            return false;
+        // A tab moves on to the next tab stop.
+        int x = 0;
+        const QStringList pieces = part.split(u'\t');
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                x = (x / tabWidth + 1) * tabWidth;
+            painter_->drawText(x, y_ + metrics.ascent(), pieces[i]);
+            x += metrics.horizontalAdvance(pieces[i]);
+        }
+        y_ += metrics.lineSpacing();
+    }
     return true;
 }
 

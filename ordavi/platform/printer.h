@@ -6,8 +6,9 @@
 class QPainter;
 class QPrinter;
 
-// A print job of text lines in the printer's default font, one printed line per call, a new page
-// when the page is full. Given a file path it prints to a PDF file instead (tests, and users
+// A print job of text lines in the printer's default font, one printed line per call (a line break
+// in it starts a further line, a tab moves on to the next tab stop every eight characters), a new
+// page when the page is full. Given a file path it prints to a PDF file instead (tests, and users
 // without a printer).
 class Printer
 {
@@ -24,6 +25,8 @@ class Printer
     bool endDoc();
 
   private:
+    static constexpr int kTabColumns = 8;
+
     bool begin();
 
     std::unique_ptr<QPrinter> printer_;

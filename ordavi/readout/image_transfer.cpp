@@ -73,6 +73,7 @@ bool takeDecoderImage(Context& ctx, MainControls& haupt)
     haupt.setVisible(MainControl::Enter_Taste, false);
     haupt.setEnabled(MainControl::Timer2, false);
     ctx.editor.aktuelle_datei.clear();
+    ctx.editor.savedList.clear();
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     for (int p = 1; p <= 1030; ++p)
         ctx.decoder.speicher_bild[p] = 0;

@@ -1,8 +1,10 @@
 #include "tests/support/scripted_ui.h"
 
+#include "platform/printer.h"
 #include "platform/program_exit.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 ScriptedUi::ScriptedUi()
@@ -39,9 +41,9 @@ ScriptedUi& ScriptedUi::answerFile(const QString& path)
     return *this;
 }
 
-ScriptedUi& ScriptedUi::answerPrintDialog(bool accept)
+ScriptedUi& ScriptedUi::answerPrintDialog(bool accept, const QString& pdfPath)
 {
-    printAnswers_.push_back(accept);
+    printAnswers_.push_back({accept, pdfPath});
     return *this;
 }
 
@@ -77,6 +79,7 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
 {
+    prompts << prompt;
     if (inputAnswers_.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return {};
@@ -86,8 +89,9 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
     return next;
 }
 
-QString ScriptedUi::openFileName(const QString& title, const QString&, const QString&)
+QString ScriptedUi::openFileName(const QString& title, const QString&, const QString& folder)
 {
+    fileFolders << folder;
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
         return {};
@@ -102,15 +106,19 @@ QString ScriptedUi::saveFileName(const QString& title, const QString& filter, co
     return openFileName(title, filter, folder);
 }
 
-bool ScriptedUi::printDialog(Printer&)
+bool ScriptedUi::printDialog(Printer& printer)
 {
     if (printAnswers_.empty()) {
         ADD_FAILURE() << "unexpected print dialog";
         return false;
     }
-    const bool next = printAnswers_.front();
+    const PrintAnswer next = printAnswers_.front();
     printAnswers_.pop_front();
-    return next;
+    if (next.accept && !next.pdfPath.isEmpty()) {
+        printer.device().setOutputFormat(QPrinter::PdfFormat);
+        printer.device().setOutputFileName(next.pdfPath);
+    }
+    return next.accept;
 }
 
 int ScriptedUi::showModal(QDialog& dialog)

@@ -27,11 +27,15 @@ class ScriptedUi : public Ui
     ScriptedUi& answerMessage(int answer, const QString& containing = {});
     ScriptedUi& answerInput(const QString& text);
     ScriptedUi& answerFile(const QString& path);
-    ScriptedUi& answerPrintDialog(bool accept);
+    // An accepted dialog with a path prints to that PDF file.
+    ScriptedUi& answerPrintDialog(bool accept, const QString& pdfPath = {});
     ScriptedUi& onModal(std::function<int(QDialog&)> handler);
 
-    // Every message box text shown so far.
+    // Every message box text and input box prompt shown so far, and the folder every file dialog
+    // opened in.
     QStringList messages;
+    QStringList prompts;
+    QStringList fileFolders;
     QList<MessageBoxRequest> requests;
     bool waitCursor = false;
 
@@ -55,6 +59,11 @@ class ScriptedUi : public Ui
     std::deque<ScriptedMessage> messageAnswers_;
     std::deque<QString> inputAnswers_;
     std::deque<QString> fileAnswers_;
-    std::deque<bool> printAnswers_;
+    struct PrintAnswer
+    {
+        bool accept;
+        QString pdfPath;
+    };
+    std::deque<PrintAnswer> printAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
 };

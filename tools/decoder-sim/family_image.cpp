@@ -33,6 +33,10 @@ QByteArray defaultImage(const QByteArray& family)
         put(image, 478, 42); // sub-version; 43 would select the newer description files
         put(image, 479, 1);  // firmware variant
         put(image, 480, 1);  // module version
+        // Identity text 1: every receiver module's lists carry it, and only they.
+        const QByteArray identity = "RI05-ZO ";
+        for (int i = 0; i < identity.size(); ++i)
+            put(image, 481 + i, identity.at(i));
         return image;
     }
     // Speed step k sits on byte 57 - 2k, rising from 1 to 163 at step 28 (byte 1); bytes 1 and 2

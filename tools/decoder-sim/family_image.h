@@ -9,7 +9,8 @@
 int imageLengthFor(const QByteArray& family);
 
 // A plausible memory image of the family: a rising speed table, a layout mark, firmware
-// generation 3, the processor byte of the family and a few everyday CV values.
+// generation 3, the processor byte of the family and a few everyday CV values; for the receiver
+// module its version bytes and the identity text "RI05-ZO ".
 QByteArray defaultImage(const QByteArray& family);
 
 // A plausible RAM block for "RR": 512 bytes of working memory, or (for 225) four rising speed

@@ -61,10 +61,7 @@ EvaluationShape shapeOf(EvaluationKind kind)
 
 std::optional<int> storedValue(const QString& text)
 {
-    const std::optional<double> number = textNumber(text);
-    if (!number || *number < 0 || *number >= 256)
-        return std::nullopt;
-    return int(std::trunc(*number));
+    return wholeNumber(text, 0, 255);
 }
 
 int placeEntry(EvaluationKind kind, const CvTable& table, int place)

@@ -1,0 +1,64 @@
+#include "formats/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NumberCase
+{
+    const char* text;
+    std::optional<int> leading; // leadingWholeNumber()
+    std::optional<int> whole;   // wholeNumber()
+};
+
+const NumberCase kCases[] = {
+    {"12", 12, 12},
+    {" 12 ", 12, 12},
+    {"2.7", 2, 2},
+    {"-2.7", -2, -2},
+    {"32767", 32767, 32767},
+    {"-32768", -32768, -32768},
+    {"32768", std::nullopt, std::nullopt},
+    {"-32769", std::nullopt, std::nullopt},
+    {"9999999999 + 1", std::nullopt, std::nullopt},
+    {"-9999999999", std::nullopt, std::nullopt},
+    {"-2147483648", std::nullopt, std::nullopt},
+    {"1e10", 1, std::nullopt},
+    {"1e3", 1, 1000},
+    {"0 - 5", 0, std::nullopt},
+    {"abc", 0, std::nullopt},
+    {"", 0, std::nullopt},
+    {"inf", 0, std::nullopt},
+    {"nan", 0, std::nullopt},
+    {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "99999999999999999999999999999999999999999999999999999999",
+     std::nullopt, std::nullopt},
+};
+
+TEST(NumberText, CheckedNumbersRefuseWhatTheProgramCannotHold)
+{
+    for (const NumberCase& c : kCases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(leadingWholeNumber(text), c.leading) << c.text;
+        EXPECT_EQ(wholeNumber(text), c.whole) << c.text;
+    }
+}
+
+TEST(NumberText, CheckedNumbersTakeTheCallersRange)
+{
+    EXPECT_EQ(wholeNumber(QStringLiteral("70"), 0, 70), 70);
+    EXPECT_EQ(wholeNumber(QStringLiteral("71"), 0, 70), std::nullopt);
+    EXPECT_EQ(wholeNumber(QStringLiteral("-1"), 0, 70), std::nullopt);
+    EXPECT_EQ(leadingWholeNumber(QStringLiteral("256;x"), 0, 255), std::nullopt);
+}
+
+TEST(NumberText, TypedTextsStayWithinInt)
+{
+    EXPECT_EQ(leadingInt(QStringLiteral("9999999999")), 2147483647);
+    EXPECT_EQ(leadingInt(QStringLiteral("-9999999999")), -2147483647 - 1);
+    EXPECT_EQ(leadingInt(QStringLiteral(" 4 5x")), 45);
+}
+
+} // namespace

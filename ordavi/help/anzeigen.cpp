@@ -1,0 +1,71 @@
+#include "help/anzeigen.h"
+
+#include "app/context.h"
+#include "app/main_controls.h"
+#include "app/texts_by_number.h"
+#include "help/list_printing.h"
+#include "platform/text_width.h"
+#include "platform/ui.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidth width)
+    : QDialog(parent), ctx_(ctx), width_(std::move(width))
+{
+    setObjectName(QStringLiteral("Anzeigen"));
+    if (!width_)
+        width_ = [this](const QString& text) { return textWidthTwips(*this, text); };
+    List1 = new QListWidget;
+    List1->setObjectName(QStringLiteral("List1"));
+    // "Schließen" and "Drucken" in the user's language: the help viewer's two captions.
+    Command1 = new QPushButton(captionText(ctx, 102));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(captionText(ctx, 103));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {Command1, Command2})
+        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(List1);
+    column->addLayout(buttons);
+    setTabOrder(List1, Command1);
+    setTabOrder(Command1, Command2);
+    resize(578, 411);
+
+    summary_ = receiverSummary(ctx);
+    setWindowTitle(summary_.caption);
+    for (const QString& line : summary_.lines)
+        List1->addItem(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Without a layout there is nothing to print, and no prompt that would fit.
+    Command2->setEnabled(summary_.layout != SummaryLayout::None);
+    haupt.setCaption(MainControl::Programm_Kennung, QString());
+    haupt.setVisible(MainControl::Programm_Kennung, false);
+    haupt.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));
+    haupt.setVisible(MainControl::CV_Zeile, false);
+
+    connect(Command1, &QPushButton::clicked, this, &Anzeigen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Anzeigen::Command2_Click);
+}
+
+void Anzeigen::Command1_Click()
+{
+    accept();
+}
+
+void Anzeigen::Command2_Click()
+{
+    const int prompt = printPrompt(summary_.layout);
+    if (prompt == 0)
+        return;
+    const QString title = ctx_.ui.inputBox(messageText(ctx_, prompt));
+    if (title.isEmpty())
+        return;
+    if (printListLines(ctx_, summaryPrintout(ctx_, title, summary_.lines, width_)) && List1->count() > 0)
+        List1->setCurrentRow(0);
+}

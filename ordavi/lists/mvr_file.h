@@ -1,0 +1,113 @@
+#pragma once
+
+#include "formats/file_problem.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct Context;
+
+// The saved vehicle list (*.mvr in CV_listen): the header line of the list with "*" and the
+// firmware variant, one line per CV row (its ";"-fields as in the standard list), then the
+// trailer: "Ende CV", the identity value, identity texts 1 to 3, the signature line, the family as
+// " n ", the processor line, the list version as " n ", the version text (families below 80) and
+// the identification reply (families below 80) or "80", a line " ", "Firmware_Version: n", for the
+// battery variants " " and the computed speed tables of the main list, and "Ende FS" last.
+
+constexpr int kMvrMaxLines = 550;
+constexpr int kMvrMaxRows = 256;
+constexpr int kMvrMaxFields = 16;
+// A file of at most this many lines is a list without a trailer.
+constexpr int kMvrLinesWithoutTrailer = 150;
+
+QString mvrEndOfCvs();     // "Ende CV"
+QString mvrEndOfFile();    // "Ende FS"
+QString mvrFirmwareLine(); // "Firmware_Version: ", followed by the variant
+QString mvrXtIdentity();   // "RI05-ZO", the identity text of every XT module's list
+
+enum class MvrProcessor
+{
+    Other, // a line of neither name leaves the processor flags as they were
+    ATmega168,
+    ATmega328,
+};
+
+// What the trailer records of the decoder the list came from.
+struct MvrTrailer
+{
+    QString ident_wert59;
+    QString ident_text1, ident_text2, ident_text3;
+    QString ident_text4; // the signature line as written
+    int decoder_typ = 0;
+    MvrProcessor processor = MvrProcessor::Other;
+    int listen_version = 0;
+    QString decoder_version; // families below 80 only
+    QString kennung_vorher;  // the identification reply; "80" for the XT module
+};
+
+struct MvrFile
+{
+    QStringList lines; // line n of the file is lines[n - 1]
+    // The CV rows: the lines between the header and "Ende CV"; for a file without trailer the
+    // number of its lines.
+    int cv_anzahl = 0;
+    // The digits behind the header's first "*" ("5*6" gives 5); none when the header has no "*".
+    std::optional<int> firmware;
+    std::optional<MvrTrailer> trailer; // none for a file of at most 150 lines
+};
+
+enum class MvrFault
+{
+    Unreadable,
+    TooManyLines,         // more than 550 lines
+    TooManyRows,          // more than 256 CV rows
+    TooManyFields,        // a CV line of more than 16 fields
+    NoEndOfCvs,           // more than 150 lines and no "Ende CV"
+    NoFirmwareNumber,     // a "*" in the header with no digit behind it
+    TypeNotNumber,        // the family line holds no number
+    ListVersionNotNumber, // the list version line holds no number
+};
+
+struct MvrProblem
+{
+    FileProblem where; // the file and the 1-based line of the fault (0: unreadable)
+    MvrFault fault = MvrFault::Unreadable;
+};
+
+// A whole file checked and taken apart, or why it is refused.
+struct MvrRead
+{
+    std::optional<MvrFile> file;
+    MvrProblem problem; // when there is no file
+
+    explicit operator bool() const { return file.has_value(); }
+};
+
+MvrRead readMvr(const QStringList& lines, const QString& path);
+MvrRead readMvrFile(const QString& path);
+
+// The message about a refused file: the file, why, and the line where the fault lies.
+QString mvrProblemMessage(const Context& ctx, const MvrProblem& problem);
+// The same for a problem of any reader: the file, and the system's reason or the faulty line.
+QString fileProblemMessage(const Context& ctx, const FileProblem& problem);
+
+// True when a line after the first holds the XT module's identity text.
+bool holdsXtIdentity(const MvrFile& file);
+
+// What a CV line keeps of the list line that described its row: the text behind its third ";"
+// (the description fields). With fewer ";" it is the text behind the last one found by three
+// searches that start over when one finds nothing: behind the only ";", else the whole line.
+QString cvLineRest(const QString& listLine);
+
+// The rows a save writes: an opened list its own rows; any other list by family, firmware
+// variant, byte-80 option and list version, from cv_anzahl.
+int savedRowCount(const Context& ctx);
+
+// The signature line of a new trailer, from the signature parts of the last decoder read.
+QString signatureLine(const Context& ctx);
+
+// The file save_data writes for the list in memory. `mainList` is the main list as shown: a
+// decoder's battery list takes the texts of CV167 to CV172 and the computed speed tables from it.
+// An opened list is written back with its own rows, trailer, stored texts and speed tables.
+QStringList savedListLines(const Context& ctx, const QStringList& mainList);

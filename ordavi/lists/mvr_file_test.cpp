@@ -1,0 +1,212 @@
+#include "lists/lists_test_support.h"
+#include "lists/mvr_file.h"
+
+namespace {
+
+// A saved list of `rows` CV lines and a vehicle trailer.
+QStringList savedFile(int rows, const QString& header = QStringLiteral("Liste*0"))
+{
+    QStringList lines{header};
+    for (int r = 1; r <= rows; ++r)
+        lines << QStringLiteral("%1;3;3;CV %1;;;;;;;;;0 - 255;").arg(r);
+    lines << QStringLiteral("Ende CV") << QStringLiteral("59") << QStringLiteral("A") << QStringLiteral("B")
+          << QStringLiteral("C") << QStringLiteral("C 15.Jan.2018 #12  AB") << QStringLiteral(" 7 ")
+          << QStringLiteral("ATmega328") << QStringLiteral(" 1 ") << QStringLiteral("Layout B")
+          << QStringLiteral("27") << QStringLiteral(" ") << QStringLiteral("Firmware_Version: 0")
+          << QStringLiteral("Ende FS");
+    return lines;
+}
+
+TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList lines;
+        MvrFault fault;
+        int line;
+    };
+    QStringList tooLong = savedFile(182);
+    while (tooLong.size() <= 550)
+        tooLong << QStringLiteral(" ");
+    QStringList tooManyFields = savedFile(182);
+    tooManyFields[4] = QStringLiteral("4;3;3;a;b;c;d;e;f;g;h;i;j;k;l;m;n");
+    QStringList noEnd = savedFile(182);
+    noEnd.removeAll(QStringLiteral("Ende CV"));
+    QStringList badType = savedFile(182);
+    badType[183 + 6] = QStringLiteral(" sieben ");
+    QStringList badVersion = savedFile(182);
+    badVersion[183 + 8] = QString();
+    const Case cases[] = {
+        {"551 lines", tooLong, MvrFault::TooManyLines, 551},
+        {"257 rows", savedFile(257), MvrFault::TooManyRows, 258},
+        {"17 fields", tooManyFields, MvrFault::TooManyFields, 5},
+        {"no end of CVs", noEnd, MvrFault::NoEndOfCvs, 197},
+        {"star without digit", savedFile(182, QStringLiteral("Liste*x5")), MvrFault::NoFirmwareNumber, 1},
+        {"type no number", badType, MvrFault::TypeNotNumber, 190},
+        {"list version no number", badVersion, MvrFault::ListVersionNotNumber, 192},
+        {"trailer cut short", savedFile(182).mid(0, 188), MvrFault::TypeNotNumber, 189},
+    };
+    for (const Case& c : cases) {
+        const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
+        ASSERT_FALSE(read) << c.what;
+        EXPECT_EQ(read.problem.fault, c.fault) << c.what;
+        EXPECT_EQ(read.problem.where.line, c.line) << c.what;
+        EXPECT_EQ(read.problem.where.path, QStringLiteral("/x/y.mvr"));
+    }
+}
+
+TEST(MvrReader, TakesHeaderRowsAndTrailer)
+{
+    const MvrRead read = readMvr(savedFile(182, QStringLiteral("Liste*5*6")), {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.file->firmware, 5);
+    EXPECT_EQ(read.file->cv_anzahl, 182);
+    const MvrTrailer& t = *read.file->trailer;
+    EXPECT_EQ(t.ident_wert59, QStringLiteral("59"));
+    EXPECT_EQ(t.ident_text4, QStringLiteral("C 15.Jan.2018 #12  AB"));
+    EXPECT_EQ(t.decoder_typ, 7);
+    EXPECT_EQ(t.processor, MvrProcessor::ATmega328);
+    EXPECT_EQ(t.listen_version, 1);
+    EXPECT_EQ(t.decoder_version, QStringLiteral("Layout B"));
+    EXPECT_EQ(t.kennung_vorher, QStringLiteral("27"));
+
+    EXPECT_EQ(readMvr(savedFile(182, QStringLiteral("Liste*12")), {}).file->firmware, 12);
+    EXPECT_FALSE(readMvr(savedFile(182, QStringLiteral("Liste")), {}).file->firmware);
+
+    // At most 150 lines: no trailer, every line a row; one more and "Ende CV" is looked for.
+    const QStringList shortFile = savedFile(135);
+    ASSERT_EQ(shortFile.size(), 150);
+    const MvrRead plain = readMvr(shortFile, {});
+    EXPECT_EQ(plain.file->cv_anzahl, 150);
+    EXPECT_FALSE(plain.file->trailer);
+    EXPECT_EQ(readMvr(savedFile(136), {}).file->cv_anzahl, 136);
+
+    // The XT trailer: the line after the list version is "80", and there is no version text.
+    QStringList xt = savedFile(176);
+    xt.replace(176 + 7, QStringLiteral(" 80 "));
+    xt.replace(176 + 8, QStringLiteral("ATmega168"));
+    xt.replace(176 + 10, QStringLiteral("80"));
+    xt.replace(176 + 11, QStringLiteral(" "));
+    const MvrTrailer x = *readMvr(xt, {}).file->trailer;
+    EXPECT_EQ(x.decoder_typ, 80);
+    EXPECT_EQ(x.processor, MvrProcessor::ATmega168);
+    EXPECT_EQ(x.kennung_vorher, QStringLiteral("80"));
+    EXPECT_TRUE(x.decoder_version.isEmpty());
+}
+
+TEST(MvrReader, XtIdentityCountsOnlyAfterTheHeader)
+{
+    MvrFile file;
+    file.lines = {QStringLiteral("RI05-ZO list"), QStringLiteral("1;2;3")};
+    EXPECT_FALSE(holdsXtIdentity(file));
+    file.lines << QStringLiteral("xRI05-ZOx");
+    EXPECT_TRUE(holdsXtIdentity(file));
+}
+
+TEST(MvrWriter, CvLineKeepsTheTextBehindTheThirdSemicolon)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1;2;3;rest;x", "rest;x"},
+        {"a;b", "b"},
+        {"a;b;c", "a;b;c"},
+        {"abc", "abc"},
+        {"", ""},
+        {"1;2;3;", ""},
+        {";a;b;c;d", "d"},
+    };
+    for (const auto& [line, rest] : cases)
+        EXPECT_EQ(cvLineRest(QLatin1String(line)), QLatin1String(rest)) << line;
+}
+
+struct Writer : ListFolder
+{
+    // A decoder's list of `count` rows as a read leaves it.
+    void decoderList(int typ, int firmware, int count)
+    {
+        ctx.decoder.decoder_typ = typ;
+        ctx.decoder.firmware_nr = firmware;
+        ctx.editor.cv_anzahl = count;
+        ctx.editor.listen_zeilen[1] = QStringLiteral("Standardliste");
+        for (int r = 1; r <= 256; ++r) {
+            ctx.editor.cv_tabelle(r, 1) = QString::number(r);
+            ctx.editor.cv_tabelle(r, 2) = QStringLiteral("v%1").arg(r);
+            ctx.editor.cv_tabelle(r, 3) = QStringLiteral("f%1").arg(r);
+            ctx.editor.listen_zeilen[r + 1] = QStringLiteral("%1;0;0;Text %1;;;;").arg(r);
+        }
+        ctx.decoder.ident_wert59 = QStringLiteral("59");
+        ctx.decoder.ident_text1 = QStringLiteral("T1");
+        ctx.decoder.ident_text2 = QStringLiteral("T2");
+        ctx.decoder.ident_text3 = QStringLiteral("T3");
+        ctx.decoding.signatur_teil1 = QStringLiteral("C");
+        ctx.decoding.signatur_teil2 = 2018;
+        ctx.decoding.signatur_teil3 = QStringLiteral("15");
+        ctx.decoding.signatur_teil4 = QStringLiteral("März");
+        ctx.decoding.signatur_teil5 = 1;
+        ctx.decoding.signatur_teil6 = 2;
+        ctx.decoding.signatur_rest = QStringLiteral("AB");
+        ctx.decoder.decoder_version = QStringLiteral("Layout B");
+        ctx.link.kennung_rueck = QStringLiteral("27");
+        ctx.decoder.listen_version = 1;
+        ctx.decoder.ist_atmega328 = true;
+    }
+};
+
+TEST_F(Writer, RowCountByFamilyFirmwareAndOption)
+{
+    struct Case
+    {
+        int typ, firmware, listVersion, byte80, count, rows;
+    };
+    const Case cases[] = {
+        {7, 0, 1, 0, 183, 182}, {80, 0, 1, 0, 190, 176}, {80, 0, 0, 0, 190, 189}, {8, 3, 1, 1, 183, 184},
+        {8, 3, 1, 0, 183, 183}, {57, 0, 1, 0, 181, 181}, {0, 0, 1, 0, 181, 180},
+    };
+    for (const Case& c : cases) {
+        decoderList(c.typ, c.firmware, c.count);
+        ctx.decoder.listen_version = c.listVersion;
+        ctx.decoder.byte80_option = c.byte80;
+        const QStringList lines = savedListLines(ctx, {});
+        EXPECT_EQ(lines.indexOf(QStringLiteral("Ende CV")), c.rows + 1) << c.typ << "/" << c.firmware;
+        EXPECT_EQ(lines.count(QStringLiteral("Ende CV")), 1);
+    }
+}
+
+TEST_F(Writer, NewTrailerOfAVehicleAndOfTheXtModule)
+{
+    decoderList(7, 3, 183);
+    QStringList lines = savedListLines(ctx, {});
+    EXPECT_EQ(lines[0], QStringLiteral("Standardliste*3"));
+    EXPECT_EQ(lines[1], QStringLiteral("1;v1;f1;Text 1;;;;"));
+    EXPECT_EQ(lines.mid(184),
+              (QStringList{"Ende CV", "59", "T1", "T2", "T3", "C 15.März.2018 #12  AB", " 7 ", "ATmega328",
+                           " 1 ", "Layout B", "27", " ", "Firmware_Version: 0", "Ende FS"}));
+
+    decoderList(80, 12, 177);
+    ctx.decoder.ist_atmega328 = false;
+    lines = savedListLines(ctx, {});
+    EXPECT_EQ(lines[0], QStringLiteral("Standardliste*12"));
+    EXPECT_EQ(lines.mid(177 + 6),
+              (QStringList{" 80 ", "ATmega?", " 1 ", "80", " ", "Firmware_Version: 12", "Ende FS"}));
+}
+
+TEST_F(Writer, BatteryDecoderListTakesItsTextsAndSpeedTablesFromTheMainList)
+{
+    decoderList(8, 5, 176);
+    const QStringList mainList{QStringLiteral("CV166 = 1"), QStringLiteral("CV167 = 3,2 Volt (12)"),
+                               QStringLiteral("CV172 = 9   || 0 Volt"), QStringLiteral("T575 Berechnete x"),
+                               QStringLiteral("Fahrstufe 28 = 1")};
+    const QStringList lines = savedListLines(ctx, mainList);
+    EXPECT_EQ(lines[166], QStringLiteral("166;v166;f166;Text 166;;;;"));
+    EXPECT_EQ(lines[167], QStringLiteral("167;v167;f167;Text 167;;;;*CV167 = 3,2 Volt (12)"));
+    EXPECT_EQ(lines[168], QStringLiteral("168;v168;f168;Text 168;;;;"));
+    EXPECT_EQ(lines[172], QStringLiteral("172;v172;f172;Text 172;;;;*CV172 = 9   || 0 Volt"));
+    EXPECT_EQ(lines.mid(lines.indexOf(QStringLiteral("Firmware_Version: 5")) + 1),
+              (QStringList{" ", "T575 Berechnete x", "Fahrstufe 28 = 1", "Ende FS"}));
+
+    // Without a line naming the computed tables the block is one blank line.
+    const QStringList bare = savedListLines(ctx, mainList.mid(0, 3));
+    EXPECT_EQ(bare.mid(bare.size() - 3), (QStringList{"Firmware_Version: 5", " ", "Ende FS"}));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The writing half of the saved list: the lines save_data puts into the file.
+#include "app/context.h"
+#include "formats/standard_list.h"
+#include "lists/mvr_file.h"
+
+namespace {
+
+// The list in memory was opened from a saved list whose CV lines end right before "Ende CV".
+bool openedWithTrailer(const Context& ctx)
+{
+    const EditorState& editor = ctx.editor;
+    const int index = editor.cv_anzahl + 2;
+    return editor.savedList.opened && index <= ListLines::last &&
+           editor.listen_zeilen[index] == mvrEndOfCvs();
+}
+
+QString header(const Context& ctx)
+{
+    const QString first = ctx.editor.listen_zeilen[1];
+    const int star = int(first.indexOf(QLatin1Char('*')));
+    return (star < 0 ? first : first.left(star)) + QLatin1Char('*') +
+           QString::number(ctx.decoder.firmware_nr);
+}
+
+// A table cell as one line of the file: a line break that the reader made of a "$" goes back.
+QString fieldText(const QString& cell)
+{
+    return QString(cell).replace(QStringLiteral("\r\n"), QStringLiteral("$"));
+}
+
+// The main-list text of a battery decoder's CV167 to CV172, found by its label.
+QString mainListText(const QStringList& mainList, int cv)
+{
+    const QString label = QStringLiteral("CV%1 = ").arg(cv);
+    for (const QString& line : mainList) {
+        if (line.startsWith(label))
+            return QLatin1Char('*') + line;
+    }
+    return {};
+}
+
+bool batteryVariant(const Context& ctx)
+{
+    return ctx.decoder.firmware_nr == 5 || ctx.decoder.firmware_nr == 8;
+}
+
+QString processorLine(const Context& ctx)
+{
+    if (ctx.decoder.ist_atmega168)
+        return QStringLiteral("ATmega168");
+    if (ctx.decoder.ist_atmega328)
+        return QStringLiteral("ATmega328");
+    // Exactly one processor line in every file, so that every reader finds the lines after it.
+    return QStringLiteral("ATmega?");
+}
+
+QString numberLine(int value)
+{
+    return QLatin1Char(' ') + QString::number(value) + QLatin1Char(' ');
+}
+
+QStringList newTrailer(const Context& ctx)
+{
+    const DecoderState& d = ctx.decoder;
+    QStringList lines{mvrEndOfCvs(), d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3};
+    lines << signatureLine(ctx) << numberLine(d.decoder_typ) << processorLine(ctx)
+          << numberLine(d.listen_version);
+    if (d.decoder_typ < 80)
+        lines << d.decoder_version << ctx.link.kennung_rueck;
+    else
+        lines << QStringLiteral("80");
+    lines << QStringLiteral(" ")
+          << mvrFirmwareLine() + QString::number(d.firmware_nr >= 4 ? d.firmware_nr : 0);
+    return lines;
+}
+
+// The opened file's trailer from "Ende CV" through its firmware line, then its own lines up to
+// "Ende FS" (the speed tables of a battery list).
+QStringList keptTrailer(const Context& ctx)
+{
+    const ListLines& stored = ctx.editor.listen_zeilen;
+    QStringList lines;
+    int n = ctx.editor.cv_anzahl + 2;
+    for (; n <= ListLines::last && !stored[n].isEmpty(); ++n) {
+        lines << stored[n];
+        if (stored[n].startsWith(mvrFirmwareLine())) {
+            ++n;
+            break;
+        }
+    }
+    for (; n <= ListLines::last && !stored[n].isEmpty() && stored[n] != mvrEndOfFile(); ++n)
+        lines << stored[n];
+    return lines;
+}
+
+// A battery decoder's computed speed tables: a blank line, then the main list from its first line
+// containing "Berechnete" to its end.
+QStringList speedTables(const QStringList& mainList)
+{
+    QStringList lines{QStringLiteral(" ")};
+    for (int i = 0; i < mainList.size(); ++i) {
+        if (mainList[i].contains(QLatin1String("Berechnete")))
+            return lines + mainList.mid(i);
+    }
+    return lines;
+}
+
+} // namespace
+
+QString cvLineRest(const QString& listLine)
+{
+    // Positions count from 1; a search that finds nothing gives 0 and the next starts over.
+    int start = 2;
+    int found = 0;
+    for (int search = 0; search < 3; ++search) {
+        found = start <= listLine.size() ? int(listLine.indexOf(QLatin1Char(';'), start - 1)) + 1 : 0;
+        start = found + 1;
+    }
+    return listLine.mid(found);
+}
+
+int savedRowCount(const Context& ctx)
+{
+    const DecoderState& d = ctx.decoder;
+    const int count = ctx.editor.cv_anzahl;
+    int rows = 0;
+    if (ctx.editor.savedList.opened)
+        rows = openedWithTrailer(ctx) ? count : count - 1;
+    else if (d.decoder_typ >= 80)
+        rows = d.listen_version >= 1 ? 176 : count - 1;
+    else if (d.firmware_nr > 0)
+        rows = d.byte80_option > 0 ? 184 : count;
+    else
+        rows = d.decoder_typ == 57 ? count : count - 1;
+    return qBound(0, rows, kMvrMaxRows);
+}
+
+QString signatureLine(const Context& ctx)
+{
+    const DecodingState& s = ctx.decoding;
+    return s.signatur_teil1.toString() + QLatin1Char(' ') + s.signatur_teil3.toString() + QLatin1Char('.') +
+           s.signatur_teil4.toString() + QLatin1Char('.') + s.signatur_teil2.toString() +
+           QStringLiteral(" #") + s.signatur_teil5.toString() + s.signatur_teil6.toString() +
+           QStringLiteral("  ") + s.signatur_rest;
+}
+
+QStringList savedListLines(const Context& ctx, const QStringList& mainList)
+{
+    const CvTable& table = ctx.editor.cv_tabelle;
+    const bool opened = ctx.editor.savedList.opened;
+    const bool storedTexts = !opened && ctx.decoder.decoder_typ < 80 && batteryVariant(ctx);
+
+    QStringList lines{header(ctx)};
+    const int rows = savedRowCount(ctx);
+    for (int r = 1; r <= rows; ++r) {
+        QString line = fieldText(table(r, 1)) + QLatin1Char(';') + fieldText(table(r, 2)) + QLatin1Char(';') +
+                       fieldText(table(r, 3)) + QLatin1Char(';') +
+                       cvLineRest(ctx.editor.listen_zeilen[r + 1]);
+        if (storedTexts && r >= 167 && r <= 172)
+            line += mainListText(mainList, r);
+        lines << line;
+    }
+    if (openedWithTrailer(ctx)) {
+        lines << keptTrailer(ctx);
+    } else {
+        lines << newTrailer(ctx);
+        if (!opened && batteryVariant(ctx))
+            lines << speedTables(mainList);
+    }
+    lines << mvrEndOfFile();
+    return lines;
+}

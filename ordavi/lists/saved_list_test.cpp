@@ -1,0 +1,179 @@
+#include "lists/list_actions.h"
+#include "lists/lists_test_support.h"
+#include "lists/saved_list.h"
+#include "readout/lese_alle_cv.h"
+#include "tools/decoder-sim/family_image.h"
+
+namespace {
+
+TEST_F(ListFolder, SaveWithoutAListShowsTheMessageOnly)
+{
+    for (void (*command)(Context&, MainControls&) : {&mnu_save, &mnu_save_as}) {
+        ui.answerMessage(Answer::Ok, QStringLiteral("T077\r\n\r\nT078"));
+        command(ctx, haupt);
+    }
+    EXPECT_TRUE(QDir(listFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ListFolder, SaveWritesToTheOpenedListAfterAsking)
+{
+    const QString path = fixture(QStringLiteral("mv05.mvr"));
+    const QByteArray original = fileBytes(path);
+    open(path);
+    ctx.editor.cv_tabelle(1, 2) = QStringLiteral("42");
+
+    ui.answerMessage(Answer::No, QStringLiteral("T001 mv05.mvr T112\r\n\r\nT113"));
+    mnu_save(ctx, haupt);
+    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(fileBytes(path), original);
+
+    ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
+    mnu_save(ctx, haupt);
+    EXPECT_EQ(readTextLines(path).value()[1], QStringLiteral("1;42;1;Beschreibung CV 1;;;;;;;;;0 - 255;"));
+}
+
+TEST_F(ListFolder, SaveAfterAListLoadAsksForAName)
+{
+    open(fixture(QStringLiteral("mv05.mvr")));
+    const QString preset = folder.filePath(QStringLiteral("preset.txt"));
+    writeTextLines(preset, {QStringLiteral("Vorgabe"), QStringLiteral("1;5;5;Adresse")});
+    ASSERT_TRUE(action_1(ctx, preset));
+    EXPECT_TRUE(ctx.editor.savedList.path.isEmpty());
+
+    // A bare name gets the extension.
+    ui.answerFile(listFolder() + QStringLiteral("/neu"));
+    mnu_save(ctx, haupt);
+    const QString written = listFolder() + QStringLiteral("/neu.mvr");
+    EXPECT_EQ(ctx.editor.savedList.path, written);
+    EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ neu.mvr ]"));
+    EXPECT_EQ(readTextLines(written).value()[1].left(5), QStringLiteral("1;5;5"));
+}
+
+TEST_F(ListFolder, SaveAsRefusesTheProgramFolderAndACancelledDialog)
+{
+    open(fixture(QStringLiteral("mv05.mvr")));
+    const QString before = ctx.editor.savedList.path;
+    const QString dataFile = folder.filePath(QStringLiteral("CV_exp.txt"));
+    const QByteArray data = fileBytes(dataFile);
+    ui.answerFile(dataFile).answerMessage(Answer::Ok, QStringLiteral("T710"));
+    mnu_save_as(ctx, haupt);
+    EXPECT_EQ(fileBytes(dataFile), data);
+
+    ui.answerFile(QString()).answerMessage(Answer::Ok, QStringLiteral("T223"));
+    mnu_save_as(ctx, haupt);
+    EXPECT_EQ(ctx.editor.savedList.path, before);
+}
+
+TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
+{
+    open(fixture(QStringLiteral("mv05.mvr")));
+    // A name the file system takes, but not with the temporary file's suffix behind it.
+    const QString path = listFolder() + QLatin1Char('/') + QString(251, u'x') + QStringLiteral(".mvr");
+    QFile oldFile(path);
+    ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write("alte Liste\r\n");
+    oldFile.close();
+    const QByteArray old = fileBytes(path);
+    ASSERT_FALSE(old.isEmpty());
+    ctx.editor.savedList.opened = false;
+    const QString signature = ctx.decoder.ident_text4;
+
+    ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\n"));
+    EXPECT_FALSE(save_data(ctx, haupt, path));
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(ctx.decoder.ident_text4, signature);
+    EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T709\r\n")));
+}
+
+TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
+{
+    ctx.editor.listen_zeilen[5] = QStringLiteral("older");
+    ctx.editor.cv_tabelle(1, 5) = QStringLiteral("kept");
+    const QString path = folder.filePath(QStringLiteral("preset.txt"));
+    writeTextLines(path,
+                   {QStringLiteral("Kopf"), QStringLiteral("1;3;4;Eins$Zwei;x"), QStringLiteral("2;7")});
+    ASSERT_TRUE(action_1(ctx, path));
+    EXPECT_EQ(ctx.editor.cv_anzahl, 3);
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 4), QStringLiteral("Eins\r\nZwei"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 5), QStringLiteral("x"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(2, 2), QStringLiteral("7"));
+    EXPECT_TRUE(ctx.editor.cv_tabelle(3, 1).isEmpty());
+    EXPECT_EQ(ctx.editor.listen_zeilen[5], QStringLiteral("older"));
+
+    const QString wide = folder.filePath(QStringLiteral("wide.txt"));
+    writeTextLines(wide,
+                   {QStringLiteral("Kopf"), QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17")});
+    ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T700\r\nT701 2: T704"));
+    EXPECT_FALSE(action_1(ctx, wide));
+    const QString missing = folder.filePath(QStringLiteral("missing.txt"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing + QStringLiteral(" T002\r\n\r\n"));
+    EXPECT_FALSE(action_1(ctx, missing));
+    EXPECT_EQ(ctx.editor.cv_anzahl, 3);
+    EXPECT_EQ(ctx.editor.cv_tabelle(2, 2), QStringLiteral("7"));
+}
+
+TEST_F(ListFolder, Action2ReplacesTheExplanationsAndShowsTheSelectedCv)
+{
+    ctx.editor.erklaerungen(3, 1) = QStringLiteral("old");
+    ctx.editor.cv_tabelle(2, 2) = QStringLiteral("9");
+    ctx.editor.cv_tabelle(2, 13) = QStringLiteral("0 - 9");
+    haupt.cvIndex = 1;
+    action_2(ctx, haupt, folder.filePath(QStringLiteral("CV_exp.txt")));
+    EXPECT_TRUE(ctx.editor.erklaerungen(3, 1).isEmpty());
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 2);
+    EXPECT_EQ(haupt.caption(MainControl::CV_Wert), QStringLiteral("9"));
+    EXPECT_EQ(haupt.caption(MainControl::Grenzwert), QStringLiteral("0 - 9"));
+    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("CV2 erklärt"));
+    EXPECT_TRUE(haupt.enabled.contains(MainControl::Einzelne_speichern));
+    EXPECT_TRUE(ctx.editor.daten_gueltig);
+
+    const QString missing = folder.filePath(QStringLiteral("CV_exp_fehlt.txt"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing);
+    action_2(ctx, haupt, missing);
+    EXPECT_TRUE(ctx.editor.erklaerungen(2, 1).isEmpty());
+}
+
+// A list saved from a read of the simulated receiver module opens again after that read.
+class SimulatedModuleList : public SimulatedReadTest
+{
+  protected:
+    SimulatedModuleList()
+    {
+        for (int n = 1; n <= 1000; ++n)
+            ctx.texts.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+};
+
+TEST_F(SimulatedModuleList, SavedReceiverListReopensAndSavesUnchanged)
+{
+    sim.setFamily("80");
+    sim.setImage(defaultImage("80"));
+    lese_alle_cv(ctx, haupt);
+    ASSERT_TRUE(ctx.editor.decoder_gelesen);
+    ASSERT_EQ(ctx.decoder.ident_text1, QStringLiteral("RI05-ZO "));
+
+    // From here on a program folder of the test's own, with the explanations the list asks for.
+    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", folder.path());
+    for (const char* name : {"CV_exp.txt", "CV_exp_Receiver.txt"})
+        writeTextLines(folder.filePath(QLatin1String(name)),
+                       {QStringLiteral("001;1"), QStringLiteral("Modul")});
+    const QString path = folder.filePath(QStringLiteral("modul.mvr"));
+    ASSERT_TRUE(save_data(ctx, haupt, path));
+    const QByteArray saved = fileBytes(path);
+    const int rows = ctx.decoder.listen_version >= 1 ? 176 : ctx.editor.cv_anzahl - 1;
+
+    OpenHooks hooks{[] {}, [](int) {}};
+    if (rows != ctx.editor.cv_anzahl)
+        ui.answerMessage(Answer::No, QStringLiteral("T037"));
+    ui.answerFile(path);
+    mnu_open(ctx, haupt, hooks);
+    EXPECT_EQ(ctx.editor.cv_anzahl, rows);
+    EXPECT_TRUE(ctx.editor.savedList.opened);
+
+    ui.answerMessage(Answer::Yes);
+    ASSERT_TRUE(save_data(ctx, haupt, path));
+    EXPECT_EQ(fileBytes(path), saved);
+}
+
+} // namespace
