@@ -234,7 +234,7 @@ QStringList twoListCalibration(const Context& ctx, const MvrFile& a, const MvrFi
 
 } // namespace
 
-QString fileNameOf(const QString& path)
+QString comparedFileName(const QString& path)
 {
     const int cut = int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
     return path.mid(cut + 1);
@@ -252,7 +252,7 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, fileNameOf(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -271,7 +271,7 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, fileNameOf(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;
@@ -304,7 +304,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
     CvTable tableB;
     fillTable(tableA, *a);
     fillTable(tableB, *b);
-    CompareOutcome outcome{CompareEnd::Compared, {}, fileNameOf(pathA), fileNameOf(pathB)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, comparedFileName(pathA), comparedFileName(pathB)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, tableA, tableB, width) +
                     twoListCalibration(ctx, *a, *b, width);
     return outcome;

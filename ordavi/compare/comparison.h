@@ -28,7 +28,7 @@ struct CompareOutcome
 };
 
 // The part of a path behind its last separator.
-QString fileNameOf(const QString& path);
+QString comparedFileName(const QString& path);
 
 // A saved list (*.mvr) against cv_tabelle: the list is read into cv_tabelle_b.
 CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWidth& width);

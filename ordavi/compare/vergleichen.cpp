@@ -225,7 +225,11 @@ void Vergleichen::mnu_expert_ein_Click()
 {
     if (ctx_.options.expert_modus == 0) {
         const QString answer = ctx_.ui.inputBox(QStringLiteral("Passwort 4 Zeichen"), messageText(ctx_, 281));
-        if (answer == QLatin1String("Rubo")) {
+        // The password is a setting, so that it is not fixed in the program; unset, it is the one
+        // the users know.
+        const QString password =
+            ctx_.settings.value(QStringLiteral("Expert_Password"), QStringLiteral("Rubo"));
+        if (answer == password) {
             ctx_.options.expert_modus = -1;
             ctx_.settings.setValue(QStringLiteral("Expert"), QStringLiteral("1"));
         } else {

@@ -64,6 +64,18 @@ TEST_F(VergleichenTest, ExpertModePassword)
     EXPECT_TRUE(ui.allUsed());
 }
 
+TEST_F(VergleichenTest, ExpertPasswordComesFromTheSettings)
+{
+    settings.setValue(QStringLiteral("Expert_Password"), QStringLiteral("Moor"));
+    ui.answerInput(QStringLiteral("Rubo")).answerMessage(Answer::Ok, QStringLiteral("T236"));
+    window.mnu_expert_ein->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, 0);
+    ui.answerInput(QStringLiteral("Moor"));
+    window.mnu_expert_ein->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, -1);
+    EXPECT_TRUE(ui.allUsed());
+}
+
 TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
 {
     ctx.decoder.kennung_zahl = 15;
