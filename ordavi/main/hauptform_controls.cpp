@@ -191,6 +191,12 @@ void HauptformControls::addListItem(const QString& text)
     list()->addItem(text);
 }
 
+void HauptformControls::replaceListItem(int index, const QString& text)
+{
+    if (QListWidgetItem* item = list()->item(index))
+        item->setText(text);
+}
+
 int HauptformControls::cvNummerCount() const
 {
     return cvChooser()->count();

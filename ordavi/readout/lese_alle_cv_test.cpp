@@ -131,6 +131,22 @@ TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
     EXPECT_TRUE(haupt.menusVisible["mnu_wartung"]);
 }
 
+// Lane control belongs to firmware 6: reading any other decoder takes the menu entry away again,
+// so that its CVs are never written to a decoder without it.
+TEST_F(ReadAll, LaneControlIsOfferedOnlyWhileAFirmware6DecoderIsRead)
+{
+    decoder("28", {{73, 6}});
+    lese_alle_cv(ctx, haupt);
+    EXPECT_TRUE(haupt.menusVisible["mnu_spur"]);
+    for (const char* code : {"28", "80"}) {
+        decoder(code, {{192, 1}});
+        lese_alle_cv(ctx, haupt);
+        EXPECT_FALSE(haupt.menusVisible["mnu_spur"]) << code;
+        haupt.menusVisible["mnu_spur"] = true;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
 TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)
 {
     const struct
