@@ -68,6 +68,9 @@ struct DecoderState
 
     IndexedArray<quint8, 0, 1111> speicher_bild;
     QByteArray bild_kopie;
+    // The family (decoder_typ) of the decoder whose image bild_kopie holds; -1 before any read.
+    // A list loaded later changes decoder_typ, not the kind of the image kept.
+    int bild_familie = -1;
     int kennung_zahl = 0; // the identification reply as a number ("A7" leaves it)
     int wartung_nr = 0;   // image byte 74
     int korrektur1 = 0;   // image byte 77

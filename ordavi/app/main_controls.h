@@ -86,8 +86,8 @@ class MainControls
 
     // What the read-out needs besides; a window or fake that does without it may leave it alone.
     virtual void addListItem(const QString&) {}
-    // Puts a new text into an existing line, as removing it and adding the text at its index does.
-    virtual void setListItem(int, const QString&) {}
+    // Puts a new text into line `index` of the main list.
+    virtual void replaceListItem(int, const QString&) {}
     // The CV chooser CV_Nummer with its entries "1" to count; selecting an entry runs the
     // display of that CV as a user's choice does.
     virtual int cvNummerCount() const { return 0; }

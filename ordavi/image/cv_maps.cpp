@@ -109,6 +109,15 @@ std::vector<CvMapRow> imageMapFor(int decoderTyp)
     return rows;
 }
 
+int imagePositionOfCv(int decoderTyp, int cv)
+{
+    for (const CvMapRow& row : imageMapFor(decoderTyp)) {
+        if (row.cv == cv)
+            return row.position;
+    }
+    return 0;
+}
+
 int imageSizeFor(int decoderTyp)
 {
     if (decoderTyp == 7 || decoderTyp == 8)

@@ -53,6 +53,10 @@ std::vector<CvMapRow> xtRows(bool withCv23, bool withCv24, bool withCv28);
 // an opened list rebuilds its decoder's image. Empty for an unknown family.
 std::vector<CvMapRow> imageMapFor(int decoderTyp);
 
+// The image byte that holds a CV of the family, or 0 when the CV has no byte of its own. Where two
+// bytes would qualify the first row of the family's map wins.
+int imagePositionOfCv(int decoderTyp, int cv);
+
 // The number of data bytes in the family's memory image: 1024 for MV07 and MV08, 512 for the
 // other known families, 0 for an unknown family code.
 int imageSizeFor(int decoderTyp);

@@ -67,8 +67,10 @@ QStringList buildLayout(const Context& ctx, const LayoutTable& rows, const QStri
         switch (row.kind) {
         case Kind::SpeedSteps: {
             const QString word = messageText(ctx, 301);
-            for (int step = 1; step <= 28; ++step)
-                lines << word + stepLabel(step) + table(98 - step, 2);
+            for (int step = 1; step <= 28; ++step) {
+                if (shown(row.counter == 0 ? 0 : row.counter + step - 1))
+                    lines << word + stepLabel(step) + table(98 - step, 2);
+            }
             break;
         }
         case Kind::Blank:
@@ -122,6 +124,30 @@ const LayoutTable& layoutTable(ListLayout layout)
                                                      {Kind::StoredTexts, 172, 172},
                                                      {Kind::Cvs, 173, 177},
                                                      {Kind::Blank}});
+    static const LayoutTable mainListCv99 =
+        with(opening(), {{Kind::Cvs, 98, 98}, {Kind::Cvs, 99, 99}, {Kind::Cvs, 100, 139}});
+    static const LayoutTable mv0708To159 = with(opening(), {{Kind::Cvs, 98, 98}, {Kind::Cvs, 100, 159}});
+    static const LayoutTable receiver{{Kind::Cvs, 1, 1},     {Kind::Cvs, 11, 15},   {Kind::Cvs, 17, 18},
+                                      {Kind::Cvs, 22, 22},   {Kind::Cvs, 29, 91},   {Kind::Cvs, 96, 108},
+                                      {Kind::Cvs, 111, 118}, {Kind::Cvs, 120, 135}, {Kind::Cvs, 140, 176}};
+    static const LayoutTable reload0to6 = [] {
+        LayoutTable rows{{Kind::SpeedSteps, 0, 0, When::Always, 1},
+                         {Kind::Blank, 0, 0, When::Always, 28},
+                         {Kind::Cvs, 1, 1, When::Always, 29},
+                         {Kind::Cvs, 3, 3, When::Always, 30},
+                         {Kind::Cvs, 11, 68, When::Always, 31}};
+        for (int cv = 69; cv <= 97; ++cv)
+            rows << LayoutRow{Kind::Cvs, cv, cv, When::Always, 89};
+        rows << LayoutRow{Kind::Cvs, 98, 98, When::Always, 90}
+             << LayoutRow{Kind::Cvs, 100, 116, When::Always, 91}
+             << LayoutRow{Kind::Cvs, 120, 139, When::Always, 108}
+             << LayoutRow{Kind::Blank, 0, 0, When::Always, 127};
+        return rows;
+    }();
+    static const LayoutTable receiverTable{
+        {Kind::Cvs, 1, 1},     {Kind::Cvs, 11, 15},   {Kind::Cvs, 17, 18},
+        {Kind::Cvs, 29, 92},   {Kind::Cvs, 96, 108},  {Kind::Cvs, 111, 118},
+        {Kind::Cvs, 120, 135}, {Kind::Cvs, 140, 155}, {Kind::Cvs, 160, 176}};
     switch (layout) {
     case ListLayout::MainList:
         return mainList;
@@ -137,14 +163,27 @@ const LayoutTable& layoutTable(ListLayout layout)
         return file184;
     case ListLayout::BatteryFixed:
         return battery;
+    case ListLayout::MainListCv99:
+        return mainListCv99;
+    case ListLayout::Mv0708To159:
+        return mv0708To159;
+    case ListLayout::Receiver:
+        return receiver;
+    case ListLayout::Reload0to6:
+        return reload0to6;
+    case ListLayout::ReceiverTable:
+        return receiverTable;
     }
     return mainList;
 }
 
 QString layoutHeading(ListLayout layout)
 {
-    return layout == ListLayout::MainList || layout == ListLayout::Mv04to06 ? heading70to80()
-                                                                            : heading70to97();
+    // The opened lists of the MV07/MV08 family and the battery list name the block by its last CV.
+    const bool byLastCv = layout == ListLayout::Mv0708 || layout == ListLayout::Trailer ||
+                          layout == ListLayout::File182 || layout == ListLayout::File184 ||
+                          layout == ListLayout::BatteryFixed;
+    return byLastCv ? heading70to97() : heading70to80();
 }
 
 QStringList layoutLines(const Context& ctx, ListLayout layout)

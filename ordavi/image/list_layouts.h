@@ -15,7 +15,7 @@ struct Context;
 enum class LayoutRowKind
 {
     // 28 lines: message text 301, the step right-aligned in three characters, " = ", the value
-    // of CV 98 - step (step 1 shows CV97, step 28 CV70).
+    // of CV 98 - step (step 1 shows CV97, step 28 CV70). Step k counts `counter` + k - 1.
     SpeedSteps,
     // A line of one blank.
     Blank,
@@ -83,10 +83,27 @@ enum class ListLayout
     // The fixed lines of zeige_liste_akku: title, speed steps, CVs to CV166, the stored lines of
     // CV167 to CV172, CV173 to CV177 (176 lines).
     BatteryFixed,
+    // A loaded MV04 to MV06 standard list after a read of that kind at sublevel 3: as MainList,
+    // with CV99 after CV98 (the loader puts the image's CV99 into the table first).
+    MainListCv99,
+    // A loaded MV07/MV08 standard list when no read or opened list of that kind gave its firmware
+    // variant: as Mv0708, up to CV159 only.
+    Mv0708To159,
+    // A loaded receiver list: no speed steps; CV1, CV11 to CV15, CV17, CV18, CV22, CV29 to CV91,
+    // CV96 to CV108, CV111 to CV118, CV120 to CV135 and CV140 to CV176 (146 lines).
+    Receiver,
+    // The reload of the standard list for families 0 to 6, counted against the lines read: speed
+    // steps, blank, CV1, CV3, CV11 to CV98 (CV69 to CV97 counted as one), CV100 to CV116, CV120 to
+    // CV139, blank.
+    Reload0to6,
+    // zeige_kennung's receiver list from the CV table: CV1, CV11 to CV15, CV17, CV18, CV29 to CV92,
+    // CV96 to CV108, CV111 to CV118, CV120 to CV135, CV140 to CV155, CV160 to CV176 (142 lines).
+    ReceiverTable,
 };
 
 const LayoutTable& layoutTable(ListLayout layout);
-// The layout's heading: "CV70 - CV80 " for MainList and Mv04to06, "CV70 - CV97 " for the others.
+// The layout's heading: "CV70 - CV97 " for the opened MV07/MV08, trailer and battery lists,
+// "CV70 - CV80 " for the others.
 QString layoutHeading(ListLayout layout);
 // The lines of a layout; the trailer layout counts up to cv_anzahl.
 QStringList layoutLines(const Context& ctx, ListLayout layout);

@@ -60,6 +60,57 @@ TEST_F(Layouts, ConditionalLinesFollowSublevelVariantAndFirmware)
     EXPECT_EQ(lines(ListLayout::File182).last(), QStringLiteral("CV182 = v182"));
 }
 
+TEST_F(Layouts, LoadedListLayouts)
+{
+    // The receiver list whatever the decoder state; the loaded MV04 to MV06 list with CV99 after
+    // CV98; the loaded MV07/MV08 list without firmware lines ends at CV159 even with firmware set.
+    ctx.decoder.firmware_nr = 4;
+    ctx.decoder.variante = 1;
+    EXPECT_TRUE(sameLines(lines(ListLayout::Receiver), goldenLines(QStringLiteral("layout_receiver"))));
+    const QStringList withCv99 = lines(ListLayout::MainListCv99);
+    ASSERT_EQ(withCv99.size(), 135);
+    EXPECT_EQ(withCv99[90], QStringLiteral(" "));
+    EXPECT_EQ(withCv99[91], QStringLiteral("CV70 - CV80 T300"));
+    EXPECT_EQ(withCv99[93], QStringLiteral("CV98 = v98"));
+    EXPECT_EQ(withCv99[94], QStringLiteral("CV99 = v99"));
+    EXPECT_EQ(withCv99[95], QStringLiteral("CV100 = v100"));
+    const QStringList to159 = lines(ListLayout::Mv0708To159);
+    ASSERT_EQ(to159.size(), 154);
+    EXPECT_EQ(to159[91], QStringLiteral("CV70 - CV80 T300"));
+    EXPECT_EQ(to159.last(), QStringLiteral("CV159 = v159"));
+}
+
+TEST_F(Layouts, ReloadLayoutCountsUpToTheLinesRead)
+{
+    const LayoutTable& reload = layoutTable(ListLayout::Reload0to6);
+    EXPECT_TRUE(sameLines(buildLayout(ctx, reload, heading70to80()),
+                          goldenLines(QStringLiteral("layout_reload0to6"))));
+    EXPECT_TRUE(
+        sameLines(lines(ListLayout::ReceiverTable), goldenLines(QStringLiteral("layout_receiver_table"))));
+    struct Case
+    {
+        int lines, count;
+        QString last;
+    };
+    const Case cases[] = {{0, 0, {}},
+                          {10, 10, QStringLiteral("T301 10 = v88")},
+                          {28, 29, QStringLiteral(" ")},
+                          {30, 31, QStringLiteral("CV3  = v3")},
+                          {60, 61, QStringLiteral("CV40 = v40")},
+                          {88, 89, QStringLiteral("CV68 = v68")},
+                          {89, 118, QStringLiteral("CV97 = v97")},
+                          {126, 155, QStringLiteral("CV138 = v138")},
+                          {127, 157, QStringLiteral(" ")},
+                          {200, 157, QStringLiteral(" ")}};
+    for (const Case& c : cases) {
+        const QStringList shown = buildLayout(ctx, reload, heading70to80(), c.lines);
+        EXPECT_EQ(shown.size(), c.count) << c.lines;
+        if (c.count > 0) {
+            EXPECT_EQ(shown.last(), c.last) << c.lines;
+        }
+    }
+}
+
 TEST_F(Layouts, TrailerLayoutCountsUpToTheRowCount)
 {
     struct Case

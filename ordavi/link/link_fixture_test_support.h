@@ -46,7 +46,7 @@ class FakeMainControls : public MainControls
     int listCount() const override { return int(list.size()); }
     QString listItem(int index) const override { return list.value(index); }
     void setListIndex(int index) override { listIndex = index; }
-    void setListItem(int index, const QString& text) override
+    void replaceListItem(int index, const QString& text) override
     {
         if (index >= 0 && index < list.size())
             list[index] = text;

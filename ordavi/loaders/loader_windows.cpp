@@ -1,11 +1,18 @@
 #include "loaders/loader_windows.h"
 
 #include "app/window_registry.h"
+#include "loaders/list_reload.h"
+#include "loaders/standard_list_loader.h"
 
 void registerLoaderWindows(WindowRegistry& windows)
 {
-    for (const char* name :
-         {"mnu_MV04", "mnu_MV04_neu", "mnu_MV05", "mnu_MV06", "mnu_MV07", "mnu_MV08", "mnu_movrix_xt_list"})
-        windows.addPendingCommand(QLatin1String(name));
-    windows.addWindow(QStringLiteral("standart_liste_einlesen"), AfterWindow::Nothing);
+    for (const LoaderMember& member : loaderMembers()) {
+        windows.addCommand(member.menu, [&member](WindowEnv& env) {
+            lade_standard_liste(env.ctx, env.haupt, member, env.lese_alle_cv);
+        });
+    }
+    windows.addWindow(QStringLiteral("standart_liste_einlesen"), AfterWindow::Nothing, [](WindowEnv& env) {
+        standart_liste_einlesen(env.ctx, env.haupt);
+        return WindowResult{};
+    });
 }

@@ -191,7 +191,7 @@ void HauptformControls::addListItem(const QString& text)
     list()->addItem(text);
 }
 
-void HauptformControls::setListItem(int index, const QString& text)
+void HauptformControls::replaceListItem(int index, const QString& text)
 {
     if (QListWidgetItem* item = list()->item(index))
         item->setText(text);

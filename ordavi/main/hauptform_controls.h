@@ -32,7 +32,7 @@ class HauptformControls : public MainControls
     QString listItem(int index) const override;
     void setListIndex(int index) override;
     void addListItem(const QString& text) override;
-    void setListItem(int index, const QString& text) override;
+    void replaceListItem(int index, const QString& text) override;
 
     int cvNummerCount() const override;
     void setCvNummerCount(int count) override;

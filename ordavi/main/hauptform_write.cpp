@@ -8,6 +8,7 @@
 #include "main/main_services.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
+#include "main/write_steps.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
@@ -38,43 +39,30 @@ bool Hauptform::writeOne(int cv, int value)
 
 bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, int newCv40, int newCv41)
 {
-    using Kind = WriteStep::Kind;
-    bool written = true;
-    for (const WriteStep& step : steps) {
-        switch (step.kind) {
-        case Kind::Write:
-            ctx_.link.ohne_meldung = step.quiet;
-            written = writeOne(step.cv, step.value) && written;
-            break;
-        case Kind::Pause:
-            services_.warte_sekunden(step.seconds);
-            break;
-        case Kind::SetCurrent:
-            ctx_.editor.aktuelle_cv = step.cv;
-            break;
-        case Kind::DropPending:
-            // A CV that did not reach the decoder keeps its pending value, to be written again.
-            if (written)
-                ctx_.editor.cv_tabelle(step.cv, 15).clear();
-            break;
-        case Kind::ReadAll:
-            readAll();
-            break;
-        case Kind::CheckTurnout:
-            turnoutCheck(false, 0, 0);
-            break;
-        case Kind::CheckTurnoutInBatch:
-            turnoutCheck(true, newCv40, newCv41);
-            break;
-        case Kind::ShowBatteryBlock:
-            List1->setCurrentRow(182);
-            ctx_.editor.cv_tabelle(22, 15).clear();
-            List1_DblClick();
-            break;
+    // The window's side of a plan: its writes and pauses, its read, its checks and its list.
+    struct Host : WriteStepHost
+    {
+        Hauptform& form;
+        int cv40, cv41;
+        Host(Hauptform& f, int a, int b) : form(f), cv40(a), cv41(b) {}
+        bool writeCv(int cv, int value) override { return form.writeOne(cv, value); }
+        void pause(double seconds) override { form.services_.warte_sekunden(seconds); }
+        void readAll() override { form.readAll(); }
+        void checkTurnout(bool batch) override
+        {
+            if (batch)
+                form.turnoutCheck(true, cv40, cv41);
+            else
+                form.turnoutCheck(false, 0, 0);
         }
-    }
-    ctx_.link.ohne_meldung = false;
-    return written;
+        void showBatteryBlock() override
+        {
+            form.List1->setCurrentRow(182);
+            form.ctx_.editor.cv_tabelle(22, 15).clear();
+            form.List1_DblClick();
+        }
+    } host(*this, newCv40, newCv41);
+    return ::runWriteSteps(ctx_, steps, host);
 }
 
 void Hauptform::readAll()

@@ -197,6 +197,21 @@ WritePlan anyCvPlan(const WriteRequest& request)
     return plan;
 }
 
+// One CV of a series editor's series, without a message of its own: the editor tells the outcome
+// of the whole series.
+WritePlan seriesPlan(const Context& ctx, const WriteRequest& request)
+{
+    const int v = leadingInt(request.value);
+    WritePlan plan;
+    if (request.cv < 1 || request.cv > 256 || v < 0 || v > 255) {
+        plan.refusal = WriteRefusal::OutsideFrame;
+        return plan;
+    }
+    plan.steps << Step::quietWrite(request.cv, v);
+    addXtFollower(ctx, request.cv, v, true, plan.steps);
+    return plan;
+}
+
 } // namespace
 
 WritePlan writePlan(const Context& ctx, const WriteRequest& request)
@@ -210,6 +225,8 @@ WritePlan writePlan(const Context& ctx, const WriteRequest& request)
         return {WriteRefusal::None, false, {}, {Step::write(request.cv, leadingInt(request.value))}};
     case Writer::AnyCv:
         return anyCvPlan(request);
+    case Writer::Series:
+        return seriesPlan(ctx, request);
     }
     return {};
 }

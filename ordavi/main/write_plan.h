@@ -17,6 +17,7 @@ enum class Writer
     Batch,  // the confirmed list of the write-all command
     Direct, // the write-all command without read-back: each changed CV as it stands
     AnyCv,  // the "c" key on the read button: any CV by number
+    Series, // a series editor (braking values, start and top speed): its CVs one after another
 };
 
 // The accessory address of the address mode, as the commit split it.

@@ -97,6 +97,11 @@ WriteRequest anyCv(int cv, const char* value)
     return {Writer::AnyCv, cv, QString::fromUtf8(value), std::nullopt};
 }
 
+WriteRequest series(int cv, const char* value)
+{
+    return {Writer::Series, cv, QString::fromUtf8(value), std::nullopt};
+}
+
 const PlanCase kCases[] = {
     // The XT module: CV24 with 1 or 3 (v And 253 = 1) brings CV98 with its current value And 207.
     {"XT CV24 with 1 also writes CV98",
@@ -234,6 +239,15 @@ const PlanCase kCases[] = {
     {"c key CV0", {}, anyCv(0, "5"), {}, WriteRefusal::OutsideFrame},
     {"c key CV257", {}, anyCv(257, "5"), {}, WriteRefusal::OutsideFrame},
     {"c key value 256", {}, anyCv(30, "256"), {}, WriteRefusal::OutsideFrame},
+
+    // A series editor's CVs are written quietly, each with what its family writes with it; the
+    // editor reads the decoder once its series is done.
+    {"series CV52", {.cv52 = "20", .pending52 = "30"}, series(52, "142"), {quietWrite(52, 142)}},
+    {"series XT CV24 with 1",
+     {.typ = kXt, .cv98 = "255"},
+     series(24, "1"),
+     {quietWrite(24, 1), quietWrite(98, 207)}},
+    {"series value 256", {}, series(48, "256"), {}, WriteRefusal::OutsideFrame},
 };
 
 TEST(WritePlan, EachFamilyGetsItsSteps)

@@ -17,6 +17,13 @@ Printer::~Printer()
     endDoc();
 }
 
+void Printer::setFont(const QFont& font)
+{
+    font_ = font;
+    if (painter_)
+        painter_->setFont(font);
+}
+
 bool Printer::begin()
 {
     if (painter_)
@@ -29,6 +36,8 @@ bool Printer::begin()
         failed_ = true;
         return false;
     }
+    if (font_)
+        painter_->setFont(*font_);
     y_ = 0;
     return true;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
 
-// A print job of text lines in the printer's default font, one printed line per call (a line break
-// in it starts a further line, a tab moves on to the next tab stop every eight characters), a new
-// page when the page is full. Given a file path it prints to a PDF file instead (tests, and users
-// without a printer).
+// A print job of text lines in the printer's default font or a chosen one, one printed line per call (a line
+// break in it starts a further line, a tab moves on to the next tab stop every eight characters), a new page
+// when the page is full. Given a file path it prints to a PDF file instead (tests, and users without a
+// printer).
 class Printer
 {
   public:
@@ -17,6 +19,9 @@ class Printer
     ~Printer();
 
     QPrinter& device() { return *printer_; }
+
+    // The font of the lines printed from now on; set before the first line, it prints them all.
+    void setFont(const QFont& font);
 
     // False when the print job cannot be started or the printer fails.
     bool printLine(const QString& line);
@@ -31,6 +36,7 @@ class Printer
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::optional<QFont> font_;
     int y_ = 0;
     bool failed_ = false;
 };

@@ -184,10 +184,15 @@ QByteArray SerialPort::readAll()
     return all;
 }
 
-bool SerialPort::write(const QByteArray& data)
+bool SerialPort::write(const QByteArray& data, QString* errorText)
 {
-    if (fd_ < 0)
+    const auto fail = [&](const QString& reason) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: %2").arg(device_, reason);
         return false;
+    };
+    if (fd_ < 0)
+        return fail(tr("The port is not open."));
     qsizetype sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::write(fd_, data.constData() + sent, size_t(data.size() - sent));
@@ -198,10 +203,11 @@ bool SerialPort::write(const QByteArray& data)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            return false;
+            return fail(systemError(errno));
         pollfd p{fd_, POLLOUT, 0};
-        if (::poll(&p, 1, 1000) <= 0)
-            return false;
+        const int ready = ::poll(&p, 1, 1000);
+        if (ready <= 0)
+            return fail(systemError(ready == 0 ? ETIMEDOUT : errno));
     }
     return true;
 }

@@ -38,8 +38,9 @@ class SerialPort : public QObject
     int bytesWaiting();
     // Returns and removes every byte received so far; empty when none.
     QByteArray readAll();
-    // Sends the whole buffer; false when the device fails or is closed.
-    bool write(const QByteArray& data);
+    // Sends the whole buffer; false when the device fails or is closed, with the system's
+    // description of the error.
+    bool write(const QByteArray& data, QString* errorText = nullptr);
 
   signals:
     void dataArrived();

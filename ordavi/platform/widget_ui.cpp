@@ -94,7 +94,9 @@ QString WidgetUi::openFileName(const QString& title, const QString& filter, cons
 
 QString WidgetUi::saveFileName(const QString& title, const QString& filter, const QString& folder)
 {
-    return QFileDialog::getSaveFileName(parent_, title, folder, filter);
+    // The program asks itself before it replaces a file, in the user's language.
+    return QFileDialog::getSaveFileName(parent_, title, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 bool WidgetUi::printDialog(Printer& printer)

@@ -92,6 +92,7 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         bool decoderRead;
         QStringList log;
     } cases[] = {
+        {"mnu_dcc_adresse", "", 0, true, false, {"DCC_Adresse", "read"}},
         {"mnu_blaulicht", "", 0, true, false, {"Blaulicht", "read"}},
         {"mnu_licht60", "", 0, false, false, {"Lichtfunktion", "read"}},
         {"mnu_tsop", "", 0, false, false, {"TSOP"}},
@@ -124,6 +125,11 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         {"mnu_wartung_read", "", 0, false, false, {"WartungRead"}},
         {"mnu_wartung_save", "", 0, false, false, {"WartungWrite"}},
         {"mnu_about", "", 0, false, false, {"Ueber_uns"}},
+        {"mnu_fahrstufen", "", 0, true, true, {"Fahrstufen", "read"}},
+        {"mnu_fahrstufen", "", 0, false, true, {"Fahrstufen"}},
+        {"mnu_bremsen", "", 0, true, false, {"Bremsen", "read"}},
+        {"mnu_FS_Werk", "", 0, true, false, {"Pre_Fahrstufen"}},
+        {"mnu_FS_CI26_1", "", 0, false, false, {"Pre_Fahrstufen", "read"}},
     };
     for (const auto& c : cases) {
         log.clear();

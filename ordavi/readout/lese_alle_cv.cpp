@@ -26,8 +26,12 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
     const QByteArray& image = ctx.decoder.bild_kopie;
     takeVersionBytes(ctx, image);
     const int listVersion = quint8(image.at(191));
+    // The family decoder shows again what fits the decoder read now: lane control only for the
+    // firmware that has it, so that its CVs never reach another decoder.
     haupt.setMenuVisible(QStringLiteral("mnu_hilfe_XT"), false);
+    haupt.setMenuVisible(QStringLiteral("mnu_spur"), false);
     runFamilyDecoder(ctx, haupt);
+    ctx.decoder.bild_familie = ctx.decoder.decoder_typ;
     haupt.addListItem(QStringLiteral(" "));
     for (int cv = 1; cv <= 256; ++cv)
         ctx.link.cv_rueckgelesen[cv].clear();

@@ -86,6 +86,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         EXPECT_FALSE(ctx.editor.erklaerungen(1, 1).isEmpty()) << "the explanation of CV1";
         EXPECT_EQ(ctx.decoder.speicher_bild[1], quint8(sim.image().at(0)));
         EXPECT_EQ(ctx.decoder.bild_kopie.size(), sim.image().size() + 1);
+        EXPECT_EQ(ctx.decoder.bild_familie, c.typ);
         EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
         EXPECT_EQ(haupt.captions[MainControl::Start], "C884");
         EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], "C873");
@@ -128,6 +129,22 @@ TEST_F(ReadAll, EditorShowsTheFirstCvAndTheDccAddresses)
     EXPECT_EQ(haupt.captions[MainControl::DCC1], "1000");
     EXPECT_TRUE(haupt.hidden.contains(MainControl::DCC2));
     EXPECT_TRUE(haupt.menusVisible["mnu_wartung"]);
+}
+
+// Lane control belongs to firmware 6: reading any other decoder takes the menu entry away again,
+// so that its CVs are never written to a decoder without it.
+TEST_F(ReadAll, LaneControlIsOfferedOnlyWhileAFirmware6DecoderIsRead)
+{
+    decoder("28", {{73, 6}});
+    lese_alle_cv(ctx, haupt);
+    EXPECT_TRUE(haupt.menusVisible["mnu_spur"]);
+    for (const char* code : {"28", "80"}) {
+        decoder(code, {{192, 1}});
+        lese_alle_cv(ctx, haupt);
+        EXPECT_FALSE(haupt.menusVisible["mnu_spur"]) << code;
+        haupt.menusVisible["mnu_spur"] = true;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)

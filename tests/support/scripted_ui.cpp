@@ -89,8 +89,9 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
     return next;
 }
 
-QString ScriptedUi::openFileName(const QString& title, const QString&, const QString&)
+QString ScriptedUi::openFileName(const QString& title, const QString&, const QString& folder)
 {
+    fileFolders << folder;
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
         return {};

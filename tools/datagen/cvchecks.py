@@ -99,6 +99,9 @@ def check_list(family, kind, lines):
         problems += check_preset(lines)
     if full_list and len(lines) > MAX_LIST_LINES:
         problems.append((len(lines), f"{len(lines)} lines, at most {MAX_LIST_LINES} fit the CV table"))
+    if full_list and lines and "*" in lines[0]:
+        # A saved list keeps the firmware variant behind a "*" appended to this header.
+        problems.append((1, "the header holds '*', which starts the firmware suffix of a saved list"))
     body = lines[1:] if full_list else lines
     first = 2 if full_list else 1
     for number, line in enumerate(body, start=first):

@@ -19,6 +19,7 @@ message naming the row, and no file is written.
 """
 
 import os
+import re
 import sys
 import tempfile
 
@@ -44,6 +45,26 @@ SHORT_WORD_601 = {"Deutsch": (1, 4), "Dutch": (1, 5), "English": (1, 5),
 MAIN_CAPTIONS = range(872, 885)
 MAIN_MENUS = [n for n in range(1, 128)
               if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)]
+
+# Numbers the receiver set-up windows, presets and help viewers read; none may be empty in any
+# language.
+RECEIVER_TEXTS = {
+    "var": (list(range(39, 54)) + list(range(55, 61)) + list(range(62, 77))
+            + [95, 153, 178, 179, 180, 181, 191, 229, 237, 238, 290, 479, 480, 486, 522, 577, 578]
+            + list(range(138, 145)) + list(range(150, 161))
+            + list(range(539, 553)) + list(range(557, 572)) + list(range(582, 593))),
+    "cap": (list(range(122, 126)) + list(range(134, 203)) + [330, 384, 904, 989, 990]
+            + list(range(343, 352)) + list(range(495, 537)) + list(range(539, 543))
+            + list(range(545, 550)) + list(range(552, 558)) + list(range(560, 567))
+            + list(range(582, 595)) + list(range(831, 838)) + list(range(865, 869))
+            + list(range(937, 955))),
+    "mnu": [144, 145, 146, 147, 148, 150, 151, 152, 153, 154],
+}
+
+
+# Captions that a window shows as headings over columns: the texts of the
+# columns stand apart by runs of two or more blanks.
+COLUMN_HEADINGS = {41: 3, 432: 3, 846: 3, 847: 3, 848: 3}
 
 
 class MasterError(Exception):
@@ -119,6 +140,10 @@ def check(tables, where):
         for n in MAIN_MENUS:
             if not text("mnu", n, lang):
                 fail("mnu", n, lang, "the main window needs this menu text")
+        for table, numbers in RECEIVER_TEXTS.items():
+            for n in numbers:
+                if not text(table, n, lang):
+                    fail(table, n, lang, "the receiver set-up needs this text")
         first, last = SHORT_WORD_601[lang]
         word = text("var", 601, lang)[first - 1:last]
         if len(word) != last - first + 1 or " " in word:
@@ -128,6 +153,11 @@ def check(tables, where):
                    for n in (303, 304, 305, 306, 575)):
             fail("var", 575, lang, "the battery list heading must contain "
                  "'Berechnete' (saved lists are cut there)")
+        for n, columns in COLUMN_HEADINGS.items():
+            parts = re.split(r"\s{2,}", text("cap", n, lang).strip())
+            if len(parts) != columns:
+                fail("cap", n, lang, f"must give {columns} column texts "
+                     f"parted by two or more blanks, found {len(parts)}")
         low = text("var", 514, lang)
         if len(low) < 26 or low[24] != " ":
             fail("var", 514, lang, "is shown as characters 5-24 and 26 on; "

@@ -105,6 +105,10 @@ class GenTextsTest(unittest.TestCase):
             ("var", 340, 5, "41 CV réglées", "var 340 (Franz)"),
             ("mnu", 30, 4, "Salir ☃", "mnu 30 (Spanisch)"),
             ("var", 601, 4, "Control (nivel)", "var 601 (Spanisch)"),
+            ("cap", 846, 5, "Clignote    Toujours éteint Toujours ALLUMÉ",
+             "cap 846 (Franz)"),
+            ("var", 583, 5, "", "var 583 (Franz)"),
+            ("cap", 541, 2, "", "cap 541 (Dutch)"),
         ]
         for table, number, column, text, expected in cases:
             with self.subTest(expected=expected):

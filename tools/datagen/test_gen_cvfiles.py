@@ -138,6 +138,10 @@ class CheckTest(unittest.TestCase):
             with self.subTest(expected=expected):
                 self.assertIn(expected, self.run_generator(rows))
 
+    def test_list_header_with_a_star(self):
+        texts = dict(TEXTS, **{"hdr.list": "Liste * {f}"})
+        self.assertIn("CV_Standart_x.txt:1: the header holds '*'", self.run_generator(GOOD_ROWS, texts=texts))
+
     def test_description_with_a_semicolon_breaks_the_fields(self):
         texts = dict(TEXTS, **{"plain.d": "CV {n}; Teil"})
         self.assertIn("fields where 14 were written", self.run_generator(GOOD_ROWS, texts=texts))

@@ -22,6 +22,7 @@ struct TimedByte
 {
     char byte;
     Clock::time_point at;
+    bool afterPause = false; // the line paused before it: it starts a delivery of its own
 };
 
 QString systemError(const QString& what)
@@ -46,6 +47,8 @@ timespec timeUntil(Clock::time_point moment)
 } // namespace
 
 DecoderSim::DecoderSim(const QByteArray& family) : protocol_(family) {}
+
+DecoderSim::DecoderSim(Programmer) : protocol_("27"), programmer_(true) {}
 
 DecoderSim::~DecoderSim()
 {
@@ -105,6 +108,11 @@ void DecoderSim::stop()
     devicePath_.clear();
 }
 
+std::optional<LineProbe> DecoderSim::lineSettings() const
+{
+    return slave_ >= 0 ? probeLine(slave_) : std::nullopt;
+}
+
 void DecoderSim::serve()
 {
     std::deque<TimedByte> incoming; // read from the terminal, still travelling to the module
@@ -119,11 +127,15 @@ void DecoderSim::serve()
             const TimedByte in = incoming.front();
             incoming.pop_front();
             std::lock_guard lock(mutex_);
-            const ModuleProtocol::Reply reply = protocol_.take(in.byte, in.at);
+            const ModuleProtocol::Reply reply =
+                programmer_ ? adapter_.take(in.byte, in.at) : protocol_.take(in.byte, in.at);
             Clock::time_point at = std::max(in.at + reply.delay, outLineFree);
-            for (const char byte : reply.bytes) {
+            for (qsizetype i = 0; i < reply.bytes.size(); ++i) {
+                const bool pause = i > 0 && i == reply.splitAt;
+                if (pause)
+                    at += reply.splitPause;
                 at += byteTime_;
-                outgoing.push_back({byte, at});
+                outgoing.push_back({reply.bytes[i], at, pause});
             }
             if (!reply.late.isEmpty())
                 at += ModuleProtocol::lateByteDelay;
@@ -150,7 +162,10 @@ void DecoderSim::serve()
         if (!outgoing.empty()) {
             // Like a USB adapter, hand reply bytes over in small batches rather than one by one:
             // the last byte still arrives on time, and the reader wakes a few times less.
-            const auto batchEnd = outgoing[std::min(outgoing.size(), kDeliveryBatch) - 1].at;
+            std::size_t batch = 1;
+            while (batch < std::min(outgoing.size(), kDeliveryBatch) && !outgoing[batch].afterPause)
+                ++batch;
+            const auto batchEnd = outgoing[batch - 1].at;
             next = next ? std::min(*next, batchEnd) : batchEnd;
         }
         timespec wait{};
@@ -221,6 +236,24 @@ void DecoderSim::setRam(const QByteArray& ram)
     protocol_.setRam(ram);
 }
 
+void DecoderSim::setAdapterFault(const AdapterFault& fault)
+{
+    std::lock_guard lock(mutex_);
+    adapter_.setFault(fault);
+}
+
+QByteArray DecoderSim::adapterEeprom() const
+{
+    std::lock_guard lock(mutex_);
+    return adapter_.eeprom();
+}
+
+QList<QByteArray> DecoderSim::adapterFrames() const
+{
+    std::lock_guard lock(mutex_);
+    return adapter_.frames();
+}
+
 void DecoderSim::setCvMap(ModuleProtocol::CvMap map)
 {
     std::lock_guard lock(mutex_);
@@ -249,4 +282,5 @@ void DecoderSim::clearRecords()
 {
     std::lock_guard lock(mutex_);
     protocol_.clearRecords();
+    adapter_.clearRecords();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tools/decoder-sim/line_probe.h"
 #include "tools/decoder-sim/module_protocol.h"
+#include "tools/decoder-sim/stk500_adapter.h"
 
 #include <QString>
 #include <mutex>
@@ -24,6 +26,11 @@ class DecoderSim
 {
   public:
     explicit DecoderSim(const QByteArray& family = "27");
+    // An STK500v2 programming adapter with its target's EEPROM in place of the interface module.
+    struct Programmer
+    {
+    };
+    explicit DecoderSim(Programmer);
     ~DecoderSim();
     DecoderSim(const DecoderSim&) = delete;
     DecoderSim& operator=(const DecoderSim&) = delete;
@@ -46,6 +53,13 @@ class DecoderSim
     void setCvMap(ModuleProtocol::CvMap map);
     void setFault(const SimFault& fault);
 
+    // The line settings the program has set on the terminal; nullopt before start().
+    std::optional<LineProbe> lineSettings() const;
+    // The programming adapter: how it answers wrongly, its target's EEPROM and the frames it took.
+    void setAdapterFault(const AdapterFault& fault);
+    QByteArray adapterEeprom() const;
+    QList<QByteArray> adapterFrames() const;
+
     // Every byte the module has taken so far, and the requests and frames it made of them.
     QByteArray received() const;
     QList<QByteArray> requests() const;
@@ -56,6 +70,8 @@ class DecoderSim
 
     mutable std::mutex mutex_;
     ModuleProtocol protocol_;
+    bool programmer_ = false;
+    Stk500Adapter adapter_;
     std::chrono::nanoseconds byteTime_{0};
 
     int master_ = -1;

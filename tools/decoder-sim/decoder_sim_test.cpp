@@ -166,6 +166,29 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
     }
 }
 
+TEST_F(SimLineTest, FaultOnOneCvLeavesTheOtherFrames)
+{
+    SimFault refused = fault(Kind::Refusal, "frame");
+    refused.cv = 17;
+    sim.setFault(refused);
+    exchange("EWS", 1);
+    EXPECT_EQ(exchange(bytes({16, 3, 19}), 1), bytes({21}));
+    exchange("EWS", 1);
+    EXPECT_EQ(exchange(bytes({17, 232, 249}), 1), bytes({6}));
+    EXPECT_EQ(sim.image()[187 - 1], defaultImage("27")[187 - 1]) << "CV17 unchanged";
+    EXPECT_EQ(sim.image()[188 - 1], char(232));
+}
+
+TEST_F(SimLineTest, ReportsTheLineSettingsTheProgramSet)
+{
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 1}));
+    // A rate without a speed constant of its own, as the trailer test frames use it.
+    ASSERT_TRUE(port.setSettings(QStringLiteral("14400, o, 8, 2")));
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 2}));
+    ASSERT_TRUE(port.setSettings(QStringLiteral("9600,e,7,1")));
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{9600, 1}));
+}
+
 TEST_F(SimLineTest, LateByteTrailsTheReply)
 {
     sim.setFault(fault(Kind::LateByte, "%"));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,13 +46,20 @@ int main(int argc, char** argv)
                        "other-family[=code], three-characters or late-byte, optionally followed by :request "
                        "(%, ER, RR, EWS, EWM, EWX, EWB or frame)."),
         QStringLiteral("kind[:request]"));
-    parser.addOptions({family, baud, image, ramLength, fault});
+    const QCommandLineOption programmer(
+        QStringLiteral("programmer"),
+        QStringLiteral("Answer as an STK500v2 programming adapter with an erased EEPROM instead of the "
+                       "interface module (only --baud applies)."));
+    parser.addOptions({family, baud, image, ramLength, fault, programmer});
     parser.process(app);
 
     const QByteArray code = parser.value(family).toLatin1();
     if (!familyCodes.contains(code))
         return fail(QStringLiteral("unknown family code %1").arg(parser.value(family)));
-    DecoderSim sim(code);
+    std::unique_ptr<DecoderSim> served = parser.isSet(programmer)
+                                             ? std::make_unique<DecoderSim>(DecoderSim::Programmer{})
+                                             : std::make_unique<DecoderSim>(code);
+    DecoderSim& sim = *served;
 
     if (parser.value(baud) != QLatin1String("fast")) {
         bool ok = false;

@@ -3,6 +3,8 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <algorithm>
+
 namespace {
 
 const char ack = 6;
@@ -110,14 +112,15 @@ QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_
 
 QByteArray ModuleProtocol::answerFrame(const QByteArray& command, const QByteArray& frame)
 {
-    const QByteArray step = "frame";
-    if (fault_.hits(step) && fault_.kind == SimFault::Kind::Silence)
+    const bool hit = fault_.hitsFrame(command, frame);
+    if (hit && fault_.kind == SimFault::Kind::Silence)
         return {};
     const QByteArray data = frame.left(frame.size() - 1);
-    if ((fault_.hits(step) && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
+    if ((hit && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
         return QByteArray(1, refusal);
     applyFrame(command, frame);
-    return withFault(QByteArray(1, ack), step);
+    const QByteArray reply(1, ack);
+    return hit ? withFault(reply, "frame") : reply;
 }
 
 void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& frame)
@@ -132,8 +135,19 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
         const int address = quint8(frame[0]) * 256 + quint8(frame[1]);
         for (int i = 0; i < 8 && address + i < image_.size(); ++i)
             image_[address + i] = frame[2 + i];
+    } else if (command == "EWB") {
+        // The decoder puts a log entry (date and code) into the first empty slot of its log: 17
+        // slots of eight bytes from address 0x0230, empty while their first byte is 255. A full
+        // log takes no more.
+        for (int slot = 0x0230; slot + 8 <= std::min<qsizetype>(image_.size(), 0x0230 + 17 * 8); slot += 8) {
+            if (quint8(image_[slot]) == 255) {
+                for (int i = 0; i < 8; ++i)
+                    image_[slot + i] = frame[i];
+                break;
+            }
+        }
     }
-    // A servo position moves the servo and a log entry goes to the log: neither is in the image.
+    // A servo position moves the servo: it is not in the image.
 }
 
 std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const

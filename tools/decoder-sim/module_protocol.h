@@ -50,6 +50,9 @@ class ModuleProtocol
         QByteArray bytes; // often none
         std::chrono::milliseconds delay{0};
         QByteArray late; // leaves lateByteDelay after the reply
+        // A reply in two pieces: the line pauses this long before byte `splitAt` (0: no pause).
+        qsizetype splitAt = 0;
+        std::chrono::milliseconds splitPause{0};
     };
     // Takes one byte that has arrived; returns the reply it completes.
     Reply take(char byte, Clock::time_point arrival);

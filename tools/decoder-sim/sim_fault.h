@@ -26,10 +26,18 @@ struct SimFault
     QByteArray step;
     // The reply to "%" under OtherFamily.
     QByteArray otherFamily = "99";
+    // With the step "frame": only the CV write frame of this CV; 0: every data frame.
+    int cv = 0;
 
     bool hits(const QByteArray& request) const
     {
         return kind != Kind::None && (step.isEmpty() || step == request);
+    }
+    // Whether the fault hits this data frame of the given command.
+    bool hitsFrame(const QByteArray& command, const QByteArray& frame) const
+    {
+        return hits("frame") &&
+               (cv == 0 || (command == "EWS" && !frame.isEmpty() && quint8(frame[0]) + 1 == cv));
     }
 
     // Reads "kind[:step]" as the command line gives it, for example "silence:ER" or

@@ -251,7 +251,7 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
         ctx.editor.cv_tabelle(item.cv, Current) = QString::number(item.value);
         const int line = line100 + item.cv - 100;
         if (line100 != notFound && line < haupt.listCount()) {
-            haupt.setListItem(line, cvLine(item.cv, item.value));
+            haupt.replaceListItem(line, cvLine(item.cv, item.value));
             if (item.cv == 100)
                 haupt.setListIndex(line);
         }
@@ -262,7 +262,7 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
         const int sound = state.cv23();
         const int line23 = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV23"));
         if (line23 != notFound) {
-            haupt.setListItem(line23, cvLine(23, sound));
+            haupt.replaceListItem(line23, cvLine(23, sound));
             haupt.setListIndex(line23);
         }
         ctx.editor.aktuelle_cv = 23;
@@ -282,7 +282,7 @@ bool clearAutomatic(Context& ctx, MainControls& haupt)
     ctx.editor.cv_tabelle(111, Current) = QStringLiteral("0");
     const int line = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV111"));
     if (line != notFound) {
-        haupt.setListItem(line, cvLine(111, 0));
+        haupt.replaceListItem(line, cvLine(111, 0));
         haupt.setListIndex(line);
     }
     return true;

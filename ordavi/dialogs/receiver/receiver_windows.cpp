@@ -2,8 +2,73 @@
 
 #include "app/context.h"
 #include "app/window_registry.h"
+#include "dialogs/receiver/generell.h"
+#include "dialogs/receiver/help_viewer.h"
+#include "dialogs/receiver/information.h"
+#include "dialogs/receiver/receiver_presets.h"
+#include "dialogs/receiver/servo.h"
+#include "dialogs/receiver/servo_setup.h"
+#include "dialogs/receiver/toggle.h"
+#include "dialogs/receiver/weiche.h"
+#include "dialogs/receiver/window_support.h"
+#include "link/korrektur_dialog.h"
+#include "platform/ui.h"
+
+#include <QPointer>
+#include <array>
 
 namespace {
+
+using HelpKind = HelpViewer::Kind;
+
+ReceiverLink linkOf(WindowEnv& env)
+{
+    return moduleLink(env.ctx, env.haupt, env.lese_alle_cv);
+}
+
+// One viewer of each kind at a time, opened modally or not: a second opening brings it to the front.
+QPointer<HelpViewer>& openViewer(HelpKind kind)
+{
+    static std::array<QPointer<HelpViewer>, 3> viewers;
+    return viewers[std::size_t(kind)];
+}
+
+bool raiseOpenViewer(HelpKind kind)
+{
+    HelpViewer* viewer = openViewer(kind);
+    if (!viewer)
+        return false;
+    viewer->raise();
+    viewer->activateWindow();
+    return true;
+}
+
+WindowResult showViewerModal(WindowEnv& env, HelpKind kind)
+{
+    if (raiseOpenViewer(kind))
+        return {};
+    HelpViewer viewer(env.ctx, kind);
+    if (!viewer.load())
+        return {};
+    openViewer(kind) = &viewer;
+    env.ctx.ui.showModal(viewer);
+    return {};
+}
+
+// The module help beside the general-mode window, which stays usable, and after it has closed.
+void showViewerModeless(Context& ctx, HelpKind kind)
+{
+    if (raiseOpenViewer(kind))
+        return;
+    auto* viewer = new HelpViewer(ctx, kind);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!viewer->load()) {
+        delete viewer;
+        return;
+    }
+    openViewer(kind) = viewer;
+    viewer->show();
+}
 
 // The servo set-up window of the turnout type in CV39, then the read unless it was cancelled.
 void servoSetup(WindowEnv& env)
@@ -16,17 +81,74 @@ void servoSetup(WindowEnv& env)
         env.lese_alle_cv();
 }
 
+void registerHelpViewers(WindowRegistry& windows)
+{
+    for (HelpKind kind : {HelpKind::MovrixXt, HelpKind::Servo, HelpKind::Generell}) {
+        windows.addWindow(HelpViewer::windowName(kind), AfterWindow::Nothing,
+                          [kind](WindowEnv& env) { return showViewerModal(env, kind); });
+    }
+}
+
+void registerSetUpWindows(WindowRegistry& windows)
+{
+    windows.addWindow(QStringLiteral("Generell"), AfterWindow::ReadUnlessCancelled, [](WindowEnv& env) {
+        Generell dialog(env.ctx, linkOf(env),
+                        {[&env] { env.windows.open(HelpViewer::windowName(HelpKind::Generell)); },
+                         [&env] { showViewerModeless(env.ctx, HelpKind::MovrixXt); }},
+                        env.parent);
+        // Blocks the main window only, so that the module help beside it stays usable.
+        dialog.setWindowModality(Qt::WindowModal);
+        env.ctx.ui.showModal(dialog);
+        return dialog.result();
+    });
+    windows.addWindow(QStringLiteral("Servo"), AfterWindow::ReadUnlessCancelled, [](WindowEnv& env) {
+        Servo dialog(env.ctx, linkOf(env),
+                     {[&env] { env.windows.open(HelpViewer::windowName(HelpKind::Servo)); },
+                      [&env] { env.windows.open(HelpViewer::windowName(HelpKind::MovrixXt)); }},
+                     env.parent);
+        dialog.setWindowModality(Qt::WindowModal);
+        env.ctx.ui.showModal(dialog);
+        return dialog.result();
+    });
+    windows.addWindow(QStringLiteral("Weiche"), AfterWindow::Nothing, [](WindowEnv& env) {
+        Weiche dialog(env.ctx, linkOf(env),
+                      {[&env] { zeige_korrektur40(env.ctx, env.haupt); },
+                       [&env] { zeige_korrektur41(env.ctx, env.haupt); }},
+                      env.parent);
+        env.ctx.ui.showModal(dialog);
+        return dialog.result();
+    });
+    for (int positions = 2; positions <= 4; ++positions) {
+        windows.addWindow(QStringLiteral("Servo_Setup%1").arg(positions), AfterWindow::Nothing,
+                          [positions](WindowEnv& env) {
+                              ServoSetup dialog(env.ctx, env.haupt, linkOf(env), positions, env.parent);
+                              env.ctx.ui.showModal(dialog);
+                              return dialog.result();
+                          });
+    }
+    windows.addWindow(QStringLiteral("RZeit_Setup"), AfterWindow::Nothing);
+    windows.addWindow(QStringLiteral("Toggle"), AfterWindow::Nothing, [](WindowEnv& env) {
+        Toggle dialog(env.ctx, linkOf(env), env.parent);
+        env.ctx.ui.showModal(dialog);
+        return WindowResult{};
+    });
+    windows.addWindow(QStringLiteral("Information"), AfterWindow::Nothing, [](WindowEnv& env) {
+        if (Information::describes(env.ctx)) {
+            Information dialog(env.ctx, env.parent);
+            env.ctx.ui.showModal(dialog);
+        }
+        return WindowResult{};
+    });
+}
+
 } // namespace
 
 void registerReceiverWindows(WindowRegistry& windows)
 {
-    windows.addWindow(QStringLiteral("Generell"), AfterWindow::ReadUnlessCancelled);
-    windows.addWindow(QStringLiteral("Servo"), AfterWindow::ReadUnlessCancelled);
-    for (const char* name :
-         {"Weiche", "Servo_Setup2", "Servo_Setup3", "Servo_Setup4", "RZeit_Setup", "Toggle", "Information"})
-        windows.addWindow(QLatin1String(name), AfterWindow::Nothing);
+    registerSetUpWindows(windows);
+    registerHelpViewers(windows);
 
-    // The set-up window hands back the evaluation the user chose: 2 by vehicle class, 4 by
+    // The set-up window hands back the evaluation the user saved: 2 by vehicle class, 4 by
     // vehicle number; its editor follows.
     windows.addCommand(QStringLiteral("mnu_RCV_generell"), [](WindowEnv& env) {
         const WindowResult result = env.windows.open(QStringLiteral("Generell"));
@@ -50,8 +172,12 @@ void registerReceiverWindows(WindowRegistry& windows)
             env.windows.open(QStringLiteral("Information"));
     });
 
-    for (const char* name : {"mnu_Pre_Licht1", "mnu_Pre_Licht2", "mnu_Pre_Licht3", "mnu_Pre_Licht4",
-                             "mnu_Pre_Licht5", "mnu_Pre_Gattung1", "mnu_Pre_Gattung2", "mnu_Pre_Gattung3",
-                             "mnu_Pre_Fahrzeug1", "mnu_Pre_Fahrzeug2", "mnu_Pre_Fahrzeug3", "mnu_CV_clear"})
-        windows.addPendingCommand(QLatin1String(name));
+    // A preset holds the main window's commands off until its read has ended, so that nothing
+    // else reaches the module between its writes.
+    for (const ReceiverPreset& preset : receiverPresets()) {
+        windows.addCommand(QLatin1String(preset.menuName), [preset](WindowEnv& env) {
+            SeriesHold hold(env.parent);
+            runPreset(env.ctx, linkOf(env), preset);
+        });
+    }
 }

@@ -1,0 +1,104 @@
+#include "dialogs/evaluation/evaluation_save.h"
+
+#include "app/context.h"
+#include "app/main_controls.h"
+#include "bench/bench_timing.h"
+#include "dialogs/evaluation/evaluation_grid.h"
+#include "link/helpers.h"
+#include "platform/declining_ui.h"
+#include "platform/settings_store.h"
+#include "tools/decoder-sim/decoder_sim.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+// Saves the vehicle-class evaluation to a simulated receiver module at 4800 baud with every place
+// and every class column changed, pausing for real between the writes as the save does. Prints
+// how close the time comes to its pauses plus the line time of its frames, and how little CPU the
+// waits cost.
+
+namespace {
+
+// Answers every box with OK (the battery question thus with No) and counts them: the question,
+// the turnout notice and the report; any further box is a failed write.
+class SilentUi : public DecliningUi
+{
+  public:
+    int shown = 0;
+    int messageBox(const MessageBoxRequest&) override
+    {
+        ++shown;
+        return Answer::Ok;
+    }
+};
+
+// "%" with its two-byte reply, "EWS" with its acknowledgement and the three-byte frame with its
+// acknowledgement, 10 bits a byte.
+double writeLineSeconds(int baud)
+{
+    return (1 + 2 + 3 + 1 + 3 + 1) * 10.0 / baud;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    constexpr int baud = 4800;
+    DecoderSim sim("80");
+    sim.setBaud(baud);
+    QString error;
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "evaluation_save: %s\n", qPrintable(error));
+        return 1;
+    }
+    QTemporaryDir folder;
+    SilentUi ui;
+    SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
+    Context ctx(ui, settings);
+    ctx.link.com_geraet = sim.devicePath();
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.decoder.xt_version = 2;
+
+    // The module holds zeros; the editor shows every class with a position, a command and a
+    // place of its own.
+    CvTable edited;
+    for (int cv : {24, 39, 40, 98, 99, 100})
+        ctx.editor.cv_tabelle(cv, 2) = edited(cv, 2) = QStringLiteral("0");
+    EvaluationPlaces places{};
+    for (int k = 0; k < 8; ++k) {
+        ctx.editor.cv_tabelle(101 + k, 2) = QStringLiteral("0");
+        places[k] = 8 + k;
+    }
+    for (int g = 0; g < 16; ++g) {
+        ctx.editor.cv_tabelle(120 + g, 2) = ctx.editor.cv_tabelle(43 + g, 2) = QStringLiteral("0");
+        edited(120 + g, 2) = QStringLiteral("65");
+        edited(43 + g, 2) = QString::number(1 + g);
+    }
+    const EvaluationGrid grid(EvaluationKind::VehicleClass, edited, ctx.decoder.xt_version);
+    const EvaluationSavePlan plan = evaluationSavePlan(grid, places, ctx.editor.cv_tabelle, {});
+    double pauses = 0;
+    int writes = 0;
+    for (const QList<WriteStep>* part : {&plan.battery, &plan.evaluation}) {
+        for (const WriteStep& step : *part)
+            step.kind == WriteStep::Kind::Pause ? void(pauses += step.seconds) : void(++writes);
+    }
+
+    NoMainControls haupt;
+    const Stopwatch stopwatch;
+    saveEvaluation(ctx, haupt, grid, places, {[] { return BatteryChoice{}; }, warte_sekunden});
+    const double wall = stopwatch.wallSeconds();
+    const double cpu = stopwatch.cpuSeconds();
+
+    if (ui.shown != 3 || plan.changed != 8 + 32) {
+        std::fprintf(stderr, "evaluation_save: the save did not run cleanly (%d messages)\n", ui.shown);
+        return 1;
+    }
+    const double limit = pauses + writes * writeLineSeconds(baud);
+    std::printf("%d writes, pauses %.2f s, line time %.4f s\n", writes, pauses,
+                writes * writeLineSeconds(baud));
+    std::printf("wall %.4f s, limit %.4f s, wall/limit %.4f (target <= 1.1)\n", wall, limit, wall / limit);
+    std::printf("cpu %.4f s, cpu/wall %.4f\n", cpu, cpu / wall);
+    return 0;
+}

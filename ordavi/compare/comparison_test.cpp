@@ -1,0 +1,368 @@
+#include "compare/compare_test_support.h"
+#include "compare/comparison.h"
+
+namespace {
+
+class ComparisonTest : public CompareFixture
+{
+  protected:
+    // The block below the difference lines of a comparison with the decoder.
+    static QStringList calibration(const QStringList& right, const QStringList& tail)
+    {
+        const QStringList left{QStringLiteral("12"), QStringLiteral("A"), QStringLiteral("B"),
+                               QStringLiteral("C"), QStringLiteral("X 01.Jan.2010 #12  ab")};
+        QStringList lines{QString(), QStringLiteral("Kalibrierung")};
+        for (int i = 0; i < left.size(); ++i)
+            lines << row(left[i], right.value(i));
+        return lines + tail;
+    }
+    static QStringList fileIdentity()
+    {
+        return {QStringLiteral("12"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                QStringLiteral("X 01.Jan.2010 #12  ab")};
+    }
+};
+
+TEST_F(ComparisonTest, SavedListAgainstTheDecoderByFamily)
+{
+    struct Case
+    {
+        int family;
+        const char* processor;
+        int cv;
+        QStringList differences;
+        QStringList tail;
+    };
+    const QString p168 = QStringLiteral("ATmega168"), p328 = QStringLiteral("ATmega328");
+    const Case cases[] = {
+        {0,
+         "ATmega168",
+         29,
+         {QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("9"))},
+         {row(p168, p168), row(QStringLiteral("MV04"), QStringLiteral("MV04"))}},
+        {7,
+         "ATmega328",
+         150,
+         {QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("9"))},
+         {row(p328, p328), row(QStringLiteral("MV07"), QStringLiteral("MV07"))}},
+        {80, "ATmega328", 176, {row(QStringLiteral("CV176 = 0"), QStringLiteral("9"))}, {row(p328, p328)}},
+    };
+    for (const Case& c : cases) {
+        connect(c.family, QString::fromLatin1(c.processor));
+        ctx.link.kennung_vorher = QStringLiteral("A7"); // a receiver list stores no identification
+        if (c.family < 80)
+            ctx.link.kennung_vorher = QStringLiteral("04");
+        const QString path = list(QStringLiteral("f%1.mvr").arg(c.family), 180, {{c.cv, QStringLiteral("9")}},
+                                  trailer(c.family, QString::fromLatin1(c.processor)));
+        const CompareOutcome outcome = compareSavedList(ctx, path, width);
+        ASSERT_EQ(outcome.end, CompareEnd::Compared) << c.family << ui.messages.join(QLatin1Char('|'));
+        EXPECT_EQ(outcome.lines, c.differences + calibration(fileIdentity(), c.tail)) << c.family;
+        EXPECT_EQ(outcome.rightHeading, QStringLiteral("f%1.mvr").arg(c.family));
+        EXPECT_FALSE(outcome.leftHeading);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ComparisonTest, SavedListWithoutTrailerUsesTheConnectedFamilyAndNoIdentity)
+{
+    connect(7);
+    for (int cv = 150; cv <= 256; ++cv)
+        ctx.editor.cv_tabelle(cv, 2).clear();
+    const QString path = list(QStringLiteral("short.mvr"), 149, {{145, QStringLiteral("3")}});
+    const CompareOutcome outcome = compareSavedList(ctx, path, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV145 = 0"), QStringLiteral("3"))} +
+               calibration({}, {row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+}
+
+TEST_F(ComparisonTest, StandardListsAgainstTheDecoder)
+{
+    connect(0);
+    const QString mv04 = list(QStringLiteral("CV_Standart180.txt"), 200, {{29, QStringLiteral("6")}});
+    CompareOutcome outcome = compareStandardList(ctx, mv04, 0, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    EXPECT_EQ(outcome.rightHeading, QStringLiteral("CV_Standart180.txt"));
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("6"))} +
+               calibration({}, {row(QStringLiteral("MV04"), QStringLiteral("MV04"))})));
+
+    const QString mv07 = list(QStringLiteral("CV_Standart_mv07.txt"), 255, {{159, QStringLiteral("6")}});
+    outcome = compareStandardList(ctx, mv07, 7, width);
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV159 = 0"), QStringLiteral("6"))} +
+               calibration({}, {row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+
+    connect(80, QStringLiteral("ATmega328"));
+    const QString receiver =
+        list(QStringLiteral("CV_Standart_receiver.txt"), 200, {{22, QStringLiteral("6")}});
+    const QStringList expected =
+        QStringList{row(QStringLiteral("CV22 = 0"), QStringLiteral("6"))} + calibration({}, {});
+    for (int xt : {1, 2}) {
+        ctx.decoder.xt_version = xt;
+        EXPECT_EQ(compareStandardList(ctx, receiver, 80, width).lines, expected) << xt;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ComparisonTest, AShorterListShowsNoValueOfAnEarlierOne)
+{
+    connect(0);
+    const QString longList = list(QStringLiteral("long.mvr"), 180, {{120, QStringLiteral("7")}}, trailer(0));
+    ASSERT_EQ(compareSavedList(ctx, longList, width).end, CompareEnd::Compared);
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(120, 2), QStringLiteral("7"));
+    const QString shortList = list(QStringLiteral("short.mvr"), 100, {});
+    const CompareOutcome outcome = compareSavedList(ctx, shortList, width);
+    // CV101 on lacks in the short list: empty, never the long list's 7, and no identity of it.
+    EXPECT_EQ(outcome.lines.mid(0, 3), (QStringList{QStringLiteral(" "), row(QStringLiteral("CV101 = 0"), {}),
+                                                    row(QStringLiteral("CV102 = 0"), {})}));
+    EXPECT_EQ(outcome.lines.size(), 1 + 39 + 8);
+    EXPECT_EQ(outcome.lines.last(), row(QStringLiteral("MV04"), QStringLiteral("MV04")));
+    EXPECT_EQ(outcome.lines[outcome.lines.size() - 2], row(QStringLiteral("X 01.Jan.2010 #12  ab"), {}));
+
+    // Each standard-list menu in turn: the shorter MV04 list after the MV07 list.
+    const QString mv07 = list(QStringLiteral("CV_Standart_mv07.txt"), 200, {{150, QStringLiteral("8")}});
+    ASSERT_EQ(compareStandardList(ctx, mv07, 7, width).end, CompareEnd::Compared);
+    const QString mv04 = list(QStringLiteral("CV_Standart180.txt"), 180, {});
+    EXPECT_EQ(compareStandardList(ctx, mv04, 0, width).lines.first(), QStringLiteral(" "));
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(150, 2), QStringLiteral("0"));
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(190, 2), QString());
+}
+
+TEST_F(ComparisonTest, BrokenListsAreRefusedWithFileAndLine)
+{
+    connect(0);
+    ctx.editor.cv_tabelle_b(29, 2) = QStringLiteral("kept");
+    const QStringList doubled = trailer(0) << QStringLiteral("Ende CV");
+    struct Case
+    {
+        QString path;
+        const char* where;
+    };
+    const Case cases[] = {
+        {list(QStringLiteral("rows257.mvr"), 257, {}, trailer(0)), "T701 258: T703"},
+        {list(QStringLiteral("doubled.mvr"), 160, {}, doubled), "T701 175: T740"},
+        {list(QStringLiteral("fields.mvr"), 160, {{40, QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14")}},
+              trailer(0)),
+         "T701 41: T704"},
+        {list(QStringLiteral("nomarker.mvr"), 151, {}), "T701 153: T705"},
+        {list(QStringLiteral("empty.mvr"), 0, {}), "T701 2: T741"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+        EXPECT_EQ(compareSavedList(ctx, c.path, width).end, CompareEnd::Failed) << c.where;
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains(c.path)) << ui.messages[0];
+        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.where))) << ui.messages[0];
+        EXPECT_EQ(compareTwoLists(ctx, c.path, c.path, width).end, CompareEnd::Failed);
+    }
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));
+}
+
+TEST_F(ComparisonTest, AStandardListBeyond256LinesIsRefusedWithFileAndLine)
+{
+    connect(0);
+    ctx.editor.cv_tabelle_b(29, 2) = QStringLiteral("kept");
+    const QString path = list(QStringLiteral("CV_Standart180.txt"), 256, {});
+    ui.answerMessage(Answer::Ok, path);
+    EXPECT_EQ(compareStandardList(ctx, path, 0, width).end, CompareEnd::Failed);
+    EXPECT_TRUE(ui.messages.last().contains(QLatin1String("T701 257"))) << ui.messages.last();
+    EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));
+}
+
+TEST_F(ComparisonTest, BatteryListsBehindTheTrailerCompare)
+{
+    connect(8);
+    QStringList tail = trailer(8);
+    for (int i = 0; i < 300; ++i)
+        tail << QStringLiteral("%1;%1").arg(i);
+    tail << QStringLiteral("Ende FS");
+    const QString path = list(QStringLiteral("battery.mvr"), 200, {}, tail);
+    EXPECT_EQ(compareSavedList(ctx, path, width).end, CompareEnd::Compared);
+}
+
+TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
+{
+    struct Case
+    {
+        const char* decoderProcessor;
+        QStringList fileTrailer;
+        QString message;
+    };
+    QStringList otherLayout = trailer(0);
+    otherLayout[9] = QStringLiteral("V2");
+    QStringList otherDecoder = trailer(0);
+    otherDecoder[10] = QStringLiteral("27");
+    const Case cases[] = {
+        {"ATmega168", trailer(0, QStringLiteral("ATmega328")),
+         QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
+        {"ATmega328", trailer(0, QStringLiteral("ATmega168")),
+         QStringLiteral("T170\r\nT173\r\nT174\r\nT164Fahrzeug hat einen ATmega328\r\nIn der Datei ist ein "
+                        "ATmega168\r\nCVs können nicht verglichen werden.")},
+        {"", trailer(0, QStringLiteral("ATmega328")), QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
+        {"ATmega168", otherLayout, QStringLiteral("T165\r\nT164")},
+        {"ATmega168", otherDecoder, QStringLiteral("T166\r\nT164")},
+        {"ATmega168", trailer(80), QStringLiteral("T165\r\nT164")},
+    };
+    for (const Case& c : cases) {
+        connect(0, QString::fromLatin1(c.decoderProcessor));
+        const QString path = list(QStringLiteral("checked.mvr"), 160, {}, c.fileTrailer);
+        ctx.options.expert_modus = 0;
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok);
+        EXPECT_EQ(compareSavedList(ctx, path, width).end, CompareEnd::Refused) << c.message;
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+        ctx.options.expert_modus = -1;
+        EXPECT_EQ(compareSavedList(ctx, path, width).end, CompareEnd::Compared) << c.message;
+        EXPECT_EQ(ui.messages.size(), 1);
+    }
+}
+
+class TwoListsTest : public ComparisonTest
+{
+  protected:
+    static QStringList twoListCalibration(const QString& processor, const QString& type)
+    {
+        QStringList lines{QString(), row(QStringLiteral("T441"), QStringLiteral("T441")),
+                          row(QStringLiteral("12"), QStringLiteral("12")), QString()};
+        for (const char* text : {"A", "B", "C", "X 01.Jan.2010 #12  ab"})
+            lines << row(QString::fromLatin1(text), QString::fromLatin1(text));
+        lines << row(processor, processor);
+        if (!type.isEmpty())
+            lines << row(type, type);
+        return lines;
+    }
+};
+
+TEST_F(TwoListsTest, FamiliesChooseTheirBuilders)
+{
+    connect(0);
+    struct Case
+    {
+        int family;
+        const char* processor;
+        QStringList differences;
+        const char* type;
+    };
+    const Case cases[] = {
+        {5, "ATmega168", {QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9"))}, "MV05"},
+        {8,
+         "ATmega328",
+         {QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9")),
+          row(QStringLiteral("CV150 = 4"), QStringLiteral("9"))},
+         "MV08"},
+        {80,
+         "ATmega328",
+         {row(QStringLiteral("CV29 = 4"), QStringLiteral("9")),
+          row(QStringLiteral("CV150 = 4"), QStringLiteral("9"))},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const QString processor = QString::fromLatin1(c.processor);
+        const QString pathA =
+            list(QStringLiteral("a.mvr"), 180, {{29, QStringLiteral("4")}, {150, QStringLiteral("4")}},
+                 trailer(c.family, processor));
+        const QString pathB =
+            list(QStringLiteral("dir/b.mvr").replace(QLatin1Char('/'), QLatin1Char('_')), 180,
+                 {{29, QStringLiteral("9")}, {150, QStringLiteral("9")}}, trailer(c.family, processor));
+        const CompareOutcome outcome = compareTwoLists(ctx, pathA, pathB, width);
+        ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
+        EXPECT_EQ(outcome.leftHeading, QStringLiteral("a.mvr"));
+        EXPECT_EQ(outcome.rightHeading, QStringLiteral("dir_b.mvr"));
+        EXPECT_EQ(outcome.lines, c.differences + twoListCalibration(processor, QString::fromLatin1(c.type)))
+            << c.family;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(TwoListsTest, ListsWithoutTrailerNameNoProcessor)
+{
+    connect(6);
+    const QString a = list(QStringLiteral("a.mvr"), 140, {{1, QStringLiteral("3")}});
+    const QString b = list(QStringLiteral("b.mvr"), 140, {});
+    const CompareOutcome outcome = compareTwoLists(ctx, a, b, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    QStringList expected{QStringLiteral(" "),
+                         row(QStringLiteral("CV1 = 3"), QStringLiteral("0")),
+                         QString(),
+                         row(QStringLiteral("T441"), QStringLiteral("T441")),
+                         row(QStringLiteral("0"), QStringLiteral("0")),
+                         QString()};
+    for (int i = 0; i < 5; ++i)
+        expected << row({}, {});
+    EXPECT_EQ(outcome.lines, expected);
+}
+
+TEST_F(TwoListsTest, Checks)
+{
+    connect(0);
+    const QString p168 = QStringLiteral("ATmega168"), p328 = QStringLiteral("ATmega328");
+    QStringList otherLayout = trailer(0);
+    otherLayout[9] = QStringLiteral("V2");
+    QStringList otherDecoder = trailer(0);
+    otherDecoder[10] = QStringLiteral("27");
+    const QString a168 = list(QStringLiteral("a168.mvr"), 160, {}, trailer(0, p168));
+    const QString a328 = list(QStringLiteral("a328.mvr"), 160, {}, trailer(0, p328));
+    const QString bare = list(QStringLiteral("bare.mvr"), 149, {});
+    struct Case
+    {
+        QString a, b, message;
+    };
+    const Case cases[] = {
+        {a168, a328, QStringLiteral("T161\r\nT162\r\nT163\r\nT164")},
+        {a328, a168, QStringLiteral("T161\r\nT163\r\nT162\r\nT164")},
+        {bare, a168, QStringLiteral("T161\r\nT164")},
+        {a168, list(QStringLiteral("layout.mvr"), 160, {}, otherLayout), QStringLiteral("T165\r\nT164")},
+        {a168, list(QStringLiteral("ident.mvr"), 160, {}, otherDecoder), QStringLiteral("T166\r\nT164")},
+        {a168, list(QStringLiteral("rows.mvr"), 161, {}, trailer(0, p168)), QStringLiteral("T167\r\nT168")},
+    };
+    for (const Case& c : cases) {
+        ctx.options.expert_modus = 0;
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok);
+        EXPECT_EQ(compareTwoLists(ctx, c.a, c.b, width).end, CompareEnd::Refused) << c.message;
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+    }
+
+    // In expert mode only the CV counts are asked about; a list naming no processor shows an
+    // empty processor cell.
+    ctx.options.expert_modus = -1;
+    ui.answerMessage(Answer::Yes, QStringLiteral("T167\r\nT169"));
+    const CompareOutcome outcome = compareTwoLists(ctx, bare, a168, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    EXPECT_TRUE(outcome.lines.contains(row({}, p168)));
+
+    const QString longer =
+        list(QStringLiteral("rows.mvr"), 161, {{161, QStringLiteral("5")}}, trailer(0, p168));
+    ui.answerMessage(Answer::Yes, QStringLiteral("T167\r\nT169"));
+    EXPECT_EQ(compareTwoLists(ctx, a168, longer, width).end, CompareEnd::Compared);
+    ui.answerMessage(Answer::No, QStringLiteral("T167\r\nT169"));
+    EXPECT_EQ(compareTwoLists(ctx, a168, longer, width).end, CompareEnd::Refused);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(ComparisonTest, Printout)
+{
+    const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
+    EXPECT_EQ(comparisonPrintout(ctx, QStringLiteral("Lok 218"), entries, width),
+              (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
+                           QStringLiteral("T444                    Werte aus der Datei:"), QString(),
+                           QStringLiteral(" "), QStringLiteral("CV29 = 6                2")}));
+}
+
+TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)
+{
+    const StandardListMenu* mv05 = nullptr;
+    for (const StandardListMenu& menu : standardListMenus())
+        if (QLatin1String(menu.menuName) == QLatin1String("mnu_MV05"))
+            mv05 = &menu;
+    ASSERT_NE(mv05, nullptr);
+    ctx.decoder.kennung_zahl = 15;
+    EXPECT_FALSE(suitsDecoder(ctx, *mv05));
+    EXPECT_EQ(familyMessage(ctx, *mv05), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
+    ctx.decoder.kennung_zahl = 25;
+    EXPECT_TRUE(suitsDecoder(ctx, *mv05));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "compare/compare_test_support.h"
+#include "compare/vergleichen.h"
+#include "readout/readout_test_support.h"
+#include "tests/support/scoped_env.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class VergleichenTest : public CompareFixture
+{
+  protected:
+    QStringList shown() const
+    {
+        QStringList lines;
+        for (int i = 0; i < window.List1->count(); ++i)
+            lines << window.List1->item(i)->text();
+        return lines;
+    }
+
+    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", dir.path()};
+    RecordingControls haupt;
+    Vergleichen window{ctx, haupt, nullptr, width};
+};
+
+TEST_F(VergleichenTest, Captions)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("C812"));
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("C814")); // "Schließen" closes
+    EXPECT_EQ(window.Command2->text(), QStringLiteral("C813")); // "Drucken" prints
+    EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("C816"));
+}
+
+TEST_F(VergleichenTest, ExpertModePassword)
+{
+    EXPECT_TRUE(window.mnu_expert_aus->isChecked());
+    for (const char* wrong : {"rubo", "RUBO", "Rubo ", ""}) {
+        ui.answerInput(QString::fromLatin1(wrong)).answerMessage(Answer::Ok, QStringLiteral("T236"));
+        window.mnu_expert_ein->trigger();
+        EXPECT_EQ(ctx.options.expert_modus, 0) << wrong;
+        EXPECT_FALSE(window.mnu_expert_ein->isChecked());
+    }
+    ui.answerInput(QStringLiteral("Rubo"));
+    window.mnu_expert_ein->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, -1);
+    EXPECT_TRUE(window.mnu_expert_ein->isChecked());
+    EXPECT_FALSE(window.mnu_expert_aus->isChecked());
+    EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("1"));
+    EXPECT_EQ(ui.prompts.last(), QStringLiteral("Passwort 4 Zeichen"));
+
+    Vergleichen reopened(ctx, haupt, nullptr, width);
+    EXPECT_TRUE(reopened.mnu_expert_ein->isChecked());
+    reopened.mnu_expert_ein->trigger(); // already on: no password
+    reopened.mnu_expert_aus->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, 0);
+    EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("0"));
+    EXPECT_TRUE(reopened.mnu_expert_aus->isChecked());
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(VergleichenTest, ExpertPasswordComesFromTheSettings)
+{
+    settings.setValue(QStringLiteral("Expert_Password"), QStringLiteral("Moor"));
+    ui.answerInput(QStringLiteral("Rubo")).answerMessage(Answer::Ok, QStringLiteral("T236"));
+    window.mnu_expert_ein->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, 0);
+    ui.answerInput(QStringLiteral("Moor"));
+    window.mnu_expert_ein->trigger();
+    EXPECT_EQ(ctx.options.expert_modus, -1);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
+{
+    ctx.decoder.kennung_zahl = 15;
+    ui.answerMessage(Answer::Ok, QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
+    window.standardListMenu(QStringLiteral("mnu_MV05"))->trigger();
+    EXPECT_EQ(ui.messages.last(), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
+    EXPECT_EQ(window.List1->count(), 0);
+    EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
+    EXPECT_TRUE(ui.allUsed());
+
+    ctx.decoder.decoder_typ = 80;
+    EXPECT_TRUE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
+    ctx.decoder.decoder_typ = 81;
+    EXPECT_FALSE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
+}
+
+TEST_F(VergleichenTest, MenusInTurnShowOnlyTheirOwnList)
+{
+    connect(7);
+    ctx.decoder.kennung_zahl = 27;
+    ctx.texts.sprach_index = 3;
+    list(QStringLiteral("cv_standart_MV07EN.txt"), 200, {{150, QStringLiteral("8")}});
+    window.standardListMenu(QStringLiteral("mnu_MV07"))->trigger();
+    EXPECT_EQ(shown().mid(0, 2),
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("8"))}));
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("cv_standart_MV07EN.txt"));
+    EXPECT_TRUE(haupt.hidden.contains(MainControl::Programm_Kennung));
+    EXPECT_EQ(haupt.captions.value(MainControl::CV_Zeile), QStringLiteral("CV_Zeile"));
+
+    const QString saved = list(QStringLiteral("saved.mvr"), 120, {{29, QStringLiteral("3")}});
+    ui.answerFile(saved);
+    window.mnu_saved->trigger();
+    EXPECT_EQ(shown().mid(0, 2),
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("3"))}));
+    EXPECT_EQ(shown()[2], row(QStringLiteral("CV121 = 0"), {}));
+
+    ui.answerFile({}).answerMessage(Answer::Ok, QStringLiteral("T223"));
+    window.mnu_saved->trigger();
+    EXPECT_EQ(shown()[1], row(QStringLiteral("CV29 = 0"), QStringLiteral("3")));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(VergleichenTest, ARefusedListClosesTheWindow)
+{
+    connect(0);
+    const QString a = list(QStringLiteral("a.mvr"), 160, {}, trailer(0));
+    const QString b = list(QStringLiteral("b.mvr"), 161, {}, trailer(0));
+    ui.answerFile(a).answerFile(b).answerMessage(Answer::Ok, QStringLiteral("T167\r\nT168"));
+    window.open();
+    window.mnu_saved_2->trigger();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(VergleichenTest, PrintoutInTheListFont)
+{
+    connect(0);
+    const QString a = list(QStringLiteral("a.mvr"), 160, {{29, QStringLiteral("1")}}, trailer(0));
+    const QString b = list(QStringLiteral("b.mvr"), 160, {}, trailer(0));
+    ui.answerFile(a).answerFile(b);
+    window.mnu_saved_2->trigger();
+    ASSERT_EQ(window.Label1[0]->text(), QStringLiteral("a.mvr"));
+    ASSERT_EQ(window.List1->count(), 12);
+
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    ui.answerInput(QString()); // no heading: nothing printed, no print dialog
+    window.Command2->click();
+    ui.answerInput(QStringLiteral("Heading")).answerPrintDialog(false, pdf);
+    window.Command2->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ui.answerInput(QStringLiteral("Heading")).answerPrintDialog(true, pdf);
+    window.Command2->click();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // The lines are printed in the list's fixed-pitch font, the only font of the document.
+    const QString family = QFontInfo(window.List1->font()).family().remove(QLatin1Char(' '));
+    EXPECT_TRUE(bytes.contains("/BaseFont /"));
+    const QByteArray named = bytes.mid(bytes.indexOf("/BaseFont /"), 60);
+    EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
+    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "dialogs/driving/brake_editor.h"
+#include "dialogs/driving/driving_test_support.h"
+
+namespace {
+
+const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
+
+class BrakeEditorTest : public DrivingTest
+{
+  protected:
+    BrakeEditorTest()
+    {
+        ctx.editor.cv_tabelle(1, 1) = QStringLiteral("1");
+        for (const auto& [cv, value] : {std::pair{48, "20"}, {52, "60"}, {53, "30"}, {54, "40"}})
+            ctx.editor.cv_tabelle(cv, 2) = QLatin1String(value);
+    }
+
+    QStringList texts() const
+    {
+        return {editor.text(Cv48), editor.text(Cv52), editor.text(Cv53), editor.text(Cv54)};
+    }
+
+    BrakeEditor editor{ctx};
+};
+
+TEST_F(BrakeEditorTest, ZeroAndValuesAbove255AreReportedAndReset)
+{
+    editor.setCurrentValues();
+    EXPECT_EQ(texts(), (QStringList{"20", "60", "30", "40"}));
+    EXPECT_EQ(editor.caption(), captionText(ctx, 52));
+    const struct
+    {
+        int row;
+        const char* typed;
+        QString message;
+        const char* after;
+    } cases[] = {
+        {Cv48, "0", text(126) + kTwoBreaks + text(127), "4"},
+        {Cv48, "256", text(128) + kTwoBreaks + text(127), "4"},
+        {Cv52, "0", text(126) + kTwoBreaks + text(131), "142"},
+        {Cv52, "300", {}, "300"},
+        {Cv53, "0", text(126) + kTwoBreaks + text(129), "100"},
+        {Cv53, "300", text(128) + kTwoBreaks + text(129), "100"},
+        {Cv54, "0", text(126) + kTwoBreaks + text(130), "100"},
+        {Cv54, "300", text(128) + kTwoBreaks + text(130), "200"},
+        {Cv54, "", {}, ""},
+        {Cv54, "-", {}, "-"},
+    };
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        if (!c.message.isEmpty())
+            ui.answerMessage(Answer::Ok);
+        editor.setText(c.row, QLatin1String(c.typed));
+        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.typed;
+        EXPECT_EQ(editor.text(c.row), QLatin1String(c.after)) << c.typed;
+    }
+}
+
+TEST_F(BrakeEditorTest, OkRefusesBoxesThatCannotBeWritten)
+{
+    editor.setCurrentValues();
+    EXPECT_EQ(editor.valuesToWrite(), (std::array<int, 4>{20, 60, 30, 40}));
+    const struct
+    {
+        int row;
+        const char* text;
+        QString message;
+    } cases[] = {
+        {Cv52, "300", text(128) + kTwoBreaks + text(131)},
+        {Cv48, "", text(128) + kTwoBreaks + text(127)},
+        {Cv53, "-5", text(128) + kTwoBreaks + text(129)},
+        {Cv54, "0.4", text(126) + kTwoBreaks + text(130)},
+    };
+    for (const auto& c : cases) {
+        editor.setCurrentValues();
+        editor.setText(c.row, QLatin1String(c.text));
+        ui.answerMessage(Answer::Ok, c.message);
+        EXPECT_FALSE(editor.valuesToWrite()) << c.text;
+    }
+    // CV52 drops its fraction, the others round halves to even.
+    editor.setText(Cv48, QStringLiteral("20.5"));
+    editor.setText(Cv52, QStringLiteral("60.9"));
+    editor.setText(Cv53, QStringLiteral("30.5"));
+    editor.setText(Cv54, QStringLiteral("40"));
+    EXPECT_EQ(editor.valuesToWrite(), (std::array<int, 4>{20, 60, 30, 40}));
+}
+
+TEST_F(BrakeEditorTest, PresetsAndHelp)
+{
+    editor.setPreset(BrakePreset::CI26);
+    EXPECT_EQ(texts(), (QStringList{"67", "142", "50", "100"}));
+    editor.setPreset(BrakePreset::Werk);
+    EXPECT_EQ(texts(), (QStringList{"48", "142", "100", "200"}));
+
+    ui.answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok)
+        .answerMessage(Answer::Ok);
+    for (int label = 0; label < 4; ++label)
+        editor.showHelp(label);
+    EXPECT_EQ(ui.messages,
+              (QStringList{"T114\r\nT115\r\nT116\r\nT117schneller die Geschwindigkeit verringert.",
+                           "T118\r\nT119\r\nT116\r\nT120",
+                           "T121\r\nT122\r\nT116\r\nT120schneller die Geschwindigkeit erhöht.",
+                           "T123\r\nT124\r\nT125"}));
+}
+
+TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
+{
+    editor.setPreset(BrakePreset::CI46);
+    const QString own = path(QStringLiteral("ABS_listen/lok.bcr"));
+    ui.answerFile(own);
+    editor.saveAs();
+    EXPECT_EQ(editor.caption(), QStringLiteral(" [ lok.bcr ]"));
+    EXPECT_EQ(
+        fileBytes(QStringLiteral("ABS_listen/lok.bcr")),
+        "CV-Nummer;CV-Wert;CV-Text;\r\n"
+        "48;67;Bremswert wenn vom vorrausfahrenden Fahrzeug FAHRT empfangen wurde\r\n"
+        "52;142;Unterhalb dieser Fahrstufe wird schneller beschleunigt, oberhalb langsamer\r\n"
+        "53;50;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe unterhalb "
+        "von CV 52 liegt\r\n"
+        "54;100;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe oberhalb "
+        "von CV 52 liegt\r\n"
+        "Ende CV\r\n");
+
+    editor.setCurrentValues();
+    ui.answerFile(own);
+    editor.loadOwnFile();
+    EXPECT_EQ(texts(), (QStringList{"67", "142", "50", "100"}));
+
+    // Another writer's list, the lines in any order, later lines winning, odd lines skipped.
+    writeFile(QStringLiteral("ABS_listen/werk.bcr"),
+              {"CV-Nummer;CV-Wert;CV-Text", "54;0;a", "48;9;b;", "60;1;c", "53;300", "48;11;d", "Ende CV"});
+    ui.answerFile(path(QStringLiteral("ABS_listen/werk.bcr")));
+    ui.answerMessage(Answer::Ok, text(126)).answerMessage(Answer::Ok, text(128));
+    editor.loadOwnFile();
+    EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
+
+    // The shipped names are loaded through their own items only; a missing preset is told.
+    ui.answerFile(path(QStringLiteral("ABS_listen/Werk.bcr"))).answerMessage(Answer::Ok, text(245));
+    editor.loadOwnFile();
+    ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/CI_26.bcr")));
+    editor.load(BrakeFile::CI26);
+    EXPECT_EQ(editor.caption(), QStringLiteral(" [ CI_26.bcr ]"));
+    EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
+
+    // Saving over a file asks; No keeps it.
+    const QByteArray before = fileBytes(QStringLiteral("ABS_listen/lok.bcr"));
+    ui.answerFile(own).answerMessage(Answer::No, text(1) + QStringLiteral(" lok.bcr ") + text(112));
+    editor.saveAs();
+    EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/lok.bcr")), before);
+    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+
+    ui.answerFile(QString()).answerMessage(Answer::Ok, text(245));
+    editor.saveAs();
+    ctx.editor.cv_tabelle(1, 1).clear();
+    ui.answerMessage(Answer::Ok, text(77) + kTwoBreaks + text(78));
+    editor.saveAs();
+}
+
+} // namespace

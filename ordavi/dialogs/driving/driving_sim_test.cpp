@@ -1,0 +1,189 @@
+#include "dialogs/driving/bremsen.h"
+#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/fahr_tabellen.h"
+#include "dialogs/driving/pre_fahrstufen.h"
+#include "dialogs/driving/speed_table_window.h"
+#include "main/cv_abfrage.h"
+#include "main/hauptform_sim_support.h"
+#include "tests/support/image_builder.h"
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+// The driving editors over a simulated decoder behind the real serial link, with the shipped
+// drive lists and German texts.
+class DrivingSimTest : public SimulatedDecoderWindow
+{
+  protected:
+    // The simulator's MV07 with firmware 3, in the layout whose speed scale ends at 168, its speed
+    // steps all 3 but step 28, whose byte also marks the layout.
+    void readMv07()
+    {
+        QByteArray image = defaultImage("27");
+        image[73 - 1] = 3;
+        for (int step = 1; step <= 27; ++step)
+            image[57 - 2 * step - 1] = 3;
+        // Braking values the braking editor takes without a word.
+        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
+            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
+        startWindow("27", image);
+        registerDrivingWindows(windows);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.decoder.decoder_version, text(298));
+        ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+
+    int decoderValue(int cv) const
+    {
+        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+    }
+
+    // The requests of writing `value` into `cv`: identification, command, frame.
+    static QList<QByteArray> write(int cv, int value)
+    {
+        QByteArray frame;
+        frame.append(char(cv - 1)).append(char(value)).append(char((cv - 1 + value) % 256));
+        return {"%", "EWS", frame};
+    }
+
+    template <typename Window> void answer(std::function<int(Window&)> act)
+    {
+        ui.onModal([act](QDialog& dialog) {
+            auto* shown = dynamic_cast<Window*>(&dialog);
+            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
+            return shown ? act(*shown) : int(QDialog::Rejected);
+        });
+    }
+
+    void brakePresetWritten()
+    {
+        answer<Bremsen>([](Bremsen& bremsen) {
+            bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+            bremsen.OKButton_Click();
+            return bremsen.result();
+        });
+        windows.runCommand(QStringLiteral("mnu_bremsen"));
+    }
+};
+
+TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
+{
+    readMv07();
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        editor.generate(Curve::Standard);
+        editor.Uebernehmen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
+    EXPECT_TRUE(sim.requests().isEmpty()) << "the editor sends nothing";
+
+    ui.answerMessage(Answer::Yes, text(200));
+    ui.onModal([](QDialog& dialog) {
+        dynamic_cast<CV_Abfrage&>(dialog).Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    const QList<QByteArray> requests = sim.requests();
+    const int standard168[] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,  91,  95,  100, 104,
+                               109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
+    for (int step = 1; step <= 28; ++step) {
+        const int cv = 98 - step;
+        EXPECT_TRUE(requests.contains(write(cv, standard168[step - 1]).last())) << "CV" << cv;
+        EXPECT_EQ(decoderValue(cv), standard168[step - 1]) << "CV" << cv;
+    }
+}
+
+TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
+{
+    readMv07();
+    ui.answerMessage(Answer::Ok, text(246));
+    brakePresetWritten();
+    const QList<QByteArray> expected = write(48, 67) + write(52, 142) + write(53, 50) + write(54, 100);
+    EXPECT_EQ(sim.requests().mid(0, 12), expected);
+    EXPECT_EQ(sim.requests().value(12), "%");
+    EXPECT_EQ(sim.requests().value(13), "ER") << "the decoder is read after the window";
+    EXPECT_EQ(ctx.editor.cv_tabelle(52, 2), QStringLiteral("142"));
+    EXPECT_EQ(decoderValue(53), 50);
+}
+
+TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
+{
+    readMv07();
+    sim.setFault({SimFault::Kind::Refusal, "frame"});
+    for (const int cv : {48, 52, 53, 54})
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1 ").arg(cv) + text(94));
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94));
+    brakePresetWritten();
+    EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(text(246)));
+}
+
+TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
+{
+    readMv07();
+    const struct
+    {
+        const char* command;
+        int start;
+        int top;
+    } cases[] = {{"mnu_FS_CI46_1", 36, 160}, {"mnu_FS_CI46_2", 28, 130}};
+    for (const auto& c : cases) {
+        sim.clearRecords();
+        answer<Pre_Fahrstufen>([](Pre_Fahrstufen& dialog) {
+            dialog.Command1_Click();
+            return dialog.result();
+        });
+        ui.answerMessage(Answer::Ok, text(235));
+        windows.runCommand(QLatin1String(c.command));
+        EXPECT_EQ(sim.requests().mid(0, 6), write(2, c.start) + write(28, c.top)) << c.command;
+        EXPECT_EQ(sim.requests().value(7), "ER") << c.command;
+        EXPECT_EQ(decoderValue(28), c.top);
+        EXPECT_EQ(ctx.editor.cv_tabelle(2, 2), QString::number(c.start));
+    }
+}
+
+TEST_F(DrivingSimTest, ABatteryDecodersSecondTableShowsItsBytes)
+{
+    QByteArray ram(225, '\0');
+    for (int position = 1; position <= 225; ++position)
+        ram[position - 1] = char(position);
+    startWindow("27", ImageBuilder(7).sublevel(3).firmware(5).listenVersion(1).batteryReadings().data());
+    sim.setRam(ram);
+    registerDrivingWindows(windows);
+    ui.answerMessage(Answer::Ok, text(630));
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_EQ(ctx.link.ram_puffer, ram);
+
+    answer<Fahr_Tabellen>([](Fahr_Tabellen& chooser) {
+        chooser.Option1[2]->setChecked(true);
+        chooser.Command1_Click();
+        return chooser.result();
+    });
+    QList<float> squares;
+    answer<Fahrstufen>([&squares](Fahrstufen& editor) {
+        for (int i = 0; i < 28; ++i)
+            squares << editor.editor().squareTop(i).value_or(-1);
+        editor.Abbrechen_Click();
+        return editor.result();
+    });
+    ui.answerMessage(Answer::Ok, text(630));
+    sim.clearRecords();
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    QList<float> bytes;
+    for (int position = 111; position >= 57; position -= 2)
+        bytes << float(position);
+    EXPECT_EQ(squares, bytes);
+    EXPECT_TRUE(sim.requests().contains("ER")) << "viewing ends with a read";
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "app/window_registry.h"
+#include "dialogs/driving/bremsen.h"
+#include "dialogs/driving/driving_test_support.h"
+#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/fahr_tabellen.h"
+#include "dialogs/driving/pre_fahrstufen.h"
+#include "dialogs/driving/speed_table_window.h"
+
+#include <QRadioButton>
+
+namespace {
+
+// The driving commands as the main window runs them, their windows answered by the test.
+class DrivingWindowsTest : public DrivingTest
+{
+  protected:
+    DrivingWindowsTest()
+    {
+        registerDrivingWindows(windows);
+        windows.setEnvironment(ctx, haupt, nullptr, [this] { ++reads; });
+        ctx.editor.decoder_gelesen = true;
+    }
+
+    // The next modal window is `Window`; `act` runs on it and gives its result.
+    template <typename Window> void answer(std::function<int(Window&)> act)
+    {
+        ui.onModal([act](QDialog& dialog) {
+            auto* window = dynamic_cast<Window*>(&dialog);
+            EXPECT_TRUE(window) << "another window opened: " << dialog.objectName().toStdString();
+            return window ? act(*window) : int(QDialog::Rejected);
+        });
+    }
+
+    WindowRegistry windows;
+    int reads = 0;
+};
+
+TEST_F(DrivingWindowsTest, TheSpeedTableMenuOpensTheEditorThatFitsTheDecoder)
+{
+    const struct
+    {
+        int firmware;
+        int option;
+        const char* cv22;
+        const char* window;
+    } cases[] = {
+        {2, 0, "32", "Fahrstufen"},  {2, 1, "32", "Fahr_Tabellen"}, {2, 1, "0", "Fahrstufen"},
+        {4, 0, "0", "FahrstufenF5"}, {5, 0, "0", "Fahr_Tabellen"},  {6, 1, "32", "Fahrstufen"},
+        {7, 0, "0", "Fahrstufen"},
+    };
+    for (const auto& c : cases) {
+        ctx.decoder.firmware_nr = c.firmware;
+        ctx.decoder.byte80_option = c.option;
+        ctx.editor.cv_tabelle(22, 2) = QLatin1String(c.cv22);
+        QString opened;
+        // An editor is answered as taken over, the chooser as closed (it then opens nothing).
+        ui.onModal([&opened](QDialog& dialog) {
+            opened = dialog.objectName();
+            return int(opened == QStringLiteral("Fahr_Tabellen") ? QDialog::Rejected : QDialog::Accepted);
+        });
+        windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+        EXPECT_EQ(opened, QLatin1String(c.window)) << c.firmware << " " << c.option << " " << c.cv22;
+    }
+    ctx.decoder.firmware_nr = 8;
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    ctx.editor.decoder_gelesen = false;
+    ui.answerMessage(Answer::Ok, text(32));
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(reads, 0) << "no editor was cancelled";
+}
+
+TEST_F(DrivingWindowsTest, AReadBackTableIsViewedAndTheDecoderReadAfterwards)
+{
+    ctx.decoder.firmware_nr = 5;
+    ctx.editor.cv_tabelle(164, 2) = QStringLiteral("135");
+    QByteArray ram(225, '\0');
+    for (int position = 1; position <= 225; ++position)
+        ram[position - 1] = char(position);
+    ctx.link.ram_puffer = ram;
+    answer<Fahr_Tabellen>([this](Fahr_Tabellen& chooser) {
+        EXPECT_EQ(chooser.Option1[2]->text(), captionText(ctx, 907) + QStringLiteral("7"));
+        EXPECT_TRUE(chooser.Option1[0]->isChecked());
+        chooser.Option1[2]->setChecked(true);
+        chooser.Command1_Click();
+        return chooser.result();
+    });
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        for (int i = 0; i < 28; ++i)
+            EXPECT_EQ(editor.editor().squareTop(i), float(111 - 2 * i)) << i;
+        editor.Abbrechen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(reads, 1);
+
+    // Opened directly, the editor edits the programmable table again.
+    ctx.decoder.firmware_nr = 6;
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        EXPECT_FALSE(editor.editor().readBack());
+        editor.Uebernehmen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(reads, 1) << "a take-over reads nothing";
+
+    // Another RAM read replaced the tables: only the programmable one is offered.
+    ctx.decoder.firmware_nr = 5;
+    ctx.link.ram_puffer = QByteArray(512, '\0');
+    answer<Fahr_Tabellen>([](Fahr_Tabellen& chooser) {
+        EXPECT_FALSE(chooser.Option1[1]->isEnabled());
+        EXPECT_TRUE(chooser.Option1[0]->isEnabled());
+        chooser.reject();
+        return int(QDialog::Rejected);
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(reads, 1) << "closing the chooser reads nothing";
+}
+
+TEST_F(DrivingWindowsTest, BrakingReadsAfterwardsAndPresetsOnlyAfterOk)
+{
+    answer<Bremsen>([](Bremsen& window) {
+        window.CancelButton_Click();
+        return window.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_bremsen"));
+    EXPECT_EQ(reads, 1);
+
+    answer<Pre_Fahrstufen>([this](Pre_Fahrstufen& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), captionText(ctx, 476) + QLatin1Char(' ') + captionText(ctx, 483));
+        dialog.Command2_Click();
+        return dialog.result();
+    });
+    ui.answerMessage(Answer::Ok, QStringLiteral("FS_CI46_12_CV2_CV5.fcr"));
+    windows.runCommand(QStringLiteral("mnu_FS_CI46_1"));
+    EXPECT_EQ(reads, 1) << "a cancelled preset writes and reads nothing";
+    EXPECT_FALSE(ctx.results.abbruch);
+}
+
+} // namespace

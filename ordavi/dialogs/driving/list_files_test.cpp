@@ -1,0 +1,255 @@
+#include "dialogs/driving/driving_test_support.h"
+#include "dialogs/driving/list_commands.h"
+#include "dialogs/driving/list_files.h"
+#include "dialogs/driving/list_procedures.h"
+#include "dialogs/driving/step_lines.h"
+
+namespace {
+
+const QString kHeader = QStringLiteral("CV-Nummer;CV-Wert;CV-Text");
+
+// A CV list in the table (CV48 to CV54 and the speed steps CV70 to CV97, values 10 + CV) and a
+// main list with the speed table's heading, the step lines and the CV lines.
+class ListFilesTest : public DrivingTest
+{
+  protected:
+    ListFilesTest()
+    {
+        CvTable& table = ctx.editor.cv_tabelle;
+        table(1, 1) = QStringLiteral("1");
+        for (int cv = 48; cv <= 97; ++cv) {
+            table(cv, 1) = QString::number(cv);
+            table(cv, 2) = QString::number(10 + cv);
+            ctx.editor.listen_zeilen[cv + 1] =
+                QStringLiteral("%1;%2;0;Beschreibung %1;0 - 255").arg(cv).arg(10 + cv);
+        }
+        mainList(true);
+    }
+
+    void mainList(bool heading)
+    {
+        haupt.lines.clear();
+        if (heading)
+            haupt.lines << text(574) + QStringLiteral(":");
+        for (int step = 1; step <= 28; ++step)
+            haupt.lines << QStringLiteral("Fahrstufe%1 = %2").arg(step, 3).arg(108 - step);
+        for (int cv = 48; cv <= 97; ++cv)
+            haupt.lines << QStringLiteral("CV%1 = %2").arg(cv).arg(10 + cv);
+    }
+
+    // A speed-step list whose step s holds `value(s)`.
+    QStringList stepsList(const std::function<int(int)>& value) const
+    {
+        QStringList lines{kHeader};
+        for (int step = 1; step <= 28; ++step)
+            lines << QStringLiteral("%1;%2;Fahrstufe %3").arg(98 - step).arg(value(step)).arg(step);
+        return lines;
+    }
+
+    // The line of a CV in the list with the heading.
+    QString lineOf(int cv) const { return haupt.lines[29 + cv - 48]; }
+};
+
+TEST_F(ListFilesTest, MarkersCloseInColumn21AndStepLinesPadByTheirLength)
+{
+    EXPECT_EQ(markedCvLine(QStringLiteral("CV48 = 58"), QStringLiteral("5")),
+              QStringLiteral("CV48 = 58         [5]"));
+    EXPECT_EQ(
+        markedCvLine(QStringLiteral("CV48 = 58    [7]"), QStringLiteral("120")).indexOf(QLatin1Char(']')),
+        20);
+    const struct
+    {
+        int length;
+        int blanks;
+    } cases[] = {{16, 6}, {17, 9}, {18, 7}, {19, 6}, {20, 6}};
+    for (const auto& c : cases) {
+        const QString line(c.length, QLatin1Char('x'));
+        EXPECT_EQ(markedStepLine(line, QStringLiteral("95")),
+                  line + QString(c.blanks, QLatin1Char(' ')) + "[95]")
+            << c.length;
+    }
+}
+
+TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
+{
+    writeFile(QStringLiteral("FS_listen/own.fcr"), stepsList([](int step) {
+                  return step == 2 ? 5 : step == 9 ? 120 : 108 - step;
+              }));
+    for (const bool heading : {true, false}) {
+        mainList(heading);
+        const int first = heading ? 1 : 0;
+        ui.answerMessage(Answer::Ok, text(189));
+        lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
+
+        EXPECT_EQ(haupt.lines[first + 28 + 96 - 48], QStringLiteral("CV96 = 106        [5]"));
+        EXPECT_EQ(haupt.lines[first + 28 + 89 - 48], QStringLiteral("CV89 = 99       [120]"));
+        EXPECT_EQ(haupt.lines[first + 1], QStringLiteral("Fahrstufe  2 = 106       [5]"));
+        EXPECT_EQ(haupt.lines[first + 8], QStringLiteral("Fahrstufe  9 = 99         [120]"));
+        EXPECT_EQ(haupt.lines[first], QStringLiteral("Fahrstufe  1 = 107")) << "equal values mark nothing";
+        EXPECT_EQ(ctx.editor.cv_tabelle(96, 15), QStringLiteral("5"));
+        EXPECT_TRUE(ctx.editor.cv_tabelle(97, 15).isEmpty());
+        EXPECT_EQ(haupt.selected, 9);
+        EXPECT_FALSE(haupt.visible.value(MainControl::Programm_Kennung));
+        EXPECT_FALSE(haupt.enabled.value(MainControl::Einzelne_speichern));
+        EXPECT_FALSE(ctx.editor.markierungen);
+    }
+}
+
+TEST_F(ListFilesTest, ReadingTwiceMarksCvLinesOnceAndStepLinesTwice)
+{
+    writeFile(QStringLiteral("FS_listen/own.fcr"),
+              stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
+    ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
+    lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
+    lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
+    EXPECT_EQ(lineOf(97), QStringLiteral("CV97 = 107       [45]"));
+    EXPECT_EQ(haupt.lines[1], QStringLiteral("Fahrstufe  1 = 107       [45]      [45]"));
+}
+
+TEST_F(ListFilesTest, AFaultyListAppliesNothingAndNamesFileAndLine)
+{
+    const QStringList good = stepsList([](int) { return 1; });
+    QStringList missing = good;
+    missing.removeLast();
+    QStringList extra = good;
+    extra << QStringLiteral("69;1;x");
+    QStringList tooLarge = good;
+    tooLarge[5] = QStringLiteral("93;300;Fahrstufe 5");
+    QStringList notANumber = good;
+    notANumber[6] = QStringLiteral("92;viel;Fahrstufe 6");
+    const struct
+    {
+        const char* name;
+        QStringList lines;
+        int line;
+    } cases[] = {{"27 data lines", missing, 29},
+                 {"29 data lines", extra, 30},
+                 {"300", tooLarge, 6},
+                 {"no number", notANumber, 7},
+                 {"empty", {}, 1}};
+    const QStringList before = haupt.lines;
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("FS_listen/bad.fcr"), c.lines);
+        ui.answerMessage(Answer::Ok, QStringLiteral("Internal Error!\r\n") +
+                                         path(QStringLiteral("FS_listen/bad.fcr")) +
+                                         QStringLiteral(" Zeile %1").arg(c.line));
+        lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/bad.fcr")));
+        EXPECT_EQ(haupt.lines, before) << c.name;
+        EXPECT_TRUE(ctx.editor.cv_tabelle(97, 15).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ListFilesTest, BrakeListsApplyTheirFirstFourLines)
+{
+    const struct
+    {
+        const char* name;
+        QStringList lines;
+        QString cv48; // the pending value; empty: the read fails
+    } cases[] = {
+        {"empty description", {kHeader, "48;5;", "52;62;", "53;63;", "54;64;"}, "5"},
+        {"one ;", {kHeader, "48;5", "52;62;", "53;63;", "54;64;"}, "48"},
+        {"trailer and more lines",
+         {kHeader + ";", "48;7;a", "52;62;b", "53;63;c", "54;64;d", "Ende CV", "60;1;e", "61;1;f"},
+         "7"},
+        {"description ending in ;", {kHeader, "48;5;Bremswert;", "52;62;", "53;63;", "54;64;"}, ""},
+        {"three lines", {kHeader, "48;5;", "52;62;", "53;63;"}, ""},
+    };
+    for (const auto& c : cases) {
+        ctx.editor.cv_tabelle(48, 15).clear();
+        writeFile(QStringLiteral("ABS_listen/own.bcr"), c.lines);
+        ui.answerMessage(Answer::Ok, c.cv48.isEmpty() ? text(413) : text(189));
+        lese_abs_liste(ctx, haupt, path(QStringLiteral("ABS_listen/own.bcr")));
+        EXPECT_EQ(ctx.editor.cv_tabelle(48, 15), c.cv48) << c.name;
+    }
+}
+
+TEST_F(ListFilesTest, ASavedPairLoadsWithoutChangesAndSavesAgainTheSame)
+{
+    ui.answerMessage(Answer::Ok, text(190));
+    saveDriveLists(ctx, Drive::CI26_12);
+    const QByteArray steps = fileBytes(QStringLiteral("FS_listen/FS_CI26_12.fcr"));
+    const QByteArray brakes = fileBytes(QStringLiteral("ABS_listen/CI_26_12.bcr"));
+    EXPECT_TRUE(steps.startsWith("CV-Nummer;CV-Wert;CV-Text\r\n97;107;Beschreibung 97\r\n96;106;"));
+    EXPECT_EQ(brakes, "CV-Nummer;CV-Wert;CV-Text\r\n48;58;Beschreibung 48\r\n52;62;Beschreibung 52\r\n"
+                      "53;63;Beschreibung 53\r\n54;64;Beschreibung 54\r\n");
+
+    const QStringList before = haupt.lines;
+    ui.answerMessage(Answer::Ok, text(189));
+    loadDriveLists(ctx, haupt, Drive::CI26_12);
+    EXPECT_EQ(haupt.lines, before);
+    EXPECT_EQ(ui.messages.size(), 2) << "only the brake read tells";
+
+    // Both files exist now: each is asked about; No to the second keeps both as they are.
+    ctx.editor.cv_tabelle(97, 2) = QStringLiteral("1");
+    ui.answerMessage(Answer::Yes, text(1) + QStringLiteral(" FS_CI26_12.fcr ") + text(112));
+    ui.answerMessage(Answer::No, QStringLiteral("CI_26_12.bcr"));
+    saveDriveLists(ctx, Drive::CI26_12);
+    EXPECT_EQ(fileBytes(QStringLiteral("FS_listen/FS_CI26_12.fcr")), steps);
+    ctx.editor.cv_tabelle(97, 2) = QStringLiteral("107");
+    ui.answerMessage(Answer::Yes).answerMessage(Answer::Yes).answerMessage(Answer::Ok, text(190));
+    saveDriveLists(ctx, Drive::CI26_12);
+    EXPECT_EQ(fileBytes(QStringLiteral("FS_listen/FS_CI26_12.fcr")), steps);
+    EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/CI_26_12.bcr")), brakes);
+}
+
+TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
+{
+    const QString ownSteps = path(QStringLiteral("elsewhere/lok.fcr"));
+    const QString ownBrakes = path(QStringLiteral("elsewhere/lok.bcr"));
+    QDir().mkpath(path(QStringLiteral("elsewhere")));
+    ui.answerFile(ownSteps).answerFile(ownBrakes).answerMessage(Answer::Ok, text(190));
+    saveOwnLists(ctx);
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.fcr")).isEmpty());
+
+    ui.answerFile(ownSteps).answerFile(ownBrakes);
+    ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
+    loadOwnLists(ctx, haupt);
+
+    // A drive's own file is refused by name, in its own letter case only.
+    writeFile(QStringLiteral("FS_listen/FS_Werk.fcr"), stepsList([](int step) { return 108 - step; }));
+    ui.answerFile(path(QStringLiteral("FS_listen/FS_Werk.fcr"))).answerFile(ownBrakes);
+    ui.answerMessage(Answer::Ok, QStringLiteral("FS_Werk.fcr\r\n") + text(26));
+    loadOwnLists(ctx, haupt);
+    ui.answerFile(ownSteps).answerFile(path(QStringLiteral("ABS_listen/CI_26_12.bcr")));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CI_26_12.bcr\r\n") + text(26));
+    loadOwnLists(ctx, haupt);
+    writeFile(QStringLiteral("FS_listen/fs_werk.fcr"), stepsList([](int step) { return 108 - step; }));
+    ui.answerFile(path(QStringLiteral("FS_listen/fs_werk.fcr"))).answerFile(ownBrakes);
+    ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
+    loadOwnLists(ctx, haupt);
+
+    // Cancelling the second dialog reads and writes nothing.
+    ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(1) + "  " + text(2));
+    loadOwnLists(ctx, haupt);
+    ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(285));
+    saveOwnLists(ctx);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
+{
+    ctx.editor.aktuelle_datei = QStringLiteral("/lists/vehicle.mvr");
+    ui.answerMessage(Answer::Ok,
+                     text(1) + QStringLiteral(" FS_Werk.fcr ") + text(2) + QStringLiteral("\r\n\r\n"));
+    ui.answerMessage(Answer::Ok, text(1) + QStringLiteral(" Werk.bcr ") + text(2));
+    loadDriveLists(ctx, haupt, Drive::Werk);
+    EXPECT_EQ(ctx.editor.aktuelle_datei, QStringLiteral("/lists/vehicle.mvr"));
+    EXPECT_TRUE(QDir(path(QStringLiteral("FS_listen"))).exists()) << "the folder is made on the way";
+
+    ctx.editor.cv_tabelle(1, 1).clear();
+    ui.answerMessage(Answer::Ok, text(24) + QStringLiteral("\r\n\r\n") + text(25));
+    ui.answerMessage(Answer::Ok, text(79) + QStringLiteral("\r\n\r\n") + text(78));
+    loadOwnLists(ctx, haupt);
+    saveDriveLists(ctx, Drive::Werk);
+}
+
+TEST_F(ListFilesTest, AFailedWriteIsToldAndTheFirstFileStays)
+{
+    ui.answerMessage(Answer::Ok, text(94));
+    EXPECT_FALSE(speichere_fs_abs_liste(ctx, path(QStringLiteral("missing/lok.fcr")),
+                                        path(QStringLiteral("lok.bcr"))));
+    EXPECT_FALSE(fileBytes(QStringLiteral("lok.bcr")).isEmpty());
+}
+
+} // namespace

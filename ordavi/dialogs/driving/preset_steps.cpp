@@ -1,0 +1,146 @@
+#include "dialogs/driving/preset_steps.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "dialogs/driving/driving_numbers.h"
+#include "formats/file_problem.h"
+#include "platform/program_folder.h"
+#include "platform/ui.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool knownCode(int code)
+{
+    return code >= 1 && code <= 5;
+}
+
+// The value field of a preset line: the text between its first and second ";".
+QString valueField(const QString& line)
+{
+    return line.section(QLatin1Char(';'), 1, 1);
+}
+
+} // namespace
+
+QString presetFileName(int code)
+{
+    static const char* const names[] = {"FS_CI26_12_CV2_CV5.fcr", "FS_CI26_24_CV2_CV5.fcr",
+                                        "FS_CI46_12_CV2_CV5.fcr", "FS_CI46_24_CV2_CV5.fcr",
+                                        "FS_Werk_CV2_CV5.fcr"};
+    return knownCode(code) ? QString::fromLatin1(names[code - 1]) : QString();
+}
+
+int presetTopCv(int code)
+{
+    return code == 3 || code == 4 ? 28 : 5;
+}
+
+PresetStepsEditor::PresetStepsEditor(Context& ctx, int code) : ctx_(ctx), code_(code) {}
+
+void PresetStepsEditor::tell(int message)
+{
+    showMessageNumber(ctx_, message);
+}
+
+void PresetStepsEditor::load()
+{
+    caption_ = captionText(ctx_, 476);
+    fuellen_aktiv_ = true;
+    if (knownCode(code_)) {
+        caption_ += QLatin1Char(' ') + captionText(ctx_, 480 + code_);
+        QString first;
+        QString second;
+        readPresetFile(first, second);
+        step1_ = first;
+        step28_ = second;
+        if (const auto value = userNumber(first))
+            vorgabe_fs1_ = roundHalfEven(*value);
+        if (const auto value = userNumber(second))
+            vorgabe_fs28_ = roundHalfEven(*value);
+    }
+    fuellen_aktiv_ = false;
+}
+
+void PresetStepsEditor::readPresetFile(QString& first, QString& second)
+{
+    const QString name = presetFileName(code_);
+    const QString path = findFileNoCase(programSubfolder(QStringLiteral("FS_listen")), name);
+    const FileRead<QStringList> lines = readFileLines(path);
+    if (!QFileInfo(path).isFile() || !lines) {
+        ctx_.texts.meldung = messageText(ctx_, 1) + QLatin1Char(' ') + name + QLatin1Char(' ') +
+                             messageText(ctx_, 2) + kCrLf + kCrLf;
+        ctx_.ui.message(ctx_.texts.meldung);
+        return;
+    }
+    first = valueField(lines->value(1));
+    second = valueField(lines->value(2));
+}
+
+void PresetStepsEditor::changeStep1(const QString& text)
+{
+    if (text == step1_)
+        return;
+    step1_ = text;
+    if (fuellen_aktiv_)
+        return;
+    const auto first = userNumber(step1_);
+    if (!first)
+        return;
+    if (wholePart(*first) < 3) {
+        tell(133);
+        changeStep1(QString::number(vorgabe_fs1_));
+        return;
+    }
+    const auto top = userNumber(step28_);
+    if (top && wholePart(*top) - 28 < wholePart(*first)) {
+        tell(134);
+        changeStep1(QString::number(vorgabe_fs1_));
+    }
+}
+
+void PresetStepsEditor::changeStep28(const QString& text)
+{
+    if (text == step28_)
+        return;
+    step28_ = text;
+    if (fuellen_aktiv_)
+        return;
+    const auto top = userNumber(step28_);
+    if (!top)
+        return;
+    if (wholePart(*top) > 168) {
+        tell(135);
+        changeStep28(QString::number(vorgabe_fs28_));
+        return;
+    }
+    const auto first = userNumber(step1_);
+    if (first && wholePart(*first) + 28 > wholePart(*top)) {
+        tell(136);
+        changeStep28(QString::number(vorgabe_fs28_));
+    }
+}
+
+std::optional<std::pair<int, int>> PresetStepsEditor::valuesToWrite()
+{
+    const auto first = userNumber(step1_);
+    const auto top = userNumber(step28_);
+    const int start = first ? roundHalfEven(*first) : 0;
+    const int end = top ? roundHalfEven(*top) : 0;
+    int refusal = 0;
+    if (!first || start < 3 || wholePart(*first) < 3)
+        refusal = 133;
+    else if (!top || end > 168 || wholePart(*top) > 168)
+        refusal = 135;
+    else if (end - start < 28 || wholePart(*top) - wholePart(*first) < 28)
+        refusal = 136;
+    if (refusal != 0) {
+        tell(refusal);
+        return std::nullopt;
+    }
+    return std::pair{start, end};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+struct Context;
+
+// The start and top speed presets of the known drives (codes 1 to 5: CI-26 1.2 V, CI-26 2.4 V,
+// CI-46 1.2 V, CI-46 2.4 V, the factory drive), each read from a preset file in FS_listen whose
+// data lines are CV2 (speed step 1) and CV5 (speed step 28).
+
+// The preset file of a code.
+QString presetFileName(int code);
+// The CV that takes the top value: CV28 for the two CI-46 drives, else CV5.
+int presetTopCv(int code);
+
+// The state and rules of the dialog `Pre_Fahrstufen`: two boxes checked on every change, step 1
+// at least 3, step 28 at most 168 and at least 28 above step 1; a refused text is replaced by the
+// preset's value. Text that is no number yet is left alone until OK.
+class PresetStepsEditor
+{
+  public:
+    PresetStepsEditor(Context& ctx, int code);
+
+    // The dialog's load: its caption and the preset's two values, shown unchecked.
+    void load();
+    QString caption() const { return caption_; }
+    QString step1() const { return step1_; }
+    QString step28() const { return step28_; }
+
+    void changeStep1(const QString& text);
+    void changeStep28(const QString& text);
+
+    // OK: the two values to write, rounded to whole numbers, or nullopt after the message of the
+    // box that holds no number or breaks a limit.
+    std::optional<std::pair<int, int>> valuesToWrite();
+
+  private:
+    void readPresetFile(QString& first, QString& second);
+    void tell(int message);
+
+    Context& ctx_;
+    int code_;
+    QString caption_;
+    QString step1_;
+    QString step28_;
+    int vorgabe_fs1_ = 0;
+    int vorgabe_fs28_ = 0;
+    bool fuellen_aktiv_ = false;
+};

@@ -1,0 +1,90 @@
+#include "dialogs/driving/driving_test_support.h"
+#include "dialogs/driving/preset_steps.h"
+
+namespace {
+
+class PresetStepsTest : public DrivingTest
+{
+  protected:
+    void presetFile(const char* name, const char* first, const char* top)
+    {
+        writeFile(QStringLiteral("FS_listen/") + QLatin1String(name),
+                  {"CV-Nummer;CV-Wert;CV-Text", QStringLiteral("2;%1;Anfahren").arg(QLatin1String(first)),
+                   QStringLiteral("5;%1;Hoechst").arg(QLatin1String(top))});
+    }
+};
+
+TEST_F(PresetStepsTest, EachPresetReadsItsOwnFile)
+{
+    presetFile("FS_CI26_24_CV2_CV5.fcr", "12", "140");
+    presetFile("FS_CI46_24_CV2_CV5.fcr", "14", "150");
+    PresetStepsEditor ci46(ctx, 4);
+    ci46.load();
+    EXPECT_EQ(ci46.caption(), captionText(ctx, 476) + QLatin1Char(' ') + captionText(ctx, 484));
+    EXPECT_EQ(ci46.step1(), QStringLiteral("14"));
+    EXPECT_EQ(ci46.step28(), QStringLiteral("150"));
+    EXPECT_EQ(presetTopCv(4), 28);
+    EXPECT_EQ(presetTopCv(3), 28);
+    EXPECT_EQ(presetTopCv(1), 5);
+
+    ui.answerMessage(Answer::Ok, text(1) + QStringLiteral(" FS_Werk_CV2_CV5.fcr ") + text(2) + "\r\n\r\n");
+    PresetStepsEditor werk(ctx, 5);
+    werk.load();
+    EXPECT_TRUE(werk.step1().isEmpty());
+    ui.answerMessage(Answer::Ok, text(133));
+    EXPECT_FALSE(werk.valuesToWrite()) << "an empty box is not written";
+}
+
+TEST_F(PresetStepsTest, ChangesAreCheckedAndRefusedTextsPutBack)
+{
+    presetFile("FS_CI26_12_CV2_CV5.fcr", "10", "100");
+    PresetStepsEditor editor(ctx, 1);
+    editor.load();
+    const struct
+    {
+        bool first;
+        const char* typed;
+        int message; // 0: none
+        const char* step1;
+        const char* step28;
+    } cases[] = {
+        {true, "3", 0, "3", "100"},     {true, "2", 133, "10", "100"},    {true, "2.9", 133, "10", "100"},
+        {false, "168", 0, "10", "168"}, {false, "169", 135, "10", "100"}, {true, "40", 0, "40", "100"},
+        {false, "68", 0, "40", "68"},   {false, "67", 136, "40", "100"},  {false, "68", 0, "40", "68"},
+        {true, "41", 134, "10", "68"},  {false, "9", 136, "10", "100"},   {false, "", 0, "10", ""},
+        {true, "abc", 0, "abc", ""},
+    };
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        if (c.message != 0)
+            ui.answerMessage(Answer::Ok);
+        if (c.first)
+            editor.changeStep1(QLatin1String(c.typed));
+        else
+            editor.changeStep28(QLatin1String(c.typed));
+        EXPECT_EQ(ui.messages, c.message ? QStringList{text(c.message)} : QStringList{}) << c.typed;
+        EXPECT_EQ(editor.step1(), QLatin1String(c.step1)) << c.typed;
+        EXPECT_EQ(editor.step28(), QLatin1String(c.step28)) << c.typed;
+    }
+}
+
+TEST_F(PresetStepsTest, OkWritesOnlyValuesWithinTheLimits)
+{
+    // A preset file beyond the limits shows its values unchecked; OK refuses them.
+    presetFile("FS_Werk_CV2_CV5.fcr", "3.5", "170");
+    PresetStepsEditor editor(ctx, 5);
+    editor.load();
+    EXPECT_EQ(editor.step28(), QStringLiteral("170"));
+    ui.answerMessage(Answer::Ok, text(135));
+    EXPECT_FALSE(editor.valuesToWrite());
+
+    editor.changeStep28(QStringLiteral("100"));
+    EXPECT_EQ(editor.valuesToWrite(), (std::pair{4, 100})) << "3.5 is written as 4";
+    editor.changeStep1(QStringLiteral("4.5"));
+    EXPECT_EQ(editor.valuesToWrite(), (std::pair{4, 100})) << "4.5 is written as 4";
+    editor.changeStep28(QStringLiteral("168.6"));
+    ui.answerMessage(Answer::Ok, text(135));
+    EXPECT_FALSE(editor.valuesToWrite()) << "it would be written as 169";
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "dialogs/driving/series_write.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "link/helpers.h"
+#include "link/schreibe_cv.h"
+#include "main/write_plan.h"
+#include "main/write_steps.h"
+
+#include <QStringList>
+
+namespace {
+
+// A series plan holds writes only: no read, check or list step reaches this host.
+class SeriesHost : public WriteStepHost
+{
+  public:
+    SeriesHost(Context& ctx, MainControls& haupt) : ctx_(ctx), haupt_(haupt) {}
+
+    bool writeCv(int cv, int value) override
+    {
+        ctx_.editor.aktuelle_cv = cv;
+        return schreibe_cv(ctx_, haupt_, value);
+    }
+    void pause(double seconds) override { warte_sekunden(seconds); }
+    void readAll() override {}
+    void checkTurnout(bool) override {}
+    void showBatteryBlock() override {}
+
+  private:
+    Context& ctx_;
+    MainControls& haupt_;
+};
+
+} // namespace
+
+QList<int> writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& writes)
+{
+    SeriesHost host(ctx, haupt);
+    QList<int> failed;
+    for (int i = 0; i < writes.size(); ++i) {
+        const auto [cv, value] = writes[i];
+        if (i > 0)
+            warte_sekunden(0.1);
+        const WritePlan plan = writePlan(ctx, {Writer::Series, cv, QString::number(value), std::nullopt});
+        if (plan.refusal != WriteRefusal::None || !runWriteSteps(ctx, plan.steps, host))
+            failed << cv;
+    }
+    return failed;
+}
+
+void tellSeriesOutcome(Context& ctx, const QList<int>& failed, int done)
+{
+    if (failed.isEmpty()) {
+        showMessageNumber(ctx, done);
+        return;
+    }
+    QStringList names;
+    for (const int cv : failed)
+        names << QStringLiteral("CV %1").arg(cv);
+    showMessage(ctx, messageText(ctx, 83) + QStringLiteral("\r\n") + names.join(QStringLiteral(", ")) +
+                         QLatin1Char(' ') + messageText(ctx, 94));
+}

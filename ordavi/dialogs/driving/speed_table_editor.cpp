@@ -1,0 +1,243 @@
+#include "dialogs/driving/speed_table_editor.h"
+
+#include "app/context.h"
+#include "app/main_controls.h"
+#include "app/texts_by_number.h"
+#include "dialogs/driving/driving_numbers.h"
+#include "dialogs/driving/driving_session.h"
+#include "dialogs/driving/step_lines.h"
+#include "formats/number_text.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+
+namespace {
+// The read-back tables never show a step above this.
+constexpr int kReadBackTop = 168;
+} // namespace
+
+SpeedTableEditor::SpeedTableEditor(Context& ctx, MainControls& haupt, DrivingSession& session, TableKind kind)
+    : ctx_(ctx), haupt_(haupt), session_(session), kind_(kind)
+{
+}
+
+IndexedArray<int, 0, 28>& SpeedTableEditor::table() const
+{
+    return kind_ == TableKind::Speeds ? ctx_.decoding.fahrstufen_f5 : ctx_.editor.fahrstufen_werte;
+}
+
+bool SpeedTableEditor::readBack() const
+{
+    return kind_ == TableKind::Steps && session_.tabellen_quelle > 0;
+}
+
+QString SpeedTableEditor::title() const
+{
+    return kind_ == TableKind::Speeds ? QStringLiteral("Geschwindigkeits-Werte")
+                                      : QStringLiteral("Fahrstufen-Werte");
+}
+
+QList<int> SpeedTableEditor::scaleLabels() const
+{
+    QList<int> labels;
+    for (int v = skala_; v >= 0; v -= 10)
+        labels << v;
+    return labels;
+}
+
+void SpeedTableEditor::load()
+{
+    ctx_.editor.fahrstufen_offen = true;
+    chooseStep(0);
+    description_ = captionText(ctx_, 250);
+    drawScale();
+    placeSquares();
+    expo_kurve_ = false;
+    log_kurve_ = false;
+}
+
+void SpeedTableEditor::drawScale()
+{
+    if (kind_ == TableKind::Speeds)
+        skala_ = 120;
+    else
+        skala_ = ctx_.decoder.decoder_version == messageText(ctx_, 299) ? 180 : 168;
+}
+
+void SpeedTableEditor::placeSquares()
+{
+    // Table t holds step k in byte 56(t - 1) + 57 - 2k of the RAM reply, counted from 1.
+    int position = 56 * (session_.tabellen_quelle - 1) + 55;
+    const QByteArray& ram = ctx_.link.ram_puffer;
+    for (int i = 0; i < 28; ++i, position -= 2) {
+        if (squares_[i])
+            continue;
+        const int value = table()[i + 1];
+        opening_[i] = value;
+        working_[i] = value;
+        if (readBack()) {
+            const int code = position >= 1 && position <= ram.size() ? quint8(ram.at(position - 1)) : 0;
+            squares_[i] = float(std::min(code, kReadBackTop));
+            if (i == 0)
+                valueText_ = QString::number(code);
+        } else {
+            squares_[i] = float(value + 2);
+            if (i == 0)
+                valueText_ = QString::number(value);
+        }
+    }
+}
+
+bool SpeedTableEditor::pressSquare(int index)
+{
+    chooseStep(index);
+    return !readBack();
+}
+
+void SpeedTableEditor::dragOver(int index, double y)
+{
+    if (readBack() || y < 3 || y > skala_ + 1)
+        return;
+    squares_[index] = float(y);
+    valueText_ = QString::number(wholePart(*squares_[index]));
+    working_[index] = roundHalfEven(y);
+    changed_[index] = true;
+}
+
+void SpeedTableEditor::drop(int index, double y)
+{
+    if (readBack() || y < 3 || y > skala_ + 1)
+        return;
+    squares_[index] = float(y);
+}
+
+void SpeedTableEditor::chooseStep(int index)
+{
+    chosen_ = index;
+    const int kindOfGenerator = session_.generator_typ;
+    if (kindOfGenerator == 0) {
+        int shown = opening_[index];
+        // Beside a read-back table the low seven bits of its CV (CV163 to CV166) are added.
+        if (readBack())
+            shown += leadingInt(ctx_.editor.cv_tabelle(162 + session_.tabellen_quelle, 2)) & 127;
+        valueText_ = QString::number(shown);
+    } else if (kindOfGenerator >= 1 && kindOfGenerator <= 6) {
+        valueText_ = QString::number(working_[index]);
+    }
+}
+
+void SpeedTableEditor::changeValueText(const QString& text)
+{
+    valueText_ = text;
+    const std::optional<double> value = userNumber(text);
+    if (value && wholePart(*value) > skala_)
+        valueText_ = QString::number(skala_);
+}
+
+void SpeedTableEditor::enterValue()
+{
+    const std::optional<double> value = userNumber(valueText_);
+    if (!value)
+        return;
+    if (*value < 3) {
+        ctx_.texts.meldung = messageText(ctx_, 265);
+        ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::Ok, Icon::Warning, 0, messageText(ctx_, 266)});
+        return;
+    }
+    squares_[chosen_] = float(wholePart(*value));
+    changed_[chosen_] = true;
+}
+
+void SpeedTableEditor::reset()
+{
+    for (int i = 0; i < 28; ++i) {
+        squares_[i] = float(table()[i + 1] + 2);
+        changed_[i] = false;
+    }
+    // Otherwise the next take-over would carry every square over, 2 above its value.
+    expo_kurve_ = false;
+    log_kurve_ = false;
+    chooseStep(0);
+    valueText_ = QString::number(table()[1]);
+}
+
+void SpeedTableEditor::setChanged(bool value)
+{
+    changed_.fill(value);
+}
+
+void SpeedTableEditor::takeOver()
+{
+    if (expo_kurve_ || log_kurve_)
+        setChanged(true);
+    if (std::find(changed_.begin(), changed_.end(), true) != changed_.end()) {
+        QStringList lines;
+        for (int i = 0; i < haupt_.listCount(); ++i)
+            lines << haupt_.listItem(i);
+        for (int step = 1; step <= 28; ++step) {
+            if (!changed_[step - 1])
+                continue;
+            const int value = roundHalfEven(squares_[step - 1].value_or(0));
+            takeOverStepLines(ctx_, lines, step, value);
+            changed_[step - 1] = false;
+            table()[step] = value;
+            working_[step - 1] = value;
+            ctx_.editor.cv_tabelle(98 - step, 2) = QString::number(value);
+            ctx_.editor.fahrstufen_uebernommen = true;
+        }
+        haupt_.clearList();
+        for (const QString& line : lines)
+            haupt_.addListItem(line);
+        haupt_.setListIndex(0);
+    }
+    close();
+}
+
+void SpeedTableEditor::cancel()
+{
+    session_.generator_typ = 0;
+    close();
+}
+
+void SpeedTableEditor::close()
+{
+    haupt_.setCaption(MainControl::Einzelne_speichern,
+                      captionText(ctx_, ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
+    ctx_.editor.fahrstufen_offen = false;
+}
+
+void SpeedTableEditor::generate(Curve curve)
+{
+    description_ = messageText(ctx_, curveDescription(curve));
+    if (kind_ == TableKind::Speeds && curve == Curve::Standard)
+        skala_ = 80;
+    CurveInputs in;
+    in.scaleTop = skala_;
+    in.opening1 = opening_[0];
+    in.opening28 = opening_[27];
+    in.decoderStep1 = table()[1];
+    in.decoderStep28 = table()[28];
+    in.speedValues = kind_ == TableKind::Speeds;
+    const CurveOutcome out = runCurve(ctx_, curve, in);
+    if (out.firstSquare)
+        squares_[0] = *out.firstSquare;
+    if (!out.completed)
+        return;
+    for (int i = 0; i < 28; ++i)
+        squares_[i] = out.positions[i];
+    if (out.setsWorkingValues) {
+        setChanged(true);
+        for (int i = 0; i < 28; ++i)
+            working_[i] = roundHalfEven(out.positions[i]);
+        if (out.lastWorkingValue)
+            working_[27] = *out.lastWorkingValue;
+    }
+    log_kurve_ = log_kurve_ || out.logCurve;
+    expo_kurve_ = expo_kurve_ || out.expoCurve;
+    if (out.valueText) {
+        chooseStep(0);
+        changeValueText(*out.valueText);
+    }
+    session_.generator_typ = out.code;
+    ctx_.editor.fahrstufen_neu = true;
+}

@@ -1,0 +1,93 @@
+#include "dialogs/evaluation/evaluation_save.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "dialogs/evaluation/evaluation_grid.h"
+#include "link/schreibe_cv.h"
+#include "platform/ui.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+int ask(Context& ctx, const MessageBoxRequest& request)
+{
+    ctx.texts.meldung = request.text;
+    ctx.texts.antwort = ctx.ui.messageBox(request);
+    return ctx.texts.antwort;
+}
+
+bool batteryTestWanted(Context& ctx)
+{
+    return ask(ctx, {messageText(ctx, 480) + crlf, Buttons::YesNo, Icon::None, Answer::No,
+                     messageText(ctx, 481)}) == Answer::Yes;
+}
+
+// The class save reminds of the turnout set-up that its position rows refer to.
+void turnoutNotice(Context& ctx)
+{
+    const QString cv39 = ctx.editor.cv_tabelle(39, 2);
+    QString text;
+    for (const auto& [type, message] : {std::pair{"2", 617}, {"3", 618}, {"4", 619}}) {
+        if (cv39 == QLatin1String(type))
+            text = messageText(ctx, message) + crlf;
+    }
+    text += crlf + messageText(ctx, 614) + crlf + messageText(ctx, 615) + crlf + messageText(ctx, 616) + crlf;
+    ask(ctx, {text, Buttons::Ok, Icon::Information, 0, {}});
+}
+
+// Runs the writes and pauses under the hourglass; the CVs whose write failed are added to `failed`.
+void run(Context& ctx, MainControls& haupt, const QList<WriteStep>& steps, const EvaluationSaveHooks& hooks,
+         QList<int>& failed)
+{
+    ctx.ui.setWaitCursor(true);
+    for (const WriteStep& step : steps) {
+        if (step.kind == WriteStep::Kind::Pause) {
+            hooks.pause(step.seconds);
+            continue;
+        }
+        ctx.link.ohne_meldung = step.quiet;
+        ctx.editor.aktuelle_cv = step.cv;
+        if (!schreibe_cv(ctx, haupt, step.value))
+            failed << step.cv;
+    }
+    ctx.link.ohne_meldung = false;
+    ctx.ui.setWaitCursor(false);
+}
+
+void report(Context& ctx, EvaluationKind kind, const QList<int>& failed, int changed)
+{
+    const QString title = messageText(ctx, kind == EvaluationKind::VehicleClass ? 147 : 149);
+    if (!failed.isEmpty()) {
+        QStringList names;
+        for (const int cv : failed)
+            names << QStringLiteral("CV %1").arg(cv);
+        ask(ctx, {messageText(ctx, 83) + crlf + names.join(QStringLiteral(", ")) + QLatin1Char(' ') +
+                      messageText(ctx, 94),
+                  Buttons::Ok, Icon::Warning, 0, title});
+        return;
+    }
+    ask(ctx, {messageText(ctx, changed == 0 ? 145 : 146) + crlf, Buttons::Ok, Icon::Information, 0, title});
+}
+
+} // namespace
+
+void saveEvaluation(Context& ctx, MainControls& haupt, const EvaluationGrid& grid,
+                    const EvaluationPlaces& places, const EvaluationSaveHooks& hooks)
+{
+    const bool wanted = batteryTestWanted(ctx);
+    ctx.link.serie_aktiv = true;
+    const BatteryChoice battery = wanted ? hooks.batteryDialog() : BatteryChoice{};
+    const EvaluationSavePlan plan = evaluationSavePlan(grid, places, ctx.editor.cv_tabelle, battery);
+
+    QList<int> failed;
+    run(ctx, haupt, plan.battery, hooks, failed);
+    if (grid.kind() == EvaluationKind::VehicleClass)
+        turnoutNotice(ctx);
+    run(ctx, haupt, plan.evaluation, hooks, failed);
+
+    ctx.link.serie_aktiv = false;
+    report(ctx, grid.kind(), failed, plan.changed);
+}

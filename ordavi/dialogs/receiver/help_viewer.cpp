@@ -1,0 +1,140 @@
+#include "dialogs/receiver/help_viewer.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "dialogs/receiver/help_text.h"
+#include "platform/printer.h"
+#include "platform/program_folder.h"
+#include "platform/system_info.h"
+#include "platform/ui.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ViewerTexts
+{
+    const char* name;
+    const char* file;
+    int title;       // caption, or menu text for the general-mode help
+    int buttons;     // captions of Drucken, cmdOK and cmdSysInfo from here on
+    int failureLine; // message, 0: the file name
+};
+
+const ViewerTexts& textsOf(HelpViewer::Kind kind)
+{
+    static const ViewerTexts texts[] = {
+        {"MovrixXT_Hilfe", "Movrix-XT_Hilfe.hlp", 122, 123, 238},
+        {"Servo_Hilfe", "Servo_Hilfe.hlp", 539, 540, 0},
+        {"Generell_Hilfe", "Generell_Hilfe.hlp", 147, 123, 0},
+    };
+    return texts[int(kind)];
+}
+
+} // namespace
+
+QString HelpViewer::windowName(Kind kind)
+{
+    return QLatin1String(textsOf(kind).name);
+}
+
+HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(parent), ctx_(ctx), kind_(kind)
+{
+    const ViewerTexts& texts = textsOf(kind);
+    setObjectName(QLatin1String(texts.name));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowTitle(kind == Kind::Generell ? menuText(ctx_, texts.title) : captionText(ctx_, texts.title));
+
+    Text1 = new QPlainTextEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    Text1->setFont(font);
+    Text1->setMinimumSize(640, 420);
+    Line1 = new QFrame;
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Drucken = new QPushButton(captionText(ctx_, texts.buttons));
+    Drucken->setObjectName(QStringLiteral("Drucken"));
+    cmdOK = new QPushButton(captionText(ctx_, texts.buttons + 1));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo = new QPushButton(captionText(ctx_, texts.buttons + 2));
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    Drucken->setAutoDefault(false);
+    cmdSysInfo->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSysInfo);
+    buttons->addStretch();
+    buttons->addWidget(Drucken);
+    buttons->addWidget(cmdOK);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Text1);
+    column->addWidget(Line1);
+    column->addLayout(buttons);
+    setTabOrder(cmdOK, cmdSysInfo);
+    setTabOrder(cmdSysInfo, Text1);
+    setTabOrder(Text1, Drucken);
+    cmdOK->setFocus();
+
+    connect(Drucken, &QPushButton::clicked, this, &HelpViewer::Drucken_Click);
+    // Escape closes the viewer as the close button does.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
+    makePrinter = [] { return std::make_unique<Printer>(); };
+    startTool = &startSystemInfo;
+}
+
+bool HelpViewer::load()
+{
+    const ViewerTexts& texts = textsOf(kind_);
+    const HelpFile file = readHelpFile(programFile(QLatin1String(texts.file)));
+    if (!file.ok) {
+        const QString firstLine =
+            texts.failureLine ? messageText(ctx_, texts.failureLine) : QLatin1String(texts.file);
+        ctx_.texts.meldung = helpFailureMessage(firstLine, file);
+        ctx_.ui.message(ctx_.texts.meldung);
+        return false;
+    }
+    QString shown = file.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(shown);
+    return true;
+}
+
+void HelpViewer::Drucken_Click()
+{
+    // One job per click, ended at once, so the text reaches the printer now.
+    std::unique_ptr<Printer> printer = makePrinter();
+    const QFontMetrics metrics(QFont(), &printer->device());
+    const int width = printer->device().width();
+    const auto measure = [&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); };
+    bool ok = true;
+    for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n'))) {
+        for (const QString& piece : wrapLine(line, width, measure))
+            ok = ok && printer->printLine(piece);
+    }
+    ok = printer->endDoc() && ok;
+    if (!ok)
+        showMessageNumber(ctx_, 229);
+}
+
+void HelpViewer::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void HelpViewer::StartSysInfo()
+{
+    if (!startTool())
+        ctx_.texts.antwort = ctx_.ui.message(messageText(ctx_, 237));
+}

@@ -1,0 +1,153 @@
+#include "dialogs/receiver/help_text.h"
+#include "dialogs/receiver/help_viewer.h"
+#include "dialogs/receiver/receiver_test_support.h"
+#include "platform/printer.h"
+#include "tests/support/scoped_env.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class HelpFiles : public ReceiverTest
+{
+  protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    ScopedEnv programFolder{"ORDAVI_PROGRAM_DIR", dir.path()};
+};
+
+TEST_F(HelpFiles, LinesEndAtCrLfCrOrLfAndEachGetsCrLf)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"", ""},
+        {"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        {"one\rtwo\r", "one\r\ntwo\r\n"},
+        {"one\r\n\r\nthree", "one\r\n\r\nthree\r\n"},
+        {"one\ntwo", "one\r\ntwo\r\n"},
+        {"Gr\xfc\xdf"
+         "e\r\n",
+         QStringLiteral("Grüße\r\n")},
+    };
+    for (const auto& c : cases) {
+        const HelpFile file = readHelpFile(write(QStringLiteral("case.hlp"), c.bytes));
+        EXPECT_TRUE(file.ok);
+        EXPECT_EQ(file.text, c.text) << c.bytes.constData();
+    }
+}
+
+TEST_F(HelpFiles, AFileThatCannotBeReadGivesTheSystemsNumberAndText)
+{
+    const HelpFile missing = readHelpFile(dir.filePath(QStringLiteral("none.hlp")));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.errorNumber, 2);
+    EXPECT_EQ(helpFailureMessage(QStringLiteral("M238"), missing),
+              QStringLiteral("M238\r\n\r\n2  No such file or directory"));
+    const HelpFile folder = readHelpFile(dir.path());
+    EXPECT_FALSE(folder.ok);
+    EXPECT_EQ(folder.errorNumber, 21);
+}
+
+TEST_F(HelpFiles, EachViewerShowsItsFileAndTexts)
+{
+    const struct
+    {
+        HelpViewer::Kind kind;
+        const char* file;
+        QStringList texts; // title, Drucken, cmdOK, cmdSysInfo
+    } cases[] = {
+        {HelpViewer::Kind::MovrixXt, "Movrix-XT_Hilfe.hlp", {"C122", "C123", "C124", "C125"}},
+        {HelpViewer::Kind::Servo, "Servo_Hilfe.hlp", {"C539", "C540", "C541", "C542"}},
+        {HelpViewer::Kind::Generell, "Generell_Hilfe.hlp", {"U147", "C123", "C124", "C125"}},
+    };
+    for (const auto& c : cases) {
+        write(QLatin1String(c.file), QByteArray(c.file) + "\r\nsecond line");
+        HelpViewer viewer(ctx, c.kind);
+        ASSERT_TRUE(viewer.load()) << c.file;
+        EXPECT_EQ(viewer.Text1->toPlainText(), QLatin1String(c.file) + QStringLiteral("\nsecond line\n"));
+        EXPECT_EQ((QStringList{viewer.windowTitle(), viewer.Drucken->text(), viewer.cmdOK->text(),
+                               viewer.cmdSysInfo->text()}),
+                  c.texts);
+        EXPECT_TRUE(viewer.cmdOK->isDefault());
+    }
+}
+
+TEST_F(HelpFiles, AMissingFileIsToldAndTheViewerNotShown)
+{
+    const struct
+    {
+        HelpViewer::Kind kind;
+        const char* firstLine;
+    } cases[] = {{HelpViewer::Kind::MovrixXt, "M238"},
+                 {HelpViewer::Kind::Servo, "Servo_Hilfe.hlp"},
+                 {HelpViewer::Kind::Generell, "Generell_Hilfe.hlp"}};
+    for (const auto& c : cases) {
+        ui.answerMessage(Answer::Ok, QLatin1String(c.firstLine) + QStringLiteral("\r\n\r\n2  "));
+        HelpViewer viewer(ctx, c.kind);
+        EXPECT_FALSE(viewer.load());
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(HelpFiles, DruckenPrintsTheShownTextAsOneJob)
+{
+    write(QStringLiteral("Servo_Hilfe.hlp"), "Hilfe\r\n" + QByteArray(300, 'x') + "\r\n");
+    HelpViewer viewer(ctx, HelpViewer::Kind::Servo);
+    ASSERT_TRUE(viewer.load());
+    viewer.Text1->appendPlainText(QStringLiteral("typed by the user"));
+    const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
+    viewer.makePrinter = [pdf] { return std::make_unique<Printer>(pdf); };
+    viewer.Drucken->click();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    viewer.makePrinter = [this] {
+        return std::make_unique<Printer>(dir.filePath(QStringLiteral("no/such/folder.pdf")));
+    };
+    ui.answerMessage(Answer::Ok, QStringLiteral("M229"));
+    viewer.Drucken->click();
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST(HelpPrinting, LongLinesWrapAtABlankOrInsideALongWord)
+{
+    const auto characters = [](const QString& piece) { return int(piece.size()); };
+    EXPECT_EQ(wrapLine(QStringLiteral("short"), 10, characters), QStringList{"short"});
+    EXPECT_EQ(wrapLine(QString(), 10, characters), QStringList{QString()});
+    EXPECT_EQ(wrapLine(QStringLiteral("one two three four"), 10, characters),
+              (QStringList{"one two", "three four"}));
+    EXPECT_EQ(wrapLine(QStringLiteral("abcdefghijklmnop"), 10, characters),
+              (QStringList{"abcdefghij", "klmnop"}));
+    EXPECT_EQ(wrapLine(QStringLiteral("ab cdefghijklmnop"), 10, characters),
+              (QStringList{"ab", "cdefghijkl", "mnop"}));
+}
+
+TEST_F(HelpFiles, SystemInformationToolThatDoesNotStartIsTold)
+{
+    write(QStringLiteral("Movrix-XT_Hilfe.hlp"), "text");
+    HelpViewer viewer(ctx, HelpViewer::Kind::MovrixXt);
+    ASSERT_TRUE(viewer.load());
+    bool starts = false;
+    viewer.startTool = [&] { return starts; };
+    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
+    viewer.cmdSysInfo->click();
+    starts = true;
+    viewer.cmdSysInfo->click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+} // namespace

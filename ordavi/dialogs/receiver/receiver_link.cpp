@@ -1,0 +1,55 @@
+#include "dialogs/receiver/receiver_link.h"
+
+#include "app/context.h"
+#include "formats/number_text.h"
+#include "link/helpers.h"
+#include "link/schreibe_cv.h"
+
+#include <cmath>
+
+ReceiverLink moduleLink(Context& ctx, MainControls& haupt, std::function<void()> readAll)
+{
+    return {[&ctx, &haupt](int cv, int value) {
+                ctx.editor.aktuelle_cv = cv;
+                return schreibe_cv(ctx, haupt, value);
+            },
+            [](double seconds) { warte_sekunden(seconds); }, std::move(readAll)};
+}
+
+void writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused)
+{
+    for (int i = 0; i < writes.size(); ++i) {
+        link.write(writes[i].cv, writes[i].value);
+        if (i >= unpaused)
+            link.pause(0.1);
+    }
+}
+
+QuietSeries::QuietSeries(Context& ctx, Flag flag)
+    : flag_(flag == Flag::OhneMeldung ? ctx.link.ohne_meldung : ctx.link.serie_aktiv)
+{
+    flag_ = true;
+}
+
+QuietSeries::~QuietSeries()
+{
+    flag_ = false;
+}
+
+int valueOf(const QString& text)
+{
+    return wholeNumber(text).value_or(0);
+}
+
+int currentValue(const Context& ctx, int cv)
+{
+    return valueOf(ctx.editor.cv_tabelle(cv, 2));
+}
+
+bool isByteText(const QString& text)
+{
+    // A typed byte is a whole number: "2.5" is refused, not cut.
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && n >= 0 && n <= 255;
+}

@@ -1,0 +1,142 @@
+#include "app/window_registry.h"
+#include "dialogs/receiver/generell.h"
+#include "dialogs/receiver/help_viewer.h"
+#include "dialogs/receiver/receiver_test_support.h"
+#include "dialogs/receiver/receiver_windows.h"
+#include "link/link_fixture_test_support.h"
+#include "link/protocol.h"
+#include "readout/lese_alle_cv.h"
+#include "tests/support/scoped_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using Protocol::bytes;
+
+namespace {
+
+class ReceiverCommands : public ReceiverTest
+{
+  protected:
+    ReceiverCommands() { registerReceiverWindows(windows); }
+
+    WindowRegistry windows;
+    FakeMainControls haupt;
+    QWidget mainWindow;
+};
+
+// A preset run from the menu, on a simulated module that refuses every data frame.
+TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToItsRead)
+{
+    ASSERT_FALSE(qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) << "the shipped files";
+    DecoderSim sim("80");
+    ASSERT_TRUE(sim.start());
+    ctx.link.com_geraet = sim.devicePath();
+    ctx.link.replyTimeMs = 500;
+    ctx.link.longReplyTimeMs = 1000;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    ctx.editor.listScrollPauseSeconds = 0;
+    ctx.decoder.decoder_sublevel = 3;
+    sim.setFault(simFault(SimFault::Kind::Refusal, "frame"));
+    bool heldDuringRead = false;
+    windows.setEnvironment(ctx, haupt, &mainWindow, [&] {
+        heldDuringRead = !mainWindow.isEnabled();
+        sim.setFault({});
+        lese_alle_cv(ctx, haupt);
+    });
+    setCv(42, QStringLiteral("1"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M41"));
+    for (int cv : {39, 40, 41, 96, 98, 99, 100})
+        ui.answerMessage(Answer::Ok, QStringLiteral("M83\r\nCV %1 M94").arg(cv));
+
+    EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_Pre_Licht3")));
+
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(heldDuringRead);
+    EXPECT_TRUE(mainWindow.isEnabled());
+    const QList<QByteArray> requests = sim.requests();
+    EXPECT_EQ(requests.mid(0, 3), (QList<QByteArray>{"%", "EWS", bytes({38, 3, 41})}));
+    EXPECT_EQ(requests.count("EWS"), 7);
+    EXPECT_EQ(requests[20], bytes({99, 4, 103}));
+    EXPECT_EQ(requests.mid(21), (QList<QByteArray>{"%", "ER"}));
+    EXPECT_TRUE(ctx.editor.decoder_gelesen);
+    EXPECT_FALSE(ctx.link.serie_aktiv);
+    ctx.link.MSComm1.close();
+}
+
+class ReceiverHelp : public ReceiverCommands
+{
+  protected:
+    ReceiverHelp()
+    {
+        for (const char* name : {"Movrix-XT_Hilfe.hlp", "Generell_Hilfe.hlp"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(name) + "\r\n");
+        }
+        windows.setEnvironment(ctx, haupt, &mainWindow, [] {});
+    }
+
+    static QList<HelpViewer*> openViewers()
+    {
+        QList<HelpViewer*> viewers;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* viewer = qobject_cast<HelpViewer*>(widget); viewer && viewer->isVisible())
+                viewers << viewer;
+        }
+        return viewers;
+    }
+
+    ScopedEnv programFolder{"ORDAVI_PROGRAM_DIR", dir.path()};
+};
+
+TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
+{
+    QStringList seen;
+    ui.onModal([&](QDialog& dialog) {
+        auto& generell = dynamic_cast<Generell&>(dialog);
+        EXPECT_EQ(generell.windowModality(), Qt::WindowModal);
+        generell.mnu_hilfe->trigger();
+        generell.mnu_hilfe->trigger();
+        for (HelpViewer* viewer : openViewers())
+            seen << viewer->objectName() + QLatin1Char(' ') + viewer->Text1->toPlainText().trimmed();
+        generell.mnu_hilfe_cv99->trigger();
+        generell.Command2_Click();
+        return 0;
+    });
+    ui.onModal([&](QDialog& dialog) {
+        seen << dialog.objectName();
+        return 0;
+    });
+
+    windows.runCommand(QStringLiteral("mnu_RCV_generell"));
+
+    EXPECT_EQ(seen, (QStringList{"MovrixXT_Hilfe Movrix-XT_Hilfe.hlp", "Generell_Hilfe"}));
+    ASSERT_EQ(openViewers().size(), 1);
+    // Opened again while it is open, it comes to the front instead of a second one.
+    windows.open(QStringLiteral("MovrixXT_Hilfe"));
+    EXPECT_TRUE(ui.allUsed());
+    HelpViewer* viewer = openViewers().first();
+    viewer->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openViewers().isEmpty());
+
+    ui.onModal([&](QDialog& dialog) {
+        seen << dialog.objectName();
+        return 0;
+    });
+    windows.open(QStringLiteral("MovrixXT_Hilfe"));
+    EXPECT_EQ(seen.last(), QStringLiteral("MovrixXT_Hilfe"));
+}
+
+TEST_F(ReceiverHelp, AViewerWhoseFileIsMissingIsNotShown)
+{
+    ui.answerMessage(Answer::Ok, QStringLiteral("Servo_Hilfe.hlp\r\n\r\n2  "));
+    windows.open(QStringLiteral("Servo_Hilfe"));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+} // namespace

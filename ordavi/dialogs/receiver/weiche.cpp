@@ -1,0 +1,136 @@
+#include "dialogs/receiver/weiche.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "dialogs/receiver/turnout_model.h"
+#include "dialogs/receiver/window_support.h"
+#include "platform/ui.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), link_(std::move(link)), corrections_(std::move(corrections))
+{
+    setObjectName(QStringLiteral("Weiche"));
+    Frame1 = new QGroupBox;
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* options = new QVBoxLayout(Frame1);
+    for (int index = 2; index <= 4; ++index) {
+        Wert0[index] = new QRadioButton(captionText(ctx_, 833 + index));
+        Wert0[index]->setObjectName(QStringLiteral("Wert0_%1").arg(index));
+        options->addWidget(Wert0[index]);
+        connect(Wert0[index], &QRadioButton::clicked, this, [this, index] { Wert0_Click(index); });
+    }
+    Wert = new QLabel(captionText(ctx_, 834));
+    Wert->setObjectName(QStringLiteral("Wert"));
+    CV39 = new QLineEdit;
+    CV39->setObjectName(QStringLiteral("CV39"));
+    CV39->setMaximumWidth(60);
+    Command1 = new QPushButton(captionText(ctx_, 832));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(captionText(ctx_, 833));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {Command1, Command2})
+        button->setAutoDefault(false);
+
+    auto* value = new QHBoxLayout;
+    value->addWidget(Wert);
+    value->addWidget(CV39);
+    value->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Frame1);
+    column->addLayout(value);
+    column->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, &Weiche::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Weiche::Command2_Click);
+    setWindowTitle(captionText(ctx_, 831));
+    makeFixedToolWindow(*this);
+
+    const QString stored = ctx_.editor.cv_tabelle(39, 2);
+    CV39->setText(stored.isEmpty() ? QStringLiteral("0") : stored);
+    const int option = CV39->text() == QLatin1String("0") ? 0 : turnoutOption(valueOf(stored));
+    for (int index = 2; index <= 4; ++index)
+        setChecked(Wert0[index], index == option);
+}
+
+void Weiche::Wert0_Click(int index)
+{
+    CV39->setText(QString::number(index));
+}
+
+void Weiche::Command1_Click()
+{
+    if (writing_)
+        return;
+    for (int index = 2; index <= 4; ++index) {
+        if (Wert0[index]->isChecked())
+            CV39->setText(QString::number(index));
+    }
+    if (!ctx_.editor.decoder_gelesen) {
+        ctx_.texts.meldung = messageText(ctx_, 180) + QStringLiteral("\r\n") + messageText(ctx_, 181);
+        ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::Ok, Icon::Information);
+        result_ = {true, 0};
+        QDialog::reject();
+        return;
+    }
+    if (!isByteText(CV39->text())) {
+        showMessageNumber(ctx_, 191);
+        return;
+    }
+
+    writing_ = true;
+    {
+        SeriesHold hold(this);
+        link_.write(39, valueOf(CV39->text()));
+        link_.readAll();
+        if (positionRange(ctx_.editor.cv_tabelle(39, 2))) {
+            // Both checks go by the values of this read; a correction is not read back in between.
+            const int cv40 = currentValue(ctx_, 40);
+            const int cv41 = currentValue(ctx_, 41);
+            checkPosition(40, cv40, 178);
+            checkPosition(41, cv41, 179);
+            link_.readAll();
+        }
+    }
+    writing_ = false;
+    result_ = {};
+    accept();
+}
+
+void Weiche::checkPosition(int cv, int value, int message)
+{
+    if (positionRange(ctx_.editor.cv_tabelle(39, 2))->contains(value))
+        return;
+    ctx_.texts.meldung = messageText(ctx_, message);
+    ctx_.ui.message(ctx_.texts.meldung);
+    (cv == 40 ? corrections_.cv40 : corrections_.cv41)();
+    if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen)
+        link_.write(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
+    ctx_.results.korrektur_ok = false;
+}
+
+void Weiche::Command2_Click()
+{
+    if (writing_)
+        return;
+    result_ = {true, 0};
+    QDialog::reject();
+}
+
+void Weiche::reject()
+{
+    if (writing_)
+        return;
+    result_ = {};
+    QDialog::reject();
+}

@@ -1,0 +1,47 @@
+#include "dialogs/receiver/window_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QLayout>
+#include <QMenu>
+
+void makeFixedToolWindow(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    if (dialog.layout())
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void setChecked(QAbstractButton* button, bool on)
+{
+    const bool exclusive = button->autoExclusive();
+    const bool blocked = button->blockSignals(true);
+    button->setAutoExclusive(false);
+    button->setChecked(on);
+    button->setAutoExclusive(exclusive);
+    button->blockSignals(blocked);
+}
+
+SeriesHold::SeriesHold(QWidget* widget) : widget_(widget)
+{
+    if (widget_) {
+        wasEnabled_ = widget_->isEnabled();
+        widget_->setEnabled(false);
+    }
+}
+
+SeriesHold::~SeriesHold()
+{
+    if (widget_)
+        widget_->setEnabled(wasEnabled_);
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}

@@ -1,0 +1,171 @@
+#include "dialogs/vehicle/address_rules.h"
+
+#include "app/context.h"
+#include "app/main_controls.h"
+#include "app/texts_by_number.h"
+#include "dialogs/vehicle/cv_series.h"
+#include "dialogs/vehicle/main_list_line.h"
+#include "dialogs/vehicle/vehicle_values.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr int kLongKind = 32;
+
+struct Range
+{
+    int lo, hi;
+};
+
+Range rangeOf(AddressKind kind)
+{
+    return kind == AddressKind::Long ? Range{128, 9999} : Range{1, 126};
+}
+
+bool inRange(AddressKind kind, const QString& text)
+{
+    const std::optional<int> value = typedWholeNumber(text);
+    const Range range = rangeOf(kind);
+    return value && *value >= range.lo && *value <= range.hi;
+}
+
+// The message of an address outside its kind's range: the long kind names the address in a text
+// of its own, the short kind has one numbered message for both.
+QString outsideMessage(const Context& ctx, AddressKind kind, int which)
+{
+    if (kind != AddressKind::Long)
+        return messageText(ctx, 253);
+    return which == 1 ? QStringLiteral("Erste Adresse ist < 128 oder > 9999 !")
+                      : QStringLiteral("Zweite Adresse ist < 128 oder > 9999 !");
+}
+
+// Sets a CV's current and pending value, shows it in its main-list line and writes it.
+void storeAndWrite(Context& ctx, MainControls& haupt, CvSeries& series, int cv, const QString& text)
+{
+    ctx.editor.cv_tabelle(cv, 2) = text;
+    ctx.editor.cv_tabelle(cv, 15) = text;
+    replaceMainListLine(ctx, haupt, cv, QStringLiteral("CV%1 = ").arg(cv) + text);
+    series.write(cv, typedWholeNumber(text).value_or(0));
+}
+
+void writeLong(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
+{
+    for (const auto& [text, highCv] : {std::pair{form.first, 17}, {form.second, 15}}) {
+        const AddressBytes bytes = splitLongAddress(*typedWholeNumber(text));
+        storeAndWrite(ctx, haupt, series, highCv, QString::number(bytes.high));
+        storeAndWrite(ctx, haupt, series, highCv + 1, QString::number(bytes.low));
+    }
+    storeAndWrite(ctx, haupt, series, 29, QString::number(kLongKind));
+}
+
+void writeShort(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
+{
+    for (const auto& [text, cv] : {std::pair{form.first, 1}, {form.second, 3}}) {
+        if (text != ctx.editor.cv_tabelle(cv, 2))
+            storeAndWrite(ctx, haupt, series, cv, text);
+    }
+    storeAndWrite(ctx, haupt, series, 29, QStringLiteral("0"));
+}
+
+// CV21 is written whether or not its bit changed; its main-list line stays.
+void writeCv21(Context& ctx, CvSeries& series, bool secondUsed)
+{
+    const int current = cvWhole(ctx, 21);
+    const int wanted = cv21WithSecondAddress(current, secondUsed);
+    if (wanted != current) {
+        ctx.editor.cv_tabelle(21, 2) = QString::number(wanted);
+        ctx.editor.cv_tabelle(21, 15) = QString::number(wanted);
+    }
+    series.write(21, cvWhole(ctx, 21));
+}
+
+} // namespace
+
+AddressForm loadAddresses(const Context& ctx)
+{
+    AddressForm form;
+    const int cv29 = cvWhole(ctx, 29);
+    form.kind = cv29 == 0 ? AddressKind::Short : cv29 == kLongKind ? AddressKind::Long : AddressKind::None;
+    form.first = tableAddress(ctx, form.kind, 1);
+    form.second = tableAddress(ctx, form.kind, 2);
+    form.secondUsed = (cvWhole(ctx, 21) & 2) != 0;
+    return form;
+}
+
+QString tableAddress(const Context& ctx, AddressKind kind, int which)
+{
+    switch (kind) {
+    case AddressKind::None:
+        return {};
+    case AddressKind::Short:
+        return ctx.editor.cv_tabelle(which == 1 ? 1 : 3, 2);
+    case AddressKind::Long:
+        break;
+    }
+    const int high = which == 1 ? 17 : 15;
+    return QString::number(cvWhole(ctx, high) * 256 + cvWhole(ctx, high + 1));
+}
+
+AddressBytes splitLongAddress(int address)
+{
+    return {address / 256, address % 256};
+}
+
+int cv21WithSecondAddress(int cv21, bool used)
+{
+    return used ? cv21 | 2 : cv21 & ~2;
+}
+
+AddressCheck checkAddresses(AddressKind kind, const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return AddressCheck::FirstEmpty;
+    if (!inRange(kind, first))
+        return AddressCheck::FirstOutside;
+    if (second.isEmpty())
+        return AddressCheck::SecondEmpty;
+    if (!inRange(kind, second))
+        return AddressCheck::SecondOutside;
+    return AddressCheck::Passed;
+}
+
+AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& form)
+{
+    if (form.first == form.second) {
+        ctx.texts.meldung = messageText(ctx, 101) + QStringLiteral("\r\n\r\n") + messageText(ctx, 102);
+        ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::None, Answer::No);
+        if (ctx.texts.antwort != Answer::Yes)
+            return {};
+    }
+    // Without a kind the addresses are taken as short ones.
+    const AddressKind kind = form.kind == AddressKind::Long ? AddressKind::Long : AddressKind::Short;
+    ctx.link.serie_aktiv = false;
+    switch (checkAddresses(kind, form.first, form.second)) {
+    case AddressCheck::FirstEmpty:
+        showMessageNumber(ctx, 254);
+        return {AddressSave::Result::Corrected, 1, {}};
+    case AddressCheck::FirstOutside:
+        showMessage(ctx, outsideMessage(ctx, kind, 1));
+        return {AddressSave::Result::Corrected, 1, tableAddress(ctx, kind, 1)};
+    case AddressCheck::SecondEmpty:
+        showMessageNumber(ctx, 255);
+        return {AddressSave::Result::Corrected, 2, {}};
+    case AddressCheck::SecondOutside:
+        showMessage(ctx, outsideMessage(ctx, kind, 2));
+        return {AddressSave::Result::Corrected, 2, tableAddress(ctx, kind, 2)};
+    case AddressCheck::Passed:
+        break;
+    }
+
+    // The writes show no completion message each; the series reports once at its end.
+    ctx.link.serie_aktiv = true;
+    CvSeries series(ctx, haupt);
+    if (kind == AddressKind::Long)
+        writeLong(ctx, haupt, series, form);
+    else
+        writeShort(ctx, haupt, series, form);
+    writeCv21(ctx, series, form.secondUsed);
+    series.report(256);
+    ctx.link.serie_aktiv = false;
+    return {AddressSave::Result::Written, 0, {}};
+}

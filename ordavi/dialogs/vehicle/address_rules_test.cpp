@@ -1,0 +1,235 @@
+#include "dialogs/vehicle/address_rules.h"
+#include "dialogs/vehicle/dcc_adresse.h"
+#include "dialogs/vehicle/vehicle_test_support.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+using Kind = AddressKind;
+
+class Addresses : public VehicleTest
+{
+  protected:
+    // The main list as the read leaves it, for the lines the window replaces.
+    void mainList()
+    {
+        haupt.list = QStringList{"CV1  = 3", "CV3  = 0", "CV15 = 0", "CV16 = 0",
+                                 "CV17 = 0", "CV18 = 0", "CV21 = 4", "CV29 = 32"};
+    }
+    AddressSave save(Kind kind, const char* first, const char* second, bool secondUsed = false)
+    {
+        return saveAddresses(ctx, haupt,
+                             {kind, QString::fromUtf8(first), QString::fromUtf8(second), secondUsed});
+    }
+};
+
+TEST_F(Addresses, LoadFollowsTheKindInCv29)
+{
+    const struct
+    {
+        const char* cv29;
+        const char* cv21;
+        Kind kind;
+        const char *first, *second;
+        bool secondUsed;
+    } cases[] = {
+        {"0", "4", Kind::Short, "3", "0", false},
+        {"32", "6", Kind::Long, "1000", "9999", true},
+        {"34", "2", Kind::None, "", "", true},
+        {"", "", Kind::Short, "3", "0", false}, // no decoder read: empty texts count as 0
+    };
+    table({{1, "3"}, {3, "0"}, {17, "3"}, {18, "232"}, {15, "39"}, {16, "15"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cv29);
+        table({{29, c.cv29}, {21, c.cv21}});
+        const AddressForm form = loadAddresses(ctx);
+        EXPECT_EQ(form.kind, c.kind);
+        EXPECT_EQ(form.first, c.first);
+        EXPECT_EQ(form.second, c.second);
+        EXPECT_EQ(form.secondUsed, c.secondUsed);
+    }
+}
+
+TEST_F(Addresses, ChecksRangesByKindAndTakesOnlyWholeNumbers)
+{
+    const struct
+    {
+        Kind kind;
+        const char *first, *second;
+        AddressCheck check;
+    } cases[] = {
+        {Kind::Short, "1", "126", AddressCheck::Passed},
+        {Kind::Short, "0", "5", AddressCheck::FirstOutside},
+        {Kind::Short, "127", "5", AddressCheck::FirstOutside},
+        {Kind::Long, "127", "200", AddressCheck::FirstOutside},
+        {Kind::Long, "128", "9999", AddressCheck::Passed},
+        {Kind::Long, "10000", "200", AddressCheck::FirstOutside},
+        {Kind::Short, "12a", "5", AddressCheck::FirstOutside},
+        {Kind::Long, "1000", "12.5", AddressCheck::SecondOutside},
+        {Kind::Short, "", "5", AddressCheck::FirstEmpty},
+        {Kind::Short, "5", "", AddressCheck::SecondEmpty},
+        {Kind::Short, "5", "127", AddressCheck::SecondOutside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(checkAddresses(c.kind, QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.check);
+    }
+}
+
+TEST_F(Addresses, LongAddressSplitsIntoPlainBytesAndCv21KeepsItsOtherBits)
+{
+    const struct
+    {
+        int address, high, low;
+    } splits[] = {{1000, 3, 232}, {9999, 39, 15}, {128, 0, 128}};
+    for (const auto& s : splits) {
+        const AddressBytes bytes = splitLongAddress(s.address);
+        EXPECT_EQ(bytes.high, s.high) << s.address;
+        EXPECT_EQ(bytes.low, s.low) << s.address;
+    }
+    EXPECT_EQ(cv21WithSecondAddress(4, true), 6);
+    EXPECT_EQ(cv21WithSecondAddress(6, false), 4);
+    EXPECT_EQ(cv21WithSecondAddress(6, true), 6);
+    EXPECT_EQ(cv21WithSecondAddress(28, false), 28);
+}
+
+// Each failed check shows its message, corrects one box and writes nothing.
+TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
+{
+    table({{1, "3"}, {3, "0"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}});
+    const struct
+    {
+        Kind kind;
+        const char *first, *second;
+        const char* message;
+        int box;
+        const char* text;
+    } cases[] = {
+        {Kind::Short, "3", "0", "M253", 2, "0"},
+        {Kind::Short, "12a", "5", "M253", 1, "3"},
+        {Kind::Long, "10000", "2000", "Erste Adresse ist < 128 oder > 9999 !", 1, "1000"},
+        {Kind::Long, "1000", "127", "Zweite Adresse ist < 128 oder > 9999 !", 2, "2000"},
+        {Kind::Long, "", "2000", "M254", 1, ""},
+        {Kind::Short, "5", "", "M255", 2, ""},
+        {Kind::None, "5", "300", "M253", 2, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        ui.answerMessage(Answer::Ok, QString::fromUtf8(c.message));
+        const AddressSave saved = save(c.kind, c.first, c.second);
+        EXPECT_EQ(saved.result, AddressSave::Result::Corrected);
+        EXPECT_EQ(saved.box, c.box);
+        EXPECT_EQ(saved.text, c.text);
+        EXPECT_FALSE(ctx.link.serie_aktiv);
+    }
+    EXPECT_TRUE(sim.requests().isEmpty());
+}
+
+TEST_F(Addresses, EqualAddressesAskFirst)
+{
+    ctx.link.serie_aktiv = true;
+    ui.answerMessage(Answer::No, "M101\r\n\r\nM102");
+    EXPECT_EQ(save(Kind::Short, "5", "5").result, AddressSave::Result::Declined);
+    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_TRUE(ctx.link.serie_aktiv) << "No leaves the flag alone";
+
+    // Neither kind and both boxes empty: equal as well, and then the first one is missing.
+    ui.answerMessage(Answer::Yes, "M101").answerMessage(Answer::Ok, "M254");
+    EXPECT_EQ(save(Kind::None, "", "").result, AddressSave::Result::Corrected);
+    EXPECT_TRUE(sim.requests().isEmpty());
+}
+
+TEST_F(Addresses, LongAddressesWriteTheirBytesThenKindThenCv21)
+{
+    table({{29, "32"}, {21, "4"}, {17, "0"}, {18, "0"}, {15, "0"}, {16, "0"}});
+    mainList();
+    ui.answerMessage(Answer::Ok, "M256");
+    EXPECT_EQ(save(Kind::Long, "1000", "2000", true).result, AddressSave::Result::Written);
+
+    EXPECT_EQ(sim.requests(), cvWrites({{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 6}}));
+    EXPECT_EQ(ui.messages, QStringList{"M256"}) << "the writes show no message of their own";
+    for (const auto& [cv, value] : {std::pair{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 6}}) {
+        EXPECT_EQ(imageCv(cv), value) << "CV" << cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(value)) << "CV" << cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << "CV" << cv;
+    }
+    EXPECT_EQ(haupt.list, (QStringList{"CV1  = 3", "CV3  = 0", "CV15 = 7", "CV16 = 208", "CV17 = 3",
+                                       "CV18 = 232", "CV21 = 4", "CV29 = 32"}));
+    EXPECT_EQ(haupt.listIndex, 7);
+    EXPECT_FALSE(ctx.link.serie_aktiv);
+}
+
+TEST_F(Addresses, ShortAddressesWriteOnlyWhatChanged)
+{
+    table({{29, "32"}, {21, "6"}, {1, "3"}, {3, "0"}});
+    mainList();
+    ui.answerMessage(Answer::Ok, "M256");
+    save(Kind::Short, "3", "7", false);
+    EXPECT_EQ(sim.requests(), cvWrites({{3, 7}, {29, 0}, {21, 4}}));
+    EXPECT_EQ(haupt.list[1], "CV3 = 7");
+    EXPECT_EQ(haupt.list[0], "CV1  = 3") << "CV1 kept its value and its line";
+    EXPECT_EQ(imageCv(3), 7);
+    EXPECT_EQ(imageCv(29), 0);
+    EXPECT_EQ(imageCv(21), 4);
+
+    // CV21 is written also when its bit stays as it is.
+    resetSim();
+    ui.answerMessage(Answer::Ok, "M256");
+    table({{29, "0"}, {3, "7"}});
+    save(Kind::Short, "3", "7", false);
+    EXPECT_EQ(sim.requests(), cvWrites({{29, 0}, {21, 4}}));
+}
+
+TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
+{
+    table({{29, "32"}, {21, "0"}});
+    SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
+    refused.cv = 17;
+    sim.setFault(refused);
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 17 M94").answerMessage(Answer::Ok);
+    save(Kind::Long, "1000", "2000");
+
+    EXPECT_EQ(sim.requests(), cvWrites({{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 0}}));
+    EXPECT_EQ(ui.messages.last(), "M83\r\nCV 17 M94") << "in place of message 256";
+    EXPECT_FALSE(ui.messages.contains("M256"));
+}
+
+TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
+{
+    table({{29, "0"}, {1, "3"}, {3, "5"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}, {21, "2"}});
+    DCC_Adresse window(ctx, haupt);
+    EXPECT_EQ(window.windowTitle(), "C108");
+    EXPECT_EQ(window.Text1->toPlainText(), "C117\nC118\n\nC119");
+    EXPECT_EQ(window.Check2->text(), "Diese Adresse verwenden.") << "the design caption in every language";
+    EXPECT_TRUE(window.Erste_AD[0]->isChecked());
+    EXPECT_TRUE(window.Zweite_AD[0]->isChecked());
+    EXPECT_TRUE(window.Check2->isChecked());
+
+    // Long in the second group takes the first group along and replaces what was typed.
+    window.Erste_Adresse->setText(QStringLiteral("44"));
+    window.Zweite_AD[1]->click();
+    EXPECT_TRUE(window.Erste_AD[1]->isChecked());
+    EXPECT_EQ(window.Erste_Adresse->text(), "1000");
+    EXPECT_EQ(window.Zweite_Adresse->text(), "2000");
+    window.Erste_AD[0]->click();
+    EXPECT_TRUE(window.Zweite_AD[0]->isChecked());
+    EXPECT_EQ(window.Zweite_Adresse->text(), "5");
+
+    window.Zweite_Adresse->setText(QStringLiteral("12a"));
+    ui.answerMessage(Answer::Ok, "M253");
+    window.Command1_Click();
+    EXPECT_EQ(window.Zweite_Adresse->text(), "5");
+    EXPECT_EQ(window.result(), 0) << "still open";
+
+    window.Check2->setChecked(false);
+    ui.answerMessage(Answer::Ok, "M256");
+    window.Command1_Click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(sim.requests(), cvWrites({{29, 0}, {21, 0}}));
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "dialogs/vehicle/blaulicht.h"
+#include "dialogs/vehicle/blue_light.h"
+#include "dialogs/vehicle/column_heading.h"
+#include "dialogs/vehicle/vehicle_test_support.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+// A light loaded with its pair, as the window loads it.
+BlueLight loaded(int light, int on, int off)
+{
+    BlueLight l(kBlueLights[std::size_t(light - 1)]);
+    l.load(on, off);
+    return l;
+}
+
+struct Phase
+{
+    bool blue;
+    int interval;
+    bool operator==(const Phase&) const = default;
+};
+
+Phase phase(const BlueLight& l)
+{
+    return {l.blue(), l.timerInterval()};
+}
+
+TEST(BlueLightPreview, FlashesBlueForTheOnTimeAndWhiteForTheOffTime)
+{
+    BlueLight l = loaded(1, 23, 76);
+    EXPECT_EQ(l.mode(), BlueMode::Flashing);
+    EXPECT_TRUE(l.timerEnabled());
+    // The first blue phase lasts as long as the off-time.
+    QList<Phase> phases{phase(l)};
+    for (int tick = 0; tick < 3; ++tick) {
+        l.tick();
+        phases << phase(l);
+    }
+    EXPECT_EQ(phases, (QList<Phase>{{true, 608}, {false, 608}, {true, 184}, {false, 608}}));
+}
+
+TEST(BlueLightPreview, ModeComesFromTheOnTime)
+{
+    const struct
+    {
+        int on;
+        BlueMode mode;
+        bool blue, ticking;
+        const char* box;
+        int slider;
+    } cases[] = {
+        {0, BlueMode::AlwaysOff, false, false, "0", 0},
+        {255, BlueMode::AlwaysOn, true, false, "255", 255},
+        {300, BlueMode::AlwaysOn, true, false, "255", 255},
+        {1, BlueMode::Flashing, true, true, "1", 1},
+        {-5, BlueMode::Flashing, true, true, "-5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        const BlueLight l = loaded(1, c.on, 76);
+        EXPECT_EQ(l.mode(), c.mode);
+        EXPECT_EQ(l.blue(), c.blue);
+        EXPECT_EQ(l.timerEnabled(), c.ticking);
+        EXPECT_EQ(l.onText(), c.box);
+        EXPECT_EQ(l.onSlider(), c.slider);
+    }
+}
+
+TEST(BlueLightEditing, OnTimeRuleFollowsTheBox)
+{
+    BlueLight l = loaded(4, 20, 75);
+    l.setOnText(QStringLiteral("30"));
+    l.setOnText(QStringLiteral("300"));
+    EXPECT_EQ(l.mode(), BlueMode::AlwaysOn);
+    EXPECT_EQ(l.onText(), "255");
+    EXPECT_EQ(l.onSlider(), 255);
+
+    // An emptied box changes nothing else.
+    l.setOnText(QString());
+    EXPECT_EQ(l.mode(), BlueMode::AlwaysOn);
+    EXPECT_EQ(l.onSlider(), 255);
+
+    l.setOnText(QStringLiteral("0"));
+    EXPECT_EQ(l.mode(), BlueMode::AlwaysOff);
+    EXPECT_FALSE(l.blue());
+    EXPECT_FALSE(l.timerEnabled());
+    EXPECT_EQ(l.rememberedOn(), 20) << "typing leaves the remembered timing";
+}
+
+TEST(BlueLightEditing, FlashingBringsBackTheRememberedTiming)
+{
+    BlueLight l = loaded(2, 19, 70);
+    l.selectMode(BlueMode::AlwaysOff);
+    EXPECT_EQ(l.onText(), "0");
+    EXPECT_EQ(l.onSlider(), 0);
+    l.selectMode(BlueMode::Flashing);
+    EXPECT_EQ(l.onText(), "19");
+    EXPECT_EQ(l.onSlider(), 19);
+    EXPECT_EQ(l.offSlider(), 70);
+    EXPECT_EQ(phase(l), (Phase{true, 560}));
+
+    // A slider move is remembered; the always-on mode and the way back keep it.
+    l.moveSlider(true, 40);
+    l.moveSlider(false, 100);
+    EXPECT_EQ(l.offText(), "100");
+    l.selectMode(BlueMode::AlwaysOn);
+    l.selectMode(BlueMode::Flashing);
+    EXPECT_EQ(l.onText(), "40");
+    EXPECT_EQ(phase(l), (Phase{true, 800}));
+}
+
+// A flashing value typed or restored while the light is always off or on stands; it does not give
+// way to the remembered on-time.
+TEST(BlueLightEditing, FlashingValueFromTheBoxStands)
+{
+    BlueLight off = loaded(3, 0, 78);
+    off.restoreFactory();
+    EXPECT_EQ(off.mode(), BlueMode::Flashing);
+    EXPECT_EQ(off.onText(), "21");
+    EXPECT_EQ(off.onSlider(), 21);
+    EXPECT_EQ(phase(off), (Phase{true, 624}));
+
+    BlueLight on = loaded(4, 255, 75);
+    on.setOnText(QStringLiteral("30"));
+    EXPECT_EQ(on.mode(), BlueMode::Flashing);
+    EXPECT_EQ(on.onText(), "30");
+    EXPECT_EQ(on.onSlider(), 30);
+    EXPECT_EQ(on.rememberedOn(), 255);
+}
+
+TEST(BlueLightEditing, SlidersPickTheModeAtTheirEnds)
+{
+    BlueLight l = loaded(1, 23, 76);
+    const struct
+    {
+        int position;
+        BlueMode mode;
+    } moves[] = {{0, BlueMode::AlwaysOff}, {255, BlueMode::AlwaysOn}, {100, BlueMode::Flashing}};
+    for (const auto& m : moves) {
+        l.moveSlider(true, m.position);
+        EXPECT_EQ(l.mode(), m.mode) << m.position;
+        EXPECT_EQ(l.onText(), QString::number(m.position));
+        EXPECT_EQ(l.rememberedOn(), m.position);
+    }
+}
+
+TEST(BlueLightEditing, RestoringLeavesTheRememberedTimingAndTheSlidersStopAtTheirEnds)
+{
+    BlueLight l = loaded(4, 50, 60);
+    l.restoreFactory();
+    EXPECT_EQ(l.onText(), "20");
+    EXPECT_EQ(l.offText(), "75");
+    EXPECT_EQ(l.mode(), BlueMode::Flashing);
+    EXPECT_EQ(l.rememberedOn(), 50);
+    EXPECT_EQ(l.rememberedOff(), 60);
+
+    // Lights 1 and 2 have off-time sliders from 1 to 254; the box keeps what is outside.
+    BlueLight first = loaded(1, 23, 0);
+    EXPECT_EQ(first.offText(), "0");
+    EXPECT_EQ(first.offSlider(), 1);
+    first.restore(23, 255);
+    EXPECT_EQ(first.offText(), "255");
+    EXPECT_EQ(first.offSlider(), 254);
+    EXPECT_EQ(first.rememberedOff(), 0);
+}
+
+TEST(BlueLightEditing, SaveTakesWholeNumbersUpTo255)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {{"0", 0},           {"255", 255},          {"256", std::nullopt},
+                 {"", std::nullopt}, {"12a", std::nullopt}, {"-1", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(blueLightValue(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+class BlueLightWindow : public VehicleTest
+{
+  protected:
+    BlueLightWindow()
+    {
+        table({{34, "23"},
+               {35, "76"},
+               {36, "19"},
+               {37, "70"},
+               {32, "0"},
+               {33, "78"},
+               {136, "255"},
+               {137, "75"}});
+    }
+};
+
+TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
+{
+    Blaulicht window(ctx, haupt);
+    EXPECT_EQ(window.windowTitle(), "C39");
+    EXPECT_EQ(window.Label1[1]->text(), "C846");
+    EXPECT_EQ(window.Save[3]->text(), "C860");
+    EXPECT_EQ(window.onBox[0]->objectName(), "CV34");
+    EXPECT_EQ(window.offSlider[3]->objectName(), "Slider137");
+    EXPECT_EQ(window.Label2[7]->text(), "CV137:");
+    EXPECT_TRUE(window.Option[0][0]->isChecked());
+    EXPECT_TRUE(window.Option[2][1]->isChecked()) << "CV32 = 0 turns light 3 off";
+    EXPECT_TRUE(window.Option[3][2]->isChecked());
+    EXPECT_TRUE(window.Timer[0]->isActive());
+    EXPECT_EQ(window.Timer[0]->interval(), 608);
+    EXPECT_FALSE(window.Timer[2]->isActive());
+    EXPECT_FALSE(window.Timer[3]->isActive());
+    EXPECT_EQ(window.offSlider[0]->value(), 76);
+    QString typed = QStringLiteral("12a");
+    int at = 3;
+    EXPECT_EQ(window.onBox[0]->validator()->validate(typed, at), QValidator::Invalid) << "digits only";
+
+    // The window follows the user: a typed on-time, a chosen mode, a restore.
+    window.onTextEdited(3, QStringLiteral("30"));
+    EXPECT_TRUE(window.Option[3][0]->isChecked());
+    window.Option[1][2]->click();
+    EXPECT_EQ(window.onBox[1]->text(), "255");
+    EXPECT_FALSE(window.Timer[1]->isActive());
+    window.Fabrik_Click(2);
+    EXPECT_EQ(window.onBox[2]->text(), "21");
+    EXPECT_TRUE(window.Option[2][0]->isChecked());
+    window.timerTick(0);
+    EXPECT_EQ(window.light(0).blue(), false);
+    EXPECT_EQ(window.Timer[0]->interval(), 608);
+}
+
+TEST_F(BlueLightWindow, SaveAllWritesTheEightCvsInOrderWithPauses)
+{
+    Blaulicht window(ctx, haupt);
+    window.offBox[1]->setText(QStringLiteral("90"));
+    ui.answerMessage(Answer::Ok, "M243");
+    QElapsedTimer clock;
+    clock.start();
+    window.Speichern_Click();
+    EXPECT_GE(clock.elapsed(), 700) << "seven pauses of 0.1 s";
+    EXPECT_EQ(sim.requests(),
+              cvWrites({{34, 23}, {35, 76}, {36, 19}, {37, 90}, {32, 0}, {33, 78}, {136, 255}, {137, 75}}));
+    EXPECT_EQ(imageCv(37), 90);
+    EXPECT_EQ(window.offSlider[1]->value(), 70) << "a typed off-time leaves its slider";
+    EXPECT_FALSE(ctx.link.serie_aktiv);
+    EXPECT_TRUE(window.Speichern->isEnabled());
+    EXPECT_EQ(ctx.editor.cv_tabelle(37, 2), "70") << "the window leaves the table alone";
+}
+
+TEST_F(BlueLightWindow, OneLightIsSavedAndFailuresAreNamed)
+{
+    Blaulicht window(ctx, haupt);
+    SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
+    refused.cv = 32;
+    sim.setFault(refused);
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 32 M94").answerMessage(Answer::Ok, "M83\r\nCV 32 M94");
+    window.Save_Click(2);
+    EXPECT_EQ(sim.requests(), cvWrites({{32, 0}, {33, 78}}));
+    EXPECT_FALSE(ui.messages.contains("M241"));
+
+    resetSim();
+    ui.answerMessage(Answer::Ok, "M240");
+    window.Save_Click(1);
+    EXPECT_EQ(sim.requests(), cvWrites({{36, 19}, {37, 70}}));
+}
+
+TEST_F(BlueLightWindow, EmptyOrTooLargeBoxRefusesTheSave)
+{
+    Blaulicht window(ctx, haupt);
+    window.offBox[3]->setText(QStringLiteral("300"));
+    ui.answerMessage(Answer::Ok, "M191");
+    window.Speichern_Click();
+    window.onBox[0]->setText(QString());
+    ui.answerMessage(Answer::Ok, "M191");
+    window.Save_Click(0);
+    EXPECT_TRUE(sim.requests().isEmpty());
+}
+
+} // namespace

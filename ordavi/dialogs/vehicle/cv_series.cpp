@@ -1,0 +1,49 @@
+#include "dialogs/vehicle/cv_series.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "link/helpers.h"
+#include "link/schreibe_cv.h"
+#include "main/write_plan.h"
+
+#include <QStringList>
+
+bool CvSeries::write(int cv, int value)
+{
+    // A dialog writes each CV as it stands, as the write of all CVs without read-back does: the
+    // family's rules for that writer come as writes and pauses.
+    const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, QString::number(value), std::nullopt});
+    bool written = plan.refusal == WriteRefusal::None;
+    for (const WriteStep& step : plan.steps) {
+        if (step.kind == WriteStep::Kind::Pause) {
+            pause(step.seconds);
+        } else if (step.kind == WriteStep::Kind::Write) {
+            const bool quietBefore = ctx_.link.ohne_meldung;
+            ctx_.link.ohne_meldung = quietBefore || step.quiet;
+            ctx_.editor.aktuelle_cv = step.cv;
+            written = schreibe_cv(ctx_, haupt_, step.value) && written;
+            ctx_.link.ohne_meldung = quietBefore;
+        }
+    }
+    if (!written)
+        failed_ << cv;
+    return written;
+}
+
+void CvSeries::pause(double seconds)
+{
+    warte_sekunden(seconds);
+}
+
+void CvSeries::report(int successMessage) const
+{
+    if (failed_.isEmpty()) {
+        showMessageNumber(ctx_, successMessage);
+        return;
+    }
+    QStringList names;
+    for (const int cv : failed_)
+        names << QStringLiteral("CV %1").arg(cv);
+    showMessage(ctx_, messageText(ctx_, 83) + QStringLiteral("\r\n") + names.join(QStringLiteral(", ")) +
+                          QLatin1Char(' ') + messageText(ctx_, 94));
+}

@@ -1,0 +1,197 @@
+#include "firmware/dump_window.h"
+#include "firmware/firmware_test_support.h"
+#include "firmware/hex_export.h"
+#include "firmware/memory_dump.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 37 + 11) & 0xFF);
+    return bytes;
+}
+
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+TEST(DumpLines, EightBytesALineBehindTheirAddress)
+{
+    QByteArray bytes = QByteArray::fromHex("0a1b2c3d4e5f6071"
+                                           "8293a4b5c6d7e8f9"
+                                           "00ff");
+    EXPECT_EQ(dumpLines(bytes, 0), (QStringList{QStringLiteral("0000  0A 1B 2C 3D 4E 5F 60 71 "),
+                                                QStringLiteral("0008  82 93 A4 B5 C6 D7 E8 F9 "),
+                                                QStringLiteral("0010  00 FF ")}));
+    const QStringList ram = dumpLines(pattern(504), 0x0360);
+    ASSERT_EQ(ram.size(), 63);
+    EXPECT_EQ(ram.first().left(4), QStringLiteral("0360"));
+    EXPECT_EQ(ram.last().left(4), QStringLiteral("0550"));
+    for (const QString& line : ram)
+        EXPECT_EQ(line.size(), 30);
+}
+
+TEST(HeldImage, SizeFollowsTheCopyOfTheLastReadAndAShortCopyIsNone)
+{
+    const struct
+    {
+        int copy;
+        int shown;
+    } cases[] = {{0, 0}, {1, 0}, {511, 0}, {513, 512}, {600, 512}, {601, 0}, {1023, 0}, {1025, 1024}};
+    ScriptedUi ui;
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("s.ini")));
+    Context ctx(ui, settings);
+    for (const auto& c : cases) {
+        ctx.decoder.bild_kopie = pattern(c.copy);
+        EXPECT_EQ(heldImage(ctx), pattern(c.copy).left(c.shown)) << c.copy;
+    }
+}
+
+TEST(DisplayName, RunsFromTheFirstDotBackToItsFolder)
+{
+    EXPECT_EQ(displayName(QStringLiteral("/data/dump.hex")), QStringLiteral("dump.hex"));
+    EXPECT_EQ(displayName(QStringLiteral("/data/My.Files/dump.hex")), QStringLiteral("My.Files/dump.hex"));
+    EXPECT_EQ(displayName(QStringLiteral("/data/dump")), QStringLiteral("dump"));
+}
+
+using HexExport = FirmwareTest;
+
+TEST_F(HexExport, EepromFolderIsCreatedAndACancelledOrPatternNameWritesNothing)
+{
+    ui.answerFile({}).answerMessage(Answer::Ok, "M223");
+    ui.answerFile(program(QStringLiteral("EEPROM/*.hex"))).answerMessage(Answer::Ok, "M223");
+
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
+
+    EXPECT_EQ(ui.fileFolders, QStringList(2, program(QStringLiteral("EEPROM"))));
+    EXPECT_TRUE(QDir(program(QStringLiteral("EEPROM"))).isEmpty());
+}
+
+TEST_F(HexExport, BareNameGetsHexAndTheFileIsTheImageInCrLfLines)
+{
+    ctx.editor.aktuelle_datei = QStringLiteral("/lists/truck.mvr");
+    ui.answerFile(program(QStringLiteral("EEPROM/truck")));
+
+    const QString written =
+        exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder);
+
+    EXPECT_EQ(written, program(QStringLiteral("EEPROM/truck.hex")));
+    const QByteArray file = fileBytes(written);
+    EXPECT_EQ(file.count("\r\n"), 33);
+    EXPECT_TRUE(file.startsWith(":100000000B30557A9FC4E90E33587DA2C7EC1136E8\r\n"));
+    EXPECT_TRUE(file.endsWith(":00000001FF\r\n"));
+    // The CV list of the main window stays the file its Save command writes.
+    EXPECT_EQ(ctx.editor.aktuelle_datei, QStringLiteral("/lists/truck.mvr"));
+}
+
+TEST_F(HexExport, OverwriteIsAskedAndNoLeavesTheFileAsItWas)
+{
+    const QString path = program(QStringLiteral("old.hex"));
+    writeBytes(path, "precious");
+    ui.answerFile(path).answerMessage(Answer::No, "M1 old.hex M112\r\n\r\nM113");
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
+    EXPECT_EQ(fileBytes(path), QByteArray("precious"));
+    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+
+    ui.answerFile(path).answerMessage(Answer::Yes);
+    EXPECT_EQ(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder),
+              path);
+    EXPECT_TRUE(fileBytes(path).startsWith(":10000000"));
+}
+
+TEST_F(HexExport, AtmelFolderIsRememberedWithItsSeparatorAndOpenedNextTime)
+{
+    ctx.options.atmel_pfad = QStringLiteral("C:\\");
+    QDir().mkpath(home(QStringLiteral("exports")));
+    ui.answerFile(home(QStringLiteral("exports/a.hex")));
+    ui.answerFile(home(QStringLiteral("exports/b.hex")));
+
+    exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::AtmelFolder);
+    exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::AtmelFolder);
+
+    const QString folder = home(QStringLiteral("exports/"));
+    EXPECT_EQ(ctx.options.atmel_pfad, folder);
+    EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), folder);
+    // "C:\" is the home folder here; then the folder of the last export.
+    EXPECT_EQ(ui.fileFolders, (QStringList{home(), home(QStringLiteral("exports"))}));
+}
+
+TEST_F(HexExport, FileThatCannotBeWrittenIsReported)
+{
+    ui.answerFile(program(QStringLiteral("missing/dump.hex"))).answerMessage(Answer::Ok, "M94");
+    EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
+                    .isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("missing"))));
+}
+
+using DumpWindows = FirmwareTest;
+
+TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
+{
+    ui.answerMessage(Answer::Ok, "M282");
+    zeige_eeprom(ctx, nullptr); // no image read: no window
+
+    ctx.decoder.bild_kopie = pattern(1025);
+    QStringList shown;
+    QString caption;
+    ui.onModal([&](QDialog& dialog) {
+        auto& window = static_cast<DumpWindow&>(dialog);
+        shown = listLines(window.List1);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM anzeigen"));
+        window.Command1_Click();
+        caption = window.windowTitle();
+        return 0;
+    });
+    ui.answerFile(program(QStringLiteral("EEPROM/dump.hex")));
+    zeige_eeprom(ctx, nullptr);
+
+    EXPECT_EQ(shown, dumpLines(pattern(1024), 0));
+    EXPECT_EQ(caption, QStringLiteral(" [ dump.hex ]"));
+    EXPECT_EQ(fileBytes(program(QStringLiteral("EEPROM/dump.hex"))).count("\r\n"), 65);
+}
+
+TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
+{
+    ctx.link.ram_puffer = pattern(512);
+    QStringList shown;
+    ui.onModal([&](QDialog& dialog) {
+        auto& window = static_cast<DumpWindow&>(dialog);
+        shown = listLines(window.List1);
+        window.Command1_Click();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("RAM anzeigen"));
+        return 0;
+    });
+    ui.answerFile(program(QStringLiteral("RAM/ram.hex")));
+    zeige_ram(ctx, nullptr);
+
+    ASSERT_EQ(shown.size(), 63);
+    EXPECT_EQ(shown.last(), dumpLines(pattern(504), 0x0360).last());
+    const QByteArray file = fileBytes(program(QStringLiteral("RAM/ram.hex")));
+    EXPECT_TRUE(file.startsWith(":10036000"));
+    EXPECT_TRUE(file.contains(":08055000"));
+
+    // A short reply (a time-out, or a family that is not waited for) shows what came.
+    ctx.link.ram_puffer = pattern(10);
+    ui.onModal([&](QDialog& dialog) {
+        shown = listLines(static_cast<DumpWindow&>(dialog).List1);
+        return 0;
+    });
+    zeige_ram(ctx, nullptr);
+    EXPECT_EQ(shown, dumpLines(pattern(10), 0x0360));
+}
+
+} // namespace

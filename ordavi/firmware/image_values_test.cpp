@@ -1,0 +1,171 @@
+#include "firmware/firmware_test_support.h"
+#include "firmware/image_values.h"
+#include "firmware/intel_hex.h"
+
+namespace {
+
+class ImageValues : public FirmwareTest
+{
+  protected:
+    ImageValues() { ctx.decoder.bild_kopie = QByteArray(1025, char(0xEE)); }
+
+    // The copy with the given positions (counted from 1) changed.
+    QByteArray expected(std::initializer_list<std::pair<int, int>> changes) const
+    {
+        QByteArray image(1025, char(0xEE));
+        for (const auto& [position, value] : changes)
+            image[position - 1] = char(value);
+        return image;
+    }
+
+    ImagePlacement current(int typ, int cv, const char* value)
+    {
+        ctx.decoder.decoder_typ = typ;
+        ctx.editor.cv_tabelle(cv, 2) = QString::fromLatin1(value);
+        return cv_wert_in_image(ctx, cv);
+    }
+};
+
+TEST_F(ImageValues, CurrentValueLandsWhereTheFamilyReadsIt)
+{
+    const struct
+    {
+        int typ, cv;
+        const char* value;
+        std::initializer_list<std::pair<int, int>> changes;
+    } cases[] = {
+        {0, 1, "3", {{71, 3}}},
+        {8, 1, "3", {{71, 3}}},
+        {57, 1, "3", {{71, 3}}},
+        {0, 22, "9", {{62, 9}}},
+        {0, 138, "17", {{343, 17}}},
+        {8, 138, "17", {{769, 17}}}, // MV07 and MV08 keep CV138 on at CV + 631
+        {7, 200, "5", {{831, 5}}},
+        {80, 1, "12", {{471, 12}}}, // the XT module's own positions
+        {80, 100, "12", {{1, 12}}}, // no speed step there: no complement
+        {81, 59, "4", {{222, 4}}},
+        {0, 70, "100", {{1, 100}, {2, 84}}},
+        {0, 70, "184", {{1, 184}, {2, 0}}},
+        {0, 70, "0", {{1, 0}, {2, 184}}},
+        {6, 97, "50", {{55, 50}, {56, 134}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv);
+        ctx.decoder.bild_kopie = expected({});
+        EXPECT_EQ(current(c.typ, c.cv, c.value), ImagePlacement::Placed);
+        EXPECT_EQ(ctx.decoder.bild_kopie, expected(c.changes));
+    }
+}
+
+TEST_F(ImageValues, SharedByteKeepsTheLastPlaced)
+{
+    ctx.editor.cv_tabelle(24, 2) = QStringLiteral("1");
+    ctx.editor.cv_tabelle(116, 2) = QStringLiteral("2");
+    cv_wert_in_image(ctx, 24);
+    cv_wert_in_image(ctx, 116);
+    EXPECT_EQ(quint8(ctx.decoder.bild_kopie[175]), 2);
+    cv_wert_in_image(ctx, 24);
+    EXPECT_EQ(quint8(ctx.decoder.bild_kopie[175]), 1);
+}
+
+TEST_F(ImageValues, WhatDoesNotFitChangesNothing)
+{
+    const struct
+    {
+        int typ, cv;
+        const char* value;
+        ImagePlacement result;
+    } cases[] = {
+        {0, 0, "1", ImagePlacement::NoPosition},   {0, 99, "1", ImagePlacement::NoPosition},
+        {0, 117, "1", ImagePlacement::NoPosition}, {0, 140, "1", ImagePlacement::NoPosition},
+        {0, 256, "1", ImagePlacement::NoPosition}, {99, 1, "1", ImagePlacement::NoPosition},
+        {0, 1, "", ImagePlacement::NotANumber},    {0, 1, "abc", ImagePlacement::NotANumber},
+        {0, 1, "2.5", ImagePlacement::NotANumber}, {0, 1, "256", ImagePlacement::OutOfRange},
+        {0, 1, "-1", ImagePlacement::OutOfRange},  {0, 80, "200", ImagePlacement::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv << " " << c.value);
+        EXPECT_EQ(current(c.typ, c.cv, c.value), c.result);
+        EXPECT_EQ(ctx.decoder.bild_kopie, expected({}));
+    }
+    ctx.decoder.bild_kopie = QByteArray(513, '\0');
+    EXPECT_EQ(current(8, 138, "1"), ImagePlacement::NoImage);
+    EXPECT_EQ(ctx.decoder.bild_kopie, QByteArray(513, '\0'));
+}
+
+TEST_F(ImageValues, PendingValueIsPlacedLikewise)
+{
+    ctx.decoder.decoder_typ = 0;
+    ctx.editor.cv_tabelle(22, 2) = QStringLiteral("1");
+    ctx.editor.cv_tabelle(22, 15) = QStringLiteral("33");
+    EXPECT_EQ(cv_neuwert_in_image(ctx, 22), ImagePlacement::Placed);
+    EXPECT_EQ(ctx.decoder.bild_kopie, expected({{62, 33}}));
+    EXPECT_EQ(cv_neuwert_in_image(ctx, 23), ImagePlacement::NotANumber); // no pending value
+}
+
+class ImageFile : public FirmwareTest
+{
+  protected:
+    static QByteArray image512()
+    {
+        QByteArray bytes(512, '\0');
+        for (int i = 0; i < 512; ++i)
+            bytes[i] = char(255 - (i & 0xFF));
+        return bytes;
+    }
+    static QByteArray hexFile(const QStringList& lines)
+    {
+        return lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    }
+};
+
+TEST_F(ImageFile, ExportOfA512ByteImageFillsPositions1To512)
+{
+    writeBytes(program(QStringLiteral("EEPROM.hex")), hexFile(intelHexLines(image512())));
+    ctx.decoder.bild_kopie = QByteArray(1025, char(0x11));
+
+    EXPECT_EQ(lese_eeprom_hex(ctx, 0).status, ImageFileResult::Status::Read);
+
+    EXPECT_EQ(ctx.decoder.bild_kopie.left(512), image512());
+    EXPECT_EQ(ctx.decoder.bild_kopie.mid(512), QByteArray(513, char(0x11)));
+}
+
+TEST_F(ImageFile, SecondFileByItsSelectorRecordsByAddressAndNoneBeyondTheEnd)
+{
+    QStringList lines = intelHexLines(image512());
+    lines.swapItemsAt(0, 5);
+    lines << QStringLiteral("not read after the end");
+    writeBytes(program(QStringLiteral("EEPROM_04.hex")), hexFile(lines));
+
+    EXPECT_EQ(lese_eeprom_hex(ctx, 4).status, ImageFileResult::Status::Read);
+
+    EXPECT_EQ(ctx.decoder.bild_kopie, image512());
+}
+
+TEST_F(ImageFile, IncompleteOrFaultyFilesLeaveTheCopyAsItWas)
+{
+    ctx.decoder.bild_kopie = "kept";
+    QStringList missing = intelHexLines(image512());
+    missing.removeAt(3);
+    QStringList lower = intelHexLines(image512());
+    lower[2] = lower[2].toLower();
+    QStringList broken = intelHexLines(image512());
+    broken[7].chop(1);
+
+    writeBytes(program(QStringLiteral("EEPROM.hex")), hexFile(missing));
+    EXPECT_EQ(lese_eeprom_hex(ctx, 0).status, ImageFileResult::Status::Incomplete);
+    writeBytes(program(QStringLiteral("EEPROM.hex")), hexFile(broken));
+    const ImageFileResult result = lese_eeprom_hex(ctx, 0);
+    EXPECT_EQ(result.status, ImageFileResult::Status::Fault);
+    EXPECT_EQ(result.line, 8);
+    EXPECT_EQ(lese_eeprom_hex(ctx, 1).status, ImageFileResult::Status::NoFile);
+    EXPECT_EQ(lese_eeprom_hex(ctx, 4).status, ImageFileResult::Status::NoFile);
+    EXPECT_EQ(ctx.decoder.bild_kopie, QByteArray("kept"));
+
+    // Lower-case digits are digits all the same.
+    writeBytes(program(QStringLiteral("EEPROM.hex")), hexFile(lower));
+    EXPECT_EQ(lese_eeprom_hex(ctx, 0).status, ImageFileResult::Status::Read);
+    EXPECT_EQ(ctx.decoder.bild_kopie, image512());
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "firmware/update_commands.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "link/helpers.h"
+#include "platform/download.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "platform/ui.h"
+#include "platform/zip_archive.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void withZipEnding(QString& path)
+{
+    if (!path.right(4).toUpper().endsWith(QLatin1String(".ZIP")))
+        path += QStringLiteral(".ZIP");
+}
+
+QString failureText(const Context& ctx, const ZipResult& result)
+{
+    switch (result.failure) {
+    case ZipFailure::NotAnArchive:
+    case ZipFailure::Damaged:
+        return messageText(ctx, 666) + kCrLf + result.entry;
+    case ZipFailure::UnsafeEntry:
+    case ZipFailure::TooLarge:
+        return messageText(ctx, 667) + kCrLf + result.entry;
+    case ZipFailure::WriteFailed:
+    case ZipFailure::None:
+        break;
+    }
+    return messageText(ctx, 1) + QLatin1Char(' ') + result.entry + QLatin1Char(' ') + messageText(ctx, 94);
+}
+
+void showFailure(Context& ctx, const QString& text, const QString& title)
+{
+    ctx.texts.meldung = text;
+    ctx.texts.antwort = ctx.ui.messageBox({text, Buttons::Ok, Icon::Warning, 0, title});
+}
+
+} // namespace
+
+QString updateAddress(const Context& ctx)
+{
+    return ctx.settings.value(QStringLiteral("Update_URL"), messageText(ctx, 581));
+}
+
+QString updateFolder()
+{
+    return localFolderFor(QStringLiteral("C:\\Ordavi\\"));
+}
+
+void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
+{
+    ctx.ui.setWaitCursor(true);
+    const DownloadResult result = downloadFile(updateAddress(ctx), updateFolder(), stallMs);
+    ctx.ui.setWaitCursor(false);
+    if (result.ok) {
+        ctx.ui.message(voice == DownloadVoice::MainWindow ? QStringLiteral("Download erfolgreich ausgeführt!")
+                                                          : messageText(ctx, 620));
+        return;
+    }
+    const QString text =
+        voice == DownloadVoice::MainWindow
+            ? QStringLiteral("Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben "
+                             "einen ungültigen Dateinamen angegeben!")
+            : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    ctx.ui.message(text, Buttons::Ok, Icon::Critical);
+}
+
+void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString& zip_ziel)
+{
+    if (zip_ziel.isEmpty() || zip_quelle.isEmpty())
+        return;
+    const QString action = wort.toUpper();
+    ZipResult result;
+    if (action == QLatin1String("ZIPFILE") || action == QLatin1String("ZIPFOLDER")) {
+        withZipEnding(zip_ziel);
+        if (!leere_zip_anlegen(ctx, zip_ziel))
+            return;
+        result = action == QLatin1String("ZIPFILE") ? addFileToZip(zip_ziel, zip_quelle)
+                                                    : addFolderToZip(zip_ziel, zip_quelle);
+    } else if (action == QLatin1String("UNZIP")) {
+        withZipEnding(zip_quelle);
+        result = unzipArchive(zip_quelle, zip_ziel);
+    } else {
+        warte_sekunden(2);
+    }
+    if (!result.ok()) {
+        showFailure(ctx, failureText(ctx, result), QStringLiteral("error"));
+        return;
+    }
+    ctx.texts.meldung = QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") +
+                        QDir::toNativeSeparators(updateFolder()) + QDir::separator();
+    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung);
+}
+
+bool leere_zip_anlegen(Context& ctx, const QString& path)
+{
+    QString error;
+    if (writeFileAtomically(path, emptyZipArchive(), &error))
+        return true;
+    showFailure(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94),
+                QStringLiteral("Error"));
+    return false;
+}

@@ -1,0 +1,254 @@
+#include "firmware/firmware_test_support.h"
+#include "firmware/ueber_uns.h"
+#include "firmware/unzip_dialog.h"
+#include "firmware/update_commands.h"
+#include "platform/zip_archive.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/http_test_server.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <zip.h>
+
+namespace {
+
+// An archive of the given entries (name, content).
+void writeZip(const QString& path, const QList<std::pair<const char*, QByteArray>>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        ASSERT_GE(zip_file_add(archive, name, source, 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+class Updates : public FirmwareTest
+{
+  protected:
+    QString ordavi(const QString& name = {}) const
+    {
+        return name.isEmpty() ? home(QStringLiteral("Ordavi")) : home(QStringLiteral("Ordavi/") + name);
+    }
+    QString finished() const
+    {
+        return QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") + ordavi() + QLatin1Char('/');
+    }
+};
+
+TEST_F(Updates, UnzipAddsZipToTheNameAndUnpacksIntoTheFolder)
+{
+    writeZip(home(QStringLiteral("update.ZIP")), {{"data/CV_new.txt", "new list"}});
+    QString source = home(QStringLiteral("update"));
+    QString target = ordavi();
+    ui.answerMessage(Answer::Ok, finished());
+
+    zip_aktion(ctx, QStringLiteral("unzip"), source, target);
+
+    EXPECT_EQ(source, home(QStringLiteral("update.ZIP")));
+    EXPECT_EQ(fileBytes(ordavi(QStringLiteral("data/CV_new.txt"))), QByteArray("new list"));
+}
+
+TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("keep.txt")), "kept");
+    const auto before = folderSnapshot(ordavi());
+    writeZip(home(QStringLiteral("evil.zip")), {{"fine.txt", "x"}, {"../outside.txt", "y"}});
+    QString source = home(QStringLiteral("evil.zip"));
+    QString target = ordavi();
+    ui.answerMessage(Answer::Ok, "M667\r\n../outside.txt");
+
+    zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("error"));
+    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(folderSnapshot(ordavi()), before);
+    EXPECT_FALSE(QFileInfo::exists(home(QStringLiteral("outside.txt"))));
+
+    writeBytes(home(QStringLiteral("no.zip")), "no archive");
+    source = home(QStringLiteral("no.zip"));
+    ui.answerMessage(Answer::Ok, "M666");
+    zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    EXPECT_EQ(folderSnapshot(ordavi()), before);
+}
+
+TEST_F(Updates, EmptySourceOrTargetEndsWithoutAMessage)
+{
+    QString empty;
+    QString target = ordavi();
+    QString source = home(QStringLiteral("update.zip"));
+    zip_aktion(ctx, QStringLiteral("UNZIP"), empty, target);
+    zip_aktion(ctx, QStringLiteral("UNZIP"), source, empty);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
+{
+    // An older, longer file of that name is replaced whole.
+    writeBytes(home(QStringLiteral("pack.zip")), QByteArray(100, 'x'));
+    ASSERT_TRUE(leere_zip_anlegen(ctx, home(QStringLiteral("pack.zip"))));
+    EXPECT_EQ(fileBytes(home(QStringLiteral("pack.zip"))), emptyZipArchive());
+
+    writeBytes(home(QStringLiteral("notes.txt")), "notes");
+    QString source = home(QStringLiteral("notes.txt"));
+    QString target = home(QStringLiteral("packed"));
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("ZIPFILE"), source, target);
+    EXPECT_EQ(target, home(QStringLiteral("packed.ZIP")));
+    ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("check"))).ok());
+    EXPECT_EQ(fileBytes(home(QStringLiteral("check/notes.txt"))), QByteArray("notes"));
+
+    ui.answerMessage(Answer::Ok, "M94");
+    EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("Error"));
+}
+
+TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
+{
+    HttpTestServer server(HttpTestServer::reply("200 OK", "the update"));
+    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("files/update.zip")));
+    ui.answerMessage(Answer::Ok, "Download erfolgreich ausgeführt!").answerMessage(Answer::Ok, "M620");
+
+    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+
+    EXPECT_EQ(fileBytes(ordavi(QStringLiteral("update.zip"))), QByteArray("the update"));
+    EXPECT_FALSE(ui.waitCursor);
+}
+
+TEST_F(Updates, FailedDownloadChangesNothing)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("update.zip")), "old");
+    HttpTestServer server(HttpTestServer::reply("404 Not Found", "none"));
+    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+    ui.answerMessage(Answer::Ok,
+                     "Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben einen "
+                     "ungültigen Dateinamen angegeben!");
+    ui.answerMessage(Answer::Ok, "M621M622M623");
+
+    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+
+    EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
+    EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+}
+
+TEST_F(Updates, AddressIsTheSettingElseText581)
+{
+    ctx.texts.texte_var[581] = QStringLiteral("    https://example.invalid/u.zip");
+    EXPECT_EQ(updateAddress(ctx), QStringLiteral("https://example.invalid/u.zip"));
+    settings.setValue(QStringLiteral("Update_URL"), QStringLiteral("http://other.invalid/v.zip"));
+    EXPECT_EQ(updateAddress(ctx), QStringLiteral("http://other.invalid/v.zip"));
+}
+
+TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
+{
+    writeZip(program(QStringLiteral("update.zip")), {{"a.txt", "a"}});
+    const struct
+    {
+        const char* what;
+        std::function<void(Unzip_Dialog&)> close;
+        bool unpacked;
+    } cases[] = {
+        {"Abbrechen", [](Unzip_Dialog& d) { d.CancelButton_Click(); }, false},
+        {"close box", [](Unzip_Dialog& d) { d.reject(); }, false},
+        {"OK", [](Unzip_Dialog& d) { d.OKButton_Click(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.answerFile(program(QStringLiteral("update.zip")));
+        ui.onModal([&](QDialog& dialog) {
+            auto& window = static_cast<Unzip_Dialog&>(dialog);
+            EXPECT_EQ(window.Zip_File->text(), program(QStringLiteral("update.zip")));
+            EXPECT_EQ(window.Zip_Ordner->text(), ordavi());
+            c.close(window);
+            return 0;
+        });
+        if (c.unpacked)
+            ui.answerMessage(Answer::Ok, finished());
+        unzip_befehl(ctx, nullptr);
+        EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
+    }
+    EXPECT_EQ(ui.fileFolders.first(), program());
+}
+
+TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)
+{
+    ui.answerFile({}).answerMessage(Answer::Ok, "M223");
+    ui.onModal([](QDialog& dialog) {
+        static_cast<Unzip_Dialog&>(dialog).OKButton_Click();
+        return 0;
+    });
+    unzip_befehl(ctx, nullptr);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("M223")});
+}
+
+class AboutBox : public FirmwareTest
+{
+  protected:
+    AboutBox()
+    {
+        ctx.texts.texte_var[581] = QStringLiteral("    https://example.invalid/update.zip");
+        about = std::make_unique<Ueber_uns>(ctx, [this] { ++unzips; });
+        about->openAddress = [this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        };
+    }
+
+    int unzips = 0;
+    QStringList opened;
+    std::unique_ptr<Ueber_uns> about;
+};
+
+TEST_F(AboutBox, ShowsNameVersionDecodersAndTheUpdateAddress)
+{
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("C605 Ordavi"));
+    EXPECT_EQ(about->lblTitle->text(), QStringLiteral("Ordavi"));
+    EXPECT_TRUE(about->lblVersion->text().startsWith(QStringLiteral("C607 : ")));
+    EXPECT_FALSE(about->lblVersion->text().contains(QStringLiteral("R07_30")));
+    EXPECT_EQ(about->Text1->toPlainText(),
+              QStringLiteral("C608\n\nC613\nMV04 -> MV08 + MV09, MV10 + XT Modul."));
+    EXPECT_EQ(about->Label1->text(), QStringLiteral("M580  https://example.invalid/update.zip"));
+    EXPECT_EQ(about->cmdOK->text(), QStringLiteral("C609"));
+    EXPECT_EQ(about->cmdSysInfo->text(), QStringLiteral("C610"));
+    EXPECT_EQ(about->Command1->text(), QStringLiteral("Unzip File"));
+    EXPECT_EQ(about->Command2->text(), QStringLiteral("Download"));
+}
+
+TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)
+{
+    EXPECT_TRUE(about->Label1_Click());
+    for (const char* other : {"www.example.invalid/update.zip", "file:///etc/passwd"}) {
+        settings.setValue(QStringLiteral("Update_URL"), QString::fromLatin1(other));
+        EXPECT_FALSE(about->Label1_Click()) << other;
+    }
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/update.zip")});
+}
+
+TEST_F(AboutBox, ButtonsRunTheirCommands)
+{
+    bool toolStarts = false;
+    about->startTool = [&] { return toolStarts; };
+    ui.answerMessage(Answer::Ok, "M237");
+    about->cmdSysInfo_Click();
+    toolStarts = true;
+    about->cmdSysInfo_Click();
+
+    about->Command1_Click();
+    EXPECT_EQ(unzips, 1);
+
+    settings.setValue(QStringLiteral("Update_URL"),
+                      QStringLiteral("http://127.0.0.1:%1/u.zip").arg(closedLocalPort()));
+    ui.answerMessage(Answer::Ok, "M621M622M623");
+    about->Command2_Click();
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/serial_port.h"
+#include "platform/window_timer.h"
+
+#include <QObject>
+
+class MainControls;
+class QWidget;
+struct Context;
+
+// The window Upgrade ("Firmware upgrade"): programs bytes 0 to 255 of a decoder's EEPROM from an
+// Intel HEX file through an STK500v2 programming adapter on a port of its own. Everything happens
+// when it loads: the file is chosen in ~/Upgrade and checked whole, then the session runs while
+// Firmware_Ablauf shows its progress, which closes by itself when all went well. The window has no
+// control of its own to show.
+//
+// The programmer's port: ORDAVI_PROGRAMMER_PORT, else the setting "Programmer_Port", else the
+// first serial device of the machine.
+class Upgrade : public QObject
+{
+    Q_OBJECT
+
+  public:
+    Upgrade(Context& ctx, MainControls& haupt, QWidget* parent = nullptr);
+
+    SerialPort MSComm2;
+    WindowTimer Timer1{5000}; // the reply time, settable for tests
+    // The session's pause between closing the port and opening it again; settable for tests.
+    double reopenPauseSeconds = 1.0;
+
+    void Form_Load();
+
+  private:
+    QString programmerDevice() const;
+    void reportFailure(int cause, int address);
+
+    Context& ctx_;
+    MainControls& haupt_;
+    QWidget* parent_;
+};

@@ -1,0 +1,156 @@
+#include "firmware/wartung_write.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "firmware/maintenance_entry.h"
+#include "link/helpers.h"
+#include "link/wartung.h"
+#include "platform/ui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPasswordTries = 4;
+
+} // namespace
+
+WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std::function<QDate()> heute,
+                           QWidget* parent)
+    : QDialog(parent), ctx_(ctx), lese_alle_cv_(std::move(lese_alle_cv)), heute_(std::move(heute))
+{
+    setObjectName(QStringLiteral("WartungWrite"));
+    List1 = new QListWidget;
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setMinimumHeight(List1->fontMetrics().lineSpacing() * 16);
+    Label1 = new QLabel;
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel;
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+    Label3 = new QLabel(QStringLiteral("Max. 6 Zeichen"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    Text1 = new QLineEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command1 = new QPushButton;
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton;
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton;
+    Command3->setObjectName(QStringLiteral("Command3"));
+
+    auto* entry = new QGridLayout;
+    entry->addWidget(Label1, 0, 0, 1, 2);
+    entry->addWidget(Text1, 1, 0);
+    entry->addWidget(Label3, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command3);
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(List1, 1);
+    column->addLayout(entry);
+    column->addWidget(Label2);
+    column->addLayout(buttons);
+
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
+    connect(Command1, &QPushButton::clicked, this, &WartungWrite::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &WartungWrite::Command2_Click);
+
+    Form_Load();
+}
+
+void WartungWrite::Form_Load()
+{
+    setWindowTitle(captionText(ctx_, 825));
+    Command1->setText(captionText(ctx_, 826));
+    Command2->setText(captionText(ctx_, 827));
+    Command3->setText(captionText(ctx_, 982));
+    Label2->setText(captionText(ctx_, 828));
+    ctx_.link.wartung_zusatz.clear();
+    ctx_.link.wartung_lang = false;
+    Label1->clear();
+    showDate();
+    const QSignalBlocker quiet(List1);
+    List1->addItems(wartungsEintraege(ctx_));
+    List1->setCurrentRow(0);
+}
+
+// An ordinary entry carries today's date, which the user cannot change.
+void WartungWrite::showDate()
+{
+    Text1->setText(datumText(heute_()));
+    Text1->setEnabled(false);
+    Label3->hide();
+}
+
+void WartungWrite::List1_DblClick(int row)
+{
+    if (row < 0 || row >= List1->count())
+        return;
+    const QString entry = List1->item(row)->text();
+    Label1->setText(entry);
+    const QString code = entry.left(2);
+    ctx_.link.wartung_zusatz = code;
+    ctx_.link.wartung_lang = false;
+    if (!istKopfzeilenCode(code)) {
+        showDate();
+        return;
+    }
+    for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
+        if (wartungsPasswortStimmt(
+                ctx_.ui.inputBox(QStringLiteral("Passwort"), QStringLiteral("Wartung-Passwort")))) {
+            Text1->clear();
+            Text1->setEnabled(true);
+            Text1->setFocus();
+            Label3->show();
+            ctx_.link.wartung_lang = true;
+            return;
+        }
+    }
+    // Refused: the header cannot be written, and the text box holds the date again.
+    showDate();
+}
+
+void WartungWrite::Command1_Click()
+{
+    ctx_.results.dialog_abgebrochen = false;
+    Label3->hide();
+    if (ctx_.link.wartung_zusatz.isEmpty()) {
+        ctx_.ui.message(messageText(ctx_, 230), Buttons::Ok, Icon::Warning);
+        return;
+    }
+    // From here on the entry and its text stay as they are until the window closes.
+    for (QWidget* control : std::initializer_list<QWidget*>{List1, Text1, Command1, Command2})
+        control->setEnabled(false);
+    wartung_schreiben(ctx_, Label1->text(), Text1->text());
+    Command1->hide();
+    Command2->hide();
+    Label2->show();
+    warte_sekunden(pauseSeconds);
+    lese_alle_cv_();
+    accept();
+}
+
+void WartungWrite::Command2_Click()
+{
+    reject();
+}
+
+void WartungWrite::reject()
+{
+    // The buttons are gone while the decoder is written and read; the close box waits as well.
+    if (!Command2->isEnabled())
+        return;
+    ctx_.results.dialog_abgebrochen = true;
+    QDialog::reject();
+}

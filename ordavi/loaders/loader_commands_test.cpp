@@ -1,0 +1,82 @@
+#include "lists/list_windows.h"
+#include "loaders/loader_windows.h"
+#include "main/hauptform_test_support.h"
+#include "platform/program_folder.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class LoaderCommands : public HauptformTest
+{
+  protected:
+    void SetUp() override
+    {
+        HauptformTest::SetUp();
+        registerLoaderWindows(windows);
+        registerListWindows(windows);
+        for (const char* name : {"CV_Standart172.txt", "CV_Standart172_v1_5.txt", "CV_Standart172_v1_6.txt",
+                                 "CV_Standart_mv07.txt", "CV_Standart_mv08.txt", "CV_Standart_receiver.txt"})
+            QFile::copy(folder.filePath(QStringLiteral("CV_Standart180.txt")),
+                        folder.filePath(QLatin1String(name)));
+        for (const char* name : {"CV_exp_v1.txt", "CV_exp_v1_5.txt", "CV_exp_v1_6.txt", "CV_exp_mv07.txt",
+                                 "CV_exp_mv08.txt", "CV_exp_receiver.txt"})
+            QFile::copy(folder.filePath(QStringLiteral("CV_exp.txt")), folder.filePath(QLatin1String(name)));
+        storeSettings();
+        window.startUp();
+        ctx.editor.decoder_gelesen = true;
+    }
+};
+
+// Each menu command loads its list through the main window; Save then asks for a name and leaves
+// the shipped list as it was.
+TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
+{
+    const std::pair<const char*, const char*> commands[] = {
+        {"mnu_MV04", "04"}, {"mnu_MV04_neu", "14"}, {"mnu_MV05", "15"},           {"mnu_MV06", "16"},
+        {"mnu_MV07", "27"}, {"mnu_MV08", "28"},     {"mnu_movrix_xt_list", "80"},
+    };
+    const QString shipped = folder.filePath(QStringLiteral("CV_Standart180.txt"));
+    const QByteArray before = bytesOf(shipped);
+    int saved = 0;
+    for (const auto& [command, typCode] : commands) {
+        window.runMenuCommand(QLatin1String(command));
+        EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(typCode)) << command;
+        EXPECT_EQ(ctx.editor.cv_anzahl, 180) << command;
+        ASSERT_GE(widgets.List1->count(), 3) << command;
+        EXPECT_EQ(widgets.List1->item(widgets.List1->count() - 1)->text(), QStringLiteral(" ")) << command;
+        EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3")) << command;
+        EXPECT_FALSE(widgets.CV_Wert->font().bold()) << command; // shown, not being edited
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled()) << command;
+
+        const QString target =
+            programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved%1.mvr").arg(++saved);
+        ui.answerFile(target);
+        window.runMenuCommand(QStringLiteral("mnu_save"));
+        EXPECT_TRUE(ui.allUsed()) << command;
+        EXPECT_TRUE(QFile::exists(target)) << command;
+    }
+    EXPECT_EQ(bytesOf(shipped), before);
+    EXPECT_TRUE(ui.messages.isEmpty()) << qPrintable(ui.messages.join(QLatin1Char('|')));
+}
+
+// The main window's hidden reload reads the list again through the registry.
+TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
+{
+    ctx.decoder.decoder_version.clear();
+    ctx.decoder.listen_version = 0;
+    ctx.decoder.decoder_typ = 0;
+    ctx.texts.texte_var[299] = QStringLiteral("299 MV04-alt");
+    ctx.decoder.decoder_version = QStringLiteral("MV04-alt");
+    window.runMenuCommand(QStringLiteral("mnu_standart"));
+    EXPECT_EQ(ctx.editor.standard_datei, folder.filePath(QStringLiteral("CV_Standart180.txt")));
+    EXPECT_EQ(widgets.List1->count(), 157);
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "loaders/standard_list_loader.h"
+
+#include "app/main_controls.h"
+#include "app/texts_by_number.h"
+#include "formats/explanation_file.h"
+#include "formats/number_text.h"
+#include "image/cv_maps.h"
+#include "image/decoding.h"
+#include "image/list_layouts.h"
+#include "lists/list_actions.h"
+#include "lists/list_open.h"
+#include "lists/mvr_file.h"
+#include "platform/program_folder.h"
+#include "platform/ui.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+constexpr int kSupplementRow = 160;
+
+FileProblem at(const QString& path, FileProblem problem)
+{
+    problem.path = path;
+    return problem;
+}
+
+// The "CV160" block of a supplement into row 160 of `table`, replacing the row whole. A file
+// without the block leaves the row and returns the note; a block beyond the row is refused.
+std::optional<FileProblem> readSupplement(const Context& ctx, const QString& path, ExplanationTable& table,
+                                          std::optional<FileProblem>& note)
+{
+    const FileRead<QStringList> lines = readFileLines(path);
+    if (!lines)
+        return lines.problem();
+    int header = 0;
+    while (header < lines->size() && !lines->at(header).startsWith(QLatin1String("CV160")))
+        ++header;
+    if (header == lines->size()) {
+        note = FileProblem{path, messageText(ctx, 720), header + 1};
+        return std::nullopt;
+    }
+    const std::optional<int> count = wholeNumber(lines->at(header).mid(4));
+    if (!count || *count < 0)
+        return FileProblem{path, messageText(ctx, 721), header + 1};
+    if (*count > kMaxExplanationLines)
+        return FileProblem{path, messageText(ctx, 722), header + 1};
+    if (header + *count >= lines->size())
+        return FileProblem{path, messageText(ctx, 723), int(lines->size()) + 1};
+    table.clearRow(kSupplementRow);
+    for (int line = 0; line <= *count; ++line)
+        table(kSupplementRow, line) = lines->at(header + line);
+    return std::nullopt;
+}
+
+// Image byte p (from 1) of the image kept from the last read.
+int keptByte(const Context& ctx, int position)
+{
+    return quint8(ctx.decoder.bild_kopie.at(position - 1));
+}
+
+bool keptImageOf(const Context& ctx, int lowestFamily, int highestFamily, int size)
+{
+    const int family = ctx.decoder.bild_familie;
+    return family >= lowestFamily && family <= highestFamily && ctx.decoder.bild_kopie.size() >= size;
+}
+
+// The XT module's CVs that the receiver list shows from the module's image: CV117, CV118, CV120
+// to CV135 and CV140 to CV176, at their places in the module's map.
+void takeReceiverImage(Context& ctx)
+{
+    for (const CvMapRow& row : cv_karte_xt()) {
+        if (row.cv == 117 || row.cv == 118 || (row.cv >= 120 && row.cv <= 135) ||
+            (row.cv >= 140 && row.cv <= 176))
+            ctx.editor.cv_tabelle(row.cv, 2) = valueText(keptByte(ctx, row.position));
+    }
+}
+
+} // namespace
+
+bool firmwareOfFamily78(const Context& ctx)
+{
+    const auto family78 = [](int family) { return family == 7 || family == 8; };
+    if (ctx.editor.savedList.opened)
+        return family78(ctx.decoder.decoder_typ);
+    return family78(ctx.decoder.bild_familie);
+}
+
+LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78)
+{
+    const int language = ctx.texts.sprach_index;
+    LoadPaths paths{programFile(fileForLanguage(member.list, language)),
+                    programFile(fileForLanguage(member.explanation, language)),
+                    {}};
+    if (member.layout == LoaderLayout::B && firmware78 && ctx.decoder.firmware_nr > 0 &&
+        !member.supplement.pattern.isEmpty())
+        paths.supplement = programFile(fileForLanguage(member.supplement, language));
+    return paths;
+}
+
+FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths)
+{
+    const FileRead<QStringList> listLines = readFileLines(paths.list);
+    if (!listLines)
+        return listLines.problem();
+    LoadedFiles files;
+    if (auto problem = readStandardList(*listLines, files.lines, files.lineCount, files.table)) {
+        problem->reason = messageText(ctx, listLines->size() > kMaxListLines ? 703 : 704);
+        return at(paths.list, *problem);
+    }
+    const FileRead<QStringList> explanationLines = readFileLines(paths.explanation);
+    if (!explanationLines)
+        return explanationLines.problem();
+    if (const auto problem = readExplanations(*explanationLines, files.explanations))
+        return at(paths.explanation, *problem);
+    if (!paths.supplement.isEmpty() && QFileInfo::exists(paths.supplement)) {
+        if (const auto problem =
+                readSupplement(ctx, paths.supplement, files.explanations, files.supplementNote))
+            return *problem;
+    }
+    return files;
+}
+
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem)
+{
+    if (problem.path == paths.list && problem.line == 0)
+        return messageText(ctx, 1) + QLatin1Char(' ') + paths.list + QLatin1Char(' ') + messageText(ctx, 2) +
+               kBreak + kBreak;
+    return fileProblemMessage(ctx, problem);
+}
+
+bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_cv)
+{
+    if (ctx.editor.decoder_gelesen || ctx.decoder.decoder_typ != 0)
+        return false;
+    ctx.texts.meldung = messageText(ctx, 20) + kBreak + messageText(ctx, 21) + kBreak + kBreak +
+                        messageText(ctx, 22) + kBreak + messageText(ctx, 23) + kBreak;
+    ctx.texts.antwort =
+        ctx.ui.messageBox({ctx.texts.meldung, Buttons::YesNo, Icon::Question, 0, messageText(ctx, 283)});
+    if (ctx.texts.antwort != Answer::Yes)
+        return false;
+    ctx.decoding.lesen_aktiv = true;
+    lese_alle_cv();
+    ctx.decoding.lesen_aktiv = false;
+    return true;
+}
+
+void endValueEditing(MainControls& haupt)
+{
+    haupt.setVisible(MainControl::Enter_Taste, false);
+    haupt.setEnabled(MainControl::Timer2, false);
+}
+
+void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
+{
+    EditorState& editor = ctx.editor;
+    for (int n = 1; n <= files.lineCount; ++n)
+        editor.listen_zeilen[n] = files.lines[n];
+    editor.cv_anzahl = qMax(files.lineCount - 1, 0);
+    editor.cv_tabelle = files.table;
+    editor.erklaerungen = files.explanations;
+    editor.savedList.clear();
+}
+
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
+{
+    showSelectedCv(ctx, haupt);
+    haupt.clearList();
+    for (MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
+        haupt.setCaption(label, QString());
+        haupt.setVisible(label, false);
+    }
+    for (const QString& line : lines)
+        haupt.addListItem(line);
+    enableOpenedList(ctx, haupt);
+    haupt.setCaption(MainControl::Hauptform, QStringLiteral("R07_30") + captionText(ctx, 889));
+    haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
+}
+
+QStringList memberLayoutLines(Context& ctx, const LoaderMember& member, bool firmware78)
+{
+    QStringList lines;
+    switch (member.layout) {
+    case LoaderLayout::A: {
+        const bool cv99 =
+            member.cv99 && keptImageOf(ctx, 0, 6, kCv99Position) && ctx.decoder.decoder_sublevel == 3;
+        if (cv99)
+            ctx.editor.cv_tabelle(99, 2) = cv99Text(keptByte(ctx, kCv99Position));
+        lines = buildLayout(ctx, layoutTable(cv99 ? ListLayout::MainListCv99 : ListLayout::MainList),
+                            heading70to80());
+        break;
+    }
+    case LoaderLayout::B:
+        lines = buildLayout(ctx, layoutTable(firmware78 ? ListLayout::Mv0708 : ListLayout::Mv0708To159),
+                            heading70to80());
+        break;
+    case LoaderLayout::Receiver:
+        if (keptImageOf(ctx, 80, 81, 85))
+            takeReceiverImage(ctx);
+        lines = layoutLines(ctx, ListLayout::Receiver);
+        break;
+    }
+    const QString closing =
+        member.closingMessage > 0 ? messageText(ctx, member.closingMessage) : member.closingLine;
+    lines << QStringLiteral(" ") << closing << QStringLiteral(" ");
+    return lines;
+}
+
+void takeMemberValues(Context& ctx, const LoaderMember& member)
+{
+    DecoderState& d = ctx.decoder;
+    d.ist_atmega168 = member.ist_atmega168;
+    d.ist_atmega328 = member.ist_atmega328;
+    d.listen_version = member.listen_version;
+    d.decoder_version = messageText(ctx, member.versionMessage);
+    d.decoder_typ = member.decoder_typ;
+    d.typ_code = member.typ_code;
+}
+
+void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& member,
+                         const std::function<void()>& lese_alle_cv)
+{
+    if (readInsteadOfLoading(ctx, lese_alle_cv))
+        return;
+    endValueEditing(haupt);
+    const bool firmware78 = firmwareOfFamily78(ctx);
+    const LoadPaths paths = memberPaths(ctx, member, firmware78);
+    const FileRead<LoadedFiles> files = readLoadFiles(ctx, paths);
+    if (!files) {
+        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem()));
+        return;
+    }
+    takeLoadedFiles(ctx, *files);
+    const QStringList lines = memberLayoutLines(ctx, member, firmware78);
+    takeMemberValues(ctx, member);
+    showLoadedList(ctx, haupt, lines);
+    if (files->supplementNote)
+        showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));
+}

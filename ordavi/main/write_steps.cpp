@@ -1,0 +1,43 @@
+#include "main/write_steps.h"
+
+#include "app/context.h"
+#include "main/write_plan.h"
+
+bool runWriteSteps(Context& ctx, const QList<WriteStep>& steps, WriteStepHost& host)
+{
+    using Kind = WriteStep::Kind;
+    bool written = true;
+    for (const WriteStep& step : steps) {
+        switch (step.kind) {
+        case Kind::Write:
+            ctx.link.ohne_meldung = step.quiet;
+            written = host.writeCv(step.cv, step.value) && written;
+            break;
+        case Kind::Pause:
+            host.pause(step.seconds);
+            break;
+        case Kind::SetCurrent:
+            ctx.editor.aktuelle_cv = step.cv;
+            break;
+        case Kind::DropPending:
+            // A CV that did not reach the decoder keeps its pending value, to be written again.
+            if (written)
+                ctx.editor.cv_tabelle(step.cv, 15).clear();
+            break;
+        case Kind::ReadAll:
+            host.readAll();
+            break;
+        case Kind::CheckTurnout:
+            host.checkTurnout(false);
+            break;
+        case Kind::CheckTurnoutInBatch:
+            host.checkTurnout(true);
+            break;
+        case Kind::ShowBatteryBlock:
+            host.showBatteryBlock();
+            break;
+        }
+    }
+    ctx.link.ohne_meldung = false;
+    return written;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// ZIP archives for the update files: unpacking into a folder, and packing a file or a folder.
+
+enum class ZipFailure
+{
+    None,
+    NotAnArchive, // missing, unreadable or no ZIP archive at all
+    Damaged,      // truncated, inconsistent, a CRC that does not match, an encrypted entry
+    UnsafeEntry,  // an entry that would leave the target folder, or a symbolic link
+    TooLarge,     // more unpacked bytes than the limit
+    WriteFailed,  // the target or the archive cannot be written
+};
+
+struct ZipResult
+{
+    ZipFailure failure = ZipFailure::None;
+    QString entry;  // the entry or path concerned
+    QString detail; // the library's or the system's words
+    bool ok() const { return failure == ZipFailure::None; }
+};
+
+// The most an archive may unpack to, all entries together.
+constexpr qint64 kUnzipLimitBytes = qint64(1) << 30;
+
+// Unpacks every entry of `archive`, with its folders, into `targetFolder` (created when missing),
+// replacing files of the same name without asking. The whole archive is checked before anything is
+// written: an entry whose name is absolute or climbs out with "..", a symbolic link, an encrypted
+// entry or more than `limitBytes` in all refuses it. The entries are unpacked, their CRCs checked,
+// into a temporary folder beside the target and moved in only when all are complete, so a refused
+// or damaged archive leaves the target as it was.
+ZipResult unzipArchive(const QString& archive, const QString& targetFolder,
+                       qint64 limitBytes = kUnzipLimitBytes);
+
+// The 22 bytes of an archive without entries: its end-of-central-directory record alone.
+QByteArray emptyZipArchive();
+
+// Adds a file under its own name to an existing archive.
+ZipResult addFileToZip(const QString& archive, const QString& file);
+// Adds everything below a folder to an existing archive, named relative to the folder. Symbolic
+// links are left out.
+ZipResult addFolderToZip(const QString& archive, const QString& folder);
