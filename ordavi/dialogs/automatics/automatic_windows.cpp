@@ -7,6 +7,7 @@
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/automatics/extended_settings_window.h"
 #include "dialogs/automatics/firmware_windows.h"
+#include "dialogs/automatics/preset_loader.h"
 #include "dialogs/automatics/preset_picker_window.h"
 #include "platform/ui.h"
 
@@ -99,8 +100,18 @@ void registerAutomaticWindows(WindowRegistry& windows)
     registerPresetWindows(windows, presets, AutomaticKind::Bus);
     registerPresetWindows(windows, presets, AutomaticKind::FireBrigade);
 
-    for (const char* name : {"mnu_MV07_Bus", "mnu_MV07_FW", "mnu_MV08_Bus", "mnu_MV08_FW", "mnu_MV06_Bus",
-                             "mnu_MV06_FW", "mnu_MV05_Bus", "mnu_MV05_FW", "mnu_MV04_Bus_09",
-                             "mnu_MV04_FW_09", "mnu_MV04_Bus_08", "mnu_MV04_FW_08"})
-        windows.addPendingCommand(QLatin1String(name));
+    for (const PresetMember& member : presetMembers()) {
+        windows.addCommand(member.menu, [presets, &member](WindowEnv& env) {
+            PresetLoadSteps steps;
+            steps.lese_alle_cv = env.lese_alle_cv;
+            steps.pick = [&env, &member] {
+                const WindowResult picked = env.windows.open(pickerName(member.kind));
+                return picked.cancelled ? 0 : picked.value;
+            };
+            steps.chooseExplanation = [&env] {
+                return env.windows.open(QStringLiteral("Firmware_Auswahl")).cancelled;
+            };
+            lade_automatik_vorgabe(env.ctx, env.haupt, *presets, member, steps);
+        });
+    }
 }

@@ -1,0 +1,123 @@
+#include "dialogs/automatics/preset_loader.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "dialogs/automatics/automatic_records.h"
+#include "dialogs/automatics/extended_settings.h"
+#include "formats/explanation_file.h"
+#include "formats/file_problem.h"
+#include "formats/standard_list.h"
+#include "platform/program_folder.h"
+
+namespace {
+
+PresetMember row(const char* menu, AutomaticKind kind, const char* familyMenu, const char* pattern,
+                 int cancelMessage, LanguageFile fallback)
+{
+    return {QLatin1String(menu),    kind,          QLatin1String(familyMenu),
+            QLatin1String(pattern), cancelMessage, std::move(fallback)};
+}
+
+// Reads the preset list; a file that cannot be read is reported and leaves everything as it was.
+bool readPresetList(Context& ctx, const QString& path, LoadedFiles& files)
+{
+    const LoadPaths paths{path, {}, {}};
+    const FileRead<QStringList> lines = readFileLines(path);
+    if (!lines) {
+        showMessage(ctx, loadProblemMessage(ctx, paths, lines.problem()));
+        return false;
+    }
+    if (auto problem = readStandardList(*lines, files.lines, files.lineCount, files.table)) {
+        problem->path = path;
+        problem->reason = messageText(ctx, lines->size() > kMaxListLines ? 703 : 704);
+        showMessage(ctx, loadProblemMessage(ctx, paths, *problem));
+        return false;
+    }
+    return true;
+}
+
+// Reads the explanations; a file that cannot be read is reported and gives empty explanations.
+void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& files)
+{
+    const FileRead<QStringList> lines = readFileLines(path);
+    if (!lines) {
+        showMessage(ctx, loadProblemMessage(ctx, LoadPaths{path, {}, {}}, lines.problem()));
+        return;
+    }
+    ExplanationTable explanations;
+    if (auto problem = readExplanations(*lines, explanations)) {
+        problem->path = path;
+        showMessage(ctx, fileProblemMessage(ctx, *problem));
+        return;
+    }
+    files.explanations = explanations;
+}
+
+} // namespace
+
+const QList<PresetMember>& presetMembers()
+{
+    using K = AutomaticKind;
+    static const LanguageFile mv07{QStringLiteral("CV_exp_mv07%1.txt"), LanguageForm::UpperUnderline};
+    static const LanguageFile mv08{QStringLiteral("CV_exp_mv08%1.txt"), LanguageForm::UpperUnderline};
+    static const LanguageFile mv06{QStringLiteral("CV_exp_v1_6.txt")};
+    static const LanguageFile mv05{QStringLiteral("CV_exp_v1_5.txt")};
+    static const LanguageFile mv04{QStringLiteral("CV_exp.txt")};
+    static const QList<PresetMember> members{
+        row("mnu_MV07_Bus", K::Bus, "mnu_MV07", "CV_MV07_Bus_V%1.txt", 287, mv07),
+        row("mnu_MV07_FW", K::FireBrigade, "mnu_MV07", "CV_MV07_FW_V%1.txt", 227, mv07),
+        row("mnu_MV08_Bus", K::Bus, "mnu_MV08", "CV_MV08_Bus_V%1.txt", 288, mv08),
+        row("mnu_MV08_FW", K::FireBrigade, "mnu_MV08", "CV_MV08_FW_V%1.txt", 228, mv08),
+        row("mnu_MV06_Bus", K::Bus, "mnu_MV06", "CV_MV06_Bus_V%1.txt", 286, mv06),
+        row("mnu_MV06_FW", K::FireBrigade, "mnu_MV06", "CV_MV06_FW_V%1.txt", 226, mv06),
+        row("mnu_MV05_Bus", K::Bus, "mnu_MV05", "CV_MV05_Bus_V%1.txt", 289, mv05),
+        row("mnu_MV05_FW", K::FireBrigade, "mnu_MV05", "CV_MV05_FW_V%1.txt", 225, mv05),
+        row("mnu_MV04_Bus_09", K::Bus, "mnu_MV04_neu", "CV_MV04_Bus_V%1_09.txt", 222, mv04),
+        row("mnu_MV04_FW_09", K::FireBrigade, "mnu_MV04_neu", "CV_MV04_FW_V%1_09.txt", 224, mv04),
+        row("mnu_MV04_Bus_08", K::Bus, "mnu_MV04", "CV_MV04_Bus_V%1_08.txt", 222, mv04),
+        row("mnu_MV04_FW_08", K::FireBrigade, "mnu_MV04", "CV_MV04_FW_V%1_08.txt", 224, mv04),
+    };
+    return members;
+}
+
+QString presetPath(const PresetMember& member, int choice)
+{
+    return programFile(member.presetPattern.arg(choice));
+}
+
+void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets& presets,
+                            const PresetMember& member, const PresetLoadSteps& steps)
+{
+    const LoaderMember& family = *loaderMember(member.familyMenu);
+    presets.erweitert_aktiv = false;
+    presets.erklaerung_pfad.clear();
+    if (readInsteadOfLoading(ctx, steps.lese_alle_cv))
+        return;
+    endValueEditing(haupt);
+    const bool firmware78 = firmwareOfFamily78(ctx);
+    presets.auswahl(member.kind) = 0;
+    const int choice = steps.pick();
+    if (choice < 1 || choice > 4)
+        return;
+    LoadedFiles files;
+    if (!readPresetList(ctx, presetPath(member, choice), files))
+        return;
+    ctx.decoder.typ_code = family.typ_code;
+    // A cancelled or failed choice says so; a choice that names no file reads the fallback quietly.
+    const bool abbruch = steps.chooseExplanation();
+    if (abbruch)
+        showMessageNumber(ctx, member.cancelMessage);
+    if (abbruch || presets.erklaerung_pfad.isEmpty())
+        presets.erklaerung_pfad = programFile(fileForLanguage(member.fallback, ctx.texts.sprach_index));
+    readPresetExplanations(ctx, presets.erklaerung_pfad, files);
+    takeLoadedFiles(ctx, files);
+    if (presets.erweitert_aktiv) {
+        if (member.kind == AutomaticKind::Bus)
+            bus_setze_cv(ctx.editor.cv_tabelle, presets.records);
+        else
+            FW_setze_cv(ctx.editor.cv_tabelle, presets.records);
+    }
+    takeMemberValues(ctx, family);
+    const QStringList lines = memberLayoutLines(ctx, family, firmware78);
+    showLoadedList(ctx, haupt, lines);
+}

@@ -1,0 +1,149 @@
+#include "dialogs/automatics/extended_settings.h"
+#include "dialogs/automatics/preset_loader.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "readout/readout_test_support.h"
+#include "tests/support/qstring_printing.h"
+#include "tests/support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped preset lists in the program folder; the picker and the explanation choice are
+// scripted, and no link is ever opened: a load touches only the table and the main list.
+class PresetLoad : public testing::Test
+{
+  protected:
+    PresetLoad()
+    {
+        for (int n = 1; n <= 1000; ++n) {
+            ctx.texts.texte_var[n] = QStringLiteral("T%1").arg(n);
+            ctx.texts.texte_cap[n] = QStringLiteral("C%1\t").arg(n);
+        }
+        ctx.editor.decoder_gelesen = true;
+        ctx.editor.cv_tabelle(100, 2) = QStringLiteral("before");
+        ctx.editor.savedList.path = QStringLiteral("saved.txt");
+    }
+
+    void load(const char* menu)
+    {
+        for (const PresetMember& member : presetMembers()) {
+            if (member.menu == QLatin1String(menu))
+                lade_automatik_vorgabe(ctx, haupt, presets, member, steps);
+        }
+    }
+
+    QString cv(int n) const { return ctx.editor.cv_tabelle(n, 2); }
+
+    ScriptedUi ui;
+    SettingsStore settings{QString()};
+    Context ctx{ui, settings};
+    RecordingControls haupt;
+    AutomaticPresets presets;
+    int reads = 0;
+    int picks = 0;
+    int choices = 0;
+    PresetLoadSteps steps{[this] { ++reads; }, [this] { return ++picks, 0; },
+                          [this] { return ++choices, false; }};
+};
+
+TEST_F(PresetLoad, FireBrigadePresetThreeOfMv05)
+{
+    steps.pick = [this] { return presets.fw_auswahl = 3; };
+    load("mnu_MV05_FW");
+    // The fire brigade's preset 3: distance control off (11 -> 10), light 2 off.
+    const std::pair<int, const char*> expected[] = {{100, "10"}, {103, "20"}, {104, "5"},
+                                                    {105, "10"}, {106, "2"},  {109, "5"},
+                                                    {110, "10"}, {111, "1"},  {112, "3"}};
+    for (const auto& [n, value] : expected)
+        EXPECT_EQ(cv(n), QLatin1String(value)) << "CV" << n;
+    EXPECT_EQ(presets.erklaerung_pfad, programFile(QStringLiteral("CV_exp_v1_5.txt")));
+    EXPECT_TRUE(ui.messages.isEmpty()); // the quiet fallback
+    EXPECT_EQ(haupt.list.mid(haupt.list.size() - 3), (QStringList{" ", "MV05", " "}));
+    EXPECT_EQ(haupt.captions.value(MainControl::Alle_speichern), QStringLiteral("C887"));
+    EXPECT_EQ(haupt.captions.value(MainControl::Hauptform), QStringLiteral("R07_30C889"));
+    EXPECT_EQ(ctx.decoder.decoder_typ, 1);
+    EXPECT_EQ(ctx.decoder.typ_code, QStringLiteral("15"));
+    EXPECT_TRUE(ctx.editor.savedList.path.isEmpty());
+    EXPECT_FALSE(ctx.editor.erklaerungen(100, 0).isEmpty());
+    EXPECT_EQ(reads, 0);
+}
+
+TEST_F(PresetLoad, BusPresetTwoOfMv07WithCancelledExplanation)
+{
+    ctx.texts.sprach_index = 3;
+    steps.pick = [this] { return presets.bus_auswahl = 2; };
+    steps.chooseExplanation = [] { return true; };
+    ui.answerMessage(Answer::Ok, QStringLiteral("T287"));
+    load("mnu_MV07_Bus");
+    EXPECT_EQ(cv(100), QStringLiteral("15"));
+    EXPECT_EQ(cv(111), QStringLiteral("123"));
+    EXPECT_EQ(cv(112), QStringLiteral("3"));
+    EXPECT_EQ(presets.erklaerung_pfad, programFile(QStringLiteral("CV_exp_mv07_EN.txt")));
+    EXPECT_EQ(haupt.list.mid(haupt.list.size() - 3), (QStringList{" ", "MV07", " "}));
+    EXPECT_EQ(ctx.decoder.decoder_typ, 7);
+}
+
+TEST_F(PresetLoad, RecordAppliesOnlyWhenConfirmedInThisLoad)
+{
+    presets.erweitert_aktiv = true; // left over from an earlier load
+    presets.records.bus_werte[4] = 33;
+    steps.pick = [this] { return presets.bus_auswahl = 1; };
+    load("mnu_MV04_Bus_08");
+    EXPECT_EQ(cv(103), QStringLiteral("20"));
+    EXPECT_EQ(haupt.list.mid(haupt.list.size() - 3), (QStringList{" ", "T203", " "}));
+
+    steps.pick = [this] {
+        presets.erweitert_aktiv = true;
+        return presets.bus_auswahl = 1;
+    };
+    load("mnu_MV04_Bus_08");
+    EXPECT_EQ(cv(103), QStringLiteral("33"));
+}
+
+TEST_F(PresetLoad, CancelPathsLoadNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool read;
+        int answer;
+        int choice;
+        int reads, picks;
+    };
+    const Case cases[] = {
+        {"picker closed", true, 0, 0, 0, 1},
+        {"choice out of range", true, 0, 5, 0, 1},
+        {"read instead", false, Answer::Yes, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        reads = picks = choices = 0;
+        ctx.editor.decoder_gelesen = c.read;
+        if (!c.read)
+            ui.answerMessage(c.answer, QStringLiteral("T20"));
+        steps.pick = [this, &c] { return ++picks, c.choice; };
+        load("mnu_MV06_Bus");
+        EXPECT_EQ(cv(100), QStringLiteral("before")) << c.name;
+        EXPECT_EQ(ctx.editor.savedList.path, QStringLiteral("saved.txt")) << c.name;
+        EXPECT_TRUE(haupt.list.isEmpty()) << c.name;
+        EXPECT_EQ(reads, c.reads) << c.name;
+        EXPECT_EQ(picks, c.picks) << c.name;
+        EXPECT_EQ(choices, 0) << c.name;
+    }
+}
+
+TEST_F(PresetLoad, MissingPresetFileEndsAfterItsMessage)
+{
+    presets.erweitert_aktiv = true;
+    PresetMember member = presetMembers().first();
+    member.presetPattern = QStringLiteral("missing_V%1.txt");
+    steps.pick = [] { return 1; };
+    ui.answerMessage(Answer::Ok, QStringLiteral("missing_V1.txt"));
+    lade_automatik_vorgabe(ctx, haupt, presets, member, steps);
+    EXPECT_EQ(cv(100), QStringLiteral("before"));
+    EXPECT_EQ(choices, 0);
+    EXPECT_TRUE(haupt.list.isEmpty());
+}
+
+} // namespace
