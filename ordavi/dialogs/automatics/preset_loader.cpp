@@ -47,7 +47,7 @@ void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& file
     ExplanationTable explanations;
     if (auto problem = readExplanations(*lines, explanations)) {
         problem->path = path;
-        showMessage(ctx, fileProblemMessage(ctx, *problem));
+        showMessage(ctx, loadProblemMessage(ctx, LoadPaths{path, {}, {}}, *problem));
         return;
     }
     files.explanations = explanations;

@@ -18,8 +18,8 @@ class PresetLoad : public testing::Test
     PresetLoad()
     {
         for (int n = 1; n <= 1000; ++n) {
-            ctx.texts.texte_var[n] = QStringLiteral("T%1").arg(n);
-            ctx.texts.texte_cap[n] = QStringLiteral("C%1\t").arg(n);
+            ctx.texts.texte_var[n] = QStringLiteral("    T%1").arg(n);
+            ctx.texts.texte_cap[n] = QStringLiteral("    C%1\t").arg(n);
         }
         ctx.editor.decoder_gelesen = true;
         ctx.editor.cv_tabelle(100, 2) = QStringLiteral("before");
@@ -44,8 +44,19 @@ class PresetLoad : public testing::Test
     int reads = 0;
     int picks = 0;
     int choices = 0;
-    PresetLoadSteps steps{[this] { ++reads; }, [this] { return ++picks, 0; },
-                          [this] { return ++choices, false; }};
+    PresetLoadSteps steps{[this] { ++reads; }, [this] { return countPick(0); },
+                          [this] { return countChoice(false); }};
+
+    int countPick(int choice)
+    {
+        ++picks;
+        return choice;
+    }
+    bool countChoice(bool abbruch)
+    {
+        ++choices;
+        return abbruch;
+    }
 };
 
 TEST_F(PresetLoad, FireBrigadePresetThreeOfMv05)
@@ -67,7 +78,10 @@ TEST_F(PresetLoad, FireBrigadePresetThreeOfMv05)
     EXPECT_EQ(ctx.decoder.typ_code, QStringLiteral("15"));
     EXPECT_TRUE(ctx.editor.savedList.path.isEmpty());
     EXPECT_FALSE(ctx.editor.erklaerungen(100, 0).isEmpty());
+    // Nothing went to the decoder: the load leaves the writing to the main window's write-all.
     EXPECT_EQ(reads, 0);
+    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
+    EXPECT_TRUE(ctx.link.sende_puffer.isEmpty());
 }
 
 TEST_F(PresetLoad, BusPresetTwoOfMv07WithCancelledExplanation)
@@ -122,7 +136,7 @@ TEST_F(PresetLoad, CancelPathsLoadNothing)
         ctx.editor.decoder_gelesen = c.read;
         if (!c.read)
             ui.answerMessage(c.answer, QStringLiteral("T20"));
-        steps.pick = [this, &c] { return ++picks, c.choice; };
+        steps.pick = [this, &c] { return countPick(c.choice); };
         load("mnu_MV06_Bus");
         EXPECT_EQ(cv(100), QStringLiteral("before")) << c.name;
         EXPECT_EQ(ctx.editor.savedList.path, QStringLiteral("saved.txt")) << c.name;
