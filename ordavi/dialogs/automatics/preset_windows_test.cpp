@@ -235,3 +235,37 @@ TEST_F(PresetWindows, ExplanationChoiceWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A preset command through its windows: the picker's Abbrechen loads nothing; a cancelled
+// explanation choice shows the member's message and the preset still loads.
+TEST_F(PresetWindows, PresetCommandThroughItsWindows)
+{
+    ctx.editor.decoder_gelesen = true;
+    setCvs({{100, "before"}});
+    WindowRegistry windows;
+    registerAutomaticWindows(windows);
+    windows.setEnvironment(ctx, haupt, nullptr, [] {});
+    auto click = [](const char* first, const char* second) {
+        return [first, second](QDialog& dialog) {
+            for (const char* name : {first, second})
+                dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
+            return dialog.result();
+        };
+    };
+
+    ui.onModal(click("Option1_2", "Command2"));
+    EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_MV05_FW")));
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 2), "before");
+
+    ui.onModal(click("Option1_2", "OKButton")).onModal(click("Option1_0", "Command2"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M225"));
+    EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_MV05_FW")));
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 2), "10");
+    EXPECT_EQ(ctx.editor.cv_tabelle(111, 2), "1");
+    EXPECT_EQ(ctx.decoder.typ_code, "15");
+    EXPECT_TRUE(ui.allUsed());
+}
+
+} // namespace
