@@ -116,6 +116,32 @@ TEST_F(PresetLoad, RecordAppliesOnlyWhenConfirmedInThisLoad)
     EXPECT_EQ(cv(103), QStringLiteral("33"));
 }
 
+// The list takes the layout of the preset's own family, whatever family was handled before.
+TEST_F(PresetLoad, ListInTheLayoutOfThePresetFamily)
+{
+    struct Case
+    {
+        const char* menu;
+        int before;
+        int lines;
+        const char* closing;
+        const char* cv100; // preset 1: bus 15, fire brigade 11
+    };
+    const Case cases[] = {{"mnu_MV04_Bus_08", 7, 137, "T203", "CV100 = 15"},
+                          {"mnu_MV04_FW_09", 8, 137, "T204", "CV100 = 11"},
+                          {"mnu_MV08_Bus", 0, 157, "MV08", "CV100 = 15"},
+                          {"mnu_MV06_FW", 7, 137, "MV06", "CV100 = 11"}};
+    steps.pick = [] { return 1; };
+    for (const Case& c : cases) {
+        ctx.decoder.decoder_typ = c.before;
+        ctx.decoder.bild_familie = -1;
+        load(c.menu);
+        ASSERT_EQ(haupt.list.size(), c.lines) << c.menu;
+        EXPECT_EQ(haupt.list.mid(c.lines - 3), (QStringList{" ", c.closing, " "})) << c.menu;
+        EXPECT_EQ(haupt.list[94], QLatin1String(c.cv100)) << c.menu;
+    }
+}
+
 TEST_F(PresetLoad, CancelPathsLoadNothing)
 {
     struct Case
