@@ -1,17 +1,7 @@
 #include "firmware/maintenance_entry.h"
 
 #include "app/texts_by_number.h"
-
-#include <QCryptographicHash>
-
-namespace {
-
-// SHA-256 of the salt followed by the password, so that the password itself is not in the program.
-const QByteArray kPasswordSalt = QByteArrayLiteral("Ordavi maintenance/");
-const QByteArray kPasswordDigest =
-    QByteArray::fromHex("e24311aec52f0bbd81b69d8aba62d2af1e89d5310251c2b023d353db971448c1");
-
-} // namespace
+#include "platform/settings_store.h"
 
 QStringList wartungsEintraege(const Context& ctx)
 {
@@ -28,10 +18,11 @@ bool istKopfzeilenCode(const QString& code)
     return code == QLatin1String("00") || code == QLatin1String("01") || code == QLatin1String("02");
 }
 
-bool wartungsPasswortStimmt(const QString& typed)
+bool wartungsPasswortStimmt(const SettingsStore& settings, const QString& typed)
 {
-    return QCryptographicHash::hash(kPasswordSalt + typed.toUtf8(), QCryptographicHash::Sha256) ==
-           kPasswordDigest;
+    // The password is a setting, so that it is not fixed in the program; unset, it is the one the
+    // service staff know.
+    return typed == settings.value(QStringLiteral("Wartung_Password"), QStringLiteral("K47q%dtpl"));
 }
 
 QString datumText(const QDate& date)

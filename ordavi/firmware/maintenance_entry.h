@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class SettingsStore;
 struct Context;
 
 // The 45 entry texts of the maintenance writer, messages 327 to 329, 337 to 352, 357 to 373,
@@ -13,9 +14,9 @@ QStringList wartungsEintraege(const Context& ctx);
 // Codes 00, 01 and 02 rewrite the log's header, which takes the maintenance password.
 bool istKopfzeilenCode(const QString& code);
 
-// Whether the typed text is the maintenance password, exactly (letter case counts, no trimming).
-// Only a digest of the password is kept in the program.
-bool wartungsPasswortStimmt(const QString& typed);
+// Whether the typed text is the maintenance password of the setting "Wartung_Password", exactly
+// (letter case counts, no trimming).
+bool wartungsPasswortStimmt(const SettingsStore& settings, const QString& typed);
 
 // A date as the entry frame takes it: DD.MM.YYYY.
 QString datumText(const QDate& date);

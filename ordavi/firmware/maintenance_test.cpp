@@ -5,6 +5,7 @@
 #include "firmware/wartung_write.h"
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
+#include "platform/settings_store.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,11 +94,16 @@ TEST(MaintenanceLog, PrintoutIsHeadingThreeBlanksCaptionBlankAndTheLines)
     EXPECT_EQ(wartungsDruck(QStringLiteral("T"), QStringLiteral("E"), {}).size(), 6);
 }
 
-TEST(MaintenancePassword, OnlyTheExactTextOpensTheHeader)
+TEST(MaintenancePassword, OnlyTheExactTextOfTheSettingOpensTheHeader)
 {
-    EXPECT_TRUE(wartungsPasswortStimmt(QStringLiteral("K47q%dtpl")));
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    EXPECT_TRUE(wartungsPasswortStimmt(settings, QStringLiteral("K47q%dtpl")));
     for (const char* wrong : {"k47q%dtpl", "K47q%dtpl ", " K47q%dtpl", "K47q%dtp", "", "K47Q%DTPL"})
-        EXPECT_FALSE(wartungsPasswortStimmt(QString::fromLatin1(wrong))) << wrong;
+        EXPECT_FALSE(wartungsPasswortStimmt(settings, QString::fromLatin1(wrong))) << wrong;
+    settings.setValue(QStringLiteral("Wartung_Password"), QStringLiteral("Moor"));
+    EXPECT_TRUE(wartungsPasswortStimmt(settings, QStringLiteral("Moor")));
+    EXPECT_FALSE(wartungsPasswortStimmt(settings, QStringLiteral("K47q%dtpl")));
 }
 
 class MaintenanceView : public FirmwareTest

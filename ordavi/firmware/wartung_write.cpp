@@ -107,8 +107,8 @@ void WartungWrite::List1_DblClick(int row)
         return;
     }
     for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
-        if (wartungsPasswortStimmt(
-                ctx_.ui.inputBox(QStringLiteral("Passwort"), QStringLiteral("Wartung-Passwort")))) {
+        if (wartungsPasswortStimmt(ctx_.settings, ctx_.ui.inputBox(QStringLiteral("Passwort"),
+                                                                   QStringLiteral("Wartung-Passwort")))) {
             Text1->clear();
             Text1->setEnabled(true);
             Text1->setFocus();
