@@ -120,14 +120,12 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
 void Vergleichen::buildMenus()
 {
     auto* bar = new QMenuBar(this);
-    // The menus carry their German names in every language.
-    QMenu* datei = bar->addMenu(QStringLiteral("Datei Auswahl"));
+    QMenu* datei = bar->addMenu(menuText(ctx_, 168));
     datei->setObjectName(QStringLiteral("mnu_datei"));
-    mnu_saved = datei->addAction(QStringLiteral("Abgespeicherte Liste"), this, &Vergleichen::mnu_saved_Click);
+    mnu_saved = datei->addAction(menuText(ctx_, 169), this, &Vergleichen::mnu_saved_Click);
     mnu_saved->setObjectName(QStringLiteral("mnu_saved"));
     datei->addSeparator();
-    mnu_saved_2 =
-        datei->addAction(QStringLiteral("Zwei abgespeicherte Listen"), this, &Vergleichen::mnu_saved_2_Click);
+    mnu_saved_2 = datei->addAction(menuText(ctx_, 170), this, &Vergleichen::mnu_saved_2_Click);
     mnu_saved_2->setObjectName(QStringLiteral("mnu_saved_2"));
     datei->addSeparator();
     for (const StandardListMenu& menu : standardListMenus()) {
@@ -138,13 +136,11 @@ void Vergleichen::buildMenus()
             mnu_movrix_xt_list = action;
     }
     datei->addSeparator();
-    QMenu* expert = bar->addMenu(QStringLiteral("Experten Modus"));
+    QMenu* expert = bar->addMenu(menuText(ctx_, 171));
     expert->setObjectName(QStringLiteral("mnu_expert"));
-    mnu_expert_ein =
-        expert->addAction(QStringLiteral("Eingeschalten"), this, &Vergleichen::mnu_expert_ein_Click);
+    mnu_expert_ein = expert->addAction(menuText(ctx_, 172), this, &Vergleichen::mnu_expert_ein_Click);
     mnu_expert_ein->setObjectName(QStringLiteral("mnu_expert_ein"));
-    mnu_expert_aus =
-        expert->addAction(QStringLiteral("Ausschalten"), this, &Vergleichen::mnu_expert_aus_Click);
+    mnu_expert_aus = expert->addAction(menuText(ctx_, 173), this, &Vergleichen::mnu_expert_aus_Click);
     mnu_expert_aus->setObjectName(QStringLiteral("mnu_expert_aus"));
     for (QAction* action : {mnu_expert_ein, mnu_expert_aus})
         action->setCheckable(true);

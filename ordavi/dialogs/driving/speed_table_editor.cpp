@@ -33,8 +33,7 @@ bool SpeedTableEditor::readBack() const
 
 QString SpeedTableEditor::title() const
 {
-    return kind_ == TableKind::Speeds ? QStringLiteral("Geschwindigkeits-Werte")
-                                      : QStringLiteral("Fahrstufen-Werte");
+    return menuText(ctx_, kind_ == TableKind::Speeds ? 175 : 174);
 }
 
 QList<int> SpeedTableEditor::scaleLabels() const
