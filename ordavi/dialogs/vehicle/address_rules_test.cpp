@@ -204,7 +204,7 @@ TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
     DCC_Adresse window(ctx, haupt);
     EXPECT_EQ(window.windowTitle(), "C108");
     EXPECT_EQ(window.Text1->toPlainText(), "C117\nC118\n\nC119");
-    EXPECT_EQ(window.Check2->text(), "Diese Adresse verwenden.") << "the design caption in every language";
+    EXPECT_EQ(window.Check2->text(), "C929");
     EXPECT_TRUE(window.Erste_AD[0]->isChecked());
     EXPECT_TRUE(window.Zweite_AD[0]->isChecked());
     EXPECT_TRUE(window.Check2->isChecked());

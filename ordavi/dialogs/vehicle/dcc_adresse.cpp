@@ -49,7 +49,7 @@ void DCC_Adresse::buildLayout()
     Zweite_Adresse->setObjectName(QStringLiteral("Zweite_Adresse"));
     Zweite_AD = {option(QStringLiteral("Zweite_AD"), 0, QStringLiteral("Kurz")),
                  option(QStringLiteral("Zweite_AD"), 1, QStringLiteral("Lang"))};
-    Check2 = new QCheckBox(QStringLiteral("Diese Adresse verwenden."));
+    Check2 = new QCheckBox(captionText(ctx_, 929));
     Check2->setObjectName(QStringLiteral("Check2"));
 
     first_ = new QButtonGroup(this);

@@ -1,6 +1,7 @@
 #include "dialogs/vehicle/lorry.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "dialogs/vehicle/trailer_sender.h"
 
 #include <QCheckBox>
@@ -13,9 +14,9 @@
 
 namespace {
 
-QCheckBox* lightBox(const char* name, const char* caption)
+QCheckBox* lightBox(const char* name, const QString& caption)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(caption));
+    auto* box = new QCheckBox(caption);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -25,7 +26,7 @@ QCheckBox* lightBox(const char* name, const char* caption)
 Lorry::Lorry(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(parent), ctx_(ctx), haupt_(haupt)
 {
     setObjectName(QStringLiteral("Lorry"));
-    setWindowTitle(QStringLiteral("Anhänger Test"));
+    setWindowTitle(captionText(ctx_, 911));
     buildLayout();
     ctx_.link.MSComm1.setSettings(kTrailerLine);
     for (int step = 0; step <= 28; ++step)
@@ -37,24 +38,24 @@ void Lorry::buildLayout()
 {
     Combo1 = new QComboBox;
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    auto* speed = new QGroupBox(QStringLiteral("Fahrstufe"));
+    auto* speed = new QGroupBox(captionText(ctx_, 912));
     (new QVBoxLayout(speed))->addWidget(Combo1);
 
-    Blinker_links = lightBox("Blinker_links", "Blinker links");
-    Blinker_rechts = lightBox("Blinker_rechts", "Blinker rechts");
-    Fahrlicht = lightBox("Fahrlicht", "Fahrlicht");
-    Bremslicht = lightBox("Bremslicht", "Bremslicht");
-    Licht2 = lightBox("Licht2", "Licht 2");
-    Blaulicht = lightBox("Blaulicht", "Blaulicht");
-    Frontblitzer = lightBox("Frontblitzer", "Frontblitzer");
-    Licht3 = lightBox("Licht3", "Licht 3");
-    Licht4 = lightBox("Licht4", "Licht 4");
-    auto* lights1 = new QGroupBox(QStringLiteral("Beleuchtung 1"));
+    Blinker_links = lightBox("Blinker_links", captionText(ctx_, 913));
+    Blinker_rechts = lightBox("Blinker_rechts", captionText(ctx_, 914));
+    Fahrlicht = lightBox("Fahrlicht", captionText(ctx_, 915));
+    Bremslicht = lightBox("Bremslicht", captionText(ctx_, 916));
+    Licht2 = lightBox("Licht2", captionText(ctx_, 917));
+    Blaulicht = lightBox("Blaulicht", captionText(ctx_, 918));
+    Frontblitzer = lightBox("Frontblitzer", captionText(ctx_, 919));
+    Licht3 = lightBox("Licht3", captionText(ctx_, 920));
+    Licht4 = lightBox("Licht4", captionText(ctx_, 921));
+    auto* lights1 = new QGroupBox(captionText(ctx_, 922));
     auto* column1 = new QVBoxLayout(lights1);
     for (QCheckBox* box : {Blinker_links, Blinker_rechts, Fahrlicht, Bremslicht, Licht2, Blaulicht})
         column1->addWidget(box);
     column1->addStretch();
-    auto* lights2 = new QGroupBox(QStringLiteral("Beleuchtung 2"));
+    auto* lights2 = new QGroupBox(captionText(ctx_, 923));
     auto* column2 = new QVBoxLayout(lights2);
     for (QCheckBox* box : {Frontblitzer, Licht3, Licht4})
         column2->addWidget(box);
@@ -66,18 +67,18 @@ void Lorry::buildLayout()
     QFont bold(QStringLiteral("Arial"));
     bold.setBold(true);
     Text1->setFont(bold);
-    Text1->setPlainText(QStringLiteral("Achtung!   CV21 =4 \nim Anhänger Decoder\nVor dem ersten Senden\n"
-                                       "\"RESET\" am \nTrellis\nbetätigen.\n"));
-    // Room for the six lines of the warning and nothing more.
+    Text1->setPlainText(captionText(ctx_, 926) + QLatin1Char('\n') + captionText(ctx_, 927) +
+                        QLatin1Char('\n') + captionText(ctx_, 928));
+    // Room for the six lines of the warning, wrapped, and nothing more.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("Vor dem ersten Senden")) +
                            24);
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 6 + 2 * Text1->frameWidth() +
                           int(Text1->document()->documentMargin() * 2));
 
-    Command2 = new QPushButton(QStringLiteral("Senden"));
+    Command2 = new QPushButton(captionText(ctx_, 924));
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("Schließen"));
+    Command1 = new QPushButton(captionText(ctx_, 925));
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &Lorry::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Lorry::Command2_Click);
