@@ -1,5 +1,6 @@
 #include "dialogs/automatics/explanation_choice.h"
 #include "link/link_fixture_test_support.h"
+#include "platform/text_file.h"
 #include "tests/support/scoped_env.h"
 
 #include <QDir>
@@ -43,6 +44,15 @@ TEST_F(ExplanationChoiceTest, GeneralChoiceFollowsTheTypeCode)
               QDir(dir.path()).absolutePath());
     EXPECT_TRUE(sim.requests().isEmpty());
     EXPECT_TRUE(choose(ExplanationChoice::None, "15").path.isEmpty());
+}
+
+// The chosen file is the one of the user's language where the program folder holds it.
+TEST_F(ExplanationChoiceTest, FileOfTheUsersLanguageWhereItShips)
+{
+    writeTextLines(dir.filePath(QStringLiteral("CV_exp_v1_5_FR.txt")), {"001;1", "Adresse"});
+    ctx.texts.sprach_index = 5;
+    EXPECT_EQ(fileName(choose(ExplanationChoice::General, "15")), "CV_exp_v1_5_FR.txt");
+    EXPECT_EQ(fileName(choose(ExplanationChoice::General, "16")), "CV_exp_v1_6.txt");
 }
 
 struct DecoderCase

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/qstring_printing.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,61 @@ TEST_F(PresetLoad, BusPresetTwoOfMv07WithCancelledExplanation)
     EXPECT_EQ(presets.erklaerung_pfad, programFile(QStringLiteral("CV_exp_mv07_EN.txt")));
     EXPECT_EQ(haupt.list.mid(haupt.list.size() - 3), (QStringList{" ", "MV07", " "}));
     EXPECT_EQ(ctx.decoder.decoder_typ, 7);
+}
+
+// The preset's descriptions and the explanations it falls back to are those of the user's language.
+TEST_F(PresetLoad, PresetAndExplanationsInTheChosenLanguage)
+{
+    struct Case
+    {
+        const char* menu;
+        int language;
+        bool cancelled;
+        const char* explanation;
+        const char* cv100; // the description of CV100
+        const char* cv1;   // Bezeichnung: the description of the selected CV1
+    };
+    const Case cases[] = {
+        {"mnu_MV05_FW", 5, false, "CV_exp_v1_5_FR.txt", "Régulation de distance arrière",
+         "Adresse courte (première adresse)"},
+        {"mnu_MV06_Bus", 2, false, "CV_exp_v1_6_NL.txt", "Afstandsregeling achter",
+         "Korte adres (eerste adres)"},
+        {"mnu_MV04_FW_09", 3, true, "CV_exp_EN.txt", "Rear distance control",
+         "Short address (first address)"},
+        {"mnu_MV04_Bus_08", 4, false, "CV_exp_ES.txt", "Control de distancia trasero",
+         "Dirección corta (primera dirección)"},
+    };
+    steps.pick = [] { return 2; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ctx.texts.sprach_index = c.language;
+        steps.chooseExplanation = [&c] { return c.cancelled; };
+        if (c.cancelled)
+            ui.answerMessage(Answer::Ok, QStringLiteral("T224"));
+        load(c.menu);
+        EXPECT_EQ(presets.erklaerung_pfad, programFile(QLatin1String(c.explanation)));
+        EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QString::fromUtf8(c.cv100));
+        EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QString::fromUtf8(c.cv100));
+        EXPECT_EQ(haupt.captions.value(MainControl::Bezeichnung), QString::fromUtf8(c.cv1));
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// A folder without the language's files gives the German ones.
+TEST_F(PresetLoad, GermanFilesWhereTheLanguageHasNone)
+{
+    QTemporaryDir folder;
+    const ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
+    writeTextLines(folder.filePath(QStringLiteral("CV_MV05_Bus_V1.txt")),
+                   listFile(QStringLiteral("Bus"), 112));
+    writeTextLines(folder.filePath(QStringLiteral("CV_exp_v1_5.txt")),
+                   explanationFile(QStringLiteral("E"), 112));
+    ctx.texts.sprach_index = 5;
+    steps.pick = [] { return 1; };
+    load("mnu_MV05_Bus");
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus 100"));
+    EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QStringLiteral("CV_exp_v1_5.txt")));
+    EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("E100 1"));
 }
 
 TEST_F(PresetLoad, RecordAppliesOnlyWhenConfirmedInThisLoad)
