@@ -62,6 +62,18 @@ HelpFile readHelpFile(const QString& path)
     return file;
 }
 
+int languageSectionLine(const QString& text, int sprach_index)
+{
+    static const char* const headings[] = {"[Deutsch]", "[Nederlands]", "[English]", "[Español]",
+                                           "[Français]"};
+    if (sprach_index < 1 || sprach_index > 5)
+        return 0;
+    const QString heading = QString::fromUtf8(headings[sprach_index - 1]);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const qsizetype line = lines.indexOf(heading);
+    return line < 0 ? 0 : int(line);
+}
+
 QString helpFailureMessage(const QString& firstLine, const HelpFile& failed)
 {
     return firstLine + QStringLiteral("\r\n\r\n") + QString::number(failed.errorNumber) +

@@ -14,6 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,7 +112,16 @@ bool HelpViewer::load()
     QString shown = file.text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(shown);
+    const int section = languageSectionLine(file.text, ctx_.texts.sprach_index);
+    Text1->setTextCursor(QTextCursor(Text1->document()->findBlockByNumber(section)));
     return true;
+}
+
+void HelpViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Without wrapping the scroll position counts lines.
+    Text1->verticalScrollBar()->setValue(Text1->textCursor().blockNumber());
 }
 
 void HelpViewer::Drucken_Click()

@@ -30,8 +30,8 @@ class HelpViewer : public QDialog
     // The program name of the viewer of a kind.
     static QString windowName(Kind kind);
 
-    // Reads the help file. When it cannot be read the user is told the system's error and the
-    // viewer is not to be shown: false.
+    // Reads the help file and places the cursor on the section of the user's language. When it
+    // cannot be read the user is told the system's error and the viewer is not to be shown: false.
     bool load();
 
     QPlainTextEdit* Text1 = nullptr;
@@ -48,6 +48,10 @@ class HelpViewer : public QDialog
     void Drucken_Click();
     void cmdSysInfo_Click();
     void StartSysInfo();
+
+  protected:
+    // The viewer opens with the line of the cursor at the top.
+    void showEvent(QShowEvent* event) override;
 
   private:
     Context& ctx_;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -80,6 +82,44 @@ TEST_F(HelpFiles, EachViewerShowsItsFileAndTexts)
                                viewer.cmdSysInfo->text()}),
                   c.texts);
         EXPECT_TRUE(viewer.cmdOK->isDefault());
+    }
+}
+
+// The help opens at the section of the user's language; a file without sections at its top.
+TEST_F(HelpFiles, ViewerOpensAtTheSectionOfTheUsersLanguage)
+{
+    QByteArray help;
+    for (const char* heading : {"[Deutsch]", "[Nederlands]", "[English]", "[Espa\xf1ol]",
+                                "[Fran\xe7"
+                                "ais]"}) {
+        help += QByteArray(heading) + "\r\n";
+        for (int k = 1; k <= 60; ++k)
+            help += "text " + QByteArray::number(k) + "\r\n";
+    }
+    write(QStringLiteral("Movrix-XT_Hilfe.hlp"), help);
+    write(QStringLiteral("Servo_Hilfe.hlp"), "Servo\r\n[Deutsch ]\r\nEnglish\r\n");
+    const struct
+    {
+        HelpViewer::Kind kind;
+        int language;
+        int line; // the first line shown, where the cursor stands
+        const char* text;
+    } cases[] = {
+        {HelpViewer::Kind::MovrixXt, 1, 0, "[Deutsch]"},
+        {HelpViewer::Kind::MovrixXt, 2, 61, "[Nederlands]"},
+        {HelpViewer::Kind::MovrixXt, 3, 122, "[English]"},
+        {HelpViewer::Kind::MovrixXt, 4, 183, "[Español]"},
+        {HelpViewer::Kind::MovrixXt, 5, 244, "[Français]"},
+        {HelpViewer::Kind::Servo, 3, 0, "Servo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ctx.texts.sprach_index = c.language;
+        HelpViewer viewer(ctx, c.kind);
+        ASSERT_TRUE(viewer.load());
+        viewer.show();
+        EXPECT_EQ(viewer.Text1->textCursor().block().text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(viewer.Text1->verticalScrollBar()->value(), c.line);
     }
 }
 
