@@ -151,7 +151,9 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
     ui.onModal([&](QDialog& dialog) {
         auto& window = static_cast<DumpWindow&>(dialog);
         shown = listLines(window.List1);
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM anzeigen"));
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
+                               window.Command3->text()}),
+                  (QStringList{"C983", "C985 EEPROM", "C827", "C986"}));
         window.Command1_Click();
         caption = window.windowTitle();
         return 0;
@@ -172,7 +174,9 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
         auto& window = static_cast<DumpWindow&>(dialog);
         shown = listLines(window.List1);
         window.Command1_Click();
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("RAM anzeigen"));
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
+                               window.Command3->text()}),
+                  (QStringList{"C984", "C985 RAM", "C827", "C986"}));
         return 0;
     });
     ui.answerFile(program(QStringLiteral("RAM/ram.hex")));

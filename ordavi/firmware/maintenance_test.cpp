@@ -242,8 +242,12 @@ TEST_F(MaintenanceWriter, HeaderTakesThePasswordAtTheThirdTry)
         .answerInput(QStringLiteral("k47q%dtpl"))
         .answerInput(QStringLiteral("K47q%dtpl"));
     writer->List1_DblClick(1);
+    EXPECT_EQ(ui.prompts, QStringList(3, QStringLiteral("M963")));
+    EXPECT_EQ(ui.inputTitles, QStringList(3, QStringLiteral("M964")));
     EXPECT_TRUE(writer->Text1->isEnabled());
     EXPECT_TRUE(writer->Text1->text().isEmpty());
+    EXPECT_EQ(writer->Label3->text(), QStringLiteral("M965"));
+    EXPECT_TRUE(writer->Label3->isVisibleTo(writer.get()));
     writer->Text1->setText(QStringLiteral("ABC123"));
     ui.answerMessage(Answer::Ok, "M295");
 

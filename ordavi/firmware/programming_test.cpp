@@ -1,10 +1,12 @@
 #include "app/main_controls.h"
+#include "firmware/firmware_ablauf.h"
 #include "firmware/firmware_test_support.h"
 #include "firmware/intel_hex.h"
 #include "firmware/upgrade.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -58,6 +60,13 @@ class Programming : public FirmwareTest
 
     DecoderSim adapter{DecoderSim::Programmer{}};
 };
+
+TEST_F(Programming, ProgressWindowSpeaksTheChosenLanguage)
+{
+    Firmware_Ablauf window(ctx, 64);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("M966"));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("M308\n\nM309\nM310\nM311\nM324"));
+}
 
 TEST_F(Programming, SessionProgramsBytes0To255WithoutErasingTheChip)
 {

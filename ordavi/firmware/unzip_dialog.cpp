@@ -18,17 +18,17 @@
 Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Unzip_Dialog"));
-    setWindowTitle(QStringLiteral("UNZIP Datei"));
+    setWindowTitle(captionText(ctx_, 869));
     Zip_File = new QLineEdit(QStringLiteral("Text1"));
     Zip_File->setObjectName(QStringLiteral("Zip_File"));
     Zip_Ordner = new QLineEdit(QStringLiteral("Text1"));
     Zip_Ordner->setObjectName(QStringLiteral("Zip_Ordner"));
-    Label1_0 = new QLabel(QStringLiteral("Zip Datei:"));
-    Label1_1 = new QLabel(QStringLiteral("Ordner:"));
-    OKButton = new QPushButton(QStringLiteral("OK"));
+    Label1_0 = new QLabel(captionText(ctx_, 870));
+    Label1_1 = new QLabel(captionText(ctx_, 871));
+    OKButton = new QPushButton(captionText(ctx_, 609));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Abbrechen"));
+    CancelButton = new QPushButton(captionText(ctx_, 827));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* fields = new QGridLayout;

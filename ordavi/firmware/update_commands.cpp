@@ -62,15 +62,12 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
     const DownloadResult result = downloadFile(updateAddress(ctx), updateFolder(), stallMs);
     ctx.ui.setWaitCursor(false);
     if (result.ok) {
-        ctx.ui.message(voice == DownloadVoice::MainWindow ? QStringLiteral("Download erfolgreich ausgeführt!")
-                                                          : messageText(ctx, 620));
+        ctx.ui.message(messageText(ctx, 620));
         return;
     }
-    const QString text =
-        voice == DownloadVoice::MainWindow
-            ? QStringLiteral("Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben "
-                             "einen ungültigen Dateinamen angegeben!")
-            : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    const QString text = voice == DownloadVoice::MainWindow
+                             ? messageText(ctx, 960)
+                             : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
     ctx.ui.message(text, Buttons::Ok, Icon::Critical);
 }
 
@@ -93,11 +90,10 @@ void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString&
         warte_sekunden(2);
     }
     if (!result.ok()) {
-        showFailure(ctx, failureText(ctx, result), QStringLiteral("error"));
+        showFailure(ctx, failureText(ctx, result), messageText(ctx, 962));
         return;
     }
-    ctx.texts.meldung = QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") +
-                        QDir::toNativeSeparators(updateFolder()) + QDir::separator();
+    ctx.texts.meldung = messageText(ctx, 961) + QDir::toNativeSeparators(updateFolder()) + QDir::separator();
     ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung);
 }
 
@@ -107,6 +103,6 @@ bool leere_zip_anlegen(Context& ctx, const QString& path)
     if (writeFileAtomically(path, emptyZipArchive(), &error))
         return true;
     showFailure(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94),
-                QStringLiteral("Error"));
+                messageText(ctx, 962));
     return false;
 }

@@ -35,10 +35,7 @@ class Updates : public FirmwareTest
     {
         return name.isEmpty() ? home(QStringLiteral("Ordavi")) : home(QStringLiteral("Ordavi/") + name);
     }
-    QString finished() const
-    {
-        return QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") + ordavi() + QLatin1Char('/');
-    }
+    QString finished() const { return QStringLiteral("M961") + ordavi() + QLatin1Char('/'); }
 };
 
 TEST_F(Updates, UnzipAddsZipToTheNameAndUnpacksIntoTheFolder)
@@ -66,7 +63,7 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
 
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
 
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("error"));
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M962"));
     EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
     EXPECT_EQ(folderSnapshot(ordavi()), before);
     EXPECT_FALSE(QFileInfo::exists(home(QStringLiteral("outside.txt"))));
@@ -106,14 +103,14 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
 
     ui.answerMessage(Answer::Ok, "M94");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M962"));
 }
 
 TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
 {
     HttpTestServer server(HttpTestServer::reply("200 OK", "the update"));
     settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("files/update.zip")));
-    ui.answerMessage(Answer::Ok, "Download erfolgreich ausgeführt!").answerMessage(Answer::Ok, "M620");
+    ui.answerMessage(Answer::Ok, "M620").answerMessage(Answer::Ok, "M620");
 
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
@@ -128,10 +125,7 @@ TEST_F(Updates, FailedDownloadChangesNothing)
     writeBytes(ordavi(QStringLiteral("update.zip")), "old");
     HttpTestServer server(HttpTestServer::reply("404 Not Found", "none"));
     settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
-    ui.answerMessage(Answer::Ok,
-                     "Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben einen "
-                     "ungültigen Dateinamen angegeben!");
-    ui.answerMessage(Answer::Ok, "M621M622M623");
+    ui.answerMessage(Answer::Ok, "M960").answerMessage(Answer::Ok, "M621M622M623");
 
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
@@ -166,6 +160,9 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         ui.answerFile(program(QStringLiteral("update.zip")));
         ui.onModal([&](QDialog& dialog) {
             auto& window = static_cast<Unzip_Dialog&>(dialog);
+            EXPECT_EQ((QStringList{window.windowTitle(), window.Label1_0->text(), window.Label1_1->text(),
+                                   window.OKButton->text(), window.CancelButton->text()}),
+                      (QStringList{"C869", "C870", "C871", "C609", "C827"}));
             EXPECT_EQ(window.Zip_File->text(), program(QStringLiteral("update.zip")));
             EXPECT_EQ(window.Zip_Ordner->text(), ordavi());
             c.close(window);

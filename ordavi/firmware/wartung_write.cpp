@@ -34,7 +34,7 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
     Label2 = new QLabel;
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
-    Label3 = new QLabel(QStringLiteral("Max. 6 Zeichen"));
+    Label3 = new QLabel(messageText(ctx_, 965));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
     Text1 = new QLineEdit;
@@ -107,8 +107,8 @@ void WartungWrite::List1_DblClick(int row)
         return;
     }
     for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
-        if (wartungsPasswortStimmt(ctx_.settings, ctx_.ui.inputBox(QStringLiteral("Passwort"),
-                                                                   QStringLiteral("Wartung-Passwort")))) {
+        if (wartungsPasswortStimmt(ctx_.settings,
+                                   ctx_.ui.inputBox(messageText(ctx_, 963), messageText(ctx_, 964)))) {
             Text1->clear();
             Text1->setEnabled(true);
             Text1->setFocus();

@@ -77,9 +77,10 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
     return next.answer;
 }
 
-QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
+QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString&)
 {
     prompts << prompt;
+    inputTitles << title;
     if (inputAnswers_.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return {};
