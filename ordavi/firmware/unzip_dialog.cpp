@@ -19,9 +19,10 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
 {
     setObjectName(QStringLiteral("Unzip_Dialog"));
     setWindowTitle(captionText(ctx_, 869));
-    Zip_File = new QLineEdit(QStringLiteral("Text1"));
+    // The boxes stay empty until an archive is chosen.
+    Zip_File = new QLineEdit;
     Zip_File->setObjectName(QStringLiteral("Zip_File"));
-    Zip_Ordner = new QLineEdit(QStringLiteral("Text1"));
+    Zip_Ordner = new QLineEdit;
     Zip_Ordner->setObjectName(QStringLiteral("Zip_Ordner"));
     Label1_0 = new QLabel(captionText(ctx_, 870));
     Label1_1 = new QLabel(captionText(ctx_, 871));

@@ -180,7 +180,10 @@ TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)
 {
     ui.answerFile({}).answerMessage(Answer::Ok, "M223");
     ui.onModal([](QDialog& dialog) {
-        static_cast<Unzip_Dialog&>(dialog).OKButton_Click();
+        auto& window = static_cast<Unzip_Dialog&>(dialog);
+        EXPECT_EQ(window.Zip_File->text(), QString());
+        EXPECT_EQ(window.Zip_Ordner->text(), QString());
+        window.OKButton_Click();
         return 0;
     });
     unzip_befehl(ctx, nullptr);
