@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/window_support.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,7 @@ Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
         showExclusivity(k);
     showModel();
     makeFixedToolWindow(*this);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 Servo::~Servo()
