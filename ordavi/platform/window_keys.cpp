@@ -1,7 +1,9 @@
 #include "platform/window_keys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -64,4 +66,16 @@ class WindowKeys : public QObject
 void setWindowKeys(QDialog& window, KeyButtons keys)
 {
     new WindowKeys(window, keys);
+}
+
+void commitFocusedBox(QWidget& window)
+{
+    QWidget* box = window.focusWidget();
+    if (!box)
+        return;
+    // The box takes the focus back at once, so the user types on where he was.
+    QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &leave);
+    QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &back);
 }

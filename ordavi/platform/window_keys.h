@@ -3,6 +3,7 @@
 class QAbstractButton;
 class QDialog;
 class QPushButton;
+class QWidget;
 
 // The buttons that a window's description gives Enter and Escape. Most windows name neither.
 struct KeyButtons
@@ -20,3 +21,8 @@ struct KeyButtons
 //   its close box, which takes the window's close path (closeEvent, then reject()).
 // Call it once the window's buttons exist; buttons added later are included when it is shown.
 void setWindowKeys(QDialog& window, KeyButtons keys = {});
+
+// Commits the box that has the focus in `window` as leaving it would. A command that saves or
+// writes and can be given while the focus stays in a box (an accelerator, a menu item) calls it
+// first, so that what was typed is what is written.
+void commitFocusedBox(QWidget& window);

@@ -305,6 +305,8 @@ void Servo::Command1_Click()
 {
     if (writing_)
         return;
+    // Ctrl+S and the menu leave the focus in a command box: what it shows is what is saved.
+    commitFocusedBox(*this);
     model_.rebuildValueBoxes();
     showModel();
     if (model_.cv100Box() > 0) {
