@@ -213,7 +213,8 @@ void walk(WindowTour& tour, QDialog& window, const KeyRow& row)
         SCOPED_TRACE(name);
         const auto meaning = row.enter.find(control->objectName());
         const bool box = isBox(control);
-        // With a default button, Enter anywhere but in a box presses it: it is checked below.
+        // With a default button, Enter anywhere but in a box presses it; which button that is, is
+        // checked after the walk.
         if (row.defaultButton && !box)
             continue;
         control->setFocus();
@@ -243,7 +244,8 @@ void walk(WindowTour& tour, QDialog& window, const KeyRow& row)
     }
 
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        EXPECT_EQ(button->isDefault(), button->objectName() == QLatin1String(row.defaultButton))
+        const bool named = row.defaultButton && button->objectName() == QLatin1String(row.defaultButton);
+        EXPECT_EQ(button->isDefault(), named)
             << button->objectName().toStdString() << " is the default or is not";
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString() << " becomes the default";
     }
