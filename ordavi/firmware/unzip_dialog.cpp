@@ -5,6 +5,7 @@
 #include "firmware/update_commands.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,6 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     Label1_1 = new QLabel(captionText(ctx_, 871));
     OKButton = new QPushButton(captionText(ctx_, 609));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
     CancelButton = new QPushButton(captionText(ctx_, 827));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
@@ -50,6 +50,7 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(CancelButton, &QPushButton::clicked, this, &Unzip_Dialog::CancelButton_Click);
 
     Form_Load();
+    setWindowKeys(*this, {nullptr, CancelButton});
 }
 
 void Unzip_Dialog::Form_Load()

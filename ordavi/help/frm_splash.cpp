@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/program_version.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -65,6 +66,7 @@ frmSplash::frmSplash(Context& ctx, QWidget* parent) : QDialog(parent)
     outside->setContentsMargins(10, 4, 10, 4);
     outside->addWidget(Frame1);
     setFixedSize(sizeHint().expandedTo(QSize(492, 283)));
+    setWindowKeys(*this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event)
