@@ -91,6 +91,7 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
 
 QString ScriptedUi::openFileName(const QString& title, const QString&, const QString& folder)
 {
+    fileTitles << title;
     fileFolders << folder;
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();

@@ -31,10 +31,11 @@ class ScriptedUi : public Ui
     ScriptedUi& answerPrintDialog(bool accept, const QString& pdfPath = {});
     ScriptedUi& onModal(std::function<int(QDialog&)> handler);
 
-    // Every message box text and input box prompt shown so far, and the folder every file dialog
-    // opened in.
+    // Every message box text and input box prompt shown so far, and the title and folder of every
+    // file dialog.
     QStringList messages;
     QStringList prompts;
+    QStringList fileTitles;
     QStringList fileFolders;
     QList<MessageBoxRequest> requests;
     bool waitCursor = false;
