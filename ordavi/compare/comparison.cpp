@@ -139,9 +139,8 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
             return messageText(ctx, 170) + kBreak + messageText(ctx, 171) + kBreak + messageText(ctx, 172) +
                    kBreak + messageText(ctx, 164);
         return messageText(ctx, 170) + kBreak + messageText(ctx, 173) + kBreak + messageText(ctx, 174) +
-               kBreak + messageText(ctx, 164) + QStringLiteral("Fahrzeug hat einen ATmega328") + kBreak +
-               QStringLiteral("In der Datei ist ein ATmega168") + kBreak +
-               QStringLiteral("CVs können nicht verglichen werden.");
+               kBreak + messageText(ctx, 164) + kBreak + messageText(ctx, 901) + kBreak +
+               messageText(ctx, 902) + kBreak + messageText(ctx, 903);
     }
     if (file328 != d.ist_atmega328) {
         if (d.ist_atmega328)
@@ -167,7 +166,7 @@ QStringList decoderCalibration(const Context& ctx, const QStringList& right, Mvr
 {
     const DecoderState& d = ctx.decoder;
     const QStringList left{d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3, signatureLine(ctx)};
-    QStringList lines{QString(), QStringLiteral("Kalibrierung")};
+    QStringList lines{QString(), messageText(ctx, 441)};
     for (int row = 0; row < left.size(); ++row)
         lines << padToColumn(left[row], right.value(row), width);
     if (processor != MvrProcessor::Other)
@@ -313,7 +312,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
 QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
                                const TwipsWidth& width)
 {
-    const QString header = padToColumn(messageText(ctx, 444), QStringLiteral("Werte aus der Datei:"), width);
+    const QString header = padToColumn(messageText(ctx, 444), captionText(ctx, 816), width);
     return QStringList{heading, {}, {}, {}, header, {}} + entries;
 }
 
@@ -321,30 +320,30 @@ const std::vector<StandardListMenu>& standardListMenus()
 {
     static const std::vector<StandardListMenu> menus{
         {"mnu_movrix_xt_list",
-         "MV-XT Standart Liste",
+         301,
          {"CV_Standart_receiver.txt", "CV_Standart_receiver_nl.txt", "CV_Standart_receiver_en.txt",
           "CV_Standart_receiver_es.txt", "CV_Standart_receiver_fr.txt"},
          {80},
          " MV-XT",
          80},
         {"mnu_MV07",
-         "MV07 Standart Liste",
+         4,
          {"CV_Standart_mv07.txt", "CV_Standart_mv07nl.txt", "CV_Standart_mv07en.txt",
           "CV_Standart_mv07es.txt", "CV_Standart_mv07fr.txt"},
          {27},
          "  MV07",
          7},
         {"mnu_MV08",
-         "MV08 Standart Liste",
+         5,
          {"CV_Standart_mv08.txt", "CV_Standart_mv08nl.txt", "CV_Standart_mv08en.txt",
           "CV_Standart_mv08es.txt", "CV_Standart_mv08fr.txt"},
          {28},
          "  MV08",
          8},
-        {"mnu_MV05", "MV05 Standart Liste", {"CV_Standart172_v1_5.txt"}, {25}, "  MV05", 5},
-        {"mnu_MV06", "MV06 Standart Liste", {"CV_Standart172_v1_6.txt"}, {16, 26}, "  MV06", 6},
-        {"mnu_MV04_neu", "MV04 Liste ab Januar 2009", {"CV_Standart172.txt"}, {14}, "  MV04", 0},
-        {"mnu_MV04", "MV04 Liste bis Dezember 2008", {"CV_Standart180.txt"}, {4}, "  MV04", 0},
+        {"mnu_MV05", 7, {"CV_Standart172_v1_5.txt"}, {25}, "  MV05", 5},
+        {"mnu_MV06", 6, {"CV_Standart172_v1_6.txt"}, {16, 26}, "  MV06", 6},
+        {"mnu_MV04_neu", 8, {"CV_Standart172.txt"}, {14}, "  MV04", 0},
+        {"mnu_MV04", 9, {"CV_Standart180.txt"}, {4}, "  MV04", 0},
     };
     return menus;
 }

@@ -11,7 +11,7 @@ class ComparisonTest : public CompareFixture
     {
         const QStringList left{QStringLiteral("12"), QStringLiteral("A"), QStringLiteral("B"),
                                QStringLiteral("C"), QStringLiteral("X 01.Jan.2010 #12  ab")};
-        QStringList lines{QString(), QStringLiteral("Kalibrierung")};
+        QStringList lines{QString(), QStringLiteral("T441")};
         for (int i = 0; i < left.size(); ++i)
             lines << row(left[i], right.value(i));
         return lines + tail;
@@ -198,8 +198,7 @@ TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
         {"ATmega168", trailer(0, QStringLiteral("ATmega328")),
          QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
         {"ATmega328", trailer(0, QStringLiteral("ATmega168")),
-         QStringLiteral("T170\r\nT173\r\nT174\r\nT164Fahrzeug hat einen ATmega328\r\nIn der Datei ist ein "
-                        "ATmega168\r\nCVs können nicht verglichen werden.")},
+         QStringLiteral("T170\r\nT173\r\nT174\r\nT164\r\nT901\r\nT902\r\nT903")},
         {"", trailer(0, QStringLiteral("ATmega328")), QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
         {"ATmega168", otherLayout, QStringLiteral("T165\r\nT164")},
         {"ATmega168", otherDecoder, QStringLiteral("T166\r\nT164")},
@@ -347,8 +346,8 @@ TEST_F(ComparisonTest, Printout)
     const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
     EXPECT_EQ(comparisonPrintout(ctx, QStringLiteral("Lok 218"), entries, width),
               (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
-                           QStringLiteral("T444                    Werte aus der Datei:"), QString(),
-                           QStringLiteral(" "), QStringLiteral("CV29 = 6                2")}));
+                           QStringLiteral("T444                    C816"), QString(), QStringLiteral(" "),
+                           QStringLiteral("CV29 = 6                2")}));
 }
 
 TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)

@@ -129,8 +129,8 @@ void Vergleichen::buildMenus()
     mnu_saved_2->setObjectName(QStringLiteral("mnu_saved_2"));
     datei->addSeparator();
     for (const StandardListMenu& menu : standardListMenus()) {
-        QAction* action = datei->addAction(QString::fromUtf8(menu.caption), this,
-                                           [this, &menu] { standardList_Click(menu); });
+        QAction* action =
+            datei->addAction(menuText(ctx_, menu.caption), this, [this, &menu] { standardList_Click(menu); });
         action->setObjectName(QString::fromLatin1(menu.menuName));
         if (QLatin1String(menu.menuName) == QLatin1String("mnu_movrix_xt_list"))
             mnu_movrix_xt_list = action;
@@ -220,7 +220,7 @@ void Vergleichen::standardList_Click(const StandardListMenu& menu)
 void Vergleichen::mnu_expert_ein_Click()
 {
     if (ctx_.options.expert_modus == 0) {
-        const QString answer = ctx_.ui.inputBox(QStringLiteral("Passwort 4 Zeichen"), messageText(ctx_, 281));
+        const QString answer = ctx_.ui.inputBox(messageText(ctx_, 900), messageText(ctx_, 281));
         // The password is a setting, so that it is not fixed in the program; unset, it is the one
         // the users know.
         const QString password =

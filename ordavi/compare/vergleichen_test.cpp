@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -35,6 +36,18 @@ TEST_F(VergleichenTest, Captions)
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C813")); // "Drucken" prints
     EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
     EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("C816"));
+
+    QStringList menus;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        menus << menu->title();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                menus << action->text();
+        }
+    }
+    // The standard lists carry the main window's names for them; the receiver's list its own.
+    EXPECT_EQ(menus, (QStringList{"U168", "U169", "U170", "U301", "U004", "U005", "U007", "U006", "U008",
+                                  "U009", "U171", "U172", "U173"}));
 }
 
 TEST_F(VergleichenTest, ExpertModePassword)
@@ -52,7 +65,7 @@ TEST_F(VergleichenTest, ExpertModePassword)
     EXPECT_TRUE(window.mnu_expert_ein->isChecked());
     EXPECT_FALSE(window.mnu_expert_aus->isChecked());
     EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("1"));
-    EXPECT_EQ(ui.prompts.last(), QStringLiteral("Passwort 4 Zeichen"));
+    EXPECT_EQ(ui.prompts.last(), QStringLiteral("T900"));
 
     Vergleichen reopened(ctx, haupt, nullptr, width);
     EXPECT_TRUE(reopened.mnu_expert_ein->isChecked());

@@ -263,7 +263,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" C007: C008"));
     EXPECT_EQ(window.Command1->text(), QStringLiteral("C102"));
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C103"));
-    EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: & T488 "}));
+    EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: T488 "}));
     EXPECT_EQ(haupt.captions[MainControl::Programm_Kennung], QString());
     EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QStringLiteral("CV_Zeile"));
     EXPECT_FALSE(haupt.visible[MainControl::Programm_Kennung]);
@@ -272,7 +272,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
 
     ctx.editor.cv_tabelle(98, 2) = QStringLiteral("1");
     Anzeigen none(ctx, haupt);
-    EXPECT_EQ(none.List1->count(), 0);
+    EXPECT_EQ(entries(none.List1), QStringList{"T914"}) << "why there is nothing to show";
     EXPECT_FALSE(none.Command2->isEnabled());
 }
 

@@ -131,6 +131,8 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         {"mnu_FS_Werk", "", 0, true, false, {"Pre_Fahrstufen"}},
         {"mnu_FS_CI26_1", "", 0, false, false, {"Pre_Fahrstufen", "read"}},
     };
+    // The only box: the servo set-up without a turnout type says why it opens no window.
+    ui.answerMessage(Answer::Ok);
     for (const auto& c : cases) {
         log.clear();
         ctx.editor.cv_tabelle(39, 2) = QString::fromLatin1(c.cv39);
@@ -140,6 +142,7 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         EXPECT_TRUE(windows.runCommand(QLatin1String(c.command)));
         EXPECT_EQ(log, c.log) << c.command << " answer " << c.answer << " cancel " << c.cancel;
     }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(windows.unknownNames().isEmpty()) << qPrintable(windows.unknownNames().join(' '));
 }
 

@@ -92,6 +92,7 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const 
 
 QString ScriptedUi::openFileName(const QString& title, const QString&, const QString& folder)
 {
+    fileTitles << title;
     fileFolders << folder;
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();

@@ -31,11 +31,12 @@ class ScriptedUi : public Ui
     ScriptedUi& answerPrintDialog(bool accept, const QString& pdfPath = {});
     ScriptedUi& onModal(std::function<int(QDialog&)> handler);
 
-    // Every message box text, input box prompt and input box title shown so far, and the folder
-    // every file dialog opened in.
+    // Every message box text, input box prompt and input box title shown so far, and the title and
+    // folder of every file dialog.
     QStringList messages;
     QStringList prompts;
     QStringList inputTitles;
+    QStringList fileTitles;
     QStringList fileFolders;
     QList<MessageBoxRequest> requests;
     bool waitCursor = false;

@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/window_registry.h"
+#include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/automatics/automatic_windows.h"
 #include "dialogs/automatics/extended_settings.h"
 #include "dialogs/automatics/extended_settings_window.h"
@@ -8,7 +9,9 @@
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -146,6 +149,42 @@ TEST_F(PresetWindows, CtrlTabWrapsThroughThePages)
         pages << window.tbsOptions->currentIndex();
     }
     EXPECT_EQ(pages, (QList<int>{1, 2, 3, 4, 0}));
+}
+
+// Each wrapped text shows all its lines and keeps clear of the next one.
+void expectWholeTexts(QDialog& dialog, const QStringList& names)
+{
+    dialog.show();
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    int previousBottom = -1;
+    for (const QString& name : names) {
+        const QLabel* note = dialog.findChild<QLabel*>(name);
+        ASSERT_NE(note, nullptr) << qPrintable(name);
+        const int textWidth = note->contentsRect().width() - 2 * note->margin();
+        const QRect lines = note->fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX),
+                                                             Qt::TextWordWrap, note->text());
+        EXPECT_GE(note->contentsRect().height() - 2 * note->margin(), lines.height()) << qPrintable(name);
+        const QRect place(note->mapTo(&dialog, QPoint(0, 0)), note->size());
+        EXPECT_GE(place.top(), previousBottom) << qPrintable(name);
+        previousBottom = place.bottom();
+    }
+}
+
+TEST_F(PresetWindows, LongTextsShowEveryLine)
+{
+    const QString sentence = QStringLiteral("Eine lange Beschreibung der Vorgabe mit vielen Worten. ");
+    for (int n = 308; n <= 314; ++n)
+        ctx.texts.texte_cap[n] = QStringLiteral("    ") + sentence.repeated(3) + QLatin1Char('\t');
+    for (int n = 768; n <= 787; ++n)
+        ctx.texts.texte_cap[n] = QStringLiteral("    ") + sentence + QLatin1Char('\t');
+
+    // The descriptions on the tallest page of the extended dialog.
+    ExtendedSettingsWindow extended(AutomaticKind::FireBrigade, ctx, presets);
+    expectWholeTexts(extended, {"Text1_0", "Text1_1", "Text1_2", "Text1_3"});
+    // The sound explanations in the narrow column of the editor.
+    AutomaticEditorWindow editor(AutomaticKind::FireBrigade, ctx, haupt);
+    expectWholeTexts(editor, {"Text2_2", "Text2_3", "Text2_4"});
 }
 
 TEST_F(PresetWindows, PickerAnswersTheLastChoice)

@@ -98,11 +98,8 @@ TEST_F(BrakeEditorTest, PresetsAndHelp)
         .answerMessage(Answer::Ok);
     for (int label = 0; label < 4; ++label)
         editor.showHelp(label);
-    EXPECT_EQ(ui.messages,
-              (QStringList{"T114\r\nT115\r\nT116\r\nT117schneller die Geschwindigkeit verringert.",
-                           "T118\r\nT119\r\nT116\r\nT120",
-                           "T121\r\nT122\r\nT116\r\nT120schneller die Geschwindigkeit erhöht.",
-                           "T123\r\nT124\r\nT125"}));
+    EXPECT_EQ(ui.messages, (QStringList{"T114\r\nT115\r\nT116\r\nT117T908", "T118\r\nT119\r\nT116\r\nT120",
+                                        "T121\r\nT122\r\nT116\r\nT120T909", "T123\r\nT124\r\nT125"}));
 }
 
 TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)

@@ -134,7 +134,7 @@ CurveOutcome threePoints(Context& ctx, const CurveInputs& in)
 {
     CurveOutcome out;
     const int top = in.scaleTop;
-    const auto e1 = ask(ctx, QStringLiteral("Wert für Fahrstufe 1"),
+    const auto e1 = ask(ctx, messageText(ctx, 271),
                         step1Test(ctx, top - 28, around(ctx, 258, QString::number(top), 259)));
     if (!e1)
         return out;

@@ -51,6 +51,12 @@ TEST_F(CurveGeneratorsTest, EntriesAreAskedAgainUntilTheyPassTheirBounds)
     }
 }
 
+TEST_F(CurveGeneratorsTest, ThreePointsAskForStep1Step14AndStep28)
+{
+    EXPECT_TRUE(run(Curve::Steps1_14_28, {"20", "35", "160"}).completed);
+    EXPECT_EQ(ui.prompts, (QStringList{text(271), text(270), text(267)}));
+}
+
 TEST_F(CurveGeneratorsTest, TheirOutcomesTellTheEditorWhatToSet)
 {
     CurveOutcome out = run(Curve::FromStep1, {"30.0"});

@@ -201,6 +201,7 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     ui.answerFile(ownSteps).answerFile(ownBrakes).answerMessage(Answer::Ok, text(190));
     saveOwnLists(ctx);
     EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.fcr")).isEmpty());
+    EXPECT_EQ(ui.fileTitles, (QStringList{text(302), text(910)}));
 
     ui.answerFile(ownSteps).answerFile(ownBrakes);
     ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));

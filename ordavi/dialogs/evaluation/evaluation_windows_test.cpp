@@ -133,7 +133,7 @@ TEST_F(EvaluationWindows, DoubleClicksEditTheGridAndPickCommands)
     EXPECT_EQ(editor.grid().command(2), 12) << "Abbrechen keeps the command";
     EXPECT_EQ(editor.Grid1->currentIndex().row(), 6);
 
-    ui.answerMessage(Answer::Ok, QStringLiteral("Transistor Auswahl"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M904"));
     editor.Grid1_DblClick(5, 2);
     editor.Grid1_DblClick(1, 2);
     EXPECT_EQ(editor.grid().cell(1, 2), "         X");

@@ -29,15 +29,15 @@ struct ViewerTexts
     const char* file;
     int title;       // caption, or menu text for the general-mode help
     int buttons;     // captions of Drucken, cmdOK and cmdSysInfo from here on
-    int failureLine; // message, 0: the file name
+    int failureLine; // message
 };
 
 const ViewerTexts& textsOf(HelpViewer::Kind kind)
 {
     static const ViewerTexts texts[] = {
         {"MovrixXT_Hilfe", "Movrix-XT_Hilfe.hlp", 122, 123, 238},
-        {"Servo_Hilfe", "Servo_Hilfe.hlp", 539, 540, 0},
-        {"Generell_Hilfe", "Generell_Hilfe.hlp", 147, 123, 0},
+        {"Servo_Hilfe", "Servo_Hilfe.hlp", 539, 540, 905},
+        {"Generell_Hilfe", "Generell_Hilfe.hlp", 147, 123, 906},
     };
     return texts[int(kind)];
 }
@@ -102,9 +102,7 @@ bool HelpViewer::load()
     const ViewerTexts& texts = textsOf(kind_);
     const HelpFile file = readHelpFile(programFile(QLatin1String(texts.file)));
     if (!file.ok) {
-        const QString firstLine =
-            texts.failureLine ? messageText(ctx_, texts.failureLine) : QLatin1String(texts.file);
-        ctx_.texts.meldung = helpFailureMessage(firstLine, file);
+        ctx_.texts.meldung = helpFailureMessage(messageText(ctx_, texts.failureLine), file);
         ctx_.ui.message(ctx_.texts.meldung);
         return false;
     }

@@ -130,8 +130,8 @@ TEST_F(HelpFiles, AMissingFileIsToldAndTheViewerNotShown)
         HelpViewer::Kind kind;
         const char* firstLine;
     } cases[] = {{HelpViewer::Kind::MovrixXt, "M238"},
-                 {HelpViewer::Kind::Servo, "Servo_Hilfe.hlp"},
-                 {HelpViewer::Kind::Generell, "Generell_Hilfe.hlp"}};
+                 {HelpViewer::Kind::Servo, "M905"},
+                 {HelpViewer::Kind::Generell, "M906"}};
     for (const auto& c : cases) {
         ui.answerMessage(Answer::Ok, QLatin1String(c.firstLine) + QStringLiteral("\r\n\r\n2  "));
         HelpViewer viewer(ctx, c.kind);

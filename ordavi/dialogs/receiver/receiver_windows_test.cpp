@@ -67,6 +67,28 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     ctx.link.MSComm1.close();
 }
 
+TEST_F(ReceiverCommands, AdjustServoWithoutATurnoutTypeSaysWhyNoWindowOpens)
+{
+    QStringList log;
+    windows.setEnvironment(ctx, haupt, &mainWindow, [&] { log << QStringLiteral("read"); });
+    windows.replaceOpeners([&](const QString& name, WindowEnv&) {
+        log << name;
+        return WindowResult{};
+    });
+    for (const char* type : {"0", "5", ""}) {
+        setCv(39, QLatin1String(type));
+        log.clear();
+        ui.answerMessage(Answer::Ok, QStringLiteral("M913"));
+        windows.runCommand(QStringLiteral("mnu_servo_setup"));
+        EXPECT_EQ(log, QStringList{"read"}) << type;
+    }
+    setCv(39, QStringLiteral("3"));
+    log.clear();
+    windows.runCommand(QStringLiteral("mnu_servo_setup"));
+    EXPECT_EQ(log, (QStringList{"Servo_Setup3", "read"}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
 class ReceiverHelp : public ReceiverCommands
 {
   protected:
@@ -134,7 +156,7 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
 
 TEST_F(ReceiverHelp, AViewerWhoseFileIsMissingIsNotShown)
 {
-    ui.answerMessage(Answer::Ok, QStringLiteral("Servo_Hilfe.hlp\r\n\r\n2  "));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M905\r\n\r\n2  "));
     windows.open(QStringLiteral("Servo_Hilfe"));
     EXPECT_TRUE(ui.allUsed());
 }

@@ -1,9 +1,12 @@
+#include "dialogs/receiver/information_model.h"
 #include "dialogs/receiver/light_reaction_model.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/servo.h"
+#include "texts/language_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -212,6 +215,47 @@ TEST_F(LightReaction, CancelInTheQuestionOrTheCancelButtonWritesNothing)
     cancelled->Command2_Click();
     EXPECT_TRUE(cancelled->result().cancelled);
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+TEST_F(LightReaction, EachRowNamesThePositionItsLightStateTakesAndTheOtherOne)
+{
+    auto w = open();
+    const QStringList secondLines{w->Label2[0]->text(), w->Label2[2]->text(), w->Label2[3]->text(),
+                                  w->Label2[4]->text(), w->Label2[5]->text()};
+    EXPECT_EQ(secondLines, (QStringList{"C528", "C529", "C528", "C528", "C529"}));
+}
+
+// The light-function window and the module information word a light state's servo position alike.
+TEST_F(LightReaction, TheWindowAndTheModuleInformationAgreeOnEachRowsPosition)
+{
+    loadLanguageFiles(ctx, QStringLiteral("English"));
+    const struct
+    {
+        int row;
+        const char* cv100;
+        const char* secondLine;
+        const char* information;
+    } rows[] = {
+        {1, "1", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Left indicator: servo to position 1 (CV31)"},
+        {2, "2", "- Servo to position 3 (CV33), other position 1 (CV31)",
+         "Right indicator: servo to position 3 (CV33)"},
+        {3, "4", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Hazard lights: servo to position 1 (CV31)"},
+        {4, "8", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Front flashers: servo to position 1 (CV31)"},
+        {5, "16", "- Servo to position 3 (CV33), other position 1 (CV31)",
+         "Battery warning: servo to position 3 (CV33)"},
+    };
+    auto w = open();
+    for (const auto& r : rows) {
+        EXPECT_EQ(w->Label2[std::size_t(r.row == 1 ? 0 : r.row)]->text(), QString::fromUtf8(r.secondLine))
+            << r.row;
+        setCv(100, QLatin1String(r.cv100));
+        const QList<InformationRow> information = informationRows(ctx);
+        ASSERT_GE(information.size(), 2) << r.row;
+        EXPECT_EQ(information[1].label, QString::fromUtf8(r.information)) << r.row;
+    }
 }
 
 } // namespace

@@ -109,12 +109,9 @@ TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
         int box;
         const char* text;
     } cases[] = {
-        {Kind::Short, "3", "0", "M253", 2, "0"},
-        {Kind::Short, "12a", "5", "M253", 1, "3"},
-        {Kind::Long, "10000", "2000", "Erste Adresse ist < 128 oder > 9999 !", 1, "1000"},
-        {Kind::Long, "1000", "127", "Zweite Adresse ist < 128 oder > 9999 !", 2, "2000"},
-        {Kind::Long, "", "2000", "M254", 1, ""},
-        {Kind::Short, "5", "", "M255", 2, ""},
+        {Kind::Short, "3", "0", "M253", 2, "0"},          {Kind::Short, "12a", "5", "M253", 1, "3"},
+        {Kind::Long, "10000", "2000", "M911", 1, "1000"}, {Kind::Long, "1000", "127", "M912", 2, "2000"},
+        {Kind::Long, "", "2000", "M254", 1, ""},          {Kind::Short, "5", "", "M255", 2, ""},
         {Kind::None, "5", "300", "M253", 2, "0"},
     };
     for (const auto& c : cases) {

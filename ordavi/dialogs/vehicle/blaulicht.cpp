@@ -90,8 +90,7 @@ void Blaulicht::buildLight(int k)
 {
     const BlueLightCvs& cvs = kBlueLights[std::size_t(k)];
     const int number = k + 1;
-    F_Blaulicht[k] = named(new QGroupBox(QStringLiteral("Blaulicht %1").arg(number)),
-                           QStringLiteral("F_Blaulicht%1").arg(number));
+    F_Blaulicht[k] = named(new QGroupBox, QStringLiteral("F_Blaulicht%1").arg(number));
     onBox[k] = timingBox(cvs.onCv);
     offBox[k] = timingBox(cvs.offCv);
     onSlider[k] = timingSlider(cvs.onCv, 0, 255);
@@ -166,6 +165,7 @@ void Blaulicht::load()
     const std::array<int, 4> current{43, 854, 855, 856};
     const std::array<int, 4> saves{44, 858, 859, 860};
     for (std::size_t k = 0; k < 4; ++k) {
+        F_Blaulicht[k]->setTitle(captionText(ctx_, 678 + int(k)));
         Label1[k]->setText(captionText(ctx_, headings[k]));
         Fabrik[k]->setText(captionText(ctx_, factory[k]));
         CV[k]->setText(captionText(ctx_, current[k]));

@@ -4,6 +4,7 @@
 #include "dialogs/vehicle/vehicle_test_support.h"
 
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +208,9 @@ TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
     EXPECT_EQ(window.windowTitle(), "C39");
     EXPECT_EQ(window.Label1[1]->text(), "C846");
     EXPECT_EQ(window.Save[3]->text(), "C860");
+    const QStringList frames{window.F_Blaulicht[0]->title(), window.F_Blaulicht[1]->title(),
+                             window.F_Blaulicht[2]->title(), window.F_Blaulicht[3]->title()};
+    EXPECT_EQ(frames, (QStringList{"C678", "C679", "C680", "C681"}));
     EXPECT_EQ(window.onBox[0]->objectName(), "CV34");
     EXPECT_EQ(window.offSlider[3]->objectName(), "Slider137");
     EXPECT_EQ(window.Label2[7]->text(), "CV137:");
