@@ -80,10 +80,29 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\n"));
-    EXPECT_FALSE(save_data(ctx, haupt, path));
+    EXPECT_EQ(save_data(ctx, haupt, path), SaveResult::Failed);
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
     EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T709\r\n")));
+}
+
+// A Save As that cannot write its file leaves the current saved list and the title as they were:
+// the next Save goes to the list opened before.
+TEST_F(ListFolder, FailedSaveAsChangesNothing)
+{
+    const QString opened = fixture(QStringLiteral("mv05.mvr"));
+    open(opened);
+    // A name the file system takes, but not with the temporary file's suffix behind it.
+    const QString unwritable = listFolder() + QLatin1Char('/') + QString(251, u'x') + QStringLiteral(".mvr");
+    ui.answerFile(unwritable).answerMessage(Answer::Ok, QStringLiteral("T709"));
+    mnu_save_as(ctx, haupt);
+    EXPECT_EQ(ctx.editor.savedList.path, opened);
+    EXPECT_EQ(ctx.editor.aktuelle_datei, opened);
+    EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ mv05.mvr ]"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T001 mv05.mvr T112"));
+    mnu_save(ctx, haupt);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
@@ -159,7 +178,7 @@ TEST_F(SimulatedModuleList, SavedReceiverListReopensAndSavesUnchanged)
         writeTextLines(folder.filePath(QLatin1String(name)),
                        {QStringLiteral("001;1"), QStringLiteral("Modul")});
     const QString path = folder.filePath(QStringLiteral("modul.mvr"));
-    ASSERT_TRUE(save_data(ctx, haupt, path));
+    ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
     const QByteArray saved = fileBytes(path);
     const int rows = ctx.decoder.listen_version >= 1 ? 176 : ctx.editor.cv_anzahl - 1;
 
@@ -172,7 +191,7 @@ TEST_F(SimulatedModuleList, SavedReceiverListReopensAndSavesUnchanged)
     EXPECT_TRUE(ctx.editor.savedList.opened);
 
     ui.answerMessage(Answer::Yes);
-    ASSERT_TRUE(save_data(ctx, haupt, path));
+    ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
     EXPECT_EQ(fileBytes(path), saved);
 }
 
