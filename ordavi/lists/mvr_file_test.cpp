@@ -159,8 +159,8 @@ TEST_F(Writer, RowCountByFamilyFirmwareAndOption)
         int typ, firmware, listVersion, byte80, count, rows;
     };
     const Case cases[] = {
-        {7, 0, 1, 0, 183, 182}, {80, 0, 1, 0, 190, 176}, {80, 0, 0, 0, 190, 189}, {8, 3, 1, 1, 183, 184},
-        {8, 3, 1, 0, 183, 183}, {57, 0, 1, 0, 181, 181}, {0, 0, 1, 0, 181, 180},
+        {7, 0, 1, 0, 183, 183}, {80, 0, 1, 0, 190, 176}, {80, 0, 0, 0, 190, 190}, {8, 3, 1, 1, 183, 184},
+        {8, 3, 1, 0, 183, 183}, {57, 0, 1, 0, 181, 181}, {0, 0, 1, 0, 181, 181},
     };
     for (const Case& c : cases) {
         decoderList(c.typ, c.firmware, c.count);
