@@ -13,6 +13,8 @@
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
+// The lines a compared standard list may have: the comparison holds lines 1 to 256.
+constexpr int kComparedListLines = 256;
 
 QString atmega168()
 {
@@ -262,10 +264,19 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
 
 CompareOutcome compareStandardList(Context& ctx, const QString& path, int family, const TwipsWidth& width)
 {
+    const FileRead<QStringList> fileLines = readFileLines(path);
+    if (!fileLines) {
+        showMessage(ctx, fileProblemMessage(ctx, fileLines.problem()));
+        return failed();
+    }
+    if (fileLines->size() > kComparedListLines) {
+        showProblem(ctx, path, kComparedListLines + 1, 780);
+        return failed();
+    }
     auto lines = std::make_unique<ListLines>();
     CvTable listTable;
     int count = 0;
-    if (auto problem = readStandardListFile(path, *lines, count, listTable)) {
+    if (auto problem = readStandardList(*fileLines, *lines, count, listTable)) {
         problem->path = path;
         showMessage(ctx, fileProblemMessage(ctx, *problem));
         return failed();

@@ -418,4 +418,22 @@ TEST_F(Loading, AFaultyFileChangesNothing)
     }
 }
 
+// A list may describe every row of the table, CV1 to CV256.
+TEST_F(Loading, AListOfEveryTableRowLoads)
+{
+    QStringList full{QStringLiteral("full")};
+    for (int cv = 1; cv <= 256; ++cv)
+        full << QStringLiteral("%1;v%1").arg(cv);
+    writeTextLines(path("CV_Standart_mv08.txt"), full);
+    load("mnu_MV08");
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
+
+    writeTextLines(path("CV_Standart_mv08.txt"), full << QStringLiteral("257;v257"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T701 258: T703"));
+    load("mnu_MV08");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
+}
+
 } // namespace
