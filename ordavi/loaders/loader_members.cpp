@@ -94,6 +94,7 @@ const QList<LoaderMember>& loaderMembers()
         mv07.supplement = byLanguage("CV_exp_mv07_V1%1.txt", Form::UpperUnderline);
         mv07.layout = LoaderLayout::B;
         mv07.closingLine = QStringLiteral("MV07");
+        mv07.explanationForm = ExplanationForm::Paragraphs;
         mv07.ist_atmega328 = true;
         mv07.listen_version = 1;
         mv07.decoder_typ = 7;

@@ -163,9 +163,9 @@ void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
     editor.savedList.clear();
 }
 
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines, ExplanationForm form)
 {
-    showSelectedCv(ctx, haupt);
+    showSelectedCv(ctx, haupt, form);
     haupt.clearList();
     for (MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(label, QString());
@@ -234,7 +234,7 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
-    showLoadedList(ctx, haupt, lines);
+    showLoadedList(ctx, haupt, lines, member.explanationForm);
     if (files->supplementNote)
         showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));
 }

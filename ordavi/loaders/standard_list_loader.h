@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
+#include "lists/list_actions.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,8 @@ struct LoaderMember
     // `closingMessage` when that is above 0.
     QString closingLine;
     int closingMessage = 0;
+    // How the explanation box shows the selected CV's explanation after the load.
+    ExplanationForm explanationForm = ExplanationForm::Joined;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     int listen_version = 0;
@@ -121,10 +124,11 @@ void endValueEditing(MainControls& haupt);
 // current saved list is cleared: Save then asks for a name.
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files);
 
-// Shows the loaded list: the selected CV in the editor (not marked as edited), editing enabled,
-// List1 rebuilt from `lines`, the identity labels emptied and hidden, the title, the caption of
-// Alle_speichern, Save, Save As and the search and comparison menus.
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines);
+// Shows the loaded list: the selected CV in the editor (not marked as edited) with its explanation
+// in `form`, editing enabled, List1 rebuilt from `lines`, the identity labels emptied and hidden,
+// the title, the caption of Alle_speichern, Save, Save As and the search and comparison menus.
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines,
+                    ExplanationForm form = ExplanationForm::Joined);
 
 // The main-list lines of a member's layout over the loaded table. Image values (CV99 of layout A,
 // the receiver's module CVs) come from the image kept from the last read, and only when that read

@@ -146,16 +146,17 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
         bool atmega168, atmega328;
         int listen_version;
         const char* version;
-        bool cv99; // layout A shows CV99 after a read of its kind
+        bool cv99;       // layout A shows CV99 after a read of its kind
+        bool paragraphs; // the explanation as line 1, a blank line, then one line each
     };
     const Expected expected[] = {
-        {137, "T203", 0, "04", true, false, 0, "T299", false},
-        {137, "T204", 0, "14", true, false, 0, "T298", true},
-        {137, "MV05", 1, "15", false, true, 1, "T298", true},
-        {137, "MV06", 2, "16", false, true, 1, "T298", true},
-        {157, "MV07", 7, "27", false, true, 1, "T298", false},
-        {157, "MV08", 8, "28", false, true, 1, "T298", false},
-        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false},
+        {137, "T203", 0, "04", true, false, 0, "T299", false, false},
+        {137, "T204", 0, "14", true, false, 0, "T298", true, false},
+        {137, "MV05", 1, "15", false, true, 1, "T298", true, false},
+        {137, "MV06", 2, "16", false, true, 1, "T298", true, false},
+        {157, "MV07", 7, "27", false, true, 1, "T298", false, true},
+        {157, "MV08", 8, "28", false, true, 1, "T298", false, true},
+        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false, false},
     };
     for (int m = 0; m < memberFiles().size(); ++m) {
         const MemberFiles& files = memberFiles()[m];
@@ -201,7 +202,8 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                 EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], QStringLiteral("C887"));
                 EXPECT_EQ(haupt.captions[MainControl::CV_Wert], QStringLiteral("v1"));
                 EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text],
-                          files.explanations[language - 1] + "b1c1");
+                          e.paragraphs ? files.explanations[language - 1] + "\r\n\r\nb1\r\nc1\r\n"
+                                       : files.explanations[language - 1] + "b1c1");
                 EXPECT_FALSE(editor.anzeige_aktiv);
                 EXPECT_TRUE(editor.savedList.path.isEmpty());
                 EXPECT_FALSE(haupt.isVisible(MainControl::Enter_Taste));
@@ -416,6 +418,20 @@ TEST_F(Loading, AFaultyFileChangesNothing)
         writeFiles();
         QFile::remove(path("CV_exp_mv08_V1.txt"));
     }
+}
+
+// The explanation of a list of the MV07 and MV08 commands: line 1 alone, or followed by a blank
+// line and the further lines, each ended.
+TEST_F(Loading, ExplanationOfOneLineStandsAlone)
+{
+    writeTextLines(path("CV_exp_mv07.txt"),
+                   {QStringLiteral("001;1"), QStringLiteral("one"), QStringLiteral("002;2"),
+                    QStringLiteral("first"), QStringLiteral("second")});
+    load("mnu_MV07");
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("one"));
+    haupt.cvIndex = 1;
+    load("mnu_MV07");
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("first\r\n\r\nsecond\r\n"));
 }
 
 // A list may describe every row of the table, CV1 to CV256.
