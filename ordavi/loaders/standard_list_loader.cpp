@@ -155,6 +155,7 @@ void endValueEditing(MainControls& haupt)
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
 {
     EditorState& editor = ctx.editor;
+    editor.listen_zeilen.fill(QString());
     for (int n = 1; n <= files.lineCount; ++n)
         editor.listen_zeilen[n] = files.lines[n];
     editor.cv_anzahl = qMax(files.lineCount - 1, 0);

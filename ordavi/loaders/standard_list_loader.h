@@ -119,9 +119,9 @@ bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_c
 // Hides Enter_Taste and stops Timer2 before a load.
 void endValueEditing(MainControls& haupt);
 
-// Replaces the program's list with `files`: listen_zeilen (entries behind the file keep what they
-// held), cv_anzahl (the CV rows), the CV table and the explanations emptied and filled. The
-// current saved list is cleared: Save then asks for a name.
+// Replaces the program's list with `files`: listen_zeilen, cv_anzahl (the CV rows), the CV table
+// and the explanations emptied and filled, so that nothing of an earlier list stays behind the new
+// one. The current saved list is cleared: Save then asks for a name.
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files);
 
 // Shows the loaded list: the selected CV in the editor (not marked as edited) with its explanation

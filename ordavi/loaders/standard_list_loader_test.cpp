@@ -1,3 +1,4 @@
+#include "lists/mvr_file.h"
 #include "loaders/standard_list_loader.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -432,6 +433,23 @@ TEST_F(Loading, ExplanationOfOneLineStandsAlone)
     haupt.cvIndex = 1;
     load("mnu_MV07");
     EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("first\r\n\r\nsecond\r\n"));
+}
+
+// A load replaces the list whole: a save after a shorter list writes nothing of the longer one.
+TEST_F(Loading, AShorterListLeavesNothingOfTheLongerOneToSave)
+{
+    simulateRead(8, 3, 2, 0);
+    ctx.decoder.byte80_option = 1; // an option decoder: a save writes 184 rows
+    load("mnu_MV08");
+    QStringList shorter = listFile(QStringLiteral("short"));
+    writeTextLines(path("CV_Standart172.txt"), shorter.mid(0, 173));
+    load("mnu_MV04_neu");
+    EXPECT_EQ(ctx.editor.cv_anzahl, 172);
+    const QStringList saved = savedListLines(ctx, haupt.list);
+    ASSERT_EQ(saved.indexOf(QStringLiteral("Ende CV")), 185);
+    EXPECT_EQ(saved[172], QStringLiteral("172;v172;f172;d172;;;;;;;;;p172"));
+    for (int row = 173; row <= 184; ++row)
+        EXPECT_EQ(saved[row], QStringLiteral(";;;")) << row;
 }
 
 // A list may describe every row of the table, CV1 to CV256.
