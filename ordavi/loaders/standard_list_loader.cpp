@@ -27,30 +27,35 @@ FileProblem at(const QString& path, FileProblem problem)
 }
 
 // The "CV160" block of a supplement into row 160 of `table`, replacing the row whole. A file
-// without the block leaves the row and returns the note; a block beyond the row is refused.
+// without the block leaves the row and returns the note; a header on the file's last line opens
+// no block and leaves the row as well; a block beyond the row or the file is refused.
 std::optional<FileProblem> readSupplement(const Context& ctx, const QString& path, ExplanationTable& table,
                                           std::optional<FileProblem>& note)
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines)
         return lines.problem();
+    const int total = int(lines->size());
     int header = 0;
-    while (header < lines->size() && !lines->at(header).startsWith(QLatin1String("CV160")))
+    while (header < total && !lines->at(header).startsWith(QLatin1String("CV160")))
         ++header;
-    if (header == lines->size()) {
+    if (header == total) {
         note = FileProblem{path, messageText(ctx, 720), header + 1};
         return std::nullopt;
     }
+    const int linesAfterHeader = total - header - 1;
+    if (linesAfterHeader == 0)
+        return std::nullopt;
     const std::optional<int> count = wholeNumber(lines->at(header).mid(4));
     if (!count || *count < 0)
         return FileProblem{path, messageText(ctx, 721), header + 1};
     if (*count > kMaxExplanationLines)
         return FileProblem{path, messageText(ctx, 722), header + 1};
-    if (header + *count >= lines->size())
-        return FileProblem{path, messageText(ctx, 723), int(lines->size()) + 1};
+    if (*count > linesAfterHeader)
+        return FileProblem{path, messageText(ctx, 723), total + 1};
     table.clearRow(kSupplementRow);
     for (int line = 0; line <= *count; ++line)
-        table(kSupplementRow, line) = lines->at(header + line);
+        table(kSupplementRow, line) = lines->value(header + line);
     return std::nullopt;
 }
 

@@ -421,6 +421,38 @@ TEST_F(Loading, AFaultyFileChangesNothing)
     }
 }
 
+// A supplement's block may end on the file's last line; a "CV160" header that is the last line
+// opens no block and leaves the main explanation; one line short is refused.
+TEST_F(Loading, SupplementBlockUpToTheFilesLastLine)
+{
+    struct Case
+    {
+        QStringList supplement;
+        const char* line1;   // of row 160 after the load
+        const char* refused; // the reason of the refusal, or ""
+    };
+    const Case cases[] = {
+        {{"CV16002", "s1", "s2"}, "s1", ""},
+        {{"x", "CV16003"}, "CV_exp_mv08.txt", ""},
+        {{"CV160"}, "CV_exp_mv08.txt", ""},
+        {{"CV16003", "s1", "s2"}, "", "T723"},
+    };
+    for (const Case& c : cases) {
+        writeTextLines(path("CV_exp_mv08_V1.txt"), c.supplement);
+        simulateRead(8, 3, 4, 0);
+        if (*c.refused)
+            ui.answerMessage(Answer::Ok, QLatin1String(c.refused));
+        load("mnu_MV08");
+        EXPECT_TRUE(ui.allUsed()) << c.supplement.join(u'|').toStdString();
+        if (*c.refused)
+            continue;
+        EXPECT_EQ(ctx.decoder.decoder_typ, 8);
+        EXPECT_EQ(ctx.editor.erklaerungen(160, 1), QLatin1String(c.line1))
+            << c.supplement.join(u'|').toStdString();
+    }
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
 // The explanation of a list of the MV07 and MV08 commands: line 1 alone, or followed by a blank
 // line and the further lines, each ended.
 TEST_F(Loading, ExplanationOfOneLineStandsAlone)
