@@ -61,6 +61,7 @@ const QList<LoaderMember>& loaderMembers()
         mv04neu.explanation = same("CV_exp_v1.txt");
         mv04neu.cv99 = true;
         mv04neu.closingMessage = 204;
+        mv04neu.breaksAfterMissingList = false;
         mv04neu.versionMessage = 298;
         mv04neu.typ_code = QStringLiteral("14");
         rows << mv04neu;

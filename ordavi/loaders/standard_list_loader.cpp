@@ -127,11 +127,12 @@ FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths)
     return files;
 }
 
-QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem)
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
+                           bool breaks)
 {
     if (problem.path == paths.list && problem.line == 0)
         return messageText(ctx, 1) + QLatin1Char(' ') + paths.list + QLatin1Char(' ') + messageText(ctx, 2) +
-               kBreak + kBreak;
+               (breaks ? kBreak + kBreak : QString());
     return fileProblemMessage(ctx, problem);
 }
 
@@ -234,7 +235,7 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     const LoadPaths paths = memberPaths(ctx, member, firmware78);
     const FileRead<LoadedFiles> files = readLoadFiles(ctx, paths);
     if (!files) {
-        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem()));
+        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem(), member.breaksAfterMissingList));
         return;
     }
     takeLoadedFiles(ctx, *files);

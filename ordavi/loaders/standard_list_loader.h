@@ -61,6 +61,8 @@ struct LoaderMember
     int closingMessage = 0;
     // How the explanation box shows the selected CV's explanation after the load.
     ExplanationForm explanationForm = ExplanationForm::Joined;
+    // The message about a list that cannot be opened ends with two line breaks.
+    bool breaksAfterMissingList = true;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     int listen_version = 0;
@@ -109,8 +111,9 @@ struct LoadedFiles
 FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths);
 
 // The message for a refused load: a list that cannot be opened is named as texts 1 and 2 name a
-// missing file; any other problem with its file and line.
-QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem);
+// missing file, followed by two line breaks when `breaks`; any other problem with its file and line.
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
+                           bool breaks = true);
 
 // Offers to read the connected decoder when none has been read and decoder_typ is 0. True when the
 // user chose the read, which has then run; the load does not go on.

@@ -502,4 +502,18 @@ TEST_F(Loading, AListOfEveryTableRowLoads)
     EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
 }
 
+// A missing list is named with texts 1 and 2; only the newer MV04 list's message ends there.
+TEST_F(Loading, MissingListMessageByCommand)
+{
+    for (const auto& [menu, file, breaks] : {std::tuple{"mnu_MV04", "CV_Standart180.txt", "\r\n\r\n"},
+                                             {"mnu_MV04_neu", "CV_Standart172.txt", ""}}) {
+        QFile::remove(path(file));
+        ui.answerMessage(Answer::Ok);
+        load(menu);
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.last(),
+                  QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002") + QLatin1String(breaks));
+    }
+}
+
 } // namespace
