@@ -73,6 +73,22 @@ TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
     EXPECT_TRUE(ui.messages.isEmpty()) << qPrintable(ui.messages.join(QLatin1Char('|')));
 }
 
+// A reload that cannot read its list changes nothing of the main window's editor.
+TEST_F(LoaderCommands, AFailedReloadLeavesTheEditorAsItWas)
+{
+    ctx.decoder.listen_version = 2; // the reload keeps the list in use
+    ctx.editor.standard_datei = folder.filePath(QStringLiteral("missing.txt"));
+    widgets.Alle_speichern->setEnabled(true);
+    widgets.CV_Wert->setEnabled(false);
+    const QString value = widgets.CV_Wert->text();
+    ui.answerMessage(Answer::Ok, QStringLiteral("missing.txt"));
+    window.runMenuCommand(QStringLiteral("mnu_standart"));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_FALSE(widgets.CV_Wert->isEnabled());
+    EXPECT_EQ(widgets.CV_Wert->text(), value);
+}
+
 // The main window's hidden reload reads the list again through the registry.
 TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
 {
