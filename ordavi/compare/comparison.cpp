@@ -125,6 +125,12 @@ CompareOutcome refuse(Context& ctx, const QString& text)
     return CompareOutcome{CompareEnd::Refused, {}, {}, {}};
 }
 
+// The heading over the values the main window holds, which a comparison of two lists replaced.
+QString decoderHeading(const Context& ctx)
+{
+    return captionText(ctx, 815);
+}
+
 CompareOutcome failed()
 {
     return CompareOutcome{CompareEnd::Failed, {}, {}, {}};
@@ -254,7 +260,7 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -282,7 +288,7 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;

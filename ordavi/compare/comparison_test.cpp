@@ -58,7 +58,7 @@ TEST_F(ComparisonTest, SavedListAgainstTheDecoderByFamily)
         ASSERT_EQ(outcome.end, CompareEnd::Compared) << c.family << ui.messages.join(QLatin1Char('|'));
         EXPECT_EQ(outcome.lines, c.differences + calibration(fileIdentity(), c.tail)) << c.family;
         EXPECT_EQ(outcome.rightHeading, QStringLiteral("f%1.mvr").arg(c.family));
-        EXPECT_FALSE(outcome.leftHeading);
+        EXPECT_EQ(outcome.leftHeading, QStringLiteral("C815"));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -162,4 +162,24 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// After two lists, a comparison with the decoder heads the left column as the decoder's again.
+TEST_F(VergleichenTest, DecoderHeadingReturnsAfterTwoLists)
+{
+    connect(0);
+    ctx.decoder.kennung_zahl = 4;
+    const QString a = list(QStringLiteral("a.mvr"), 160, {}, trailer(0));
+    const QString b = list(QStringLiteral("b.mvr"), 160, {}, trailer(0));
+    list(QStringLiteral("CV_Standart180.txt"), 180, {});
+    for (const char* menu : {"mnu_saved", "mnu_MV04"}) {
+        ui.answerFile(a).answerFile(b);
+        window.mnu_saved_2->trigger();
+        ASSERT_EQ(window.Label1[0]->text(), QStringLiteral("a.mvr"));
+        if (QLatin1String(menu) == QLatin1String("mnu_saved"))
+            ui.answerFile(a);
+        window.standardListMenu(QLatin1String(menu))->trigger();
+        EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815")) << menu;
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
 } // namespace
