@@ -168,8 +168,18 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
     return std::nullopt;
 }
 
+// The processor the main window's values belong to, as a saved list names it.
+MvrProcessor decoderProcessor(const DecoderState& d)
+{
+    if (d.ist_atmega168)
+        return MvrProcessor::ATmega168;
+    return d.ist_atmega328 ? MvrProcessor::ATmega328 : MvrProcessor::Other;
+}
+
 // The block below the difference lines of a comparison with the values the main window holds:
-// the decoder's identity values on the left, the list's on the right.
+// the decoder's identity values on the left, the list's on the right. The processor and type rows
+// are those the list names; their left side is the decoder's own, which differs where expert mode
+// let a list of another decoder through.
 QStringList decoderCalibration(const Context& ctx, const QStringList& right, MvrProcessor processor,
                                std::optional<int> family, const TwipsWidth& width)
 {
@@ -179,9 +189,9 @@ QStringList decoderCalibration(const Context& ctx, const QStringList& right, Mvr
     for (int row = 0; row < left.size(); ++row)
         lines << padToColumn(left[row], right.value(row), width);
     if (processor != MvrProcessor::Other)
-        lines << padToColumn(processorName(processor), processorName(processor), width);
+        lines << padToColumn(processorName(decoderProcessor(d)), processorName(processor), width);
     if (const auto name = typeName(family))
-        lines << padToColumn(*name, *name, width);
+        lines << padToColumn(typeName(d.decoder_typ).value_or(QString()), *name, width);
     return lines;
 }
 

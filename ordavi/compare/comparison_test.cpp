@@ -87,11 +87,12 @@ TEST_F(ComparisonTest, StandardListsAgainstTheDecoder)
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("6"))} +
                calibration({}, {row(QStringLiteral("MV04"), QStringLiteral("MV04"))})));
 
+    // The MV07 list against the MV04 decoder: compared as an MV07 list, the type row names both.
     const QString mv07 = list(QStringLiteral("CV_Standart_mv07.txt"), 255, {{159, QStringLiteral("6")}});
     outcome = compareStandardList(ctx, mv07, 7, width);
     EXPECT_EQ(outcome.lines,
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV159 = 0"), QStringLiteral("6"))} +
-               calibration({}, {row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+               calibration({}, {row(QStringLiteral("MV04"), QStringLiteral("MV07"))})));
 
     connect(80, QStringLiteral("ATmega328"));
     const QString receiver =
@@ -363,6 +364,23 @@ TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)
     EXPECT_EQ(familyMessage(ctx, *mv05), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
     ctx.decoder.kennung_zahl = 25;
     EXPECT_TRUE(suitsDecoder(ctx, *mv05));
+}
+
+// Expert mode lets a list of another decoder through: it is compared as a list of its own family,
+// and the calibration block sets the decoder's processor and type beside the list's.
+TEST_F(ComparisonTest, ExpertModeComparesAListOfAnotherDecoderByItsOwnFamily)
+{
+    connect(0, QStringLiteral("ATmega168"));
+    ctx.options.expert_modus = -1;
+    const QString path = list(QStringLiteral("mv07.mvr"), 180, {{150, QStringLiteral("9")}},
+                              trailer(7, QStringLiteral("ATmega328")));
+    const CompareOutcome outcome = compareSavedList(ctx, path, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("9"))} +
+               calibration(fileIdentity(), {row(QStringLiteral("ATmega168"), QStringLiteral("ATmega328")),
+                                            row(QStringLiteral("MV04"), QStringLiteral("MV07"))})));
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 } // namespace
