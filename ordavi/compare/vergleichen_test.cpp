@@ -4,6 +4,7 @@
 #include "tests/support/scoped_env.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -180,6 +181,34 @@ TEST_F(VergleichenTest, DecoderHeadingReturnsAfterTwoLists)
         EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815")) << menu;
     }
     EXPECT_TRUE(ui.allUsed());
+}
+
+// Both headings show their whole text in every language at the window's smallest size.
+TEST_F(VergleichenTest, HeadingsReadableInEveryLanguage)
+{
+    const std::pair<const char*, const char*> headings[] = {
+        {"Werte aus dem Decoder:", "Werte aus der Datei:"},
+        {"Waarden uit de decoder:", "Waarden uit het bestand:"},
+        {"Values from the decoder:", "Values from the file:"},
+        {"Valores del decodificador:", "Valores del archivo:"},
+        {"Valeurs du décodeur :", "Valeurs du fichier :"},
+    };
+    for (const auto& [decoder, file] : headings) {
+        ctx.texts.texte_cap[815] = QStringLiteral("815 ") + QString::fromUtf8(decoder) + QLatin1Char('\t');
+        ctx.texts.texte_cap[816] = QStringLiteral("816 ") + QString::fromUtf8(file) + QLatin1Char('\t');
+        Vergleichen shown(ctx, haupt);
+        shown.show();
+        shown.resize(shown.minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QRect right = shown.Label1[1]->geometry();
+        for (const QLabel* label : shown.Label1) {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), room.width()) << decoder;
+            EXPECT_LE(needed.height(), room.height()) << decoder;
+        }
+        EXPECT_LT(shown.Label1[0]->geometry().right(), right.left()) << decoder;
+    }
 }
 
 } // namespace
