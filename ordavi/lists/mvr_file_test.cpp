@@ -181,6 +181,9 @@ TEST_F(Writer, NewTrailerOfAVehicleAndOfTheXtModule)
     EXPECT_EQ(lines.mid(184),
               (QStringList{"Ende CV", "59", "T1", "T2", "T3", "C 15.März.2018 #12  AB", " 7 ", "ATmega328",
                            " 1 ", "Layout B", "27", " ", "Firmware_Version: 0", "Ende FS"}));
+    // The firmware line names variants from 4 on.
+    ctx.decoder.firmware_nr = 4;
+    EXPECT_EQ(savedListLines(ctx, {}).mid(196), (QStringList{"Firmware_Version: 4", "Ende FS"}));
 
     decoderList(80, 12, 177);
     ctx.decoder.ist_atmega328 = false;
