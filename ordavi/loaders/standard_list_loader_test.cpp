@@ -223,6 +223,7 @@ TEST_F(Loading, WithoutAnyDecoderReadTheUserMayReadInstead)
     ui.answerMessage(Answer::Yes, QStringLiteral("T020\r\nT021\r\n\r\nT022\r\nT023\r\n"));
     load("mnu_MV07");
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("T283"));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_EQ(ctx.editor.cv_anzahl, 0);
 
@@ -273,9 +274,9 @@ TEST_F(Loading, NoCv99WithoutAReadOfThatKindAtSublevel3)
         int family, sublevel;
         bool image;
     };
-    const Case cases[] = {{"mnu_MV05", 80, 3, true}, {"mnu_MV05", 8, 3, true},
-                          {"mnu_MV05", 1, 2, true},  {"mnu_MV05", 1, 3, false},
-                          {"mnu_MV04", 0, 3, true},  {"mnu_MV04_neu", -1, 3, false}};
+    const Case cases[] = {{"mnu_MV05", 80, 3, true},     {"mnu_MV05", 8, 3, true},  {"mnu_MV05", 1, 2, true},
+                          {"mnu_MV05", 1, 4, true},      {"mnu_MV05", 1, 3, false}, {"mnu_MV04", 0, 3, true},
+                          {"mnu_MV04_neu", -1, 3, false}};
     for (const Case& c : cases) {
         simulateRead(c.family, c.sublevel);
         if (!c.image)
@@ -310,6 +311,20 @@ TEST_F(Loading, LayoutBShowsFirmwareLinesAndTheSupplementOnlyAfterTheirFamily)
     EXPECT_EQ(exp(160, 1), QStringLiteral("s1"));
     EXPECT_EQ(exp(160, 2), QStringLiteral("s2"));
     EXPECT_EQ(exp(160, 3), QString()); // replaced whole: the main file's third line is gone
+
+    // Firmware 0 reads no supplement, although the file is there.
+    simulateRead(8, 3, 0, 0);
+    load("mnu_MV08");
+    EXPECT_EQ(haupt.list.size(), 157);
+    EXPECT_EQ(exp(160, 0), QStringLiteral("160;3"));
+
+    // The English list reads the English supplement.
+    writeTextLines(path("CV_exp_mv08_V1_EN.txt"), {QStringLiteral("CV16001"), QStringLiteral("english")});
+    ctx.texts.sprach_index = 3;
+    simulateRead(8, 3, 4, 0);
+    load("mnu_MV08");
+    EXPECT_EQ(exp(160, 1), QStringLiteral("english"));
+    ctx.texts.sprach_index = 1;
 
     // After a read of another family the firmware values are foreign: up to CV159, no supplement.
     simulateRead(1, 3, 4, 1);
