@@ -30,6 +30,19 @@ inline QString row(const QString& left, const QString& right)
     return left.leftJustified(24, QLatin1Char(' ')) + right;
 }
 
+// Scripted answers that also keep the title of every file dialog.
+class TitledUi : public ScriptedUi
+{
+  public:
+    QStringList fileTitles;
+
+    QString openFileName(const QString& title, const QString& filter, const QString& folder) override
+    {
+        fileTitles << title;
+        return ScriptedUi::openFileName(title, filter, folder);
+    }
+};
+
 // Message text n reads "Tnnn", so the lines and messages name the texts they show.
 class CompareFixture : public testing::Test
 {
@@ -103,7 +116,7 @@ class CompareFixture : public testing::Test
     }
 
     QTemporaryDir dir;
-    ScriptedUi ui;
+    TitledUi ui;
     SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
     Context ctx{ui, settings};
     TwipsWidth width = stubWidth;

@@ -1,5 +1,6 @@
 #include "compare/compare_test_support.h"
 #include "compare/comparison.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
          QStringLiteral("T170\r\nT173\r\nT174\r\nT164Fahrzeug hat einen ATmega328\r\nIn der Datei ist ein "
                         "ATmega168\r\nCVs können nicht verglichen werden.")},
         {"", trailer(0, QStringLiteral("ATmega328")), QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
+        {"ATmega328", trailer(0, QStringLiteral("ATmega?")), QStringLiteral("T170\r\nT173\r\nT174\r\nT164")},
         {"ATmega168", otherLayout, QStringLiteral("T165\r\nT164")},
         {"ATmega168", otherDecoder, QStringLiteral("T166\r\nT164")},
         {"ATmega168", trailer(80), QStringLiteral("T165\r\nT164")},
@@ -381,6 +383,58 @@ TEST_F(ComparisonTest, ExpertModeComparesAListOfAnotherDecoderByItsOwnFamily)
                calibration(fileIdentity(), {row(QStringLiteral("ATmega168"), QStringLiteral("ATmega328")),
                                             row(QStringLiteral("MV04"), QStringLiteral("MV07"))})));
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Each standard-list menu compares its family's file in the user's language, and suits the
+// decoders of its family's identification replies.
+TEST_F(ComparisonTest, StandardListMenusByLanguageAndFamily)
+{
+    struct Expected
+    {
+        const char* menu;
+        QStringList files; // German, Dutch, English, Spanish, French
+        QList<int> codes;
+        int family;
+    };
+    const auto five = [](const char* name) { return QStringList(5, QLatin1String(name)); };
+    const Expected expected[] = {
+        {"mnu_movrix_xt_list",
+         {"CV_Standart_receiver.txt", "CV_Standart_receiver_nl.txt", "CV_Standart_receiver_en.txt",
+          "CV_Standart_receiver_es.txt", "CV_Standart_receiver_fr.txt"},
+         {80},
+         80},
+        {"mnu_MV07",
+         {"CV_Standart_mv07.txt", "CV_Standart_mv07nl.txt", "CV_Standart_mv07en.txt",
+          "CV_Standart_mv07es.txt", "CV_Standart_mv07fr.txt"},
+         {27},
+         7},
+        {"mnu_MV08",
+         {"CV_Standart_mv08.txt", "CV_Standart_mv08nl.txt", "CV_Standart_mv08en.txt",
+          "CV_Standart_mv08es.txt", "CV_Standart_mv08fr.txt"},
+         {28},
+         8},
+        {"mnu_MV05", five("CV_Standart172_v1_5.txt"), {25}, 5},
+        {"mnu_MV06", five("CV_Standart172_v1_6.txt"), {16, 26}, 6},
+        {"mnu_MV04_neu", five("CV_Standart172.txt"), {14}, 0},
+        {"mnu_MV04", five("CV_Standart180.txt"), {4}, 0},
+    };
+    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", dir.path());
+    const std::vector<StandardListMenu>& menus = standardListMenus();
+    ASSERT_EQ(menus.size(), std::size(expected));
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        const StandardListMenu& menu = menus[m];
+        const Expected& e = expected[m];
+        EXPECT_EQ(QLatin1String(menu.menuName), QLatin1String(e.menu));
+        EXPECT_EQ(menu.family, e.family) << e.menu;
+        for (int language = 1; language <= 5; ++language) {
+            ctx.texts.sprach_index = language;
+            EXPECT_EQ(standardListFile(ctx, menu), dir.filePath(e.files[language - 1])) << e.menu;
+        }
+        for (int code : {4, 14, 15, 16, 24, 25, 26, 27, 28, 57, 80, 81}) {
+            ctx.decoder.kennung_zahl = code;
+            EXPECT_EQ(suitsDecoder(ctx, menu), e.codes.contains(code)) << e.menu << " " << code;
+        }
+    }
 }
 
 } // namespace

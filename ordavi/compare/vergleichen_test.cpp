@@ -87,6 +87,14 @@ TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
     EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
     EXPECT_TRUE(ui.allUsed());
 
+    // In expert mode the list is compared all the same.
+    ctx.options.expert_modus = -1;
+    list(QStringLiteral("CV_Standart172_v1_5.txt"), 140, {});
+    window.standardListMenu(QStringLiteral("mnu_MV05"))->trigger();
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("CV_Standart172_v1_5.txt"));
+    EXPECT_GT(window.List1->count(), 0);
+    ctx.options.expert_modus = 0;
+
     ctx.decoder.decoder_typ = 80;
     EXPECT_TRUE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
     ctx.decoder.decoder_typ = 81;
@@ -160,6 +168,12 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     const QByteArray named = bytes.mid(bytes.indexOf("/BaseFont /"), 60);
     EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
     EXPECT_EQ(window.List1->currentRow(), 0);
+
+    // A printer that fails.
+    ui.answerInput(QStringLiteral("Heading"))
+        .answerPrintDialog(true, dir.filePath(QStringLiteral("missing/out.pdf")))
+        .answerMessage(Answer::Ok, QStringLiteral("T229"));
+    window.Command2->click();
     EXPECT_TRUE(ui.allUsed());
 }
 
@@ -180,6 +194,20 @@ TEST_F(VergleichenTest, DecoderHeadingReturnsAfterTwoLists)
         window.standardListMenu(QLatin1String(menu))->trigger();
         EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815")) << menu;
     }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// The two file dialogs of "two saved lists" name which list they ask for; a cancel at the second
+// compares nothing.
+TEST_F(VergleichenTest, TwoListDialogsAndACancelAtTheSecond)
+{
+    connect(0);
+    const QString a = list(QStringLiteral("a.mvr"), 160, {}, trailer(0));
+    ui.answerFile(a).answerFile({}).answerMessage(Answer::Ok, QStringLiteral("T223"));
+    window.mnu_saved_2->trigger();
+    EXPECT_EQ(ui.fileTitles, (QStringList{QStringLiteral("T438"), QStringLiteral("T439")}));
+    EXPECT_EQ(window.List1->count(), 0);
+    EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
     EXPECT_TRUE(ui.allUsed());
 }
 
