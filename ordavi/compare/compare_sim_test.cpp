@@ -38,7 +38,7 @@ class CompareOverSimulator : public SimulatedReadTest
         lese_alle_cv(ctx, haupt);
         ASSERT_TRUE(ctx.editor.decoder_gelesen);
         const QString path = folder.filePath(QStringLiteral("saved.mvr"));
-        ASSERT_TRUE(save_data(ctx, haupt, path));
+        ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
 
         setCv(layout, cv, 9);
         lese_alle_cv(ctx, haupt);

@@ -13,6 +13,8 @@
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
+// The lines a compared standard list may have: the comparison holds lines 1 to 256.
+constexpr int kComparedListLines = 256;
 
 QString atmega168()
 {
@@ -123,6 +125,12 @@ CompareOutcome refuse(Context& ctx, const QString& text)
     return CompareOutcome{CompareEnd::Refused, {}, {}, {}};
 }
 
+// The heading over the values the main window holds, which a comparison of two lists replaced.
+QString decoderHeading(const Context& ctx)
+{
+    return captionText(ctx, 815);
+}
+
 CompareOutcome failed()
 {
     return CompareOutcome{CompareEnd::Failed, {}, {}, {}};
@@ -159,8 +167,18 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
     return std::nullopt;
 }
 
+// The processor the main window's values belong to, as a saved list names it.
+MvrProcessor decoderProcessor(const DecoderState& d)
+{
+    if (d.ist_atmega168)
+        return MvrProcessor::ATmega168;
+    return d.ist_atmega328 ? MvrProcessor::ATmega328 : MvrProcessor::Other;
+}
+
 // The block below the difference lines of a comparison with the values the main window holds:
-// the decoder's identity values on the left, the list's on the right.
+// the decoder's identity values on the left, the list's on the right. The processor and type rows
+// are those the list names; their left side is the decoder's own, which differs where expert mode
+// let a list of another decoder through.
 QStringList decoderCalibration(const Context& ctx, const QStringList& right, MvrProcessor processor,
                                std::optional<int> family, const TwipsWidth& width)
 {
@@ -170,9 +188,9 @@ QStringList decoderCalibration(const Context& ctx, const QStringList& right, Mvr
     for (int row = 0; row < left.size(); ++row)
         lines << padToColumn(left[row], right.value(row), width);
     if (processor != MvrProcessor::Other)
-        lines << padToColumn(processorName(processor), processorName(processor), width);
+        lines << padToColumn(processorName(decoderProcessor(d)), processorName(processor), width);
     if (const auto name = typeName(family))
-        lines << padToColumn(*name, *name, width);
+        lines << padToColumn(typeName(d.decoder_typ).value_or(QString()), *name, width);
     return lines;
 }
 
@@ -251,7 +269,7 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -261,16 +279,25 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
 
 CompareOutcome compareStandardList(Context& ctx, const QString& path, int family, const TwipsWidth& width)
 {
+    const FileRead<QStringList> fileLines = readFileLines(path);
+    if (!fileLines) {
+        showMessage(ctx, fileProblemMessage(ctx, fileLines.problem()));
+        return failed();
+    }
+    if (fileLines->size() > kComparedListLines) {
+        showProblem(ctx, path, kComparedListLines + 1, 780);
+        return failed();
+    }
     auto lines = std::make_unique<ListLines>();
     CvTable listTable;
     int count = 0;
-    if (auto problem = readStandardListFile(path, *lines, count, listTable)) {
+    if (auto problem = readStandardList(*fileLines, *lines, count, listTable)) {
         problem->path = path;
         showMessage(ctx, fileProblemMessage(ctx, *problem));
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;

@@ -89,6 +89,9 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
     rule->setFixedWidth(1);
     const int column = qRound(twoColumnTwips * List1->logicalDpiX() / 1440.0);
     Label1[0]->setFixedWidth(column + List1->frameWidth() + kItemIndent - rule->width());
+    // The left heading keeps its column: a heading wider than it goes on in a second line instead
+    // of running under the right one.
+    Label1[0]->setWordWrap(true);
     Label1[1]->setIndent(kItemIndent);
     headings->addWidget(Label1[0]);
     headings->addWidget(rule);

@@ -41,7 +41,7 @@ std::optional<FileProblem> readStandardList(const QStringList& fileLines, ListLi
     for (int n = 1; n <= read; ++n)
         lines[n] = fileLines[n - 1];
     count = read;
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row <= qMin(count, CvTable::rows - 1); ++row) {
         const QString text = row + 1 <= read ? lines[row + 1] : QString();
         if (!parseListLine(text, table, row) && !problem)
             problem =

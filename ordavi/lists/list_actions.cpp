@@ -23,11 +23,14 @@ std::optional<FileProblem> beyondTable(const Context& ctx, const QString& path, 
     return std::nullopt;
 }
 
-QString joinedExplanation(const ExplanationTable& table, int row)
+QString explanationText(const ExplanationTable& table, int row, ExplanationForm form)
 {
+    const bool paragraphs = form == ExplanationForm::Paragraphs && !table(row, 2).isEmpty();
     QString text;
     for (int line = 1; line <= kMaxExplanationLines; ++line) {
         text += table(row, line);
+        if (paragraphs)
+            text += line == 1 ? kBreak + kBreak : kBreak;
         if (line == kMaxExplanationLines || table(row, line + 1).isEmpty())
             break;
     }
@@ -70,7 +73,7 @@ void action_2(Context& ctx, MainControls& haupt, const QString& path)
     haupt.setLocked(MainControl::CV_Wert, false);
 }
 
-void showSelectedCv(Context& ctx, MainControls& haupt)
+void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form)
 {
     const int cv = qBound(0, haupt.cvNummerIndex() + 1, CvTable::rows - 1);
     ctx.editor.aktuelle_cv = cv;
@@ -81,6 +84,6 @@ void showSelectedCv(Context& ctx, MainControls& haupt)
     haupt.setCaption(MainControl::CV_Fabrik, table(cv, 3));
     haupt.setCaption(MainControl::Grenzwert, table(cv, 13));
     haupt.setCaption(MainControl::Bezeichnung, table(cv, 4));
-    haupt.setCaption(MainControl::Zusatz_Text, joinedExplanation(ctx.editor.erklaerungen, cv));
+    haupt.setCaption(MainControl::Zusatz_Text, explanationText(ctx.editor.erklaerungen, cv, form));
     ctx.editor.anzeige_aktiv = wasShowing;
 }

@@ -67,6 +67,17 @@ TEST_F(Printing, CommandPrintsToThePrinterChosen)
     mnu_FzCVdrucken(ctx, printer);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_TRUE(ui.messages.isEmpty());
+    // The heading is asked for a vehicle list with text 274, for the receiver module's with 275.
+    EXPECT_EQ(ui.prompts,
+              (QStringList{QStringLiteral("T274"), QStringLiteral("T274"), QStringLiteral("T275")}));
+
+    // A printer that fails.
+    Printer broken(folder.filePath(QStringLiteral("missing/liste.pdf")));
+    ui.answerInput(QStringLiteral("Lok 7"))
+        .answerPrintDialog(true)
+        .answerMessage(Answer::Ok, QStringLiteral("T229"));
+    mnu_FzCVdrucken(ctx, broken);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 } // namespace

@@ -94,7 +94,7 @@ QString reloadListFile(const Context& ctx)
     }
 }
 
-void standart_liste_einlesen(Context& ctx, MainControls& haupt)
+bool standart_liste_einlesen(Context& ctx, MainControls& haupt)
 {
     const QString name = reloadListFile(ctx);
     const QString path = name.isEmpty() ? ctx.editor.standard_datei : programFile(name);
@@ -104,16 +104,16 @@ void standart_liste_einlesen(Context& ctx, MainControls& haupt)
         if (problem.line == 0) {
             showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                                  messageText(ctx, 2) + kBreak + kBreak);
-            return;
+            return false;
         }
         problem.reason = messageText(ctx, 704);
         showMessage(ctx, fileProblemMessage(ctx, problem));
-        return;
+        return false;
     }
     if (lines->size() > kMaxListLines) {
         showMessage(ctx,
                     fileProblemMessage(ctx, FileProblem{path, messageText(ctx, 703), kMaxListLines + 1}));
-        return;
+        return false;
     }
     const int linesRead = int(lines->size());
     EditorState& editor = ctx.editor;
@@ -132,4 +132,5 @@ void standart_liste_einlesen(Context& ctx, MainControls& haupt)
     for (const QString& line : familyLines(ctx, linesRead))
         haupt.addListItem(line);
     haupt.selectCvNummer(0);
+    return true;
 }

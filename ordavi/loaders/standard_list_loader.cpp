@@ -27,30 +27,35 @@ FileProblem at(const QString& path, FileProblem problem)
 }
 
 // The "CV160" block of a supplement into row 160 of `table`, replacing the row whole. A file
-// without the block leaves the row and returns the note; a block beyond the row is refused.
+// without the block leaves the row and returns the note; a header on the file's last line opens
+// no block and leaves the row as well; a block beyond the row or the file is refused.
 std::optional<FileProblem> readSupplement(const Context& ctx, const QString& path, ExplanationTable& table,
                                           std::optional<FileProblem>& note)
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines)
         return lines.problem();
+    const int total = int(lines->size());
     int header = 0;
-    while (header < lines->size() && !lines->at(header).startsWith(QLatin1String("CV160")))
+    while (header < total && !lines->at(header).startsWith(QLatin1String("CV160")))
         ++header;
-    if (header == lines->size()) {
+    if (header == total) {
         note = FileProblem{path, messageText(ctx, 720), header + 1};
         return std::nullopt;
     }
+    const int linesAfterHeader = total - header - 1;
+    if (linesAfterHeader == 0)
+        return std::nullopt;
     const std::optional<int> count = wholeNumber(lines->at(header).mid(4));
     if (!count || *count < 0)
         return FileProblem{path, messageText(ctx, 721), header + 1};
     if (*count > kMaxExplanationLines)
         return FileProblem{path, messageText(ctx, 722), header + 1};
-    if (header + *count >= lines->size())
-        return FileProblem{path, messageText(ctx, 723), int(lines->size()) + 1};
+    if (*count > linesAfterHeader)
+        return FileProblem{path, messageText(ctx, 723), total + 1};
     table.clearRow(kSupplementRow);
     for (int line = 0; line <= *count; ++line)
-        table(kSupplementRow, line) = lines->at(header + line);
+        table(kSupplementRow, line) = lines->value(header + line);
     return std::nullopt;
 }
 
@@ -122,11 +127,12 @@ FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths)
     return files;
 }
 
-QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem)
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
+                           bool breaks)
 {
     if (problem.path == paths.list && problem.line == 0)
         return messageText(ctx, 1) + QLatin1Char(' ') + paths.list + QLatin1Char(' ') + messageText(ctx, 2) +
-               kBreak + kBreak;
+               (breaks ? kBreak + kBreak : QString());
     return fileProblemMessage(ctx, problem);
 }
 
@@ -155,6 +161,7 @@ void endValueEditing(MainControls& haupt)
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
 {
     EditorState& editor = ctx.editor;
+    editor.listen_zeilen.fill(QString());
     for (int n = 1; n <= files.lineCount; ++n)
         editor.listen_zeilen[n] = files.lines[n];
     editor.cv_anzahl = qMax(files.lineCount - 1, 0);
@@ -163,9 +170,9 @@ void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
     editor.savedList.clear();
 }
 
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines, ExplanationForm form)
 {
-    showSelectedCv(ctx, haupt);
+    showSelectedCv(ctx, haupt, form);
     haupt.clearList();
     for (MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(label, QString());
@@ -228,13 +235,13 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     const LoadPaths paths = memberPaths(ctx, member, firmware78);
     const FileRead<LoadedFiles> files = readLoadFiles(ctx, paths);
     if (!files) {
-        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem()));
+        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem(), member.breaksAfterMissingList));
         return;
     }
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
-    showLoadedList(ctx, haupt, lines);
+    showLoadedList(ctx, haupt, lines, member.explanationForm);
     if (files->supplementNote)
         showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));
 }

@@ -75,6 +75,9 @@ void Hauptform::startUp()
     if (list && list->line > 0)
         message(QStringLiteral("File [") + ctx_.editor.standard_datei + QStringLiteral("]: ") + list->reason +
                 QStringLiteral("; only the part within the limits was read."));
+    // The rows of the list's CVs, as every later read and load counts them, so that a save of this
+    // list writes each of them and nothing more.
+    ctx_.editor.cv_anzahl = qMax(ctx_.editor.cv_anzahl - 1, 0);
 
     if (ctx_.editor.start_phase == -1) {
         services_.setze_menu_texte();
