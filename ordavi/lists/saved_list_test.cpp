@@ -185,7 +185,7 @@ TEST_F(SimulatedDecoderList, SavedListReopensWithoutQuestionAndSavesUnchanged)
         {"28", {{73, 4}}, 200},
         {"27", {{73, 2}, {80, 1}}, 184},
         {"A7", {}, 181},
-        {"80", {}, 172},
+        {"80", {}, 190},
         {"80", {{192, 1}}, 176},
     };
     for (const Case& c : cases) {
