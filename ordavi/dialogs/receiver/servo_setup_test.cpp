@@ -207,6 +207,25 @@ TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTra
     EXPECT_TRUE(sim.requests().isEmpty());
 }
 
+TEST_F(ServoSetupOnModule, RefusedSaveKeepsThePositionWaitingForItsTick)
+{
+    auto w = open(2, {"60", "90"});
+    sim.clearRecords();
+    w->CV[2]->setText(QStringLiteral("x"));
+    w->Slider[1]->setValue(120);
+    ui.answerMessage(Answer::Ok, QStringLiteral("M191"));
+    w->Command2_Click();
+    ASSERT_TRUE(sent(bytes({2, 120, 122})));
+    EXPECT_EQ(w->CV[1]->text(), QStringLiteral("120"));
+
+    // The save that follows writes the position the servo stands at.
+    w->CV[2]->setText(QStringLiteral("91"));
+    sim.clearRecords();
+    w->Command2_Click();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", bytes({30, 120, 150})}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
 TEST_F(ServoSetupOnModule, CancelAfterMovingSendsAndWritesNothingMore)
 {
     auto w = open(4, {"60", "120", "180", "90"});
