@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <zip.h>
 
@@ -231,6 +232,21 @@ TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)
         EXPECT_FALSE(about->Label1_Click()) << other;
     }
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/update.zip")});
+}
+
+TEST_F(AboutBox, SystemInformationToolIsTheProgramOfTheSetting)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("true"));
+    ASSERT_FALSE(program.isEmpty());
+    const ScopedEnv noKnownTools("PATH", dir.filePath(QStringLiteral("nothing")));
+    settings.setValue(QStringLiteral("SysInfo"), program);
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    settings.setValue(QStringLiteral("SysInfo"), QString());
+    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(AboutBox, ButtonsRunTheirCommands)
