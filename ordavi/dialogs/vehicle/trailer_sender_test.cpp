@@ -60,7 +60,7 @@ TEST_F(TrailerSender, EachClickSendsOneFrameOfThreeBytes)
 }
 
 // The frames have line settings of their own; every way of closing the window brings back the
-// interface link's. The pseudo-terminal shows the rate and the stop bits.
+// interface link's. The pseudo-terminal shows the rate, odd parity and the stop bits.
 TEST_F(TrailerSender, LineSettingsHoldWhileTheWindowIsOpen)
 {
     for (const bool closeBox : {false, true}) {
@@ -68,13 +68,13 @@ TEST_F(TrailerSender, LineSettingsHoldWhileTheWindowIsOpen)
         Lorry window(ctx, haupt);
         window.show();
         EXPECT_EQ(ctx.link.MSComm1.settings(), "14400,o,8,2");
-        EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 2}));
+        EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 'o', 8, 2}));
         if (closeBox)
             window.close();
         else
             window.Command1->click();
         EXPECT_EQ(ctx.link.MSComm1.settings(), "4800,n,8,1");
-        EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 1}));
+        EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 'n', 8, 1}));
         EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "the port keeps its state";
     }
 }
