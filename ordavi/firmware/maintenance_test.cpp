@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using Protocol::bytes;
 
@@ -244,7 +245,9 @@ TEST_F(MaintenanceWriter, HeaderTakesThePasswordAtTheThirdTry)
     writer->List1_DblClick(1);
     EXPECT_TRUE(writer->Text1->isEnabled());
     EXPECT_TRUE(writer->Text1->text().isEmpty());
-    writer->Text1->setText(QStringLiteral("ABC123"));
+    // The header takes six characters; the box takes no more.
+    QTest::keyClicks(writer->Text1, QStringLiteral("ABC1234"));
+    EXPECT_EQ(writer->Text1->text(), QStringLiteral("ABC123"));
     ui.answerMessage(Answer::Ok, "M295");
 
     writer->Command1_Click();

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kPasswordTries = 4;
+constexpr int kHeaderCharacters = 6;
 
 } // namespace
 
@@ -88,7 +89,9 @@ void WartungWrite::Form_Load()
 // An ordinary entry carries today's date, which the user cannot change.
 void WartungWrite::showDate()
 {
-    Text1->setText(datumText(heute_()));
+    const QString date = datumText(heute_());
+    Text1->setMaxLength(int(date.size()));
+    Text1->setText(date);
     Text1->setEnabled(false);
     Label3->hide();
 }
@@ -110,6 +113,7 @@ void WartungWrite::List1_DblClick(int row)
         if (wartungsPasswortStimmt(ctx_.settings, ctx_.ui.inputBox(QStringLiteral("Passwort"),
                                                                    QStringLiteral("Wartung-Passwort")))) {
             Text1->clear();
+            Text1->setMaxLength(kHeaderCharacters);
             Text1->setEnabled(true);
             Text1->setFocus();
             Label3->show();
