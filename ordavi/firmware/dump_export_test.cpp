@@ -105,7 +105,7 @@ TEST_F(HexExport, OverwriteIsAskedAndNoLeavesTheFileAsItWas)
     EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
                     .isEmpty());
     EXPECT_EQ(fileBytes(path), QByteArray("precious"));
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
 
     ui.answerFile(path).answerMessage(Answer::Yes);
     EXPECT_EQ(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder),
@@ -179,7 +179,7 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
     zeige_ram(ctx, nullptr);
 
     ASSERT_EQ(shown.size(), 63);
-    EXPECT_EQ(shown.last(), dumpLines(pattern(504), 0x0360).last());
+    EXPECT_EQ(shown.last(), QStringLiteral("0550  BB E0 05 2A 4F 74 99 BE "));
     const QByteArray file = fileBytes(program(QStringLiteral("RAM/ram.hex")));
     EXPECT_TRUE(file.startsWith(":10036000"));
     EXPECT_TRUE(file.contains(":08055000"));

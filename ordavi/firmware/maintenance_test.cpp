@@ -72,7 +72,7 @@ TEST(MaintenanceLog, HeaderAndEntriesAsTheViewListsThem)
         EXPECT_EQ(listing.logEmpty, c.logEmpty);
     }
     EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.size(), 17);
-    EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.last(), QStringLiteral("01.01.2026 >> 46"));
+    EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.value(16), QStringLiteral("01.01.2026 >> 46"));
 
     // The first empty slot ends the log: what stands after it is not looked at.
     QByteArray gap = imageWith({}, {"01012401", "02012402", "03012403", "04012404", "05012405",
@@ -151,7 +151,7 @@ TEST_F(MaintenanceView, WithoutADecoderReadItAsksFirstAndWithoutA1KbImageItSays2
     ui.answerMessage(Answer::Yes, "M20\r\nM21\r\nM22\r\nM23");
     window.Command2_Click();
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M283"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M283"));
     EXPECT_EQ(window.List1->count(), 0);
 
     ui.answerMessage(Answer::No).answerMessage(Answer::Ok, "M282");
@@ -217,7 +217,7 @@ TEST_F(MaintenanceWriter, SaveWithoutAChosenEntryWritesNothing)
 {
     ui.answerMessage(Answer::Ok, "M230");
     writer->Command1_Click();
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_TRUE(sim.received().isEmpty());
     EXPECT_EQ(reads, 0);
 }
@@ -284,7 +284,7 @@ TEST_F(MaintenanceWriter, OrdinaryEntryAfterTheHeaderTakesTodaysDateAgain)
 
     writer->Command1_Click();
 
-    EXPECT_EQ(sim.requests().at(1), QByteArray("EWB"));
+    EXPECT_EQ(sim.requests().value(1), QByteArray("EWB"));
 }
 
 TEST_F(MaintenanceWriter, CancelSendsAndReadsNothing)

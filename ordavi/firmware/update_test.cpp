@@ -67,8 +67,8 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
 
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
 
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("error"));
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("error"));
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_EQ(folderSnapshot(ordavi()), before);
     EXPECT_FALSE(QFileInfo::exists(home(QStringLiteral("outside.txt"))));
 
@@ -107,7 +107,7 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
 
     ui.answerMessage(Answer::Ok, "M94");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("Error"));
 }
 
 TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
@@ -137,7 +137,7 @@ TEST_F(Updates, FailedDownloadChangesNothing)
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
     EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
 }
 
@@ -177,7 +177,7 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         unzip_befehl(ctx, nullptr);
         EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
     }
-    EXPECT_EQ(ui.fileFolders.first(), program());
+    EXPECT_EQ(ui.fileFolders.value(0), program());
 }
 
 TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)

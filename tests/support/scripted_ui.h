@@ -50,6 +50,11 @@ class ScriptedUi : public Ui
     // True when every scripted answer was used.
     bool allUsed() const;
 
+    // The last message box text and request; empty ones when none was shown, so that a test that
+    // expected one fails instead of stopping the test program.
+    QString lastMessage() const { return messages.value(messages.size() - 1); }
+    MessageBoxRequest lastRequest() const { return requests.value(requests.size() - 1); }
+
   private:
     struct ScriptedMessage
     {
