@@ -2,6 +2,7 @@
 
 #include "platform/ui.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -36,7 +37,12 @@ class ScriptedUi : public Ui
     QStringList messages;
     QStringList prompts;
     QStringList fileFolders;
+    // Every line printed on a printer whose dialog the script accepted.
+    QStringList printedLines;
     QList<MessageBoxRequest> requests;
+    // When each message box was shown, in milliseconds since the script was made: the pauses of a
+    // series that tells each write lie between them.
+    QList<qint64> messageTimes;
     bool waitCursor = false;
 
     int messageBox(const MessageBoxRequest& request) override;
@@ -71,4 +77,5 @@ class ScriptedUi : public Ui
     };
     std::deque<PrintAnswer> printAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
+    QElapsedTimer clock_;
 };
