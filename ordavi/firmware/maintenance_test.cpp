@@ -180,6 +180,13 @@ TEST_F(MaintenanceView, PrintsOnlyWithAHeadingAndAnAcceptedPrintDialog)
     ui.answerInput(QStringLiteral("Truck 7")).answerPrintDialog(true);
     window.Command3_Click();
     EXPECT_GT(QFileInfo(window.printToPdf).size(), 0);
+    EXPECT_EQ(ui.printedLines, (QStringList{QStringLiteral("Truck 7"),
+                                            {},
+                                            {},
+                                            {},
+                                            QStringLiteral("M443"),
+                                            {},
+                                            QStringLiteral("31.12.2024 >> 05")}));
     EXPECT_EQ(window.List1->currentRow(), 0);
 }
 

@@ -105,6 +105,24 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
     ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("check"))).ok());
     EXPECT_EQ(fileBytes(home(QStringLiteral("check/notes.txt"))), QByteArray("notes"));
 
+    // A folder goes in with what it holds; a name ending in .zip in any letter case keeps it.
+    QDir().mkpath(home(QStringLiteral("tree/sub")));
+    writeBytes(home(QStringLiteral("tree/a.txt")), "a");
+    writeBytes(home(QStringLiteral("tree/sub/b.txt")), "b");
+    source = home(QStringLiteral("tree"));
+    target = home(QStringLiteral("folder.zip"));
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("zipfolder"), source, target);
+    EXPECT_EQ(target, home(QStringLiteral("folder.zip")));
+    ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("folder"))).ok());
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/a.txt"))), QByteArray("a"));
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/sub/b.txt"))), QByteArray("b"));
+
+    // Any other word packs nothing and tells the same completion.
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("PACK"), source, target);
+    EXPECT_TRUE(ui.allUsed());
+
     ui.answerMessage(Answer::Ok, "M94");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
     EXPECT_EQ(ui.lastRequest().title, QStringLiteral("Error"));
