@@ -53,9 +53,9 @@ TEST(HexWriter, GoldenExportsOf512And1024Bytes)
     QByteArray example(32, '\0');
     for (int i = 0; i < 16; ++i)
         example[16 + i] = char(i);
-    EXPECT_EQ(intelHexLines(example)[1], QStringLiteral(":10001000000102030405060708090A0B0C0D0E0F68"));
+    EXPECT_EQ(intelHexLines(example).value(1), QStringLiteral(":10001000000102030405060708090A0B0C0D0E0F68"));
     // Sixteen bytes FF at 0000 sum to a low byte of 0: checksum 00.
-    EXPECT_EQ(intelHexLines(QByteArray(16, char(0xFF)))[0],
+    EXPECT_EQ(intelHexLines(QByteArray(16, char(0xFF))).value(0),
               QStringLiteral(":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00"));
 }
 
@@ -147,6 +147,7 @@ TEST(HexReader, TrailingBlanksEmptyLinesAndLinesAfterTheEndAreNoFault)
 TEST(HexReader, DamagedFilesAreRefusedWithoutCrashing)
 {
     const QByteArray golden = fileOf(intelHexLines(rising(512)));
+    ASSERT_FALSE(golden.isEmpty());
     std::mt19937 random(7);
     const QByteArray alphabet = "0123456789ABCDEFabcdef:\r\n xG";
     for (int round = 0; round < 3000; ++round) {

@@ -135,7 +135,7 @@ TEST_F(Programming, FaultyAnswerStopsAtItsFrameWithOneMessage)
 
         program(hexFile(image));
 
-        EXPECT_TRUE(ui.messages.last().endsWith(QStringLiteral("M323\r\n\r\nEEPROM 0010")));
+        EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral("M323\r\n\r\nEEPROM 0010")));
         const QList<QByteArray> frames = fresh.adapterFrames();
         ASSERT_EQ(frames.size(), 9 + 5 + 1);
         EXPECT_EQ(quint8(frames[13][1]), 10);
@@ -160,13 +160,14 @@ TEST_F(Programming, SilentAdapterIsReportedAtTheSignOn)
     ui.answerMessage(Answer::Ok, "M624");
     program(hexFile(resetImage(256)));
     EXPECT_EQ(adapter.adapterFrames(), QList<QByteArray>{hexBytes("1B 01 00 01 0E 01 14")});
-    EXPECT_FALSE(ui.messages.last().contains(QStringLiteral("EEPROM")));
+    EXPECT_FALSE(ui.lastMessage().contains(QStringLiteral("EEPROM")));
 }
 
 TEST_F(Programming, FaultyFileIsNamedWithItsLineAndNothingIsSent)
 {
     const QByteArray good = hexFile(resetImage(256));
     QList<QByteArray> lines = good.split('\n');
+    ASSERT_EQ(lines.size(), 18); // sixteen records, the end record and the empty rest
     const auto with = [&](int index, const QByteArray& line) {
         QList<QByteArray> changed = lines;
         changed[index] = line + "\r";
@@ -198,7 +199,7 @@ TEST_F(Programming, FaultyFileIsNamedWithItsLineAndNothingIsSent)
         SCOPED_TRACE(c.what);
         ui.answerMessage(Answer::Ok, QLatin1String(c.message));
         program(c.file);
-        EXPECT_EQ(ui.messages.last(), QLatin1String(c.message));
+        EXPECT_EQ(ui.lastMessage(), QLatin1String(c.message));
     }
     EXPECT_TRUE(adapter.adapterFrames().isEmpty());
     EXPECT_TRUE(adapter.received().isEmpty());

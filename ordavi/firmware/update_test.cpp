@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <zip.h>
 
@@ -63,8 +64,8 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
 
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
 
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M962"));
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_EQ(folderSnapshot(ordavi()), before);
     EXPECT_FALSE(QFileInfo::exists(home(QStringLiteral("outside.txt"))));
 
@@ -101,9 +102,27 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
     ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("check"))).ok());
     EXPECT_EQ(fileBytes(home(QStringLiteral("check/notes.txt"))), QByteArray("notes"));
 
+    // A folder goes in with what it holds; a name ending in .zip in any letter case keeps it.
+    QDir().mkpath(home(QStringLiteral("tree/sub")));
+    writeBytes(home(QStringLiteral("tree/a.txt")), "a");
+    writeBytes(home(QStringLiteral("tree/sub/b.txt")), "b");
+    source = home(QStringLiteral("tree"));
+    target = home(QStringLiteral("folder.zip"));
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("zipfolder"), source, target);
+    EXPECT_EQ(target, home(QStringLiteral("folder.zip")));
+    ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("folder"))).ok());
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/a.txt"))), QByteArray("a"));
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/sub/b.txt"))), QByteArray("b"));
+
+    // Any other word packs nothing and tells the same completion.
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("PACK"), source, target);
+    EXPECT_TRUE(ui.allUsed());
+
     ui.answerMessage(Answer::Ok, "M94");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M962"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
 }
 
 TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
@@ -130,7 +149,7 @@ TEST_F(Updates, FailedDownloadChangesNothing)
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
     EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
 }
 
@@ -173,7 +192,7 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         unzip_befehl(ctx, nullptr);
         EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
     }
-    EXPECT_EQ(ui.fileFolders.first(), program());
+    EXPECT_EQ(ui.fileFolders.value(0), program());
 }
 
 TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)
@@ -231,6 +250,21 @@ TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)
         EXPECT_FALSE(about->Label1_Click()) << other;
     }
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/update.zip")});
+}
+
+TEST_F(AboutBox, SystemInformationToolIsTheProgramOfTheSetting)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("true"));
+    ASSERT_FALSE(program.isEmpty());
+    const ScopedEnv noKnownTools("PATH", dir.filePath(QStringLiteral("nothing")));
+    settings.setValue(QStringLiteral("SysInfo"), program);
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    settings.setValue(QStringLiteral("SysInfo"), QString());
+    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(AboutBox, ButtonsRunTheirCommands)

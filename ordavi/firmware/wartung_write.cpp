@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kPasswordTries = 4;
+constexpr int kHeaderCharacters = 6;
 
 } // namespace
 
@@ -90,7 +91,9 @@ void WartungWrite::Form_Load()
 // An ordinary entry carries today's date, which the user cannot change.
 void WartungWrite::showDate()
 {
-    Text1->setText(datumText(heute_()));
+    const QString date = datumText(heute_());
+    Text1->setMaxLength(int(date.size()));
+    Text1->setText(date);
     Text1->setEnabled(false);
     Label3->hide();
 }
@@ -112,6 +115,7 @@ void WartungWrite::List1_DblClick(int row)
         if (wartungsPasswortStimmt(ctx_.settings,
                                    ctx_.ui.inputBox(messageText(ctx_, 963), messageText(ctx_, 964)))) {
             Text1->clear();
+            Text1->setMaxLength(kHeaderCharacters);
             Text1->setEnabled(true);
             Text1->setFocus();
             Label3->show();

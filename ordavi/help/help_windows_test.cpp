@@ -145,6 +145,8 @@ TEST_F(HelpWindowsTest, IndexPrintsTheListBelowFourEmptyLinesAndEndsOnTheFirstLi
     ui.answerPrintDialog(true, pdf());
     window.Command3->click();
     EXPECT_TRUE(isPdf(pdf()));
+    EXPECT_EQ(ui.printedLines, QStringList(4, QString()) + entries(window.List1));
+    EXPECT_EQ(ui.printedLines.value(10), QStringLiteral("007  Zeile 7"));
     EXPECT_EQ(window.List1->currentRow(), 0);
     EXPECT_EQ(ctx.editor.gesuchte_cv, 1);
 }
@@ -245,6 +247,8 @@ TEST_F(TextSearchTest, PrintingSelectsTheFirstEntryWithoutChoosingIt)
     ui.answerPrintDialog(true, pdf());
     window.Command3->click();
     EXPECT_TRUE(isPdf(pdf()));
+    ASSERT_GT(window.List1->count(), 0);
+    EXPECT_EQ(ui.printedLines, QStringList(4, QString()) + entries(window.List1));
     EXPECT_EQ(window.List1->currentRow(), 0);
     EXPECT_EQ(haupt.chooserIndex, -1);
     EXPECT_NE(window.result(), QDialog::Accepted);

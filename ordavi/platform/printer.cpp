@@ -63,6 +63,8 @@ bool Printer::printLine(const QString& line)
             x += metrics.horizontalAdvance(pieces[i]);
         }
         y_ += metrics.lineSpacing();
+        if (keptLines_)
+            *keptLines_ << part;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,9 @@ class Printer
 
     // The font of the lines printed from now on; set before the first line, it prints them all.
     void setFont(const QFont& font);
+    // Also keeps every line printed from now on in `lines`, one entry per printed line, so that
+    // what went to the printer can be looked at again; nullptr stops it.
+    void keepLines(QStringList* lines) { keptLines_ = lines; }
 
     // False when the print job cannot be started or the printer fails.
     bool printLine(const QString& line);
@@ -37,6 +41,7 @@ class Printer
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::optional<QFont> font_;
+    QStringList* keptLines_ = nullptr;
     int y_ = 0;
     bool failed_ = false;
 };

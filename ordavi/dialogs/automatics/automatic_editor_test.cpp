@@ -285,6 +285,31 @@ TEST_F(AutomaticEditorSim, FailedCheckWritesNothingAndMarksTheBox)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// The fire-brigade editor checks only its stop time while it is typed; OK answered No writes
+// nothing and leaves the main list on its first line.
+TEST_F(AutomaticEditorSim, FireBrigadeChecksTheStopTimeWhileTypingAndNoSelectsTheFirstLine)
+{
+    haupt.listIndex = 40;
+    AutomaticEditorWindow window(AutomaticKind::FireBrigade, ctx, haupt);
+    QLineEdit* halt = window.boxes[std::size_t(ValueBox::HaltTime)];
+    ui.answerMessage(Answer::Ok, QStringLiteral("M251"));
+    halt->setText(QStringLiteral("70"));
+    EXPECT_EQ(halt->text(), "63");
+    ui.answerMessage(Answer::Ok, QStringLiteral("M247"));
+    halt->clear();
+    EXPECT_EQ(halt->text(), "0");
+    // The other boxes wait for OK.
+    window.boxes[std::size_t(ValueBox::LeftBefore)]->setText(QStringLiteral("70"));
+    EXPECT_TRUE(ui.allUsed());
+
+    window.boxes[std::size_t(ValueBox::LeftBefore)]->setText(QStringLiteral("5"));
+    ui.answerMessage(Answer::No, QStringLiteral("M257"));
+    window.cmdOK->click();
+    EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_EQ(haupt.listIndex, 0);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
 TEST_F(AutomaticEditorSim, ClearChangesCv111OnlyOnceAcknowledged)
 {
     ctx.editor.cv_tabelle(111, 2) = QStringLiteral("123");

@@ -7,6 +7,8 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,7 @@ class PresetLoad : public testing::Test
 
 TEST_F(PresetLoad, FireBrigadePresetThreeOfMv05)
 {
+    presets.erklaerung_pfad = QStringLiteral("the file of an earlier load");
     steps.pick = [this] { return presets.fw_auswahl = 3; };
     load("mnu_MV05_FW");
     // The fire brigade's preset 3: distance control off (11 -> 10), light 2 off.
@@ -153,6 +156,73 @@ TEST_F(PresetLoad, GermanFilesWhereTheLanguageHasNone)
     EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus 100"));
     EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QStringLiteral("CV_exp_v1_5.txt")));
     EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("E100 1"));
+}
+
+// Each command reads its own preset file; with the explanation choice cancelled it tells its own
+// message and reads its family's explanations, and the main window then holds that family.
+TEST_F(PresetLoad, EachCommandReadsItsOwnFilesAndTellsItsOwnMessage)
+{
+    const struct
+    {
+        const char* menu;
+        const char* presetFour;
+        int cancelMessage;
+        const char* explanations; // in French
+        int family;
+        const char* typCode;
+        const char* listLine;
+    } members[] = {
+        {"mnu_MV07_Bus", "CV_MV07_Bus_V4.txt", 287, "CV_exp_mv07_FR.txt", 7, "27", "MV07"},
+        {"mnu_MV07_FW", "CV_MV07_FW_V4.txt", 227, "CV_exp_mv07_FR.txt", 7, "27", "MV07"},
+        {"mnu_MV08_Bus", "CV_MV08_Bus_V4.txt", 288, "CV_exp_mv08_FR.txt", 8, "28", "MV08"},
+        {"mnu_MV08_FW", "CV_MV08_FW_V4.txt", 228, "CV_exp_mv08_FR.txt", 8, "28", "MV08"},
+        {"mnu_MV06_Bus", "CV_MV06_Bus_V4.txt", 286, "CV_exp_v1_6.txt", 2, "16", "MV06"},
+        {"mnu_MV06_FW", "CV_MV06_FW_V4.txt", 226, "CV_exp_v1_6.txt", 2, "16", "MV06"},
+        {"mnu_MV05_Bus", "CV_MV05_Bus_V4.txt", 289, "CV_exp_v1_5.txt", 1, "15", "MV05"},
+        {"mnu_MV05_FW", "CV_MV05_FW_V4.txt", 225, "CV_exp_v1_5.txt", 1, "15", "MV05"},
+        {"mnu_MV04_Bus_09", "CV_MV04_Bus_V4_09.txt", 222, "CV_exp.txt", 0, "14", "T204"},
+        {"mnu_MV04_FW_09", "CV_MV04_FW_V4_09.txt", 224, "CV_exp.txt", 0, "14", "T204"},
+        {"mnu_MV04_Bus_08", "CV_MV04_Bus_V4_08.txt", 222, "CV_exp.txt", 0, "04", "T203"},
+        {"mnu_MV04_FW_08", "CV_MV04_FW_V4_08.txt", 224, "CV_exp.txt", 0, "04", "T203"},
+    };
+    ctx.texts.sprach_index = 5;
+    steps.pick = [] { return 4; };
+    steps.chooseExplanation = [] { return true; };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.menu);
+        // A program folder that holds only the files the command is to read: any other file it
+        // asked for would be missing and told.
+        QTemporaryDir folder;
+        for (const char* name : {m.presetFour, m.explanations})
+            ASSERT_TRUE(QFile::copy(programFile(QLatin1String(name)), folder.filePath(QLatin1String(name))));
+        const ScopedEnv programFolder("ORDAVI_PROGRAM_DIR", folder.path());
+        ctx.editor.cv_tabelle(100, 2) = QStringLiteral("before");
+        ui.answerMessage(Answer::Ok, QStringLiteral("T%1").arg(m.cancelMessage));
+
+        load(m.menu);
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_NE(cv(100), QStringLiteral("before"));
+        EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QLatin1String(m.explanations)));
+        EXPECT_EQ(ctx.decoder.decoder_typ, m.family);
+        EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(m.typCode));
+        EXPECT_EQ(haupt.list.value(haupt.list.size() - 2), QLatin1String(m.listLine));
+    }
+}
+
+// An explanation file that cannot be read is told; the preset still loads.
+TEST_F(PresetLoad, UnreadableExplanationFileIsTold)
+{
+    const QString missing = programFile(QStringLiteral("CV_exp_missing.txt"));
+    steps.pick = [] { return 1; };
+    steps.chooseExplanation = [this, missing] {
+        presets.erklaerung_pfad = missing;
+        return false;
+    };
+    ui.answerMessage(Answer::Ok, QStringLiteral("T1 ") + missing + QStringLiteral(" T2"));
+    load("mnu_MV05_FW");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(cv(100), QStringLiteral("11"));
 }
 
 TEST_F(PresetLoad, RecordAppliesOnlyWhenConfirmedInThisLoad)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,15 +141,22 @@ TEST_F(PresetWindows, ExtendedOkChecksTheBoxesAsTheEditorsDo)
     EXPECT_EQ(presets.records.fw_werte[10], -1);
 }
 
+// Ctrl+Tab pressed on any control of the window, the buttons below the pages among them.
 TEST_F(PresetWindows, CtrlTabWrapsThroughThePages)
 {
     ExtendedSettingsWindow window(AutomaticKind::Bus, ctx, presets);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.cmdOK->setFocus();
     QList<int> pages;
     for (int i = 0; i < 5; ++i) {
-        window.nextPage();
+        QTest::keyClick(window.cmdOK, Qt::Key_Tab, Qt::ControlModifier);
         pages << window.tbsOptions->currentIndex();
     }
     EXPECT_EQ(pages, (QList<int>{1, 2, 3, 4, 0}));
+    QTest::keyClick(window.cmdOK, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.tbsOptions->currentIndex(), 0) << "Ctrl+Shift+Tab is no key of the window";
 }
 
 // Each wrapped text shows all its lines and keeps clear of the next one.
@@ -304,6 +312,19 @@ TEST_F(PresetWindows, PresetCommandThroughItsWindows)
     EXPECT_EQ(ctx.editor.cv_tabelle(100, 2), "10");
     EXPECT_EQ(ctx.editor.cv_tabelle(111, 2), "1");
     EXPECT_EQ(ctx.decoder.typ_code, "15");
+
+    // "Erweitert": the record that the extended dialog's OK confirms is applied to this load.
+    ui.onModal(click("Option1_0", "Command1"))
+        .onModal([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("Haltezeit"))->setText(QStringLiteral("33"));
+            for (const char* name : {"Option1_2", "cmdOK"})
+                dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
+            return dialog.result();
+        })
+        .onModal(click("Option1_0", "Command2"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M225"));
+    EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_MV05_FW")));
+    EXPECT_EQ(ctx.editor.cv_tabelle(103, 2), "33");
     EXPECT_TRUE(ui.allUsed());
 }
 

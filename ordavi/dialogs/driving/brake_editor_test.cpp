@@ -134,8 +134,13 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
 
     // The shipped names are loaded through their own items only; a missing preset is told.
-    ui.answerFile(path(QStringLiteral("ABS_listen/Werk.bcr"))).answerMessage(Answer::Ok, text(245));
-    editor.loadOwnFile();
+    for (const char* shipped : {"Werk.bcr", "CI_46.bcr", "CI_46_12.bcr", "CI_46_24.bcr", "CI_26.bcr",
+                                "CI_26_12.bcr", "CI_26_24.bcr"}) {
+        ui.answerFile(path(QStringLiteral("ABS_listen/") + QLatin1String(shipped)))
+            .answerMessage(Answer::Ok, text(245));
+        editor.loadOwnFile();
+        EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"})) << shipped;
+    }
     ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/CI_26.bcr")));
     editor.load(BrakeFile::CI26);
     EXPECT_EQ(editor.caption(), QStringLiteral(" [ CI_26.bcr ]"));

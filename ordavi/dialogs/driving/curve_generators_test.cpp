@@ -87,6 +87,15 @@ TEST_F(CurveGeneratorsTest, TheRaisedTableStartsAtOnceAndTakesRaisesFromZeroToIt
     EXPECT_FALSE(out.completed);
     EXPECT_EQ(out.firstSquare, 45.0f) << "step 1 is placed before the raise is asked";
 
+    // The limit itself is taken: with the top at 180 a raise of 68 runs by 2 from 45 to 95.
+    ui.answerMessage(Answer::No, text(269));
+    out = run(Curve::Raised, {"68"});
+    ASSERT_TRUE(out.completed);
+    EXPECT_EQ(out.positions[1], 47.0f);
+    EXPECT_EQ(out.positions[25], 95.0f);
+    EXPECT_EQ(out.positions[26], 137.5f);
+    EXPECT_EQ(out.positions[27], 180.0f);
+
     ui.answerMessage(Answer::Yes, text(269));
     out = run(Curve::Raised, {"10"});
     ASSERT_TRUE(out.completed);

@@ -78,6 +78,9 @@ TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
     for (const bool heading : {true, false}) {
         mainList(heading);
         const int first = heading ? 1 : 0;
+        haupt.enabled[MainControl::Einzelne_speichern] = true;
+        haupt.visible[MainControl::Programm_Kennung] = true;
+        haupt.visible[MainControl::CV_Zeile] = true;
         ui.answerMessage(Answer::Ok, text(189));
         lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
 
@@ -89,8 +92,9 @@ TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
         EXPECT_EQ(ctx.editor.cv_tabelle(96, 15), QStringLiteral("5"));
         EXPECT_TRUE(ctx.editor.cv_tabelle(97, 15).isEmpty());
         EXPECT_EQ(haupt.selected, 9);
-        EXPECT_FALSE(haupt.visible.value(MainControl::Programm_Kennung));
-        EXPECT_FALSE(haupt.enabled.value(MainControl::Einzelne_speichern));
+        EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
+        EXPECT_FALSE(haupt.isVisible(MainControl::CV_Zeile));
+        EXPECT_FALSE(haupt.enabled.value(MainControl::Einzelne_speichern, true));
         EXPECT_FALSE(ctx.editor.markierungen);
     }
 }
@@ -191,6 +195,19 @@ TEST_F(ListFilesTest, ASavedPairLoadsWithoutChangesAndSavesAgainTheSame)
     saveDriveLists(ctx, Drive::CI26_12);
     EXPECT_EQ(fileBytes(QStringLiteral("FS_listen/FS_CI26_12.fcr")), steps);
     EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/CI_26_12.bcr")), brakes);
+}
+
+// A drive load reads its speed steps without their completion message: only the brake read tells.
+TEST_F(ListFilesTest, ADriveLoadReadsItsSpeedStepsQuietly)
+{
+    writeFile(QStringLiteral("FS_listen/FS_CI46_24.fcr"),
+              stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
+    writeFile(QStringLiteral("ABS_listen/CI_46_24.bcr"),
+              {kHeader, "48;58;Bremsen", "52;62;Bremsen", "53;63;Bremsen", "54;64;Bremsen"});
+    ui.answerMessage(Answer::Ok, text(189));
+    loadDriveLists(ctx, haupt, Drive::CI46_24);
+    EXPECT_EQ(lineOf(97), QStringLiteral("CV97 = 107       [45]"));
+    EXPECT_EQ(ui.messages, QStringList{text(189)});
 }
 
 TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)

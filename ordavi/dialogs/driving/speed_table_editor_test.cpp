@@ -130,9 +130,9 @@ TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSqua
     EXPECT_EQ(editor.squareTop(4), 32.0f);
     EXPECT_FALSE(editor.isChanged(5));
 
-    editor.changeValueText(QStringLiteral("45"));
+    editor.changeValueText(QStringLiteral("45.7"));
     editor.enterValue();
-    EXPECT_EQ(editor.squareTop(4), 45.0f);
+    EXPECT_EQ(editor.squareTop(4), 45.0f) << "the fraction is cut";
     EXPECT_TRUE(editor.isChanged(5));
     EXPECT_EQ(editor.workingValue(5), 30) << "typing leaves the working value";
     editor.chooseStep(4);

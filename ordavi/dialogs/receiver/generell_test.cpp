@@ -58,6 +58,11 @@ TEST(GenerellModel, ChoicesRebuildTheValue)
     EXPECT_EQ(model.box(), QStringLiteral("195"));
     model.toggleServoOff();
     EXPECT_EQ(model.box(), QStringLiteral("67"));
+
+    // Loaded with the light function (16) and the servo off: a return choice keeps both.
+    model.load(QStringLiteral("144"), {});
+    model.chooseReturn(1);
+    EXPECT_EQ(model.box(), QStringLiteral("176"));
 }
 
 TEST(GenerellModel, NoFunctionClearsEverythingThatIsShown)

@@ -93,7 +93,7 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
     makePrinter = [] { return std::make_unique<Printer>(); };
-    startTool = &startSystemInfo;
+    startTool = [this] { return startSystemInfo(ctx_.settings); };
     setWindowKeys(*this, {cmdOK, cmdOK});
 }
 

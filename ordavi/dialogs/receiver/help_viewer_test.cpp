@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 
 namespace {
@@ -188,6 +189,24 @@ TEST_F(HelpFiles, SystemInformationToolThatDoesNotStartIsTold)
     viewer.cmdSysInfo->click();
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(HelpFiles, SystemInformationToolIsTheProgramOfTheSetting)
+{
+    write(QStringLiteral("Movrix-XT_Hilfe.hlp"), "text");
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("true"));
+    ASSERT_FALSE(program.isEmpty());
+    const ScopedEnv noKnownTools("PATH", dir.filePath(QStringLiteral("nothing")));
+    HelpViewer viewer(ctx, HelpViewer::Kind::MovrixXt);
+    ASSERT_TRUE(viewer.load());
+    settings.setValue(QStringLiteral("SysInfo"), program);
+    viewer.cmdSysInfo->click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    settings.setValue(QStringLiteral("SysInfo"), dir.filePath(QStringLiteral("missing")));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
+    viewer.cmdSysInfo->click();
+    EXPECT_TRUE(ui.allUsed());
 }
 
 } // namespace

@@ -125,17 +125,20 @@ void ServoSetup::Command1_Click()
 
 void ServoSetup::Command2_Click()
 {
-    // Not while a live position is on the wire; a position still waiting for its tick is dropped.
+    // Not while a live position is on the wire.
     if (writing_ || ctx_.link.link_belegt)
         return;
-    Timer1->stop();
     const int n = family_.positions;
     for (int k = 1; k <= n; ++k) {
         if (!isByteText(CV[k]->text())) {
+            // The refused save leaves the window as it was: a position waiting for its tick still
+            // goes out and reaches its box.
             showMessageNumber(ctx_, 191);
             return;
         }
     }
+    // The window closes after the save: a position still waiting for its tick is dropped.
+    Timer1->stop();
     writing_ = true;
     {
         SeriesHold hold(this);

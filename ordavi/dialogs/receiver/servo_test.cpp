@@ -148,6 +148,26 @@ TEST_F(LightReaction, CommandListsAndTheirBoxes)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// Ticking the continuous box of a row while another one is ticked names the row's CV.
+TEST_F(LightReaction, EachRowNamesItsCvInTheExclusivityMessage)
+{
+    setValues("1", "0", "0", {"0", "0", "0", "0", "0"});
+    ctx.decoder.xt_version = 2;
+    ctx.decoder.xt_byte477 = 1;
+    auto w = open();
+    const int rowTexts[] = {155, 157, 158, 159, 160};
+    for (int k = 1; k <= 5; ++k) {
+        const int other = k == 1 ? 2 : 1;
+        w->continuousBox(other)->click();
+        ui.answerMessage(Answer::Ok, QStringLiteral("M95\r\n\r\nM%1\r\nM156").arg(rowTexts[k - 1]));
+        w->continuousBox(k)->click();
+        EXPECT_TRUE(ui.allUsed()) << "row " << k;
+        EXPECT_FALSE(w->continuousBox(other)->isChecked()) << "row " << k;
+        w->continuousBox(k)->click();
+    }
+    EXPECT_EQ(ui.messages.size(), 5);
+}
+
 TEST_F(LightReaction, OlderModulesHideTheContinuousBoxesAndOfferNoCommands69And70)
 {
     // Command 72 has no entry: no selection, and it is written back as it was, with bit 128.

@@ -3,6 +3,7 @@
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/vehicle_test_support.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 
 namespace {
 
@@ -238,6 +240,42 @@ TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
     window.timerTick(0);
     EXPECT_EQ(window.light(0).blue(), false);
     EXPECT_EQ(window.Timer[0]->interval(), 608);
+}
+
+// Slider34 follows while it is dragged, every other slider once it is let go, and the preview's
+// ticks leave a held slider where the mouse has it. A wheel turn is a finished move for all eight.
+TEST_F(BlueLightWindow, SlidersTakeTheirPositionWhenTheMoveEnds)
+{
+    Blaulicht window(ctx, haupt);
+    const struct
+    {
+        int light;
+        bool onTime;
+        bool followsDrag;
+    } rows[] = {{0, true, true},  {0, false, false}, {1, true, false}, {1, false, false},
+                {2, true, false}, {2, false, false}, {3, true, false}, {3, false, false}};
+    for (const auto& r : rows) {
+        QSlider* slider = r.onTime ? window.onSlider[r.light] : window.offSlider[r.light];
+        QLineEdit* box = r.onTime ? window.onBox[r.light] : window.offBox[r.light];
+        SCOPED_TRACE(qPrintable(slider->objectName()));
+        const QString before = box->text();
+        slider->setSliderDown(true);
+        slider->setSliderPosition(40);
+        EXPECT_EQ(box->text(), r.followsDrag ? QStringLiteral("40") : before);
+        window.timerTick(r.light);
+        EXPECT_EQ(slider->sliderPosition(), 40);
+        slider->setSliderDown(false);
+        EXPECT_EQ(box->text(), QStringLiteral("40"));
+
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        const int turned = slider->value();
+        EXPECT_NE(turned, 40);
+        EXPECT_EQ(box->text(), QString::number(turned));
+        window.timerTick(r.light);
+        EXPECT_EQ(slider->value(), turned);
+    }
 }
 
 TEST_F(BlueLightWindow, SaveAllWritesTheEightCvsInOrderWithPauses)

@@ -59,6 +59,9 @@ TEST_F(LaneControl, SaveWritesCv177ThenCv176ThenReads)
     window.Command1_Click();
     EXPECT_EQ(sim.requests(), cvWrites({{177, 0}, {176, 4}}));
     EXPECT_EQ(requestsAtRead, 6) << "the read comes after both writes";
+    ASSERT_EQ(ui.messageTimes.size(), 3);
+    EXPECT_GE(ui.messageTimes[1] - ui.messageTimes[0], 100) << "a pause after CV177";
+    EXPECT_GE(ui.messageTimes[2] - ui.messageTimes[1], 100) << "a pause after CV176";
     EXPECT_EQ(imageCv(177), 0);
     EXPECT_EQ(imageCv(176), 4);
     EXPECT_EQ(window.result(), QDialog::Accepted);
