@@ -126,18 +126,24 @@ TEST_F(Updates, FailedDownloadChangesNothing)
 {
     QDir().mkpath(ordavi());
     writeBytes(ordavi(QStringLiteral("update.zip")), "old");
-    HttpTestServer server(HttpTestServer::reply("404 Not Found", "none"));
-    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
-    ui.answerMessage(Answer::Ok,
-                     "Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben einen "
-                     "ungültigen Dateinamen angegeben!");
-    ui.answerMessage(Answer::Ok, "M621M622M623");
+    for (const QByteArray& reply :
+         {HttpTestServer::reply("404 Not Found", "none"), HttpTestServer::reply("200 OK", {})}) {
+        SCOPED_TRACE(reply.left(reply.indexOf('\r')).toStdString());
+        HttpTestServer server(reply);
+        settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+        ui.answerMessage(Answer::Ok,
+                         "Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben einen "
+                         "ungültigen Dateinamen angegeben!");
+        ui.answerMessage(Answer::Ok, "M621M622M623");
 
-    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
-    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+        ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+        ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
-    EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
+        EXPECT_EQ(folderSnapshot(ordavi()),
+                  (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+    }
 }
 
 TEST_F(Updates, AddressIsTheSettingElseText581)
