@@ -7,9 +7,10 @@ class QLineEdit;
 class QPushButton;
 struct Context;
 
-// The window Unzip_Dialog ("UNZIP Datei"): the archive to unpack is chosen as the window loads;
-// the window shows it and the target folder ~/Ordavi (created) and asks for OK. Its texts are the
-// stored German ones in every language.
+// The window Unzip_Dialog ("UNZIP Datei"): the archive to unpack is chosen as the window loads,
+// starting in ~/Ordavi where the download stores the update (the program folder while there is
+// none); the window shows it and the target folder ~/Ordavi (created) and asks for OK. Its texts
+// are the stored German ones in every language.
 class Unzip_Dialog : public QDialog
 {
     Q_OBJECT

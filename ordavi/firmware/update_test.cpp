@@ -185,6 +185,20 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
     EXPECT_EQ(ui.fileFolders.first(), program());
 }
 
+TEST_F(Updates, ArchiveChoiceStartsWhereTheDownloadStoredTheUpdate)
+{
+    for (int run = 0; run < 2; ++run) {
+        ui.answerFile({}).answerMessage(Answer::Ok, "M223");
+        ui.onModal([](QDialog& dialog) {
+            static_cast<Unzip_Dialog&>(dialog).CancelButton_Click();
+            return 0;
+        });
+        unzip_befehl(ctx, nullptr);
+        QDir().mkpath(ordavi());
+    }
+    EXPECT_EQ(ui.fileFolders, (QStringList{program(), ordavi()}));
+}
+
 TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)
 {
     ui.answerFile({}).answerMessage(Answer::Ok, "M223");
