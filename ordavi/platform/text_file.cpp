@@ -199,10 +199,15 @@ bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, QS
     return ok;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, QString* error)
+QByteArray textFileBytes(const QStringList& lines)
 {
     QByteArray contents;
     for (const QString& line : lines)
         contents += toCp1252(line) + "\r\n";
-    return writeFileAtomically(path, contents, error);
+    return contents;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, QString* error)
+{
+    return writeFileAtomically(path, textFileBytes(lines), error);
 }

@@ -25,6 +25,8 @@ inline constexpr char kTemporarySuffix[] = ".ordavi-tmp-";
 // Writes to a temporary file beside the target and renames it over the target, so a failed
 // write leaves the old file as it was. The reason of a failure is the path and the system's words.
 bool writeTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// The bytes writeTextLines() writes: the lines in CP1252, each ended by CR LF.
+QByteArray textFileBytes(const QStringList& lines);
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error = nullptr);
 // Writes several files as one: every content goes to its temporary file first and only then are
 // they renamed over their targets, so a write that fails (a full disk) leaves all of them as they were.
