@@ -3,6 +3,7 @@
 #include "firmware/unzip_dialog.h"
 #include "firmware/update_commands.h"
 #include "platform/zip_archive.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/http_test_server.h"
 
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -75,6 +78,24 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
     source = home(QStringLiteral("no.zip"));
     ui.answerMessage(Answer::Ok, "M666");
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    EXPECT_EQ(folderSnapshot(ordavi()), before);
+}
+
+TEST_F(Updates, UnpackingOntoAFullDiskSaysWhy)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("keep.txt")), "kept");
+    const auto before = folderSnapshot(ordavi());
+    writeZip(home(QStringLiteral("update.zip")), {{"big.bin", QByteArray(8192, 'x')}});
+    QString source = home(QStringLiteral("update.zip"));
+    QString target = ordavi();
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("M1 big.bin M94\r\n") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    {
+        const FileSizeLimit nearlyFull(4096);
+        zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(folderSnapshot(ordavi()), before);
 }
 

@@ -100,17 +100,21 @@ bool failWith(QString* error, const QString& reason)
     return false;
 }
 
-// Syncs the folder of `path`, so that a rename in it survives a power cut.
-int syncFolderOf(const QByteArray& path)
+int syncFolder(const QByteArray& folder)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int result = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return result;
+}
+
+// Syncs the folder of `path`, so that a rename in it survives a power cut.
+int syncFolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return syncFolder(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash));
 }
 
 // A file's new contents in a temporary file beside it, synced to the disk; empty with the reason
@@ -132,18 +136,7 @@ QByteArray stage(const QString& path, const QByteArray& contents, QString* error
     ::umask(umaskValue);
     ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~umaskValue));
 
-    qsizetype written = 0;
-    int savedErrno = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.constData() + written, size_t(contents.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            savedErrno = n < 0 ? errno : EIO;
-            break;
-        }
-        written += n;
-    }
+    int savedErrno = writeAllBytes(fd, contents.constData(), contents.size());
     if (savedErrno == 0 && ::fsync(fd) != 0)
         savedErrno = errno;
     if (::close(fd) != 0 && savedErrno == 0)
@@ -157,6 +150,20 @@ QByteArray stage(const QString& path, const QByteArray& contents, QString* error
 }
 
 } // namespace
+
+int writeAllBytes(int fd, const char* data, qsizetype size)
+{
+    qsizetype written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size_t(size - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        written += n;
+    }
+    return 0;
+}
 
 QString temporaryFileBeside(const QString& path, QString* error)
 {
@@ -173,6 +180,12 @@ bool replaceFile(const QString& temporary, const QString& path, QString* error)
     }
     number = syncFolderOf(target);
     return number == 0 || failWith(error, systemReason(path, number));
+}
+
+bool syncFolderToDisk(const QString& folder, QString* error)
+{
+    const int number = syncFolder(QFile::encodeName(folder));
+    return number == 0 || failWith(error, systemReason(folder, number));
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error)

@@ -37,3 +37,9 @@ bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, QS
 // removed when the rename fails). The rename is synced with its folder.
 QString temporaryFileBeside(const QString& path, QString* error = nullptr);
 bool replaceFile(const QString& temporary, const QString& path, QString* error = nullptr);
+// Writes every byte to a descriptor, going on after an interruption: 0, or the system's error
+// number of the write that failed. Unlike a buffered writer it never reports success for bytes a
+// full disk did not take.
+int writeAllBytes(int fd, const char* data, qsizetype size);
+// Syncs a folder's entries to the disk, so that a rename in it survives a power cut.
+bool syncFolderToDisk(const QString& folder, QString* error = nullptr);
