@@ -262,7 +262,8 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
 
         ASSERT_TRUE(ui.allUsed());
         EXPECT_EQ(ui.requests.size(), 2) << "the question and the one report";
-        EXPECT_TRUE(ui.requests.last().text.endsWith(QStringLiteral("CV 169, CV 170 M94"))) << qPrintable(ui.requests.last().text);
+        EXPECT_TRUE(ui.requests.last().text.endsWith(QStringLiteral("CV 169, CV 170 M94")))
+            << qPrintable(ui.requests.last().text);
         EXPECT_EQ(ui.requests.last().title, "M147");
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
         EXPECT_EQ(sim.image(), before);
