@@ -29,8 +29,20 @@ QByteArray fileOf(const QStringList& lines)
 
 TEST(HexValue, ReadsHexadecimalDigitsOfEitherCaseUpToTheFirstOtherCharacter)
 {
-    const std::pair<const char*, int> cases[] = {{"A5", 165}, {"0f", 15}, {"FF", 255}, {"00", 0},
-                                                 {"7z", 7},   {"zz", 0},  {"", 0},     {"1234", 0x1234}};
+    const std::pair<const char*, int> cases[] = {
+        {"A5", 165},
+        {"0f", 15},
+        {"FF", 255},
+        {"00", 0},
+        {"7z", 7},
+        {"zz", 0},
+        {"", 0},
+        {"1234", 0x1234},
+        {"7FFFFFFF", 2147483647},
+        {"80000000", 2147483647},
+        {"FFFFFFFFFFFFFFFFFFFF", 2147483647},
+        {"00000000000000A5", 165},
+    };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(hex_wert(QString::fromLatin1(text)), value) << text;
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -39,8 +40,10 @@ class Programming : public FirmwareTest
         QDir().mkpath(home(QStringLiteral("Upgrade")));
     }
 
-    // Writes the file into ~/Upgrade and lets the window program it.
-    void program(const QByteArray& file, const QString& name = QStringLiteral("reset.hex"))
+    // Writes the file into ~/Upgrade and lets the window program it; `during` runs on every turn
+    // of the event loop while the window waits.
+    void program(const QByteArray& file, const QString& name = QStringLiteral("reset.hex"),
+                 const std::function<void(Upgrade&)>& during = {})
     {
         const QString path = home(QStringLiteral("Upgrade/") + name);
         writeBytes(path, file);
@@ -48,7 +51,12 @@ class Programming : public FirmwareTest
         NoMainControls haupt;
         Upgrade upgrade(ctx, haupt);
         upgrade.Timer1.setInterval(300);
-        upgrade.reopenPauseSeconds = 0.02;
+        upgrade.reopenPauseSeconds = during ? 0.5 : 0.02;
+        QTimer watcher;
+        if (during) {
+            QObject::connect(&watcher, &QTimer::timeout, [&] { during(upgrade); });
+            watcher.start(0);
+        }
         upgrade.Form_Load();
         EXPECT_FALSE(upgrade.MSComm2.isOpen());
     }
@@ -214,6 +222,43 @@ TEST_F(Programming, FileIsChosenInUpgradeAndACancelSendsNothing)
     EXPECT_EQ(ui.fileFolders,
               QStringList{home(QStringLiteral("Upgrade/eeprom_reset_Chip_6D_30April23_Spur=AUS.hex"))});
     EXPECT_TRUE(adapter.received().isEmpty());
+}
+
+TEST_F(Programming, WithoutAChosenPortNothingIsOpenedOrSent)
+{
+    settings.setValue(QStringLiteral("Programmer_Port"), QString());
+    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
+    ui.answerMessage(Answer::Ok, "M742");
+    NoMainControls haupt;
+    Upgrade upgrade(ctx, haupt);
+    upgrade.Form_Load();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.fileFolders.isEmpty()) << "no file is chosen either";
+    EXPECT_TRUE(upgrade.MSComm2.device().isEmpty());
+    EXPECT_TRUE(adapter.received().isEmpty());
+}
+
+TEST_F(Programming, ATargetLeftInProgrammingModeIsTold)
+{
+    // Leaving programming mode is the message after the last data frame: sequence number 70.
+    adapter.setAdapterFault({AdapterFault::Kind::Silence, 70});
+    ui.answerMessage(Answer::Ok, "M743");
+    program(hexFile(resetImage(256)));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("M743")});
+    EXPECT_EQ(adapter.adapterEeprom().left(256), resetImage(256));
+}
+
+TEST_F(Programming, AnAdapterGoneBeforeThePortReopensGivesTheRunsFailureTexts)
+{
+    ui.answerMessage(Answer::Ok, "M624\r\nM83\r\nM321");
+    // The session has set its parameters and closed the port to open it again: the adapter goes.
+    program(hexFile(resetImage(256)), QStringLiteral("reset.hex"), [this](Upgrade& upgrade) {
+        if (adapter.adapterFrames().size() == 5 && !upgrade.MSComm2.isOpen())
+            adapter.stop();
+    });
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M322\r\nM323\r\n\r\n")));
+    EXPECT_EQ(adapter.adapterFrames().size(), 5);
 }
 
 TEST_F(Programming, PortThatCannotBeOpenedIsReported)

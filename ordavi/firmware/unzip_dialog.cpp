@@ -56,7 +56,11 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
 void Unzip_Dialog::Form_Load()
 {
     zip_quelle.clear();
-    const QString path = ctx_.ui.openFileName(QString(), QStringLiteral("*.zip"), programFolder());
+    // The archive to unpack is mostly the update that the download stored; before the first
+    // download there is no such folder yet.
+    const QString downloads = updateFolder();
+    const QString path = ctx_.ui.openFileName(QString(), QStringLiteral("*.zip"),
+                                              QFileInfo(downloads).isDir() ? downloads : programFolder());
     if (path.isEmpty() || QFileInfo(path).fileName() == QLatin1String("*.zip")) {
         showMessageNumber(ctx_, 223);
         return;

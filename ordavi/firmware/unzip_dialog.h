@@ -7,8 +7,9 @@ class QLineEdit;
 class QPushButton;
 struct Context;
 
-// The window Unzip_Dialog: the archive to unpack is chosen as the window loads; the window shows
-// it and the target folder ~/Ordavi (created) and asks for OK.
+// The window Unzip_Dialog: the archive to unpack is chosen as the window loads, starting in
+// ~/Ordavi where the download stores the update (the program folder while there is none); the
+// window shows it and the target folder ~/Ordavi (created) and asks for OK.
 class Unzip_Dialog : public QDialog
 {
     Q_OBJECT

@@ -24,18 +24,24 @@ void withZipEnding(QString& path)
 
 QString failureText(const Context& ctx, const ZipResult& result)
 {
+    QString text;
     switch (result.failure) {
     case ZipFailure::NotAnArchive:
     case ZipFailure::Damaged:
-        return messageText(ctx, 666) + kCrLf + result.entry;
+        text = messageText(ctx, 666) + kCrLf + result.entry;
+        break;
     case ZipFailure::UnsafeEntry:
     case ZipFailure::TooLarge:
-        return messageText(ctx, 667) + kCrLf + result.entry;
+        text = messageText(ctx, 667) + kCrLf + result.entry;
+        break;
     case ZipFailure::WriteFailed:
     case ZipFailure::None:
+        text =
+            messageText(ctx, 1) + QLatin1Char(' ') + result.entry + QLatin1Char(' ') + messageText(ctx, 94);
         break;
     }
-    return messageText(ctx, 1) + QLatin1Char(' ') + result.entry + QLatin1Char(' ') + messageText(ctx, 94);
+    // Why: the system's words for a disk that is full or read-only, the library's for an archive.
+    return result.detail.isEmpty() ? text : text + kCrLf + result.detail;
 }
 
 void showFailure(Context& ctx, const QString& text, const QString& title)

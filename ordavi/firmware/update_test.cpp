@@ -3,6 +3,7 @@
 #include "firmware/unzip_dialog.h"
 #include "firmware/update_commands.h"
 #include "platform/zip_archive.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/http_test_server.h"
 
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -73,6 +76,24 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
     source = home(QStringLiteral("no.zip"));
     ui.answerMessage(Answer::Ok, "M666");
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    EXPECT_EQ(folderSnapshot(ordavi()), before);
+}
+
+TEST_F(Updates, UnpackingOntoAFullDiskSaysWhy)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("keep.txt")), "kept");
+    const auto before = folderSnapshot(ordavi());
+    writeZip(home(QStringLiteral("update.zip")), {{"big.bin", QByteArray(8192, 'x')}});
+    QString source = home(QStringLiteral("update.zip"));
+    QString target = ordavi();
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("M1 big.bin M94\r\n") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    {
+        const FileSizeLimit nearlyFull(4096);
+        zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(folderSnapshot(ordavi()), before);
 }
 
@@ -142,15 +163,23 @@ TEST_F(Updates, FailedDownloadChangesNothing)
 {
     QDir().mkpath(ordavi());
     writeBytes(ordavi(QStringLiteral("update.zip")), "old");
-    HttpTestServer server(HttpTestServer::reply("404 Not Found", "none"));
-    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
-    ui.answerMessage(Answer::Ok, "M960").answerMessage(Answer::Ok, "M621M622M623");
+    for (const QByteArray& reply :
+         {HttpTestServer::reply("404 Not Found", "none"), HttpTestServer::reply("200 OK", {})}) {
+        SCOPED_TRACE(reply.left(reply.indexOf('\r')).toStdString());
+        HttpTestServer server(reply);
+        settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+        ui.answerMessage(Answer::Ok,
+                         "M960");
+        ui.answerMessage(Answer::Ok, "M621M622M623");
 
-    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
-    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+        ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+        ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
-    EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
+        EXPECT_EQ(folderSnapshot(ordavi()),
+                  (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+    }
 }
 
 TEST_F(Updates, AddressIsTheSettingElseText581)
@@ -193,6 +222,20 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
     }
     EXPECT_EQ(ui.fileFolders.value(0), program());
+}
+
+TEST_F(Updates, ArchiveChoiceStartsWhereTheDownloadStoredTheUpdate)
+{
+    for (int run = 0; run < 2; ++run) {
+        ui.answerFile({}).answerMessage(Answer::Ok, "M223");
+        ui.onModal([](QDialog& dialog) {
+            static_cast<Unzip_Dialog&>(dialog).CancelButton_Click();
+            return 0;
+        });
+        unzip_befehl(ctx, nullptr);
+        QDir().mkpath(ordavi());
+    }
+    EXPECT_EQ(ui.fileFolders, (QStringList{program(), ordavi()}));
 }
 
 TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)

@@ -2,6 +2,7 @@
 // of a write plan, and the turnout check that follows writes of CV39 to CV41.
 #include "app/context.h"
 #include "formats/number_text.h"
+#include "link/family_texts.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
@@ -210,21 +211,12 @@ void Hauptform::showMismatch()
         {QStringLiteral("16"), QStringLiteral("MV06")}, {QStringLiteral("26"), QStringLiteral("MV06")},
         {QStringLiteral("27"), QStringLiteral("MV07")}, {QStringLiteral("28"), QStringLiteral("MV08")},
         {QStringLiteral("80"), QStringLiteral("MV-XT")}};
-    // The family text by identification: (layout of text 299, any other layout).
-    static const QHash<QString, std::pair<int, int>> familyTexts = {
-        {QStringLiteral("04"), {205, 211}}, {QStringLiteral("15"), {206, 206}},
-        {QStringLiteral("16"), {207, 207}}, {QStringLiteral("24"), {208, 208}},
-        {QStringLiteral("25"), {209, 209}}, {QStringLiteral("26"), {209, 210}},
-        {QStringLiteral("27"), {0, 212}},   {QStringLiteral("28"), {0, 213}},
-        {QStringLiteral("80"), {0, 214}}};
-
     const QString typeName = typeTexts.contains(ctx_.decoder.typ_code)
                                  ? var(typeTexts[ctx_.decoder.typ_code])
                                  : typeNames.value(ctx_.decoder.typ_code);
-    const auto family = familyTexts.value(ctx_.link.kennung_rueck, {0, 0});
-    const int familyText = ctx_.link.version_text == var(299) ? family.first : family.second;
     message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +
-            (familyText ? var(familyText) : QString()) + kCrLf + kCrLf + var(215));
+            connectedDecoderText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)) + kCrLf +
+            kCrLf + var(215));
     Alle_speichern->setText(cap(887));
     Alle_speichern->setEnabled(true);
 }

@@ -261,6 +261,35 @@ TEST_F(AutomaticEditorSim, RefusedFramesAreReportedAndTheSeriesGoesOn)
     EXPECT_TRUE(ui.allUsed());
 }
 
+TEST_F(AutomaticEditorSim, AnotherDecoderOrASilentLineStopsTheSeriesAndIsToldOnce)
+{
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 8;
+    const QString notWritten =
+        QStringLiteral("\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M94");
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString message;
+    } cases[] = {
+        {"an MV07 in the MV08's place", "27", {}, "M744\r\nM745 MV08\r\nM212" + notWritten},
+        {"no answer", "28", simFault(Kind::Silence), "M233" + notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);
+        ui.answerMessage(Answer::Yes, QStringLiteral("M257")).answerMessage(Answer::Ok, c.message);
+        window.cmdOK->click();
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    }
+}
+
 TEST_F(AutomaticEditorSim, FailedCheckWritesNothingAndMarksTheBox)
 {
     AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);

@@ -127,6 +127,48 @@ TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
     EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(text(246)));
 }
 
+TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsItsValues)
+{
+    readMv07();
+    const QString notWritten = QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94);
+    const struct
+    {
+        const char* name;
+        std::function<void()> fault;
+        QString message;
+    } cases[] = {
+        {"no answer", [this] { sim.setFault({SimFault::Kind::Silence}); }, text(233) + notWritten},
+        {"an MV08 in the MV07's place", [this] { sim.setFamily("28"); },
+         text(744) + QStringLiteral("\r\n") + text(745) + QStringLiteral(" MV07\r\n") + text(213) +
+             notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clearRecords();
+        bool keptOpen = false;
+        answer<Bremsen>([&](Bremsen& bremsen) {
+            bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+            const QString typed = bremsen.Text1->text();
+            c.fault();
+            ui.answerMessage(Answer::Ok, c.message);
+            bremsen.OKButton_Click();
+            keptOpen = bremsen.result() != QDialog::Accepted && bremsen.OKButton->isEnabled() &&
+                       bremsen.Text1->text() == typed;
+            EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+            // The decoder is back: the same values go out and the editor closes.
+            sim.setFault({});
+            sim.setFamily("27");
+            ui.answerMessage(Answer::Ok, text(246));
+            bremsen.OKButton_Click();
+            return bremsen.result();
+        });
+        windows.runCommand(QStringLiteral("mnu_bremsen"));
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_TRUE(keptOpen);
+        EXPECT_EQ(decoderValue(52), 142);
+    }
+}
+
 TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
 {
     readMv07();

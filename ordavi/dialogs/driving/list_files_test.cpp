@@ -3,6 +3,8 @@
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/list_procedures.h"
 #include "dialogs/driving/step_lines.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/folder_snapshot.h"
 
 namespace {
 
@@ -262,12 +264,39 @@ TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
     saveDriveLists(ctx, Drive::Werk);
 }
 
-TEST_F(ListFilesTest, AFailedWriteIsToldAndTheFirstFileStays)
+TEST_F(ListFilesTest, APairThatCannotBeWrittenWholeLeavesBothFilesAsTheyWere)
 {
-    ui.answerMessage(Answer::Ok, text(94));
-    EXPECT_FALSE(speichere_fs_abs_liste(ctx, path(QStringLiteral("missing/lok.fcr")),
-                                        path(QStringLiteral("lok.bcr"))));
-    EXPECT_FALSE(fileBytes(QStringLiteral("lok.bcr")).isEmpty());
+    writeFile(QStringLiteral("lok.fcr"), {QStringLiteral("old steps")});
+    writeFile(QStringLiteral("lok.bcr"), {QStringLiteral("old brakes")});
+    const auto before = folderSnapshot(folder.path());
+    const struct
+    {
+        const char* what;
+        QString steps;
+        rlim_t room; // the largest file the disk still takes
+    } cases[] = {
+        // The brake list (about 140 bytes) fits, the speed-step list (about 600) does not.
+        {"full disk", path(QStringLiteral("lok.fcr")), 300},
+        {"missing folder", path(QStringLiteral("missing/lok.fcr")), RLIM_INFINITY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each existing file is asked about first.
+        if (QFileInfo::exists(c.steps))
+            ui.answerMessage(Answer::Yes, QStringLiteral("lok.fcr"));
+        ui.answerMessage(Answer::Yes, QStringLiteral("lok.bcr"));
+        ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + c.steps + QLatin1Char(' ') + text(94) +
+                                         QStringLiteral("\r\n") + text(1) + QLatin1Char(' ') +
+                                         path(QStringLiteral("lok.bcr")) + QLatin1Char(' ') + text(94));
+        bool written = true;
+        {
+            const FileSizeLimit disk(c.room);
+            written = speichere_fs_abs_liste(ctx, c.steps, path(QStringLiteral("lok.bcr")));
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(folderSnapshot(folder.path()), before);
+    }
 }
 
 } // namespace

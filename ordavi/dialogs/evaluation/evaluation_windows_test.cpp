@@ -327,4 +327,34 @@ TEST_F(EvaluationWindows, SaveFromTheEditorTakesNoInputWhileItRuns)
     EXPECT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, 99) - 1)), 0);
 }
 
+TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithItsValues)
+{
+    ctx.link.replyTimeMs = replyTimeMs;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    auto& t = ctx.editor.cv_tabelle;
+    for (int cv : {24, 98, 99, 100})
+        t(cv, 2) = QStringLiteral("0");
+    EvaluationEditor editor(ctx, haupt, EvaluationKind::VehicleNumber);
+    editor.setPause([](double) {});
+    editor.show();
+    editor.Platz[0]->setCurrentIndex(4);
+
+    sim.setFault(simFault(SimFault::Kind::Silence));
+    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M233"));
+    editor.Command1_Click();
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Platz[0]->currentIndex(), 4);
+    EXPECT_TRUE(editor.Grid1->isEnabled()) << "ready for another try";
+
+    // The line is back: the same values go out and the editor closes as a save does.
+    sim.setFault({});
+    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M146"));
+    editor.Command1_Click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(editor.result().cancelled);
+    EXPECT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, 111) - 1)), 4);
+}
+
 } // namespace

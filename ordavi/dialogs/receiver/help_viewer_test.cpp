@@ -176,6 +176,26 @@ TEST(HelpPrinting, LongLinesWrapAtABlankOrInsideALongWord)
               (QStringList{"ab", "cdefghijkl", "mnop"}));
 }
 
+TEST(HelpPrinting, AVeryLongLineIsMeasuredInPiecesOfAboutOneLine)
+{
+    qsizetype measured = 0;
+    const auto characters = [&measured](const QString& piece) {
+        measured += piece.size();
+        return int(piece.size());
+    };
+    const QString words = QStringLiteral("servo ").repeated(10000);
+    const QString oneWord = QString(60000, QLatin1Char('x'));
+    for (const QString& line : {words, oneWord}) {
+        measured = 0;
+        const QStringList pieces = wrapLine(line, 100, characters);
+        ASSERT_FALSE(pieces.isEmpty());
+        EXPECT_EQ(pieces.first().size(), line == words ? 95 : 100);
+        EXPECT_EQ(pieces.join(QString()).size() + (line == words ? pieces.size() - 1 : 0), line.size());
+        // Measuring the whole rest for every piece would come to hundreds of times the length.
+        EXPECT_LT(measured, 20 * line.size());
+    }
+}
+
 TEST_F(HelpFiles, SystemInformationToolThatDoesNotStartIsTold)
 {
     write(QStringLiteral("Movrix-XT_Hilfe.hlp"), "text");

@@ -140,16 +140,21 @@ void ServoSetup::Command2_Click()
     // The window closes after the save: a position still waiting for its tick is dropped.
     Timer1->stop();
     writing_ = true;
+    bool written = false;
     {
         SeriesHold hold(this);
         QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
         QList<CvWrite> writes;
         for (int k = 1; k <= n; ++k)
             writes << CvWrite{30 + k, valueOf(CV[k]->text())};
-        writeSeries(link_, writes);
-        link_.write(42, 1);
+        written = writeSeries(link_, writes);
+        written = link_.write(42, 1) && written;
     }
     writing_ = false;
+    // After a series that did not write everything the typed positions stay, so the user can try
+    // again or cancel.
+    if (!written)
+        return;
     result_ = {};
     // The main window reads the module about 100 ms later unless a read comes first.
     haupt_.setEnabled(MainControl::Timer3, true);

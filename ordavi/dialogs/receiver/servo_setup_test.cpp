@@ -252,6 +252,37 @@ TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
     EXPECT_EQ(livePositions().last(), position);
 }
 
+TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWithItsPositions)
+{
+    ctx.link.replyTimeMs = 300;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    ctx.editor.decoder_gelesen = true;
+    auto w = open(3, {"60", "90", "120"});
+    w->show();
+    w->CV[2]->setText(QStringLiteral("100"));
+    // The module stops answering at the frame of the second position.
+    SimFault silence;
+    silence.kind = SimFault::Kind::Silence;
+    silence.step = "frame";
+    silence.cv = 32;
+    sim.setFault(silence);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok, QStringLiteral("M233\r\nCV 32, CV 33, CV 42 M94"));
+    w->Command2_Click();
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CV[2]->text(), QStringLiteral("100"));
+    EXPECT_EQ(sim.requests().count("EWS"), 2) << "nothing after the lost frame";
+
+    sim.setFault({});
+    sim.clearRecords();
+    w->Command2_Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(sim.requests().count("EWS"), 4);
+    EXPECT_EQ(quint8(sim.image()[position(32) - 1]), 100);
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
 TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTransaction)
 {
     auto w = open(2, {"60", "90"});

@@ -195,6 +195,34 @@ TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
     EXPECT_FALSE(ui.messages.contains("M256"));
 }
 
+TEST_F(Addresses, AnotherDecoderOrASilentLineStopsTheSeriesBeforeItsFirstWrite)
+{
+    table({{29, "32"}, {21, "0"}});
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 8;
+    const QString notWritten = QStringLiteral("\r\nCV 17, CV 18, CV 15, CV 16, CV 29, CV 21 M94");
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString message;
+    } cases[] = {
+        {"an MV07 in the MV08's place", "27", {}, "M744\r\nM745 MV08\r\nM212" + notWritten},
+        {"no answer", "28", simFault(SimFault::Kind::Silence), "M233" + notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        ui.answerMessage(Answer::Ok, c.message);
+        save(Kind::Long, "1000", "2000");
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    }
+}
+
 TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
 {
     table({{29, "0"}, {1, "3"}, {3, "5"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}, {21, "2"}});
