@@ -182,6 +182,9 @@ void SpeedTableEditor::takeOver()
             table()[step] = value;
             working_[step - 1] = value;
             ctx_.editor.cv_tabelle(98 - step, 2) = QString::number(value);
+            // The step's line now shows the taken-over value without a pending one, so a value
+            // pending from a list no longer waits to be written.
+            ctx_.editor.cv_tabelle(98 - step, 15).clear();
             ctx_.editor.fahrstufen_uebernommen = true;
         }
         haupt_.clearList();
