@@ -68,6 +68,8 @@ class WindowRegistry
     bool hasWindow(const QString& name) const { return windows_.contains(name); }
     // Commands and windows registered as not built yet.
     QStringList pendingCommands() const;
+    // Commands registered to do nothing: their menu items carry no action.
+    QStringList emptyCommands() const;
     QStringList pendingWindows() const;
     QStringList unknownNames() const { return unknown_; }
 
