@@ -221,8 +221,6 @@ void SpeedTableEditor::generate(Curve curve)
     in.decoderStep28 = table()[28];
     in.speedValues = kind_ == TableKind::Speeds;
     const CurveOutcome out = runCurve(ctx_, curve, in);
-    if (out.firstSquare)
-        squares_[0] = *out.firstSquare;
     if (!out.completed)
         return;
     for (int i = 0; i < 28; ++i)
