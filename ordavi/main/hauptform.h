@@ -146,6 +146,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);
     bool chooserKey(QKeyEvent* key);
+    void chooserEdited();
     bool startKey(QKeyEvent* key);
     bool portKey(QKeyEvent* key);
     std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
