@@ -199,6 +199,24 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     EXPECT_EQ(decoderValue(70), 5);
 }
 
+// Once write-all has brought a taken-over speed table into the decoder, the exit has nothing left
+// to ask about.
+TEST_F(HauptformSimTest, ExitAfterATakenOverTableWasWrittenAsksNothing)
+{
+    ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(80, 2) = QStringLiteral("50"); // as the editor's take-over leaves step 18
+    ui.answerMessage(Answer::Yes, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    ASSERT_EQ(decoderValue(80), 50);
+
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
 {
     window.selectCvIndex(46);

@@ -29,6 +29,17 @@ int lastListedCv(const Context& ctx)
 {
     return std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
 }
+
+// A taken-over speed table is in the decoder once each of its steps (CV70 to CV97) either held the
+// decoder's value already or has just been written.
+bool speedTableWritten(const Context& ctx, const QList<int>& written)
+{
+    for (int cv = 70; cv <= 97; ++cv) {
+        if (ctx.editor.cv_tabelle(cv, 2) != ctx.link.cv_rueckgelesen[cv] && !written.contains(cv))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool Hauptform::writeOne(int cv, int value)
@@ -162,7 +173,7 @@ void Hauptform::writeBatch()
     int newCv40 = 0;
     int newCv41 = 0;
     QList<int> failed;
-    bool anyWritten = false;
+    QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         QString& queued = ctx_.editor.cv_sende_liste[cv];
         if (queued.isEmpty())
@@ -175,11 +186,15 @@ void Hauptform::writeBatch()
         if (cv == 41)
             newCv41 = leadingInt(queued);
         queued.clear();
-        anyWritten = true;
-        if (!runWriteSteps(plan.steps, newCv40, newCv41))
+        if (runWriteSteps(plan.steps, newCv40, newCv41))
+            written << cv;
+        else
             failed << cv;
     }
-    finishWriteAll(failed, anyWritten);
+    // Nothing taken over waits any longer: the exit need not ask about it.
+    if (failed.isEmpty() && speedTableWritten(ctx_, written))
+        ctx_.editor.fahrstufen_uebernommen = false;
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
