@@ -157,6 +157,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // False when the user cancelled the confirmation list.
     bool writeAllConfirmed();
     void writeBatch();
+    void writeSpeedSteps();
     void finishWriteAll(const QList<int>& failed, bool anyWritten);
     void showMismatch();
     void turnoutCheck(bool batch, int newCv40, int newCv41);

@@ -1,5 +1,6 @@
-// Writing all changed CVs (directly or after a read-back and the confirmation list), the steps
-// of a write plan, and the turnout check that follows writes of CV39 to CV41.
+// Writing all changed CVs (directly or after a read-back and the confirmation list) and a
+// taken-over speed table, the steps of a write plan, and the turnout check that follows writes of
+// CV39 to CV41.
 #include "app/context.h"
 #include "formats/number_text.h"
 #include "main/cv_abfrage.h"
@@ -195,6 +196,29 @@ void Hauptform::writeBatch()
     if (failed.isEmpty() && speedTableWritten(ctx_, written))
         ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
+}
+
+void Hauptform::writeSpeedSteps()
+{
+    // The 28 steps as the main list shows them, one after another like a series editor's CVs.
+    ctx_.editor.schreiben_laeuft = true;
+    Start->setEnabled(false);
+    Einzelne_speichern->setEnabled(false);
+    QList<int> failed;
+    for (int step = 1; step <= 28; ++step) {
+        const int cv = 98 - step;
+        if (step > 1)
+            services_.warte_sekunden(0.1);
+        const WritePlan plan =
+            writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
+        if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
+            failed << cv;
+    }
+    if (failed.isEmpty())
+        ctx_.editor.fahrstufen_uebernommen = false;
+    finishWriteAll(failed, true);
+    readAll();
+    Start->setEnabled(true);
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -156,6 +157,37 @@ TEST_F(DrivingSimTest, ATakenOverStepReplacesAValuePendingFromAList)
     EXPECT_FALSE(sim.requests().contains(write(95, 36).last()));
     EXPECT_EQ(decoderValue(95), 13);
     EXPECT_EQ(decoderValue(94), 40);
+}
+
+// After a take-over the main window's button names the speed table: it is enabled, even where a
+// list load had disabled it, and writes the 28 steps as the main list shows them.
+TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
+{
+    readMv07();
+    auto* button = widgets.find<QPushButton>("Einzelne_speichern");
+    button->setEnabled(false);
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        editor.generate(Curve::Standard);
+        editor.Uebernehmen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(button->text(), captionText(ctx, 248));
+    EXPECT_TRUE(button->isEnabled());
+
+    ui.answerMessage(Answer::Ok, text(198));
+    button->click();
+    const int standard168[] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,  91,  95,  100, 104,
+                               109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
+    QList<QByteArray> expected;
+    for (int step = 1; step <= 28; ++step)
+        expected << write(98 - step, standard168[step - 1]);
+    EXPECT_EQ(sim.requests().mid(0, 84), expected);
+    EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
+    EXPECT_EQ(decoderValue(70), 168);
+    EXPECT_EQ(decoderValue(97), 45);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)

@@ -191,6 +191,8 @@ void SpeedTableEditor::takeOver()
         for (const QString& line : lines)
             haupt_.addListItem(line);
         haupt_.setListIndex(0);
+        // The table now differs from the decoder: the main window's button that names it writes it.
+        haupt_.setEnabled(MainControl::Einzelne_speichern, true);
     }
     close();
 }
