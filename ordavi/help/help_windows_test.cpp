@@ -126,6 +126,17 @@ TEST_F(HelpWindowsTest, IndexClickAndCancelSetTheSearchedCv)
     EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
+// "More about the selected CV" shows the chosen line's CV, as the double click does.
+TEST_F(HelpWindowsTest, IndexMoreAboutShowsTheChosenCv)
+{
+    Suchen_Index window(ctx);
+    window.List1->setCurrentRow(28);
+    window.Command2->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(ctx.editor.gesuchte_cv, 29);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 TEST_F(HelpWindowsTest, IndexPrintsTheListBelowFourEmptyLinesAndEndsOnTheFirstLine)
 {
     Suchen_Index window(ctx);

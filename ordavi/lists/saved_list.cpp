@@ -89,8 +89,7 @@ void mnu_save_as(Context& ctx, MainControls& haupt)
         showMessageNumber(ctx, 223);
         return;
     }
-    if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        path += QStringLiteral(".mvr");
+    path = withEnding(path, QStringLiteral(".mvr"));
     if (inProgramFolder(path)) {
         showMessageNumber(ctx, 710);
         return;

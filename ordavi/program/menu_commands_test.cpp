@@ -9,6 +9,7 @@
 #include "texts/language_menu.h"
 #include "texts/menu_tree.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,33 @@ TEST_F(MenuCommands, EveryMenuItemHasACommandBuiltOrListedAsNotBuiltYet)
             EXPECT_TRUE(windows.hasCommand(name)) << qPrintable(name) << " has no command";
         }
     }
+}
+
+// An item inside a menu whose command does nothing is shown disabled, so that nobody clicks it in
+// vain; the menu bar's version caption is no item to click.
+TEST_F(MenuCommands, ItemsWithoutAnActionAreDisabled)
+{
+    WindowRegistry windows;
+    registerAllWindows(windows);
+    NoServices services;
+    Hauptform window{ctx, services, windows};
+
+    QStringList inMenus;
+    for (const MenuEntry& entry : mainMenuTree()) {
+        if (entry.depth > 0)
+            inMenus << QString::fromUtf8(entry.name);
+    }
+    QStringList inert;
+    for (const QString& name : windows.emptyCommands()) {
+        if (!inMenus.contains(name))
+            continue;
+        inert << name;
+        const QAction* item = window.findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << qPrintable(name);
+        EXPECT_FALSE(item->isEnabled()) << qPrintable(name);
+        EXPECT_TRUE(item->isVisible()) << qPrintable(name);
+    }
+    EXPECT_EQ(inert, (QStringList{"mnu_CI26", "mnu_CI46", "mnu_Werk", "mnu_servo1", "mnu_servo2"}));
 }
 
 // Runs every feature command with stand-in windows: each window it asks for must be registered,

@@ -78,14 +78,14 @@ TEST_F(CurveGeneratorsTest, TheirOutcomesTellTheEditorWhatToSet)
     EXPECT_EQ(out.valueText, QStringLiteral("10"));
 }
 
-TEST_F(CurveGeneratorsTest, TheRaisedTableStartsAtOnceAndTakesRaisesFromZeroToItsLimit)
+// The question names what each answer starts from; the raise then goes from zero to its limit.
+TEST_F(CurveGeneratorsTest, TheRaisedTableTellsItsStartAndTakesRaisesFromZeroToItsLimit)
 {
-    ui.answerMessage(Answer::No, text(269));
+    ui.answerMessage(Answer::No, QStringLiteral("T269\r\nT760 30 \u2013 150\r\nT761 45 \u2013 180"));
     ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     CurveOutcome out = run(Curve::Raised, {"69", "-1", ""});
     EXPECT_EQ(ui.messages.mid(1), (QStringList{"T264 68 T261", "T262 0 T261"}));
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.firstSquare, 45.0f) << "step 1 is placed before the raise is asked";
 
     // The limit itself is taken: with the top at 180 a raise of 68 runs by 2 from 45 to 95.
     ui.answerMessage(Answer::No, text(269));

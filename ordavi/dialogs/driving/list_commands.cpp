@@ -143,5 +143,6 @@ void saveOwnLists(Context& ctx)
         showMessageNumber(ctx, 285);
         return;
     }
-    speichere_fs_abs_liste(ctx, steps, brakes);
+    speichere_fs_abs_liste(ctx, withEnding(steps, QStringLiteral(".fcr")),
+                           withEnding(brakes, QStringLiteral(".bcr")));
 }

@@ -247,6 +247,26 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A name typed without an ending gets the list's own, so that the load dialogs list the files
+// again; a name with an ending of its own keeps it.
+TEST_F(ListFilesTest, OwnListsNamedWithoutAnEndingGetTheirEndings)
+{
+    QDir().mkpath(path(QStringLiteral("elsewhere")));
+    ui.answerFile(path(QStringLiteral("elsewhere/lok"))).answerFile(path(QStringLiteral("elsewhere/lok")));
+    ui.answerMessage(Answer::Ok, text(190) + QStringLiteral("\r\nlok.fcr\r\nlok.bcr"));
+    saveOwnLists(ctx);
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.fcr")).isEmpty());
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.bcr")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("elsewhere/lok"))));
+
+    ui.answerFile(path(QStringLiteral("elsewhere/lok.v2")))
+        .answerFile(path(QStringLiteral("elsewhere/abs.v2")));
+    ui.answerMessage(Answer::Ok, text(190) + QStringLiteral("\r\nlok.v2\r\nabs.v2"));
+    saveOwnLists(ctx);
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.v2")).isEmpty());
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/abs.v2")).isEmpty());
+}
+
 TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
 {
     ctx.editor.aktuelle_datei = QStringLiteral("/lists/vehicle.mvr");

@@ -254,6 +254,22 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("158"));
 }
 
+// Cancelling a generator at any of its questions leaves every square and step as it was.
+TEST_F(SpeedTableEditorTest, ACancelledGeneratorMovesNoSquare)
+{
+    listLines(false);
+    editor.load();
+    for (const int answer : {Answer::Yes, Answer::No}) {
+        ui.answerMessage(answer, text(269)).answerInput(QString());
+        editor.generate(Curve::Raised);
+        EXPECT_EQ(editor.squareTop(0), 12.0f) << answer;
+        EXPECT_FALSE(editor.isChanged(1)) << answer;
+    }
+    editor.takeOver();
+    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10"));
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+}
+
 TEST_F(SpeedTableEditorTest, TheSpeedValueEditorHasItsOwnTableAndScale)
 {
     for (int step = 1; step <= 28; ++step)

@@ -92,7 +92,6 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     // Escape closes the viewer as the close button does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
-    makePrinter = [] { return std::make_unique<Printer>(); };
     startTool = [this] { return startSystemInfo(ctx_.settings); };
     setWindowKeys(*this, {cmdOK, cmdOK});
 }
@@ -123,17 +122,20 @@ void HelpViewer::showEvent(QShowEvent* event)
 
 void HelpViewer::Drucken_Click()
 {
-    // One job per click, ended at once, so the text reaches the printer now.
-    std::unique_ptr<Printer> printer = makePrinter();
-    const QFontMetrics metrics(QFont(), &printer->device());
-    const int width = printer->device().width();
+    // The user chooses the printer, or a PDF file on a machine without one. One job per click,
+    // ended at once, so the text reaches the printer now.
+    Printer printer;
+    if (!ctx_.ui.printDialog(printer))
+        return;
+    const QFontMetrics metrics(QFont(), &printer.device());
+    const int width = printer.device().width();
     const auto measure = [&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); };
     bool ok = true;
     for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n'))) {
         for (const QString& piece : wrapLine(line, width, measure))
-            ok = ok && printer->printLine(piece);
+            ok = ok && printer.printLine(piece);
     }
-    ok = printer->endDoc() && ok;
+    ok = printer.endDoc() && ok;
     if (!ok)
         showMessageNumber(ctx_, 229);
 }

@@ -2,9 +2,7 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
-class Printer;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,8 +38,6 @@ class HelpViewer : public QDialog
     QPushButton* cmdSysInfo = nullptr;
     QFrame* Line1 = nullptr;
 
-    // The printer "Drucken" prints on: the system's default printer; tests print to a PDF file.
-    std::function<std::unique_ptr<Printer>()> makePrinter;
     // How the system-information tool is started; tests record it instead.
     std::function<bool()> startTool;
 

@@ -1,7 +1,6 @@
 #include "dialogs/receiver/help_text.h"
 #include "dialogs/receiver/help_viewer.h"
 #include "dialogs/receiver/receiver_test_support.h"
-#include "platform/printer.h"
 #include "tests/support/scoped_env.h"
 
 #include <QFile>
@@ -141,23 +140,27 @@ TEST_F(HelpFiles, AMissingFileIsToldAndTheViewerNotShown)
     EXPECT_TRUE(ui.allUsed());
 }
 
-TEST_F(HelpFiles, DruckenPrintsTheShownTextAsOneJob)
+// "Drucken" prints through the print dialog, where a machine without a printer still offers a PDF
+// file; a cancelled dialog prints nothing and says nothing.
+TEST_F(HelpFiles, DruckenPrintsTheShownTextWhereThePrintDialogSays)
 {
     write(QStringLiteral("Servo_Hilfe.hlp"), "Hilfe\r\n" + QByteArray(300, 'x') + "\r\n");
     HelpViewer viewer(ctx, HelpViewer::Kind::Servo);
     ASSERT_TRUE(viewer.load());
     viewer.Text1->appendPlainText(QStringLiteral("typed by the user"));
     const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
-    viewer.makePrinter = [pdf] { return std::make_unique<Printer>(pdf); };
+    ui.answerPrintDialog(true, pdf);
     viewer.Drucken->click();
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    viewer.makePrinter = [this] {
-        return std::make_unique<Printer>(dir.filePath(QStringLiteral("no/such/folder.pdf")));
-    };
+    ui.answerPrintDialog(false);
+    viewer.Drucken->click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    ui.answerPrintDialog(true, dir.filePath(QStringLiteral("no/such/folder.pdf")));
     ui.answerMessage(Answer::Ok, QStringLiteral("M229"));
     viewer.Drucken->click();
     EXPECT_TRUE(ui.allUsed());
