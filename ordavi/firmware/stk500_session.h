@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,7 @@ struct ProgrammingResult
 {
     ProgrammingOutcome outcome = ProgrammingOutcome::Done;
     int address = -1; // the first EEPROM address of the data frame that failed; -1 for the other messages
-    QString portError;
+    SystemError portError;
 
     bool ok() const { return outcome == ProgrammingOutcome::Done; }
 };

@@ -1,6 +1,7 @@
 #include "firmware/update_commands.h"
 
 #include "app/context.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
 #include "platform/download.h"
@@ -103,10 +104,12 @@ void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString&
 
 bool leere_zip_anlegen(Context& ctx, const QString& path)
 {
-    QString error;
+    SystemError error;
     if (writeFileAtomically(path, emptyZipArchive(), &error))
         return true;
-    showFailure(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94),
+    showFailure(ctx,
+                messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94) +
+                    QStringLiteral("\r\n") + systemErrorText(ctx, error),
                 QStringLiteral("Error"));
     return false;
 }

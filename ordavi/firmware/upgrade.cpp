@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "firmware/firmware_ablauf.h"
 #include "firmware/programming_file.h"
@@ -80,7 +81,7 @@ void Upgrade::Form_Load()
     case ProgrammingOutcome::Done:
         break;
     case ProgrammingOutcome::PortFailed:
-        showMessage(ctx_, result.portError);
+        showMessage(ctx_, portErrorText(ctx_, MSComm2.device(), result.portError));
         break;
     case ProgrammingOutcome::NoAnswer:
         reportFailure(624, result.address);

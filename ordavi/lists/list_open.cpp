@@ -13,6 +13,7 @@
 #include "lists/saved_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <algorithm>
 
@@ -250,7 +251,7 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     }
     const MvrRead read = readMvrFile(path);
     if (!read) {
-        showMessage(ctx, mvrProblemMessage(ctx, read.problem));
+        showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return;
     }
     const MvrFile& file = *read.file;

@@ -103,11 +103,7 @@ struct LoadedFiles
 // Reads the list, its explanation file and the supplement. A file that cannot be read, a list
 // beyond the table's limits, a malformed explanation block and a supplement block of more than
 // 70 lines are refused with the file and line.
-FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths);
-
-// The message for a refused load: a list that cannot be opened is named as texts 1 and 2 name a
-// missing file; any other problem with its file and line.
-QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem);
+FileRead<LoadedFiles> readLoadFiles(const LoadPaths& paths);
 
 // Offers to read the connected decoder when none has been read and decoder_typ is 0. True when the
 // user chose the read, which has then run; the load does not go on.

@@ -381,7 +381,7 @@ TEST_F(Loading, AFaultyFileChangesNothing)
     for (int n = 1; n <= 71; ++n)
         longSupplement << QStringLiteral("line");
     const Case cases[] = {
-        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\n\r\n"},
+        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\nT825"},
         {"CV_exp_mv08.txt", {}, "T001 %1/CV_exp_mv08.txt T002"},
         {"CV_Standart_mv08.txt", wideLine, "T001 %1/CV_Standart_mv08.txt T700\r\nT701 6: T704"},
         {"CV_exp_mv08.txt", badBlock, "T001 %1/CV_exp_mv08.txt T700\r\nT701 9: "},

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,15 +59,36 @@ bool fitsCp1252(const QString& text)
     return true;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, QString* error)
+std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read on the raw descriptor, so that the cause of a failure is the system's own.
+    const auto fail = [error](int number) -> std::optional<QStringList> {
         if (error)
-            *error = file.errorString();
+            *error = systemErrorOf(number);
         return std::nullopt;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    QByteArray bytes;
+    struct stat info
+    {
+    };
+    int failure = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    char chunk[65536];
+    while (failure == 0) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0)
+            bytes.append(chunk, n);
+        else if (n == 0)
+            break;
+        else if (errno != EINTR)
+            failure = errno;
     }
-    const QString text = fromCp1252(file.readAll());
+    ::close(fd);
+    if (failure != 0)
+        return fail(failure);
+    const QString text = fromCp1252(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -85,20 +105,20 @@ std::optional<QStringList> readTextLines(const QString& path, QString* error)
     return lines;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error)
 {
     // Every write is checked on the raw descriptor: a buffered writer can report success for
     // bytes a full disk never took.
-    const auto fail = [error](const QString& reason) {
+    const auto fail = [error](int number) {
         if (error)
-            *error = reason;
+            *error = systemErrorOf(number);
         return false;
     };
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return fail(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(errno);
     struct stat old
     {
     };
@@ -126,12 +146,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, QStrin
         savedErrno = errno;
     if (savedErrno != 0) {
         ::unlink(temporary.constData());
-        return fail(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(savedErrno))));
+        return fail(savedErrno);
     }
     return true;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, QString* error)
+bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error)
 {
     QByteArray contents;
     for (const QString& line : lines)

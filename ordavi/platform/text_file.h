@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,9 @@ QByteArray toCp1252(const QString& text);
 bool fitsCp1252(const QString& text);
 
 // The lines of a text file, without their line ends; nullopt (and the reason) when it cannot be read.
-std::optional<QStringList> readTextLines(const QString& path, QString* error = nullptr);
+std::optional<QStringList> readTextLines(const QString& path, SystemError* error = nullptr);
 
 // Writes to a temporary file beside the target and renames it over the target, so a failed
 // write leaves the old file as it was.
-bool writeTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error = nullptr);
+bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error = nullptr);
+bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error = nullptr);

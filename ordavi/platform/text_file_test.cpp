@@ -35,11 +35,18 @@ TEST(TextFile, WritesCrLfAndReadsEveryLineEnd)
     EXPECT_EQ(*lines, QStringList({"a", "b", "c", "d"}));
 }
 
-TEST(TextFile, MissingFileGivesReason)
+TEST(TextFile, RefusedPathsSayWhy)
 {
-    QString error;
-    EXPECT_FALSE(readTextLines(QStringLiteral("/nonexistent/ordavi.txt"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    QTemporaryDir dir;
+    SystemError error;
+    EXPECT_FALSE(readTextLines(dir.filePath(QStringLiteral("missing.txt")), &error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+    EXPECT_FALSE(readTextLines(dir.path(), &error));
+    EXPECT_EQ(error.fault, SystemFault::IsFolder);
+    EXPECT_FALSE(writeTextLines(dir.filePath(QStringLiteral("no/such/folder.txt")), {}, &error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+    EXPECT_FALSE(writeTextLines(dir.path(), {}, &error)) << "a folder is never replaced by a file";
+    EXPECT_EQ(error.fault, SystemFault::IsFolder);
 }
 
 TEST(TextFile, FailedReplaceKeepsTheOldFile)
@@ -55,13 +62,14 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 64;
     setrlimit(RLIMIT_FSIZE, &small);
-    QString error;
+    SystemError error;
     const bool written = writeTextLines(path, QStringList(100, QStringLiteral("CV1 = 99")), &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.fault, SystemFault::Other) << "a cause the program has no words of its own for";
+    EXPECT_FALSE(error.words.isEmpty());
     EXPECT_EQ(*readTextLines(path), QStringList({"CV1 = 3"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"saved.mvr"}));
 }

@@ -7,20 +7,11 @@
 #include "readout/explanation_reading.h"
 #include "readout/file_choice.h"
 #include "readout/standard_list_reading.h"
+#include "texts/file_problem_text.h"
 
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
-
-// Texts 1 and 2 around a file that cannot be opened, with the system's reason; a line that
-// breaks the format is named with its number.
-QString describe(const Context& ctx, const FileProblem& problem)
-{
-    if (problem.line == 0)
-        return messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ') +
-               messageText(ctx, 2) + kBreak + problem.reason;
-    return problem.reason + kBreak + problem.path + QStringLiteral(" Zeile ") + QString::number(problem.line);
-}
 
 // What a read looked for but the program has no file for.
 QString noFileFor(const Context& ctx, const QString& pattern)
@@ -78,7 +69,7 @@ void readDescriptionFiles(Context& ctx, int listVersion)
             ctx.editor.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
     }
     for (const FileProblem& problem : readExplanations(ctx, programFolder(), explanationPaths))
-        messages << describe(ctx, problem);
+        messages << fileProblemMessage(ctx, problem);
 
     const StandardListChoice list = chooseStandardList(key);
     ListPaths listPaths;
@@ -90,7 +81,7 @@ void readDescriptionFiles(Context& ctx, int listVersion)
             ctx.editor.erklaerung_datei = listPaths.second = programFile(list.second);
     }
     for (const FileProblem& problem : readStandardList(ctx, programFolder(), listPaths))
-        messages << describe(ctx, problem);
+        messages << fileProblemMessage(ctx, problem);
 
     if (!messages.isEmpty()) {
         ctx.texts.meldung = messages.join(kBreak + kBreak);
