@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -185,6 +186,27 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
                 EXPECT_FALSE(w.menu(e.name).trimmed().isEmpty()) << e.name;
             }
         }
+    }
+}
+
+TEST(LanguageMenu, QtsOwnButtonsFollowTheLanguage)
+{
+    TextsFixture f;
+    TestWindow w(f.ctx);
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        return box.button(QMessageBox::Yes)->text() + QLatin1Char('|') +
+               box.button(QMessageBox::Cancel)->text();
+    };
+    const struct
+    {
+        int language;
+        const char* buttons;
+    } cases[] = {{5, "&Oui|Annuler"}, {1, "&Ja|Abbrechen"}, {3, "&Yes|Cancel"}, {4, "&Sí|Cancelar"}};
+    for (const auto& c : cases) {
+        w.item(languageMenuEntryName(c.language).toLatin1().constData())->trigger();
+        EXPECT_EQ(buttons(), QString::fromUtf8(c.buttons)) << c.language;
     }
 }
 
