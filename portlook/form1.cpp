@@ -53,9 +53,8 @@ Form1::Form1(const QStringList& devices, const QString& preselected, const Viewe
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(&monitor_, &ByteMonitor::linesAdded, &lines_, &LineListModel::append);
-    connect(&monitor_, &ByteMonitor::listeningChanged, this, [this](bool listening) {
-        Command1->setText(listening ? texts_.stop : texts_.start);
-    });
+    connect(&monitor_, &ByteMonitor::listeningChanged, this,
+            [this](bool listening) { Command1->setText(listening ? texts_.stop : texts_.start); });
     connect(&monitor_, &ByteMonitor::connectionFailed, this, [] { QApplication::beep(); });
 }
 

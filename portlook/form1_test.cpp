@@ -1,8 +1,7 @@
 #include "byte_lines.h"
 #include "form1.h"
-#include "test_pty.h"
-
 #include "platform/program_folder.h"
+#include "test_pty.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,16 +100,17 @@ TEST(Form1, SpeaksTheLanguageChosenInOrdavi)
     ASSERT_TRUE(waitForCaption(window, QStringLiteral("Arrêter")));
     ASSERT_TRUE(pty.send(QByteArray("\x80\xc8\xe1", 3)));
     ASSERT_TRUE(waitForRows(window, 4));
-    EXPECT_EQ(window.lines().lines(),
-              QStringList({QStringLiteral("Connexion ") + pty.slavePath() + QStringLiteral(" établie !"),
-                           "128  80  Numéro de véhicule 0", "200  C8  Classe 8", "225  E1  Commande des feux 1"}));
+    EXPECT_EQ(
+        window.lines().lines(),
+        QStringList({QStringLiteral("Connexion ") + pty.slavePath() + QStringLiteral(" établie !"),
+                     "128  80  Numéro de véhicule 0", "200  C8  Classe 8", "225  E1  Commande des feux 1"}));
 }
 
 TEST(Form1, KeepsItsGermanWordsWithoutALanguageOrTables)
 {
-    for (const auto& [language, folder] : {std::pair{QString(), programFolder()},
-                                           std::pair{QStringLiteral("7"), programFolder()},
-                                           std::pair{QStringLiteral("3"), QStringLiteral("/nonexistent")}}) {
+    for (const auto& [language, folder] :
+         {std::pair{QString(), programFolder()}, std::pair{QStringLiteral("7"), programFolder()},
+          std::pair{QStringLiteral("3"), QStringLiteral("/nonexistent")}}) {
         const ViewerTexts texts = viewerTextsFor(language, folder);
         EXPECT_EQ(texts.clearList, QStringLiteral("Liste löschen")) << qPrintable(language + folder);
         EXPECT_EQ(connectionFailedLine(QStringLiteral("/dev/ttyS3"), texts),

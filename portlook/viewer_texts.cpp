@@ -23,8 +23,10 @@ ViewerTexts viewerTextsFor(const QString& language, const QString& folder)
     const QString prefix = languageFilePrefix(language.trimmed().toInt());
     if (prefix.isEmpty())
         return texts;
-    const std::optional<QStringList> messages = readTextLines(findFileNoCase(folder, prefix + QStringLiteral("_var.txt")));
-    const std::optional<QStringList> captions = readTextLines(findFileNoCase(folder, prefix + QStringLiteral("_cap.txt")));
+    const std::optional<QStringList> messages =
+        readTextLines(findFileNoCase(folder, prefix + QStringLiteral("_var.txt")));
+    const std::optional<QStringList> captions =
+        readTextLines(findFileNoCase(folder, prefix + QStringLiteral("_cap.txt")));
     if (!messages || !captions)
         return texts;
     const auto caption = [&](int n) { return captionOfEntry(entry(*captions, n)); };
