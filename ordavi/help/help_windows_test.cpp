@@ -265,7 +265,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C103"));
     EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: & T488 "}));
     EXPECT_EQ(haupt.captions[MainControl::Programm_Kennung], QString());
-    EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QString());
     EXPECT_FALSE(haupt.visible[MainControl::Programm_Kennung]);
     EXPECT_FALSE(haupt.visible[MainControl::CV_Zeile]);
     EXPECT_TRUE(window.Command2->isEnabled());

@@ -15,7 +15,7 @@ const char* const kTrailer = "CV140 = ---";
 const char* const kMv0708 = " [2022]";
 const char* const kAkku = "   || ";
 const char* const kFw4 = "T412  1 = ";
-const char* const kFw6 = "CV11 - CV14 Korrektur = ";
+const char* const kFw6 = "T845 = ";
 const char* const kXt = "-XT";
 
 bool lists(const QStringList& lines, const char* text)

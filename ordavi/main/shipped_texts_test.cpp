@@ -125,8 +125,13 @@ TEST_F(ShippedTexts, DecoderInformationLines)
     ctx.decoder.xt_version = 3;
     EXPECT_EQ(
         decoderInfoText(ctx, QStringLiteral("/p")),
-        QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT-Modul\r\nProcessor = ATmega328\r\n"
+        QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT module\r\nProcessor = ATmega328\r\n"
                        "List version 3\r\nFiles = \r\n/p/CV_Standart_mv08.txt\r\n/p/CV_exp_mv08.txt\r\n"));
+
+    load("Franz");
+    ctx.decoder.decoder_typ = 7;
+    EXPECT_TRUE(
+        decoderInfoText(ctx, QStringLiteral("/p")).contains(QStringLiteral("\r\nDécodeur = MV07\r\n")));
 }
 
 TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)

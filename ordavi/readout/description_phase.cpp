@@ -17,9 +17,10 @@ const QString kBreak = QStringLiteral("\r\n");
 QString noFileFor(const Context& ctx, const QString& pattern)
 {
     return messageText(ctx, 1) + QLatin1Char(' ') + pattern +
-           QStringLiteral(" (%1, Sublevel %2, Firmware %3)")
-               .arg(ctx.link.kennung_rueck)
+           QStringLiteral(" (%1, %2 %3, %4 %5)")
+               .arg(ctx.link.kennung_rueck, messageText(ctx, 841))
                .arg(ctx.decoder.decoder_sublevel)
+               .arg(messageText(ctx, 16))
                .arg(ctx.decoder.firmware_nr) +
            QLatin1Char(' ') + messageText(ctx, 2);
 }

@@ -97,7 +97,7 @@ TEST(SetzeMenuTexte, CaptionsNumberedEntriesAfterOneBlankAndKeepTheOthers)
 {
     TextsFixture f;
     TestWindow w(f.ctx);
-    for (int n = 1; n <= 127; ++n)
+    for (int n = 1; n <= 191; ++n)
         f.ctx.texts.texte_mnu[n] = entry(n, QStringLiteral("M%1\tcomment").arg(n));
     f.ctx.texts.texte_mnu[1] = entry(1, QStringLiteral("\t"));
 
@@ -112,9 +112,11 @@ TEST(SetzeMenuTexte, CaptionsNumberedEntriesAfterOneBlankAndKeepTheOthers)
     }
     EXPECT_EQ(w.menu("mnu_datei"), QStringLiteral(" "));
     EXPECT_EQ(w.menu("mnu_Firmware"), QStringLiteral(" M116"));
-    EXPECT_EQ(w.menu("mnu_upgrade"), QStringLiteral("Update"));
-    EXPECT_EQ(w.menu("mnu_spanisch"), QStringLiteral("Spanisch"));
-    EXPECT_EQ(w.menu("mnu_franz"), QStringLiteral("Französisch"));
+    // Every entry with words follows the language, the language names and the update menu too.
+    EXPECT_EQ(w.menu("mnu_upgrade"), QStringLiteral(" M188"));
+    EXPECT_EQ(w.menu("mnu_spanisch"), QStringLiteral(" M186"));
+    EXPECT_EQ(w.menu("mnu_franz"), QStringLiteral(" M187"));
+    EXPECT_EQ(w.menu("mnu_version"), QStringLiteral("R07_30"));
     EXPECT_FALSE(w.item("mnu_Firmware")->isVisible()) << "captions change no state";
 }
 
