@@ -196,6 +196,8 @@ class AboutBox : public FirmwareTest
     AboutBox()
     {
         ctx.texts.texte_var[581] = QStringLiteral("    https://example.invalid/update.zip");
+        for (int n : {189, 190})
+            ctx.texts.texte_mnu[n] = QStringLiteral("    N%1\tmenu").arg(n);
         about = std::make_unique<Ueber_uns>(ctx, [this] { ++unzips; });
         about->openAddress = [this](const QUrl& url) {
             opened << url.toString();
@@ -214,13 +216,12 @@ TEST_F(AboutBox, ShowsNameVersionDecodersAndTheUpdateAddress)
     EXPECT_EQ(about->lblTitle->text(), QStringLiteral("Ordavi"));
     EXPECT_TRUE(about->lblVersion->text().startsWith(QStringLiteral("C607 : ")));
     EXPECT_FALSE(about->lblVersion->text().contains(QStringLiteral("R07_30")));
-    EXPECT_EQ(about->Text1->toPlainText(),
-              QStringLiteral("C608\n\nC613\nMV04 -> MV08 + MV09, MV10 + XT Modul."));
+    EXPECT_EQ(about->Text1->toPlainText(), QStringLiteral("C608\n\nC613\nMV04 -> MV08 + MV09, MV10 + M848."));
     EXPECT_EQ(about->Label1->text(), QStringLiteral("M580  https://example.invalid/update.zip"));
     EXPECT_EQ(about->cmdOK->text(), QStringLiteral("C609"));
     EXPECT_EQ(about->cmdSysInfo->text(), QStringLiteral("C610"));
-    EXPECT_EQ(about->Command1->text(), QStringLiteral("Unzip File"));
-    EXPECT_EQ(about->Command2->text(), QStringLiteral("Download"));
+    EXPECT_EQ(about->Command1->text(), QStringLiteral("N189"));
+    EXPECT_EQ(about->Command2->text(), QStringLiteral("N190"));
 }
 
 TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)

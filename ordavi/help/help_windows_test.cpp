@@ -304,7 +304,7 @@ TEST_F(HelpWindowsTest, SplashShowsNameAndVersionAndClosesOnACharacterOrTheFrame
 {
     QPointer<frmSplash> splash = showSplash(ctx, nullptr);
     EXPECT_EQ(splash->lblProductName->text(), QStringLiteral("Ordavi"));
-    EXPECT_EQ(splash->lblPlatform->text(), QStringLiteral("Plattform"));
+    EXPECT_EQ(splash->lblPlatform->text(), QStringLiteral("C356"));
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("C279 0.3.0"));
     EXPECT_FALSE(splash->imgLogo->pixmap().isNull());
     EXPECT_EQ(showSplash(ctx, nullptr), splash.data());
@@ -378,6 +378,7 @@ TEST_F(HelpWindowsTest, ClassHelpShowsItsFileBesideThePicture)
 
     writeFile(QStringLiteral("Hilfe_Gattung01.txt"), "Gattung 0\r\nGattung 1\r\n");
     Help_Gattung01 window(ctx);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("C357"));
     EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("Gattung 0\nGattung 1\n"));
     EXPECT_FALSE(window.Picture1->pixmap().isNull());
 }
