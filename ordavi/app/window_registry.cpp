@@ -86,6 +86,13 @@ QStringList WindowRegistry::pendingCommands() const
     return names;
 }
 
+QStringList WindowRegistry::windowNames() const
+{
+    QStringList names = windows_.keys();
+    names.sort();
+    return names;
+}
+
 QStringList WindowRegistry::pendingWindows() const
 {
     QStringList names;

@@ -66,6 +66,8 @@ class WindowRegistry
 
     bool hasCommand(const QString& menuName) const { return commands_.contains(menuName); }
     bool hasWindow(const QString& name) const { return windows_.contains(name); }
+    // Every registered window, built or not, sorted by name.
+    QStringList windowNames() const;
     // Commands and windows registered as not built yet.
     QStringList pendingCommands() const;
     QStringList pendingWindows() const;

@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_width.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -79,8 +80,6 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx, 813));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
 
     // The right heading starts where value B starts in the list.
     auto* headings = new QHBoxLayout;
@@ -115,6 +114,7 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
 
     connect(Command1, &QPushButton::clicked, this, &Vergleichen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Vergleichen::Command2_Click);
+    setWindowKeys(*this);
 }
 
 void Vergleichen::buildMenus()

@@ -5,6 +5,7 @@
 #include "firmware/hex_export.h"
 #include "firmware/memory_dump.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -36,8 +37,6 @@ DumpWindow::DumpWindow(Context& ctx, Kind kind, const QByteArray& bytes, QWidget
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(QStringLiteral("Speichern in ATMEL Ordner"));
     Command3->setObjectName(QStringLiteral("Command3"));
-    // Enter exports into the program's folder.
-    Command1->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Command1);
@@ -51,6 +50,7 @@ DumpWindow::DumpWindow(Context& ctx, Kind kind, const QByteArray& bytes, QWidget
     connect(Command1, &QPushButton::clicked, this, &DumpWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &DumpWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &DumpWindow::Command3_Click);
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void DumpWindow::showEvent(QShowEvent* event)

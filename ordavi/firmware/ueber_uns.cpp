@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "platform/system_info.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -62,7 +63,6 @@ Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
     Label1->installEventFilter(this);
     cmdOK = new QPushButton;
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton;
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     Command1 = new QPushButton;
@@ -98,6 +98,7 @@ Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Ueber_uns::Command2_Click);
 
     Form_Load();
+    setWindowKeys(*this);
 }
 
 void Ueber_uns::Form_Load()

@@ -5,6 +5,7 @@
 #include "firmware/update_commands.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,6 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     Label1_1 = new QLabel(QStringLiteral("Ordner:"));
     OKButton = new QPushButton(QStringLiteral("OK"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
     CancelButton = new QPushButton(QStringLiteral("Abbrechen"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
@@ -49,6 +49,7 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(CancelButton, &QPushButton::clicked, this, &Unzip_Dialog::CancelButton_Click);
 
     Form_Load();
+    setWindowKeys(*this, {nullptr, CancelButton});
 }
 
 void Unzip_Dialog::Form_Load()

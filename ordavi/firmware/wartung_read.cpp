@@ -6,6 +6,7 @@
 #include "firmware/memory_dump.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ WartungRead::WartungRead(Context& ctx, std::function<void()> lese_alle_cv, QWidg
     Command1->setText(captionText(ctx_, 820));
     Command2->setText(captionText(ctx_, 821));
     Command3->setText(captionText(ctx_, 822));
+    setWindowKeys(*this);
 }
 
 void WartungRead::Command1_Click()

@@ -6,6 +6,7 @@
 #include "link/helpers.h"
 #include "link/wartung.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,6 +68,7 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
     connect(Command2, &QPushButton::clicked, this, &WartungWrite::Command2_Click);
 
     Form_Load();
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void WartungWrite::Form_Load()

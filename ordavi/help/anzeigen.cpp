@@ -6,6 +6,7 @@
 #include "help/list_printing.h"
 #include "platform/text_width.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -25,8 +26,6 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx, 103));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command2);
@@ -51,6 +50,7 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
 
     connect(Command1, &QPushButton::clicked, this, &Anzeigen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Anzeigen::Command2_Click);
+    setWindowKeys(*this);
 }
 
 void Anzeigen::Command1_Click()

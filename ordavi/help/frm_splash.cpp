@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/program_version.h"
 #include "app/texts_by_number.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -66,6 +67,7 @@ frmSplash::frmSplash(Context& ctx, QWidget* parent) : QDialog(parent)
     outside->setContentsMargins(10, 4, 10, 4);
     outside->addWidget(Frame1);
     setFixedSize(sizeHint().expandedTo(QSize(492, 283)));
+    setWindowKeys(*this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "help/cv_search.h"
 #include "help/list_printing.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -22,8 +23,6 @@ Suchen_Index::Suchen_Index(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(captionText(ctx, 572));
     Command3->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);
@@ -49,6 +48,7 @@ Suchen_Index::Suchen_Index(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(Command1, &QPushButton::clicked, this, &Suchen_Index::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Suchen_Index::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Suchen_Index::Command3_Click);
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void Suchen_Index::List1_Click()

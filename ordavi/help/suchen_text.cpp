@@ -7,6 +7,7 @@
 #include "help/list_printing.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "platform/window_keys.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -39,9 +40,6 @@ Suchen_Text::Suchen_Text(Context& ctx, MainControls& haupt, QWidget* parent)
     Command3->setObjectName(QStringLiteral("Command3"));
     Command1 = new QPushButton(captionText(ctx, 576));
     Command1->setObjectName(QStringLiteral("Command1"));
-    // Enter starts a search only in the search field and on the search button.
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(false);
     Command2->installEventFilter(this);
 
     auto* search = new QHBoxLayout;
@@ -71,6 +69,7 @@ Suchen_Text::Suchen_Text(Context& ctx, MainControls& haupt, QWidget* parent)
     connect(List1, &QListWidget::itemClicked, this, &Suchen_Text::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &Suchen_Text::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Suchen_Text::Command3_Click);
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void Suchen_Text::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -67,6 +68,7 @@ KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWid
     connect(Command2, &QPushButton::clicked, this, &KorrekturDialog::Command2_Click);
 
     load();
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 int KorrekturDialog::caption(int forCv40) const

@@ -5,6 +5,7 @@
 #include "app/texts_by_number.h"
 #include "lists/list_changer.h"
 #include "platform/program_folder.h"
+#include "platform/window_keys.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ Change_CV_Listen::Change_CV_Listen(Context& ctx, MainControls& haupt, QWidget* p
     connect(Command3, &QPushButton::clicked, this, &Change_CV_Listen::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     load();
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void Change_CV_Listen::load()

@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -232,6 +233,7 @@ AutomaticEditorWindow::AutomaticEditorWindow(AutomaticKind kind, Context& ctx, M
         });
     connect(cmdOK, &QPushButton::clicked, this, &AutomaticEditorWindow::okClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &AutomaticEditorWindow::reject);
+    setWindowKeys(*this, {nullptr, cmdCancel});
 }
 
 void AutomaticEditorWindow::showState()

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -207,8 +208,6 @@ ExtendedSettingsWindow::ExtendedSettingsWindow(AutomaticKind kind, Context& ctx,
     Command1->setObjectName(QStringLiteral("Command1"));
     cmdOK = new QPushButton(caption(cap.ok));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    for (QPushButton* button : {Command1, cmdOK})
-        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addStretch();
@@ -231,6 +230,7 @@ ExtendedSettingsWindow::ExtendedSettingsWindow(AutomaticKind kind, Context& ctx,
         });
     connect(cmdOK, &QPushButton::clicked, this, &ExtendedSettingsWindow::okClicked);
     connect(Command1, &QPushButton::clicked, this, &ExtendedSettingsWindow::reject);
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void ExtendedSettingsWindow::nextPage()

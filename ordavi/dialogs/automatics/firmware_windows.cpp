@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -46,8 +47,6 @@ FirmwareChoiceWindow::FirmwareChoiceWindow(Context& ctx, MainControls& haupt, QW
     Command1->setFont(bold);
     Command2 = new QPushButton(captionText(ctx, 258));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {OKButton, Command1, Command2})
-        button->setAutoDefault(false);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Command1, 0, Qt::AlignRight);
@@ -67,6 +66,7 @@ FirmwareChoiceWindow::FirmwareChoiceWindow(Context& ctx, MainControls& haupt, QW
         if (openHelp_)
             openHelp_();
     });
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void FirmwareChoiceWindow::okClicked()
@@ -116,7 +116,6 @@ FirmwareHelpWindow::FirmwareHelpWindow(Context& ctx, QWidget* parent) : QDialog(
         text->setWordWrap(true);
     cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
 
     auto* picture = new QGridLayout;
     picture->addWidget(icon, 0, 0, Qt::AlignTop);
@@ -130,4 +129,5 @@ FirmwareHelpWindow::FirmwareHelpWindow(Context& ctx, QWidget* parent) : QDialog(
     setMinimumWidth(420);
 
     connect(cmdOK, &QPushButton::clicked, this, &FirmwareHelpWindow::accept);
+    setWindowKeys(*this, {cmdOK, cmdOK});
 }

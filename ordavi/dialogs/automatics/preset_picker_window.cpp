@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -52,10 +53,8 @@ PresetPickerWindow::PresetPickerWindow(AutomaticKind kind, Context& ctx, Automat
     OKButton = new QPushButton(caption(643));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Command1, Command2, OKButton}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Command1, Command2, OKButton})
         buttons->addWidget(button);
-    }
     layout->addLayout(buttons);
     OKButton->setFocus();
     resize(320, sizeHint().height());
@@ -70,4 +69,5 @@ PresetPickerWindow::PresetPickerWindow(AutomaticKind kind, Context& ctx, Automat
     });
     connect(Command1, &QPushButton::clicked, this, [this] { done(ExtendedCode); });
     connect(Command2, &QPushButton::clicked, this, &PresetPickerWindow::reject);
+    setWindowKeys(*this, {nullptr, Command2});
 }

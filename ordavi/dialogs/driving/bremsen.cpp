@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
 #include "dialogs/driving/series_write.h"
+#include "platform/window_keys.h"
 
 #include <QAction>
 #include <QEvent>
@@ -29,6 +30,7 @@ Bremsen::Bremsen(Context& ctx, MainControls& haupt, QWidget* parent)
     OKButton->setText(captionText(ctx_, 53));
     CancelButton->setText(captionText(ctx_, 54));
     showEditor();
+    setWindowKeys(*this, {nullptr, CancelButton});
 }
 
 QLineEdit* Bremsen::box(int row) const
@@ -48,8 +50,6 @@ void Bremsen::build()
     Text4 = named(new QLineEdit(this), "Text4");
     OKButton = named(new QPushButton(this), "OKButton");
     CancelButton = named(new QPushButton(this), "CancelButton");
-    for (QPushButton* button : {OKButton, CancelButton})
-        button->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
     for (int row = 0; row < 4; ++row) {

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
 #include "formats/number_text.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,6 +33,7 @@ Fahr_Tabellen::Fahr_Tabellen(Context& ctx, QWidget* parent) : QDialog(parent), c
     layout->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
+    setWindowKeys(*this);
 }
 
 void Fahr_Tabellen::Form_Load()

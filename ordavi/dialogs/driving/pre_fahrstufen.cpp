@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
+#include "platform/window_keys.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,8 +23,6 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
     Fahrstufe28 = named(new QLineEdit(this), "Fahrstufe28");
     Command1 = named(new QPushButton(this), "Command1");
     Command2 = named(new QPushButton(this), "Command2");
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1[0], 0, 0);
     grid->addWidget(Fahrstufe1, 0, 1);
@@ -46,6 +45,7 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
     editor_.load();
     setWindowTitle(editor_.caption());
     showEditor();
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void Pre_Fahrstufen::showEditor()

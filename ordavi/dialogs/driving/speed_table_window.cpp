@@ -5,6 +5,7 @@
 #include "dialogs/driving/named_widget.h"
 #include "dialogs/driving/step_graph.h"
 #include "dialogs/driving/wrapping_button.h"
+#include "platform/window_keys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +25,7 @@ SpeedTableWindow::SpeedTableWindow(Context& ctx, MainControls& haupt, DrivingSes
 {
     build();
     Form_Load();
+    setWindowKeys(*this, {nullptr, Abbrechen});
 }
 
 void SpeedTableWindow::build()
@@ -53,8 +55,6 @@ void SpeedTableWindow::build()
     Text1->setMaximumWidth(60);
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
-    for (QPushButton* button : std::initializer_list<QPushButton*>{Zuruecksetzen, Uebernehmen, Abbrechen})
-        button->setAutoDefault(false);
 
     auto* chooserRow = new QHBoxLayout;
     chooserRow->addWidget(Label1);

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/evaluation/command_list.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +37,6 @@ AkkuTest::AkkuTest(Context& ctx, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx, 330));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
 
     // The IR command on a battery warning belongs to the light-reaction window: shown, not edited.
     const int command = settings_.cv176 & 127;
@@ -71,6 +70,7 @@ AkkuTest::AkkuTest(Context& ctx, QWidget* parent)
     connect(Check5, &QCheckBox::clicked, this, &AkkuTest::Check5_Click);
     connect(Command1, &QPushButton::clicked, this, &AkkuTest::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &AkkuTest::Command2_Click);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void AkkuTest::Wert0_Click()

@@ -5,6 +5,7 @@
 #include "dialogs/evaluation/bold_label.h"
 #include "dialogs/evaluation/command_list.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -57,8 +58,6 @@ CommandPicker::CommandPicker(const Context& ctx, EvaluationKind kind, int grid_s
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx, c + 2));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
 
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -80,6 +79,7 @@ CommandPicker::CommandPicker(const Context& ctx, EvaluationKind kind, int grid_s
 
     connect(Command1, &QPushButton::clicked, this, &CommandPicker::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &CommandPicker::Command2_Click);
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void CommandPicker::Command1_Click()

@@ -10,6 +10,7 @@
 #include "dialogs/evaluation/evaluation_save.h"
 #include "link/helpers.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -59,6 +60,7 @@ EvaluationEditor::EvaluationEditor(Context& ctx, MainControls& haupt, Evaluation
     loadTexts();
     loadPlaces();
     configureGrid();
+    setWindowKeys(*this, {nullptr, Command3});
 }
 
 void EvaluationEditor::buildControls()
@@ -117,7 +119,6 @@ void EvaluationEditor::buildControls()
                                 {&Command1, "Command1"}}) {
         *button = new QPushButton;
         (*button)->setObjectName(QLatin1String(name));
-        (*button)->setAutoDefault(false);
         buttons->addWidget(*button);
     }
     column->addLayout(buttons);

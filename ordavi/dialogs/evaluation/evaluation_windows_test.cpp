@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -237,6 +239,33 @@ TEST_F(EvaluationWindows, AkkuTestSetsTheBatteryBits)
     cancelled.Command2_Click();
     EXPECT_EQ(cancelled.choice().outcome, BatteryChoice::Outcome::Cancelled);
     EXPECT_EQ(cancelled.choice().akku_flags1, 19);
+}
+
+// The close box of the battery settings confirms them as they stand; Escape is "Abbrechen", and
+// Enter on a setting closes nothing.
+TEST_F(EvaluationWindows, AkkuTestCloseBoxConfirmsEscapeCancels)
+{
+    using Outcome = BatteryChoice::Outcome;
+    const struct
+    {
+        const char* way;
+        std::function<void(AkkuTest&)> close;
+        Outcome outcome;
+    } cases[] = {
+        {"close box", [](AkkuTest& dialog) { dialog.close(); }, Outcome::Confirmed},
+        {"Escape", [](AkkuTest& dialog) { QTest::keyClick(dialog.Check5, Qt::Key_Escape); },
+         Outcome::Cancelled},
+    };
+    for (const auto& c : cases) {
+        AkkuTest dialog(ctx);
+        dialog.show();
+        dialog.Check5->setFocus();
+        QTest::keyClick(dialog.Check5, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Enter closed the window";
+        c.close(dialog);
+        EXPECT_FALSE(dialog.isVisible()) << c.way;
+        EXPECT_EQ(dialog.choice().outcome, c.outcome) << c.way;
+    }
 }
 
 TEST_F(EvaluationWindows, MenusOpenTheEditorsAndReadUnlessCancelled)

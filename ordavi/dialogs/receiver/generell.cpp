@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/window_support.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,6 +46,7 @@ Generell::Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
     model_.load(ctx_.editor.cv_tabelle(98, 2), ctx_.editor.cv_tabelle(100, 2));
     showModel();
     makeFixedToolWindow(*this);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void Generell::buildControls()

@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "platform/system_info.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -66,11 +67,8 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     Drucken->setObjectName(QStringLiteral("Drucken"));
     cmdOK = new QPushButton(captionText(ctx_, texts.buttons + 1));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(captionText(ctx_, texts.buttons + 2));
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    Drucken->setAutoDefault(false);
-    cmdSysInfo->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSysInfo);
@@ -92,6 +90,7 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
     makePrinter = [] { return std::make_unique<Printer>(); };
     startTool = &startSystemInfo;
+    setWindowKeys(*this, {cmdOK, cmdOK});
 }
 
 bool HelpViewer::load()

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/information_model.h"
 #include "dialogs/receiver/window_support.h"
+#include "platform/window_keys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,7 +54,6 @@ Information::Information(const Context& ctx, QWidget* parent) : QDialog(parent)
     }
     Command1 = new QPushButton(QStringLiteral("OK"));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -64,4 +64,5 @@ Information::Information(const Context& ctx, QWidget* parent) : QDialog(parent)
     column->addLayout(buttons);
     setMinimumWidth(420);
     makeFixedToolWindow(*this);
+    setWindowKeys(*this);
 }

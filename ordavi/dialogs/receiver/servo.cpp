@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/window_support.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,7 @@ Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
         showExclusivity(k);
     showModel();
     makeFixedToolWindow(*this);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 Servo::~Servo()
@@ -303,6 +305,8 @@ void Servo::Command1_Click()
 {
     if (writing_)
         return;
+    // Ctrl+S and the menu leave the focus in a command box: what it shows is what is saved.
+    commitFocusedBox(*this);
     model_.rebuildValueBoxes();
     showModel();
     if (model_.cv100Box() > 0) {

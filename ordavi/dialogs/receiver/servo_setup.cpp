@@ -5,6 +5,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/window_support.h"
 #include "link/servo_live.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -50,9 +51,6 @@ ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx_, family_.save));
     Command2->setObjectName(QStringLiteral("Command2"));
-    // Enter belongs to the boxes: it sends their value, it does not press a button.
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addStretch();
@@ -79,6 +77,7 @@ ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int
     // A stored value the module cannot take would send a telegram that drives the servo to 0.
     if (isByteText(CV[1]->text()))
         servo_live1(ctx_, haupt_, quint8(valueOf(CV[1]->text())));
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void ServoSetup::setSliderQuietly(int k, int value)

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/toggle_model.h"
 #include "dialogs/receiver/window_support.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -49,6 +50,7 @@ Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent)
     const int option = toggleOption(currentValue(ctx_, 100));
     for (int index = 1; index <= 2; ++index)
         setChecked(Option1[index], index == option);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void Toggle::Command1_Click()

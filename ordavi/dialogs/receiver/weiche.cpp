@@ -5,6 +5,7 @@
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/window_support.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,8 +37,6 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx_, 833));
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command1, Command2})
-        button->setAutoDefault(false);
 
     auto* value = new QHBoxLayout;
     value->addWidget(Wert);
@@ -61,6 +60,7 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
     const int option = CV39->text() == QLatin1String("0") ? 0 : turnoutOption(valueOf(stored));
     for (int index = 2; index <= 4; ++index)
         setChecked(Wert0[index], index == option);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void Weiche::Wert0_Click(int index)

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/vehicle_values.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -82,6 +83,7 @@ Blaulicht::Blaulicht(Context& ctx, MainControls& haupt, QWidget* parent)
     column->addLayout(frames);
     column->addLayout(buttons);
     load();
+    setWindowKeys(*this, {nullptr, Abbrechen});
 }
 
 void Blaulicht::buildLight(int k)

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ DCC_Adresse::DCC_Adresse(Context& ctx, MainControls& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("DCC Adresse(n) programmieren"));
     buildLayout();
     load();
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void DCC_Adresse::buildLayout()

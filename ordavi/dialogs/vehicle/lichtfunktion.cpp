@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/light_coupling.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,6 +31,7 @@ Lichtfunktion::Lichtfunktion(Context& ctx, MainControls& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("Lichtfunktionen CV24, CV60 + CV61"));
     buildLayout();
     load();
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void Lichtfunktion::buildLayout()

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/trailer_sender.h"
+#include "platform/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@ Lorry::Lorry(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(paren
     for (int step = 0; step <= 28; ++step)
         Combo1->addItem(QString::number(step));
     Combo1->setCurrentIndex(0);
+    setWindowKeys(*this);
 }
 
 void Lorry::buildLayout()

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/ir_source.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -44,6 +45,7 @@ TSOP::TSOP(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(parent)
     column->addLayout(buttons);
 
     load();
+    setWindowKeys(*this, {nullptr, Command1});
 }
 
 void TSOP::load()

@@ -1,6 +1,7 @@
 #include "dialogs/vehicle/zizo_voviziz.h"
 
 #include "dialogs/vehicle/lane_control.h"
+#include "platform/window_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ ZizoVoviziz::ZizoVoviziz(Context& ctx, MainControls& haupt, std::function<void()
     Check1->setChecked(form.on);
     if (form.lane != 0)
         Option1[form.lane - 1]->setChecked(true);
+    setWindowKeys(*this, {nullptr, Command2});
 }
 
 void ZizoVoviziz::Command1_Click()

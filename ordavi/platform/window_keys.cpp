@@ -1,0 +1,81 @@
+#include "platform/window_keys.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// Watches the window for the keys that reach it after its controls have passed them on.
+class WindowKeys : public QObject
+{
+  public:
+    WindowKeys(QDialog& window, KeyButtons keys)
+        : QObject(&window), window_(window), enter_(keys.enter), escape_(keys.escape)
+    {
+        window.installEventFilter(this);
+        keepOneDefault();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_)
+            return false;
+        // Qt makes a dialog's first push button its default when it is shown; this comes first.
+        if (event->type() == QEvent::Show)
+            keepOneDefault();
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            cancel();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    void keepOneDefault()
+    {
+        for (QPushButton* button : window_.findChildren<QPushButton*>()) {
+            button->setAutoDefault(false);
+            button->setDefault(button == enter_);
+        }
+    }
+
+    void cancel()
+    {
+        if (!escape_) {
+            window_.close();
+            return;
+        }
+        // A cancel button that is hidden or disabled (while a write series runs) cancels nothing.
+        if (escape_->isVisible() && escape_->isEnabled())
+            escape_->click();
+    }
+
+    QDialog& window_;
+    QPointer<QPushButton> enter_;
+    QPointer<QAbstractButton> escape_;
+};
+
+} // namespace
+
+void setWindowKeys(QDialog& window, KeyButtons keys)
+{
+    new WindowKeys(window, keys);
+}
+
+void commitFocusedBox(QWidget& window)
+{
+    QWidget* box = window.focusWidget();
+    if (!box)
+        return;
+    // The box takes the focus back at once, so the user types on where he was.
+    QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &leave);
+    QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &back);
+}

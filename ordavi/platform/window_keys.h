@@ -1,0 +1,28 @@
+#pragma once
+
+class QAbstractButton;
+class QDialog;
+class QPushButton;
+class QWidget;
+
+// The buttons that a window's description gives Enter and Escape. Most windows name neither.
+struct KeyButtons
+{
+    QPushButton* enter = nullptr;      // the window's default button: Enter presses it
+    QAbstractButton* escape = nullptr; // the window's cancel button: Escape presses it
+};
+
+// Gives a window the keys that every window of the program shares, so that no key loses what the
+// user typed or writes what the user did not ask for:
+// - Enter in a box commits the box, as leaving it does, and does nothing more. Only the window's
+//   own default button `keys.enter`, where it has one, is pressed by Enter: no other push button
+//   becomes a default, as the first one of a dialog otherwise would.
+// - Escape presses the window's cancel button `keys.escape`; a window without one is closed as by
+//   its close box, which takes the window's close path (closeEvent, then reject()).
+// Call it once the window's buttons exist; buttons added later are included when it is shown.
+void setWindowKeys(QDialog& window, KeyButtons keys = {});
+
+// Commits the box that has the focus in `window` as leaving it would. A command that saves or
+// writes and can be given while the focus stays in a box (an accelerator, a menu item) calls it
+// first, so that what was typed is what is written.
+void commitFocusedBox(QWidget& window);

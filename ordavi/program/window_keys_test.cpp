@@ -1,0 +1,333 @@
+#include "dialogs/driving/speed_table_window.h"
+#include "tests/support/qstring_printing.h"
+#include "tests/support/window_tour.h"
+#include "tools/decoder-sim/decoder_sim.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace {
+
+// What Enter in a box does where a window's description gives it a meaning: how many requests it
+// sends to the module, and the check, which gets the window and what reached the module.
+struct EnterMeaning
+{
+    int requests;
+    std::function<void(QDialog& window, const QList<QByteArray>& sent)> check;
+};
+
+// The keys of a window as its description gives them.
+struct KeyRow
+{
+    // Escape presses it; nullptr: the window has no cancel button, Escape closes it as its close box.
+    const char* cancelButton;
+    // Enter presses it from anywhere but a box; nullptr: no button is the window's default.
+    const char* defaultButton = nullptr;
+    // What the walk types into each box before Enter.
+    QString typed = QStringLiteral("7");
+    // The boxes (object names) where Enter has a meaning of its own.
+    std::map<QString, EnterMeaning> enter = {};
+};
+
+// A live servo telegram: identification, command and the frame selector, value, check byte.
+QList<QByteArray> liveTelegram(int selector, int value)
+{
+    QByteArray frame;
+    frame.append(char(selector)).append(char(value)).append(char((selector + value) % 256));
+    return {"%", "EWM", frame};
+}
+
+// Enter in the box of servo position k moves slider k to the typed value, selects option k and
+// sends the value live: position 1 with selector 2, the others with selector 3.
+EnterMeaning servoPosition(int k)
+{
+    return {3, [k](QDialog& window, const QList<QByteArray>& sent) {
+                auto* slider = window.findChild<QSlider*>(QStringLiteral("Slider%1").arg(k));
+                auto* option = window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(k));
+                ASSERT_TRUE(slider && option);
+                EXPECT_EQ(slider->value(), 100);
+                EXPECT_TRUE(option->isChecked());
+                EXPECT_EQ(sent, liveTelegram(k == 1 ? 2 : 3, 100));
+            }};
+}
+
+// Enter in the value box moves the chosen step's square (step 1 when the editor opens) to the
+// value and marks the step; nothing reaches the decoder.
+void movesChosenSquare(QDialog& window, const QList<QByteArray>& sent)
+{
+    auto& editor = dynamic_cast<SpeedTableWindow&>(window).editor();
+    EXPECT_EQ(editor.squareTop(0), 45.0f);
+    EXPECT_TRUE(editor.isChanged(1));
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+// Enter in the search field searches the help text; nothing reaches the decoder.
+void searches(QDialog& window, const QList<QByteArray>& sent)
+{
+    auto* results = window.findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(results);
+    EXPECT_GT(results->count(), 0);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+const std::map<QString, KeyRow>& keyRows()
+{
+    static const std::map<QString, KeyRow> rows{
+        {"Anzeigen", {nullptr}},
+        {"Blaulicht", {"Abbrechen"}},
+        {"Bremsen", {"CancelButton"}},
+        {"Busautomatik", {"cmdCancel"}},
+        {"Change_CV_Listen", {"Command2"}},
+        {"DCC_Adresse", {"Command2"}},
+        // The export button has the focus whenever the window is active: Enter exports.
+        {"EEPROM", {"Command2", "Command1"}},
+        {"FW_automatik", {"cmdCancel"}},
+        {"F_Receiver", {"Command3"}},
+        {"Fahr_Tabellen", {nullptr}},
+        {"Fahrstufen", {"Abbrechen", nullptr, QStringLiteral("45"), {{"Text1", {0, movesChosenSquare}}}}},
+        {"FahrstufenF5", {"Abbrechen", nullptr, QStringLiteral("45"), {{"Text1", {0, movesChosenSquare}}}}},
+        {"Firmware_Auswahl", {"Command2"}},
+        {"Firmware_Hilfe", {"cmdOK", "cmdOK"}},
+        {"G_Receiver", {"Command3"}},
+        {"Generell", {"Command2"}},
+        {"Generell_Hilfe", {"cmdOK", "cmdOK"}},
+        {"Information", {nullptr}},
+        {"Lichtfunktion", {"Command1"}},
+        {"Lorry", {nullptr}},
+        {"MovrixXT_Hilfe", {"cmdOK", "cmdOK"}},
+        {"Pre_Fahrstufen", {"Command2", nullptr, QStringLiteral("100")}},
+        {"RAM", {"Command2", "Command1"}},
+        {"Servo", {"Command2"}},
+        {"Servo_Hilfe", {"cmdOK", "cmdOK"}},
+        {"Servo_Setup2",
+         {"Command1",
+          nullptr,
+          QStringLiteral("100"),
+          {{"CV31", servoPosition(1)}, {"CV32", servoPosition(2)}}}},
+        {"Servo_Setup3",
+         {"Command1",
+          nullptr,
+          QStringLiteral("100"),
+          {{"CV31", servoPosition(1)}, {"CV32", servoPosition(2)}, {"CV33", servoPosition(3)}}}},
+        {"Servo_Setup4",
+         {"Command1",
+          nullptr,
+          QStringLiteral("100"),
+          {{"CV31", servoPosition(1)},
+           {"CV32", servoPosition(2)},
+           {"CV33", servoPosition(3)},
+           {"CV34", servoPosition(4)}}}},
+        {"Suchen_Index", {"Command1"}},
+        {"Suchen_Text", {"Command1", nullptr, QStringLiteral("CV"), {{"Text1", {0, searches}}}}},
+        {"TSOP", {"Command1"}},
+        {"Toggle", {"Command2"}},
+        {"Ueber_uns", {nullptr}},
+        {"VA_Busautomatik", {"Command1"}},
+        {"VA_FWautomatik", {"Command1"}},
+        {"V_Busautomatik", {"Command2"}},
+        {"V_FWautomatik", {"Command2"}},
+        {"Vergleichen", {nullptr}},
+        {"WartungRead", {nullptr}},
+        {"WartungWrite", {"Command2"}},
+        {"Weiche", {"Command2"}},
+        {"ZizoVoviziz", {"Command2"}},
+        // Any key closes the splash.
+        {"frmSplash", {nullptr}},
+    };
+    return rows;
+}
+
+bool isBox(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    return false;
+}
+
+// The controls a user can tab to, buttons aside: boxes, options, check boxes, lists, sliders.
+QList<QWidget*> focusableControls(QDialog& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisibleTo(&window) &&
+            widget->isEnabled() && !qobject_cast<QPushButton*>(widget))
+            controls << widget;
+    }
+    return controls;
+}
+
+// The texts of the boxes other than `except`, by object name.
+QString otherBoxes(QDialog& window, const QWidget* except)
+{
+    QStringList texts;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (box != except && isBox(box))
+            texts << box->objectName() + QLatin1Char('=') + box->text();
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+// Replaces the box's text in one edit, as pasting does, so that no window checks the digits on
+// their way in; returns the text it held.
+QString type(QWidget& box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+        const QString held = line->text();
+        line->selectAll();
+        line->insert(text);
+        return held;
+    }
+    QTest::keyClicks(&box, text);
+    return {};
+}
+
+// The requests the module took after the first `count` of them.
+QList<QByteArray> requestsSince(DecoderSim& module, qsizetype count)
+{
+    return module.requests().mid(count);
+}
+
+// Enter in every control of the window, with a value typed into each box first; then Escape.
+void walk(WindowTour& tour, QDialog& window, const KeyRow& row)
+{
+    DecoderSim& module = tour.module();
+    const qsizetype opening = module.requests().size();
+    bool enterSends = false;
+    for (QWidget* control : focusableControls(window)) {
+        const std::string name =
+            control->objectName().toStdString() + " (" + control->metaObject()->className() + ")";
+        SCOPED_TRACE(name);
+        const auto meaning = row.enter.find(control->objectName());
+        const bool box = isBox(control);
+        // With a default button, Enter anywhere but in a box presses it; which button that is, is
+        // checked after the walk.
+        if (row.defaultButton && !box)
+            continue;
+        control->setFocus();
+        const QString held = box ? type(*control, row.typed) : QString();
+        const QString others = otherBoxes(window, control);
+        const qsizetype before = module.requests().size();
+        QTest::keyClick(control, Qt::Key_Return);
+        ASSERT_TRUE(window.isVisible()) << "Enter closed the window";
+        if (meaning != row.enter.end()) {
+            const int requests = meaning->second.requests;
+            enterSends = enterSends || requests > 0;
+            // What Enter sends may leave on a timer's next tick.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return module.requests().size() >= before + requests; }, 2000));
+            meaning->second.check(window, requestsSince(module, before));
+        } else {
+            EXPECT_EQ(requestsSince(module, before), QList<QByteArray>{}) << "Enter reached the module";
+        }
+        EXPECT_EQ(otherBoxes(window, control), others) << "Enter changed another box";
+        // Each box is walked on its own: the next one meets the window as it opened.
+        if (qobject_cast<QLineEdit*>(control))
+            type(*control, held);
+    }
+    if (!enterSends) {
+        // A timer started by Enter would send later: nothing may come within half a second.
+        QTest::qWait(500);
+        EXPECT_EQ(requestsSince(module, opening), QList<QByteArray>{}) << "the walk reached the module";
+    }
+
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        const bool named = row.defaultButton && button->objectName() == QLatin1String(row.defaultButton);
+        EXPECT_EQ(button->isDefault(), named)
+            << button->objectName().toStdString() << " is the default or is not";
+        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString() << " becomes the default";
+    }
+
+    std::optional<QSignalSpy> cancelled;
+    if (row.cancelButton) {
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(row.cancelButton));
+        ASSERT_TRUE(button) << "no cancel button " << row.cancelButton;
+        cancelled.emplace(button, &QAbstractButton::clicked);
+    }
+    bool closeBox = false;
+    struct CloseWatch : QObject
+    {
+        bool* seen;
+        explicit CloseWatch(bool* flag) : seen(flag) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                *seen = true;
+            return false;
+        }
+    } watch(&closeBox);
+    window.installEventFilter(&watch);
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Escape);
+    window.removeEventFilter(&watch);
+    EXPECT_FALSE(window.isVisible()) << "Escape left the window open";
+    if (row.cancelButton)
+        EXPECT_FALSE(cancelled->isEmpty()) << "Escape did not press " << row.cancelButton;
+    else
+        EXPECT_TRUE(closeBox) << "Escape did not take the close box's path";
+}
+
+// Enter in a box commits it and does nothing more, and Escape cancels, in every window; where a
+// window's description gives Enter or Escape a meaning of its own, its row says what they do.
+TEST(WindowKeys, EnterAndEscapeInEveryWindow)
+{
+    for (const TourStop& stop : windowTour()) {
+        if (!stop.opensWindow())
+            continue;
+        SCOPED_TRACE(stop.window.toStdString());
+        const auto row = keyRows().find(stop.window);
+        ASSERT_NE(row, keyRows().end()) << "no row for " << stop.window.toStdString();
+        WindowTour tour(stop);
+        ASSERT_TRUE(tour.ready());
+        tour.visit([&](QDialog& window) { walk(tour, window, row->second); });
+    }
+}
+
+// Escape cancels, so the program reads nothing after the window; the close box takes the path the
+// window's description gives it, and cancels where the description says nothing.
+TEST(WindowKeys, CloseBoxTakesTheWindowsOwnPath)
+{
+    const struct
+    {
+        const char* window;
+        bool escape; // Escape, else the close box
+        bool readAfter;
+    } cases[] = {
+        // The close box leaves "abbruch" as it was: the main window reads the module again.
+        {"Servo", false, true},
+        {"Servo", true, false},
+        {"Generell", false, true},
+        {"Generell", true, false},
+        {"G_Receiver", false, true},
+        {"G_Receiver", true, false},
+        // Nothing said: the close box cancels the preset.
+        {"Pre_Fahrstufen", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.escape ? " Escape" : " close box"));
+        WindowTour tour(tourStop(QLatin1String(c.window)));
+        ASSERT_TRUE(tour.ready());
+        tour.visit([&](QDialog& window) {
+            if (c.escape)
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                window.close();
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(tour.module().requests().contains("ER"), c.readAfter);
+    }
+}
+
+} // namespace
