@@ -1,0 +1,234 @@
+// Every window of the program in English and in French: each text a user reads on it must come
+// from that language's tables, or be the same in every language.
+#include "app/context.h"
+#include "main/aktive_com.h"
+#include "main/cv_abfrage.h"
+#include "main/hauptform.h"
+#include "platform/program_folder.h"
+#include "tests/support/language_check.h"
+#include "tests/support/qstring_printing.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/visible_texts.h"
+#include "tests/support/window_tour.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QListWidget>
+#include <QMainWindow>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct Language
+{
+    int sprach_index;
+    const char* prefix; // of the language files
+    const char* name;
+};
+constexpr Language kLanguages[] = {{3, "English", "English"}, {5, "Franz", "French"}};
+
+void PrintTo(const Language& language, std::ostream* out)
+{
+    *out << language.name;
+}
+
+// The decoders whose read leaves its own lines in the main list.
+constexpr const char* kMainListFamilies[] = {"25", "27", "28", "A7", "80"};
+
+// Texts of windows that other work is still putting into the language tables, by window. They
+// are not reported; one that passes must be taken off the list, so the list only ever shrinks.
+const QHash<QString, QStringList>& awaitingTranslation()
+{
+    static const QHash<QString, QStringList> texts{
+        {QStringLiteral("Blaulicht"), {"Blaulicht 1", "Blaulicht 2", "Blaulicht 3", "Blaulicht 4"}},
+        {QStringLiteral("EEPROM"),
+         {"EEPROM anzeigen", "Speichern in EEPROM Ordner", "Speichern in ATMEL Ordner", "Abbrechen"}},
+        {QStringLiteral("RAM"),
+         {"RAM anzeigen", "Speichern in RAM Ordner", "Speichern in ATMEL Ordner", "Abbrechen"}},
+        {QStringLiteral("Fahrstufen"), {"FS27+FS28 überhöht"}},
+        {QStringLiteral("FahrstufenF5"), {"FS27+FS28 überhöht"}},
+        {QStringLiteral("Servo"), {"- Servo nach Position 1 (CV31)", "- Servo nach Position 3 (CV33)"}},
+        {QStringLiteral("Vergleichen"),
+         {"MV07 Standart Liste", "MV08 Standart Liste", "MV05 Standart Liste", "MV06 Standart Liste",
+          "MV04 Liste ab Januar 2009", "MV04 Liste bis Dezember 2008"}},
+        {QStringLiteral("ZizoVoviziz"),
+         {"Spur-Kontrolle", "Spur-Kontrolle Ein/Aus", "Linke Spur", "Mittlere Spur", "Rechte Spur",
+          "Extra Spur", "CV speichern", "Abbrechen"}},
+    };
+    return texts;
+}
+
+// Line breaks and control characters of a shown text, made visible in a finding.
+QString printable(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\n'))
+            c = QLatin1Char('|');
+        else if (c.unicode() < 0x20)
+            c = QChar(0xB7);
+    }
+    return text;
+}
+
+// The texts that do not pass, one line each, except those awaiting translation; `awaiting` keeps
+// the ones of those that were seen not passing.
+QString findings(const LanguageCheck& check, const QStringList& texts, const QStringList& awaiting = {},
+                 QStringList* seen = nullptr)
+{
+    QStringList lines;
+    for (const QString& text : texts) {
+        const std::optional<QString> problem = check.problemOf(text);
+        if (!problem)
+            continue;
+        if (awaiting.contains(text)) {
+            if (seen)
+                *seen << text;
+            continue;
+        }
+        lines << QStringLiteral("    \"%1\": %2").arg(printable(text), *problem);
+    }
+    lines.removeDuplicates();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void report(const Language& language, const QString& window, const QString& found)
+{
+    if (!found.isEmpty())
+        ADD_FAILURE() << language.name << ", window " << window.toStdString() << ":\n" << found.toStdString();
+}
+
+QStringList items(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+// The main window after a read, with the lines the read put into its list.
+QStringList mainWindowTexts(QMainWindow& window)
+{
+    QStringList texts = visibleTexts(window);
+    if (auto* list = window.findChild<QListWidget*>(QStringLiteral("List1")))
+        texts << items(*list);
+    return texts;
+}
+
+TourStop mainWindowStop(const char* family)
+{
+    TourStop stop;
+    stop.window = QStringLiteral("Hauptform");
+    stop.family = family;
+    return stop;
+}
+
+class TextWalk : public testing::TestWithParam<Language>
+{
+  protected:
+    const Language& language = GetParam();
+    const LanguageCheck check{QLatin1String(language.prefix), programFolder()};
+};
+
+// What the walk takes for English, for German, and for neither.
+TEST(LanguageCheck, NamesGermanAndUnknownWordsAndPassesTextsBuiltOfTheLanguage)
+{
+    const LanguageCheck english(QStringLiteral("English"), programFolder());
+    const struct
+    {
+        const char* text;
+        const char* problem; // empty: the text passes
+    } cases[] = {
+        {"Read all CVs", ""},
+        {"&Read all CVs", ""},
+        {"The file /home/u/CV_exp.txt cannot be opened!\r\nNo such file, folder or device.", ""},
+        {"CV47 Old = 0 New = 11", ""},
+        {"COM 12 available  /dev/ttyUSB0", ""},
+        {"Flashes", ""}, // one part of a caption that heads several columns
+        {"CV100:", ""},  // a CV name reads alike in every language
+        {"Alle CVs einlesen", "German: \"Alle CVs einlesen\" (cap 884)"},
+        {"COM 1 verfügbar  /dev/ttyS0", "German: \"verfügbar\" (var 850)"},
+        {"Hallo Welt 3", "in no table of the language: Hallo Welt"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> problem = english.problemOf(QString::fromUtf8(c.text));
+        EXPECT_EQ(problem.value_or(QString()), QString::fromUtf8(c.problem)) << c.text;
+    }
+}
+
+TEST_P(TextWalk, MainWindowAfterEachFamilysRead)
+{
+    for (const char* family : kMainListFamilies) {
+        WindowTour tour(mainWindowStop(family), language.sprach_index);
+        ASSERT_TRUE(tour.ready()) << family;
+        report(language, QStringLiteral("Hauptform after reading family %1").arg(QLatin1String(family)),
+               findings(check, mainWindowTexts(tour.mainWindow()) + tour.ui().messages));
+    }
+}
+
+// The main window's own dialogs: the port scan, the decoder information and the confirmation list
+// of a write of all changed CVs.
+TEST_P(TextWalk, MainWindowDialogs)
+{
+    WindowTour tour(mainWindowStop("28"), language.sprach_index);
+    ASSERT_TRUE(tour.ready());
+    auto& main = dynamic_cast<Hauptform&>(tour.mainWindow());
+    QStringList texts;
+
+    tour.ui().onModal([&texts](QDialog& dialog) {
+        auto& scan = dynamic_cast<Aktive_COM&>(dialog);
+        scan.Command1_Click();
+        texts << visibleTexts(scan) << items(*scan.List1);
+        return int(QDialog::Rejected);
+    });
+    main.runMenuCommand(QStringLiteral("mnu_com"));
+    EXPECT_FALSE(texts.isEmpty()) << "the port scan did not open";
+    report(language, QStringLiteral("Aktive_COM"), findings(check, texts));
+
+    tour.ui().answerMessage(Answer::Ok);
+    main.runMenuCommand(QStringLiteral("mnu_cv_datei"));
+    EXPECT_EQ(tour.ui().messages.size(), 1) << "no decoder information";
+    report(language, QStringLiteral("decoder information"), findings(check, tour.ui().messages));
+
+    texts.clear();
+    tour.context().editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    tour.ui().answerMessage(Answer::No);
+    tour.ui().onModal([&texts](QDialog& dialog) {
+        auto& list = dynamic_cast<CV_Abfrage&>(dialog);
+        texts << visibleTexts(list) << items(*list.CV_Update);
+        list.Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    main.Alle_speichern_Click();
+    EXPECT_TRUE(tour.ui().allUsed()) << "the confirmation list did not open";
+    EXPECT_FALSE(texts.isEmpty());
+    report(language, QStringLiteral("CV_Abfrage"), findings(check, texts + tour.ui().messages));
+}
+
+TEST_P(TextWalk, EveryRegisteredWindow)
+{
+    for (const TourStop& stop : windowTour()) {
+        if (!stop.opensWindow())
+            continue;
+        WindowTour tour(stop, language.sprach_index);
+        if (!tour.ready())
+            continue; // the tour has said why
+        QStringList texts;
+        tour.visit([&texts](QDialog& window) { texts = visibleTexts(window); });
+        const QStringList awaiting = awaitingTranslation().value(stop.window);
+        QStringList seen;
+        report(language, stop.window, findings(check, texts + tour.ui().messages, awaiting, &seen));
+        for (const QString& text : awaiting) {
+            EXPECT_TRUE(seen.contains(text))
+                << language.name << ", window " << stop.window.toStdString() << ": \"" << text.toStdString()
+                << "\" passes now; take it off the list";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextWalk, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
