@@ -113,7 +113,7 @@ TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
     image.word(353, 0xFFFF).word(355, 0).byte(545, 255);
     decodeWithBytes();
     EXPECT_EQ(ctx.decoding.servo1_adresse, 65535);
-    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = Servo 1 Adresse 65535")));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = T855 65535")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV14 = %1").arg(image.at(350))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("Wartung:Header! ")));
     EXPECT_TRUE(view.lines.last().startsWith(QStringLiteral("T844 = ")));
