@@ -18,8 +18,8 @@
 
 namespace {
 const char* const kButtons[] = {"Alle_speichern", "Einzelne_speichern", "Start"};
-const char* const kLabels[] = {"Label1",   "Label3_0", "Label3_1", "Label4_0",
-                               "Label4_1", "Label5",   "Label6",   "Label7"};
+const char* const kLabels[] = {"Label1", "Label3_0", "Label3_1", "Label4_0", "Label4_1",
+                               "Label5", "Label6",   "Label7",   "Label8"};
 
 // A main window with the captioned controls, the list and the two text boxes under their
 // program names, and the menu tree installed.
@@ -69,7 +69,7 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
 {
     TextsFixture f;
     TestWindow w(f.ctx);
-    for (int n = 872; n <= 884; ++n)
+    for (int n : {358, 872, 873, 874, 875, 876, 877, 878, 879, 880, 881, 882, 883, 884})
         f.ctx.texts.texte_cap[n] = entry(n, QStringLiteral("C%1\tnot shown").arg(n));
 
     setze_captions(f.ctx, w.form);
@@ -86,6 +86,7 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
     EXPECT_EQ(w.text("Label6"), QStringLiteral("C881"));
     EXPECT_EQ(w.text("Label7"), QStringLiteral("C882     C883"));
     EXPECT_EQ(w.text("Start"), QStringLiteral("C884"));
+    EXPECT_EQ(w.text("Label8"), QStringLiteral("C358"));
 
     f.ctx.texts.texte_cap[882] = entry(882, QStringLiteral("\t"));
     f.ctx.texts.texte_cap[883] = entry(883, QStringLiteral("\t"));
