@@ -5,8 +5,10 @@
 #include "platform/window_timer.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class SettingsStore;
 class Ui;
@@ -16,6 +18,20 @@ class Ui;
 using CvTable = TextTable<257, 17>;
 // Explanations: line 0 of a row is the block header, lines 1 to n the text.
 using ExplanationTable = TextTable<257, 71>;
+
+// The series of CV writes a window runs as one (link/write_series.h).
+struct WriteSeriesState
+{
+    bool running = false;
+    // The family (decoder_typ) the series writes for: that of the decoder read when it began;
+    // none when no decoder had been read.
+    std::optional<int> family;
+    // The line was lost or another decoder answered: the rest of the series is not sent. Kept,
+    // with its reason, after the series until the next one begins, for the series' report.
+    bool stopped = false;
+    QString reason;
+    QList<int> notWritten; // the CVs whose write failed or was left out, in order
+};
 
 // The interface module's port, the reply timer and what the transactions leave behind.
 struct LinkState
@@ -47,6 +63,7 @@ struct LinkState
     // Set around a series of writes so that no message shows per CV.
     bool serie_aktiv = false;
     bool ohne_meldung = false;
+    WriteSeriesState series;
 };
 
 // Who the connected decoder is and the memory image it gave.

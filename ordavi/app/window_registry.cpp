@@ -75,6 +75,17 @@ bool WindowRegistry::runCommand(const QString& menuName)
     return true;
 }
 
+QStringList WindowRegistry::emptyCommands() const
+{
+    QStringList names;
+    for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) {
+        if (!it->pending && !it->run)
+            names.append(it.key());
+    }
+    names.sort();
+    return names;
+}
+
 QStringList WindowRegistry::pendingCommands() const
 {
     QStringList names;

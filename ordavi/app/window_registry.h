@@ -70,6 +70,8 @@ class WindowRegistry
     QStringList windowNames() const;
     // Commands and windows registered as not built yet.
     QStringList pendingCommands() const;
+    // Commands registered to do nothing: their menu items carry no action.
+    QStringList emptyCommands() const;
     QStringList pendingWindows() const;
     QStringList unknownNames() const { return unknown_; }
 

@@ -38,7 +38,7 @@ class CompareOverSimulator : public SimulatedReadTest
         lese_alle_cv(ctx, haupt);
         ASSERT_TRUE(ctx.editor.decoder_gelesen);
         const QString path = folder.filePath(QStringLiteral("saved.mvr"));
-        ASSERT_TRUE(save_data(ctx, haupt, path));
+        ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
 
         setCv(layout, cv, 9);
         lese_alle_cv(ctx, haupt);
@@ -46,7 +46,7 @@ class CompareOverSimulator : public SimulatedReadTest
         ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
         const int n = int(differences.size());
         EXPECT_EQ(outcome.lines.mid(0, n), differences);
-        EXPECT_EQ(outcome.lines.mid(n, 2), (QStringList{QString(), QStringLiteral("Kalibrierung")}));
+        EXPECT_EQ(outcome.lines.mid(n, 2), (QStringList{QString(), QStringLiteral("T441")}));
         EXPECT_GE(outcome.lines.size(), n + 2 + 5);
         for (const QString& line : outcome.lines.mid(n + 2)) {
             ASSERT_GE(line.size(), 24) << line;

@@ -30,7 +30,8 @@ inline QString row(const QString& left, const QString& right)
     return left.leftJustified(24, QLatin1Char(' ')) + right;
 }
 
-// Message text n reads "Tnnn", so the lines and messages name the texts they show.
+// Message text n reads "Tnnn", caption n "Cnnn" and menu text n "Unnn", so the lines and messages
+// name the texts they show.
 class CompareFixture : public testing::Test
 {
   protected:
@@ -40,6 +41,8 @@ class CompareFixture : public testing::Test
             ctx.texts.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
             ctx.texts.texte_cap[n] = QStringLiteral("%1 C%1\t").arg(n, 3, 10, QLatin1Char('0'));
         }
+        for (int n = 1; n <= 500; ++n)
+            ctx.texts.texte_mnu[n] = QStringLiteral("%1 U%1\t").arg(n, 3, 10, QLatin1Char('0'));
         for (int cv = 1; cv <= 256; ++cv)
             ctx.editor.cv_tabelle(cv, 2) = QStringLiteral("0");
     }

@@ -14,6 +14,8 @@
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
+// The lines a compared standard list may have: the comparison holds lines 1 to 256.
+constexpr int kComparedListLines = 256;
 
 QString atmega168()
 {
@@ -124,6 +126,12 @@ CompareOutcome refuse(Context& ctx, const QString& text)
     return CompareOutcome{CompareEnd::Refused, {}, {}, {}};
 }
 
+// The heading over the values the main window holds, which a comparison of two lists replaced.
+QString decoderHeading(const Context& ctx)
+{
+    return captionText(ctx, 815);
+}
+
 CompareOutcome failed()
 {
     return CompareOutcome{CompareEnd::Failed, {}, {}, {}};
@@ -140,9 +148,8 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
             return messageText(ctx, 170) + kBreak + messageText(ctx, 171) + kBreak + messageText(ctx, 172) +
                    kBreak + messageText(ctx, 164);
         return messageText(ctx, 170) + kBreak + messageText(ctx, 173) + kBreak + messageText(ctx, 174) +
-               kBreak + messageText(ctx, 164) + QStringLiteral("Fahrzeug hat einen ATmega328") + kBreak +
-               QStringLiteral("In der Datei ist ein ATmega168") + kBreak +
-               QStringLiteral("CVs können nicht verglichen werden.");
+               kBreak + messageText(ctx, 164) + kBreak + messageText(ctx, 901) + kBreak +
+               messageText(ctx, 902) + kBreak + messageText(ctx, 903);
     }
     if (file328 != d.ist_atmega328) {
         if (d.ist_atmega328)
@@ -161,20 +168,30 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
     return std::nullopt;
 }
 
+// The processor the main window's values belong to, as a saved list names it.
+MvrProcessor decoderProcessor(const DecoderState& d)
+{
+    if (d.ist_atmega168)
+        return MvrProcessor::ATmega168;
+    return d.ist_atmega328 ? MvrProcessor::ATmega328 : MvrProcessor::Other;
+}
+
 // The block below the difference lines of a comparison with the values the main window holds:
-// the decoder's identity values on the left, the list's on the right.
+// the decoder's identity values on the left, the list's on the right. The processor and type rows
+// are those the list names; their left side is the decoder's own, which differs where expert mode
+// let a list of another decoder through.
 QStringList decoderCalibration(const Context& ctx, const QStringList& right, MvrProcessor processor,
                                std::optional<int> family, const TwipsWidth& width)
 {
     const DecoderState& d = ctx.decoder;
     const QStringList left{d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3, signatureLine(ctx)};
-    QStringList lines{QString(), QStringLiteral("Kalibrierung")};
+    QStringList lines{QString(), messageText(ctx, 441)};
     for (int row = 0; row < left.size(); ++row)
         lines << padToColumn(left[row], right.value(row), width);
     if (processor != MvrProcessor::Other)
-        lines << padToColumn(processorName(processor), processorName(processor), width);
+        lines << padToColumn(processorName(decoderProcessor(d)), processorName(processor), width);
     if (const auto name = typeName(family))
-        lines << padToColumn(*name, *name, width);
+        lines << padToColumn(typeName(d.decoder_typ).value_or(QString()), *name, width);
     return lines;
 }
 
@@ -253,7 +270,7 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -263,16 +280,25 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
 
 CompareOutcome compareStandardList(Context& ctx, const QString& path, int family, const TwipsWidth& width)
 {
+    const FileRead<QStringList> fileLines = readFileLines(path);
+    if (!fileLines) {
+        showMessage(ctx, fileProblemMessage(ctx, fileLines.problem()));
+        return failed();
+    }
+    if (fileLines->size() > kComparedListLines) {
+        showProblem(ctx, path, kComparedListLines + 1, FileFault::MoreThan256Lines);
+        return failed();
+    }
     auto lines = std::make_unique<ListLines>();
     CvTable listTable;
     int count = 0;
-    if (auto problem = readStandardListFile(path, *lines, count, listTable)) {
+    if (auto problem = readStandardList(*fileLines, *lines, count, listTable)) {
         problem->path = path;
         showMessage(ctx, fileProblemMessage(ctx, *problem));
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, {}, comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;
@@ -314,7 +340,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
 QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
                                const TwipsWidth& width)
 {
-    const QString header = padToColumn(messageText(ctx, 444), QStringLiteral("Werte aus der Datei:"), width);
+    const QString header = padToColumn(messageText(ctx, 444), captionText(ctx, 816), width);
     return QStringList{heading, {}, {}, {}, header, {}} + entries;
 }
 
@@ -322,30 +348,30 @@ const std::vector<StandardListMenu>& standardListMenus()
 {
     static const std::vector<StandardListMenu> menus{
         {"mnu_movrix_xt_list",
-         "MV-XT Standart Liste",
+         301,
          {"CV_Standart_receiver.txt", "CV_Standart_receiver_nl.txt", "CV_Standart_receiver_en.txt",
           "CV_Standart_receiver_es.txt", "CV_Standart_receiver_fr.txt"},
          {80},
          " MV-XT",
          80},
         {"mnu_MV07",
-         "MV07 Standart Liste",
+         4,
          {"CV_Standart_mv07.txt", "CV_Standart_mv07nl.txt", "CV_Standart_mv07en.txt",
           "CV_Standart_mv07es.txt", "CV_Standart_mv07fr.txt"},
          {27},
          "  MV07",
          7},
         {"mnu_MV08",
-         "MV08 Standart Liste",
+         5,
          {"CV_Standart_mv08.txt", "CV_Standart_mv08nl.txt", "CV_Standart_mv08en.txt",
           "CV_Standart_mv08es.txt", "CV_Standart_mv08fr.txt"},
          {28},
          "  MV08",
          8},
-        {"mnu_MV05", "MV05 Standart Liste", {"CV_Standart172_v1_5.txt"}, {25}, "  MV05", 5},
-        {"mnu_MV06", "MV06 Standart Liste", {"CV_Standart172_v1_6.txt"}, {16, 26}, "  MV06", 6},
-        {"mnu_MV04_neu", "MV04 Liste ab Januar 2009", {"CV_Standart172.txt"}, {14}, "  MV04", 0},
-        {"mnu_MV04", "MV04 Liste bis Dezember 2008", {"CV_Standart180.txt"}, {4}, "  MV04", 0},
+        {"mnu_MV05", 7, {"CV_Standart172_v1_5.txt"}, {25}, "  MV05", 5},
+        {"mnu_MV06", 6, {"CV_Standart172_v1_6.txt"}, {16, 26}, "  MV06", 6},
+        {"mnu_MV04_neu", 8, {"CV_Standart172.txt"}, {14}, "  MV04", 0},
+        {"mnu_MV04", 9, {"CV_Standart180.txt"}, {4}, "  MV04", 0},
     };
     return menus;
 }

@@ -49,7 +49,7 @@ QStringList comparisonPrintout(const Context& ctx, const QString& heading, const
 struct StandardListMenu
 {
     const char* menuName;
-    const char* caption;
+    int caption; // menu text
     // The file in the program folder; with one file per language, in the order German, Dutch,
     // English, Spanish, French.
     std::vector<const char*> files;

@@ -1,5 +1,6 @@
 #include "compare/compare_test_support.h"
 #include "compare/comparison.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class ComparisonTest : public CompareFixture
     {
         const QStringList left{QStringLiteral("12"), QStringLiteral("A"), QStringLiteral("B"),
                                QStringLiteral("C"), QStringLiteral("X 01.Jan.2010 #12  ab")};
-        QStringList lines{QString(), QStringLiteral("Kalibrierung")};
+        QStringList lines{QString(), QStringLiteral("T441")};
         for (int i = 0; i < left.size(); ++i)
             lines << row(left[i], right.value(i));
         return lines + tail;
@@ -58,7 +59,7 @@ TEST_F(ComparisonTest, SavedListAgainstTheDecoderByFamily)
         ASSERT_EQ(outcome.end, CompareEnd::Compared) << c.family << ui.messages.join(QLatin1Char('|'));
         EXPECT_EQ(outcome.lines, c.differences + calibration(fileIdentity(), c.tail)) << c.family;
         EXPECT_EQ(outcome.rightHeading, QStringLiteral("f%1.mvr").arg(c.family));
-        EXPECT_FALSE(outcome.leftHeading);
+        EXPECT_EQ(outcome.leftHeading, QStringLiteral("C815"));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -87,11 +88,12 @@ TEST_F(ComparisonTest, StandardListsAgainstTheDecoder)
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("6"))} +
                calibration({}, {row(QStringLiteral("MV04"), QStringLiteral("MV04"))})));
 
+    // The MV07 list against the MV04 decoder: compared as an MV07 list, the type row names both.
     const QString mv07 = list(QStringLiteral("CV_Standart_mv07.txt"), 255, {{159, QStringLiteral("6")}});
     outcome = compareStandardList(ctx, mv07, 7, width);
     EXPECT_EQ(outcome.lines,
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV159 = 0"), QStringLiteral("6"))} +
-               calibration({}, {row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+               calibration({}, {row(QStringLiteral("MV04"), QStringLiteral("MV07"))})));
 
     connect(80, QStringLiteral("ATmega328"));
     const QString receiver =
@@ -198,9 +200,9 @@ TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
         {"ATmega168", trailer(0, QStringLiteral("ATmega328")),
          QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
         {"ATmega328", trailer(0, QStringLiteral("ATmega168")),
-         QStringLiteral("T170\r\nT173\r\nT174\r\nT164Fahrzeug hat einen ATmega328\r\nIn der Datei ist ein "
-                        "ATmega168\r\nCVs können nicht verglichen werden.")},
+         QStringLiteral("T170\r\nT173\r\nT174\r\nT164\r\nT901\r\nT902\r\nT903")},
         {"", trailer(0, QStringLiteral("ATmega328")), QStringLiteral("T170\r\nT171\r\nT172\r\nT164")},
+        {"ATmega328", trailer(0, QStringLiteral("ATmega?")), QStringLiteral("T170\r\nT173\r\nT174\r\nT164")},
         {"ATmega168", otherLayout, QStringLiteral("T165\r\nT164")},
         {"ATmega168", otherDecoder, QStringLiteral("T166\r\nT164")},
         {"ATmega168", trailer(80), QStringLiteral("T165\r\nT164")},
@@ -347,8 +349,8 @@ TEST_F(ComparisonTest, Printout)
     const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
     EXPECT_EQ(comparisonPrintout(ctx, QStringLiteral("Lok 218"), entries, width),
               (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
-                           QStringLiteral("T444                    Werte aus der Datei:"), QString(),
-                           QStringLiteral(" "), QStringLiteral("CV29 = 6                2")}));
+                           QStringLiteral("T444                    C816"), QString(), QStringLiteral(" "),
+                           QStringLiteral("CV29 = 6                2")}));
 }
 
 TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)
@@ -363,6 +365,75 @@ TEST_F(ComparisonTest, FamilyMessageOfTheStandardListMenus)
     EXPECT_EQ(familyMessage(ctx, *mv05), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
     ctx.decoder.kennung_zahl = 25;
     EXPECT_TRUE(suitsDecoder(ctx, *mv05));
+}
+
+// Expert mode lets a list of another decoder through: it is compared as a list of its own family,
+// and the calibration block sets the decoder's processor and type beside the list's.
+TEST_F(ComparisonTest, ExpertModeComparesAListOfAnotherDecoderByItsOwnFamily)
+{
+    connect(0, QStringLiteral("ATmega168"));
+    ctx.options.expert_modus = -1;
+    const QString path = list(QStringLiteral("mv07.mvr"), 180, {{150, QStringLiteral("9")}},
+                              trailer(7, QStringLiteral("ATmega328")));
+    const CompareOutcome outcome = compareSavedList(ctx, path, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared);
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("9"))} +
+               calibration(fileIdentity(), {row(QStringLiteral("ATmega168"), QStringLiteral("ATmega328")),
+                                            row(QStringLiteral("MV04"), QStringLiteral("MV07"))})));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Each standard-list menu compares its family's file in the user's language, and suits the
+// decoders of its family's identification replies.
+TEST_F(ComparisonTest, StandardListMenusByLanguageAndFamily)
+{
+    struct Expected
+    {
+        const char* menu;
+        QStringList files; // German, Dutch, English, Spanish, French
+        QList<int> codes;
+        int family;
+    };
+    const auto five = [](const char* name) { return QStringList(5, QLatin1String(name)); };
+    const Expected expected[] = {
+        {"mnu_movrix_xt_list",
+         {"CV_Standart_receiver.txt", "CV_Standart_receiver_nl.txt", "CV_Standart_receiver_en.txt",
+          "CV_Standart_receiver_es.txt", "CV_Standart_receiver_fr.txt"},
+         {80},
+         80},
+        {"mnu_MV07",
+         {"CV_Standart_mv07.txt", "CV_Standart_mv07nl.txt", "CV_Standart_mv07en.txt",
+          "CV_Standart_mv07es.txt", "CV_Standart_mv07fr.txt"},
+         {27},
+         7},
+        {"mnu_MV08",
+         {"CV_Standart_mv08.txt", "CV_Standart_mv08nl.txt", "CV_Standart_mv08en.txt",
+          "CV_Standart_mv08es.txt", "CV_Standart_mv08fr.txt"},
+         {28},
+         8},
+        {"mnu_MV05", five("CV_Standart172_v1_5.txt"), {25}, 5},
+        {"mnu_MV06", five("CV_Standart172_v1_6.txt"), {16, 26}, 6},
+        {"mnu_MV04_neu", five("CV_Standart172.txt"), {14}, 0},
+        {"mnu_MV04", five("CV_Standart180.txt"), {4}, 0},
+    };
+    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", dir.path());
+    const std::vector<StandardListMenu>& menus = standardListMenus();
+    ASSERT_EQ(menus.size(), std::size(expected));
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        const StandardListMenu& menu = menus[m];
+        const Expected& e = expected[m];
+        EXPECT_EQ(QLatin1String(menu.menuName), QLatin1String(e.menu));
+        EXPECT_EQ(menu.family, e.family) << e.menu;
+        for (int language = 1; language <= 5; ++language) {
+            ctx.texts.sprach_index = language;
+            EXPECT_EQ(standardListFile(ctx, menu), dir.filePath(e.files[language - 1])) << e.menu;
+        }
+        for (int code : {4, 14, 15, 16, 24, 25, 26, 27, 28, 57, 80, 81}) {
+            ctx.decoder.kennung_zahl = code;
+            EXPECT_EQ(suitsDecoder(ctx, menu), e.codes.contains(code)) << e.menu << " " << code;
+        }
+    }
 }
 
 } // namespace

@@ -42,11 +42,13 @@ TEST_F(DifferenceLinesTest, ValuesDifferOnlyAsExactTexts)
 
 TEST_F(DifferenceLinesTest, SpeedStepsSeparatorAndOrder)
 {
-    for (int cv : {2, 4, 10, 84, 85, 70, 99, 98, 160, 1, 3})
+    for (int cv : {2, 4, 10, 84, 85, 77, 78, 70, 99, 98, 160, 1, 3})
         b(cv, 2) = QStringLiteral("1");
     const QStringList expected{
         row(QStringLiteral("T301  13  (CV85) = "), QStringLiteral("1")),
         row(QStringLiteral("T301  14 (CV84) = "), QStringLiteral("1")),
+        row(QStringLiteral("T301  20 (CV78) = "), QStringLiteral("1")),
+        row(QStringLiteral("T301  21  (CV77) = "), QStringLiteral("1")),
         row(QStringLiteral("T301  28  (CV70) = "), QStringLiteral("1")),
         QStringLiteral(" "),
         QStringLiteral("CV1 =                   1"),

@@ -89,6 +89,9 @@ Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, Twi
     rule->setFixedWidth(1);
     const int column = qRound(twoColumnTwips * List1->logicalDpiX() / 1440.0);
     Label1[0]->setFixedWidth(column + List1->frameWidth() + kItemIndent - rule->width());
+    // The left heading keeps its column: a heading wider than it goes on in a second line instead
+    // of running under the right one.
+    Label1[0]->setWordWrap(true);
     Label1[1]->setIndent(kItemIndent);
     headings->addWidget(Label1[0]);
     headings->addWidget(rule);
@@ -129,8 +132,8 @@ void Vergleichen::buildMenus()
     mnu_saved_2->setObjectName(QStringLiteral("mnu_saved_2"));
     datei->addSeparator();
     for (const StandardListMenu& menu : standardListMenus()) {
-        QAction* action = datei->addAction(QString::fromUtf8(menu.caption), this,
-                                           [this, &menu] { standardList_Click(menu); });
+        QAction* action =
+            datei->addAction(menuText(ctx_, menu.caption), this, [this, &menu] { standardList_Click(menu); });
         action->setObjectName(QString::fromLatin1(menu.menuName));
         if (QLatin1String(menu.menuName) == QLatin1String("mnu_movrix_xt_list"))
             mnu_movrix_xt_list = action;
@@ -220,7 +223,7 @@ void Vergleichen::standardList_Click(const StandardListMenu& menu)
 void Vergleichen::mnu_expert_ein_Click()
 {
     if (ctx_.options.expert_modus == 0) {
-        const QString answer = ctx_.ui.inputBox(QStringLiteral("Passwort 4 Zeichen"), messageText(ctx_, 281));
+        const QString answer = ctx_.ui.inputBox(messageText(ctx_, 900), messageText(ctx_, 281));
         // The password is a setting, so that it is not fixed in the program; unset, it is the one
         // the users know.
         const QString password =

@@ -4,10 +4,12 @@
 #include "tests/support/scoped_env.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -35,6 +37,18 @@ TEST_F(VergleichenTest, Captions)
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C813")); // "Drucken" prints
     EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
     EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("C816"));
+
+    QStringList menus;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        menus << menu->title();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                menus << action->text();
+        }
+    }
+    // The standard lists carry the main window's names for them; the receiver's list its own.
+    EXPECT_EQ(menus, (QStringList{"U168", "U169", "U170", "U301", "U004", "U005", "U007", "U006", "U008",
+                                  "U009", "U171", "U172", "U173"}));
 }
 
 TEST_F(VergleichenTest, ExpertModePassword)
@@ -52,7 +66,7 @@ TEST_F(VergleichenTest, ExpertModePassword)
     EXPECT_TRUE(window.mnu_expert_ein->isChecked());
     EXPECT_FALSE(window.mnu_expert_aus->isChecked());
     EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("1"));
-    EXPECT_EQ(ui.prompts.last(), QStringLiteral("Passwort 4 Zeichen"));
+    EXPECT_EQ(ui.prompts.last(), QStringLiteral("T900"));
 
     Vergleichen reopened(ctx, haupt, nullptr, width);
     EXPECT_TRUE(reopened.mnu_expert_ein->isChecked());
@@ -85,6 +99,14 @@ TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
     EXPECT_EQ(window.List1->count(), 0);
     EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
     EXPECT_TRUE(ui.allUsed());
+
+    // In expert mode the list is compared all the same.
+    ctx.options.expert_modus = -1;
+    list(QStringLiteral("CV_Standart172_v1_5.txt"), 140, {});
+    window.standardListMenu(QStringLiteral("mnu_MV05"))->trigger();
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("CV_Standart172_v1_5.txt"));
+    EXPECT_GT(window.List1->count(), 0);
+    ctx.options.expert_modus = 0;
 
     ctx.decoder.decoder_typ = 80;
     EXPECT_TRUE(Vergleichen(ctx, haupt, nullptr, width).mnu_movrix_xt_list->isVisible());
@@ -159,7 +181,75 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     const QByteArray named = bytes.mid(bytes.indexOf("/BaseFont /"), 60);
     EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
     EXPECT_EQ(window.List1->currentRow(), 0);
+
+    // A printer that fails.
+    ui.answerInput(QStringLiteral("Heading"))
+        .answerPrintDialog(true, dir.filePath(QStringLiteral("missing/out.pdf")))
+        .answerMessage(Answer::Ok, QStringLiteral("T229"));
+    window.Command2->click();
     EXPECT_TRUE(ui.allUsed());
+}
+
+// After two lists, a comparison with the decoder heads the left column as the decoder's again.
+TEST_F(VergleichenTest, DecoderHeadingReturnsAfterTwoLists)
+{
+    connect(0);
+    ctx.decoder.kennung_zahl = 4;
+    const QString a = list(QStringLiteral("a.mvr"), 160, {}, trailer(0));
+    const QString b = list(QStringLiteral("b.mvr"), 160, {}, trailer(0));
+    list(QStringLiteral("CV_Standart180.txt"), 180, {});
+    for (const char* menu : {"mnu_saved", "mnu_MV04"}) {
+        ui.answerFile(a).answerFile(b);
+        window.mnu_saved_2->trigger();
+        ASSERT_EQ(window.Label1[0]->text(), QStringLiteral("a.mvr"));
+        if (QLatin1String(menu) == QLatin1String("mnu_saved"))
+            ui.answerFile(a);
+        window.standardListMenu(QLatin1String(menu))->trigger();
+        EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815")) << menu;
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// The two file dialogs of "two saved lists" name which list they ask for; a cancel at the second
+// compares nothing.
+TEST_F(VergleichenTest, TwoListDialogsAndACancelAtTheSecond)
+{
+    connect(0);
+    const QString a = list(QStringLiteral("a.mvr"), 160, {}, trailer(0));
+    ui.answerFile(a).answerFile({}).answerMessage(Answer::Ok, QStringLiteral("T223"));
+    window.mnu_saved_2->trigger();
+    EXPECT_EQ(ui.fileTitles, (QStringList{QStringLiteral("T438"), QStringLiteral("T439")}));
+    EXPECT_EQ(window.List1->count(), 0);
+    EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// Both headings show their whole text in every language at the window's smallest size.
+TEST_F(VergleichenTest, HeadingsReadableInEveryLanguage)
+{
+    const std::pair<const char*, const char*> headings[] = {
+        {"Werte aus dem Decoder:", "Werte aus der Datei:"},
+        {"Waarden uit de decoder:", "Waarden uit het bestand:"},
+        {"Values from the decoder:", "Values from the file:"},
+        {"Valores del decodificador:", "Valores del archivo:"},
+        {"Valeurs du décodeur :", "Valeurs du fichier :"},
+    };
+    for (const auto& [decoder, file] : headings) {
+        ctx.texts.texte_cap[815] = QStringLiteral("815 ") + QString::fromUtf8(decoder) + QLatin1Char('\t');
+        ctx.texts.texte_cap[816] = QStringLiteral("816 ") + QString::fromUtf8(file) + QLatin1Char('\t');
+        Vergleichen shown(ctx, haupt);
+        shown.show();
+        shown.resize(shown.minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QRect right = shown.Label1[1]->geometry();
+        for (const QLabel* label : shown.Label1) {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), room.width()) << decoder;
+            EXPECT_LE(needed.height(), room.height()) << decoder;
+        }
+        EXPECT_LT(shown.Label1[0]->geometry().right(), right.left()) << decoder;
+    }
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(HexExport, OverwriteIsAskedAndNoLeavesTheFileAsItWas)
     EXPECT_TRUE(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder)
                     .isEmpty());
     EXPECT_EQ(fileBytes(path), QByteArray("precious"));
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
 
     ui.answerFile(path).answerMessage(Answer::Yes);
     EXPECT_EQ(exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::ProgramSubfolder),
@@ -128,6 +128,15 @@ TEST_F(HexExport, AtmelFolderIsRememberedWithItsSeparatorAndOpenedNextTime)
     EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), folder);
     // "C:\" is the home folder here; then the folder of the last export.
     EXPECT_EQ(ui.fileFolders, (QStringList{home(), home(QStringLiteral("exports"))}));
+
+    // The folder is stored before the overwrite question, also when the answer is No.
+    QDir().mkpath(home(QStringLiteral("older")));
+    writeBytes(home(QStringLiteral("older/c.hex")), "kept");
+    ui.answerFile(home(QStringLiteral("older/c.hex"))).answerMessage(Answer::No, "M112");
+    exportIntelHex(ctx, pattern(512), 0, QStringLiteral("EEPROM"), ExportTarget::AtmelFolder);
+    EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), home(QStringLiteral("older/")));
+    EXPECT_EQ(ctx.options.atmel_pfad, home(QStringLiteral("older/")));
+    EXPECT_EQ(fileBytes(home(QStringLiteral("older/c.hex"))), QByteArray("kept"));
 }
 
 TEST_F(HexExport, FileThatCannotBeWrittenIsReported)
@@ -146,22 +155,38 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
     zeige_eeprom(ctx, nullptr); // no image read: no window
 
     ctx.decoder.bild_kopie = pattern(1025);
+    ctx.link.ram_puffer = QByteArray(1024, '\x55');
     QStringList shown;
     QString caption;
+    QString declinedCaption;
+    writeBytes(program(QStringLiteral("other.hex")), "kept");
     ui.onModal([&](QDialog& dialog) {
         auto& window = static_cast<DumpWindow&>(dialog);
         shown = listLines(window.List1);
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM anzeigen"));
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
+                               window.Command3->text()}),
+                  (QStringList{"C983", "C985 EEPROM", "C827", "C986"}));
         window.Command1_Click();
         caption = window.windowTitle();
+        // The caption names the file before the overwrite question, also when it is declined.
+        window.Command1_Click();
+        declinedCaption = window.windowTitle();
         return 0;
     });
     ui.answerFile(program(QStringLiteral("EEPROM/dump.hex")));
+    ui.answerFile(program(QStringLiteral("other.hex"))).answerMessage(Answer::No, "M112");
     zeige_eeprom(ctx, nullptr);
 
     EXPECT_EQ(shown, dumpLines(pattern(1024), 0));
     EXPECT_EQ(caption, QStringLiteral(" [ dump.hex ]"));
-    EXPECT_EQ(fileBytes(program(QStringLiteral("EEPROM/dump.hex"))).count("\r\n"), 65);
+    EXPECT_EQ(declinedCaption, QStringLiteral(" [ other.hex ]"));
+    // The file holds the image read, not the RAM.
+    const QList<QByteArray> lines = fileBytes(program(QStringLiteral("EEPROM/dump.hex"))).split('\n');
+    ASSERT_EQ(lines.size(), 66);
+    EXPECT_EQ(lines[0], ":100000000B30557A9FC4E90E33587DA2C7EC1136E8\r");
+    EXPECT_EQ(lines[63], ":1003F000BBE0052A4F7499BEE3082D52779CC1E6F5\r");
+    EXPECT_EQ(lines[64], ":00000001FF\r");
+    EXPECT_EQ(fileBytes(program(QStringLiteral("other.hex"))), QByteArray("kept"));
 }
 
 TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
@@ -172,14 +197,16 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
         auto& window = static_cast<DumpWindow&>(dialog);
         shown = listLines(window.List1);
         window.Command1_Click();
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("RAM anzeigen"));
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
+                               window.Command3->text()}),
+                  (QStringList{"C984", "C985 RAM", "C827", "C986"}));
         return 0;
     });
     ui.answerFile(program(QStringLiteral("RAM/ram.hex")));
     zeige_ram(ctx, nullptr);
 
     ASSERT_EQ(shown.size(), 63);
-    EXPECT_EQ(shown.last(), dumpLines(pattern(504), 0x0360).last());
+    EXPECT_EQ(shown.last(), QStringLiteral("0550  BB E0 05 2A 4F 74 99 BE "));
     const QByteArray file = fileBytes(program(QStringLiteral("RAM/ram.hex")));
     EXPECT_TRUE(file.startsWith(":10036000"));
     EXPECT_TRUE(file.contains(":08055000"));

@@ -19,7 +19,7 @@ DumpWindow::DumpWindow(Context& ctx, Kind kind, const QByteArray& bytes, QWidget
 {
     const bool eeprom = kind == Kind::Eeprom;
     setObjectName(eeprom ? QStringLiteral("EEPROM") : QStringLiteral("RAM"));
-    setWindowTitle(eeprom ? QStringLiteral("EEPROM anzeigen") : QStringLiteral("RAM anzeigen"));
+    setWindowTitle(captionText(ctx_, eeprom ? 983 : 984));
 
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
@@ -31,11 +31,11 @@ DumpWindow::DumpWindow(Context& ctx, Kind kind, const QByteArray& bytes, QWidget
     List1->setMinimumHeight(List1->fontMetrics().lineSpacing() * 24);
 
     const QString folder = eeprom ? QStringLiteral("EEPROM") : QStringLiteral("RAM");
-    Command1 = new QPushButton(QStringLiteral("Speichern in %1 Ordner").arg(folder));
+    Command1 = new QPushButton(captionText(ctx_, 985) + QLatin1Char(' ') + folder);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"));
+    Command2 = new QPushButton(captionText(ctx_, 827));
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton(QStringLiteral("Speichern in ATMEL Ordner"));
+    Command3 = new QPushButton(captionText(ctx_, 986));
     Command3->setObjectName(QStringLiteral("Command3"));
 
     auto* buttons = new QVBoxLayout;

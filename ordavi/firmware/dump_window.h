@@ -11,8 +11,7 @@ struct Context;
 // The windows EEPROM and RAM: a hexadecimal dump of a memory block, eight bytes a line, and two
 // buttons that export it as an Intel HEX file, into the window's own folder of the program folder
 // or into the ATMEL folder. EEPROM shows the image of the last read and names an exported file in
-// its caption; RAM shows the RAM reply from address 0360 on. Their texts are the stored German ones
-// in every language.
+// its caption; RAM shows the RAM reply from address 0360 on.
 class DumpWindow : public QDialog
 {
     Q_OBJECT

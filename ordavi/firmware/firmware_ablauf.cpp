@@ -10,7 +10,7 @@
 Firmware_Ablauf::Firmware_Ablauf(Context& ctx, int steps, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Firmware_Ablauf"));
-    setWindowTitle(QStringLiteral("Firmware update"));
+    setWindowTitle(messageText(ctx, 966));
     setWindowModality(Qt::ApplicationModal);
 
     const QString crLf = QStringLiteral("\n");

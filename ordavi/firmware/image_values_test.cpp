@@ -145,6 +145,7 @@ TEST_F(ImageFile, SecondFileByItsSelectorRecordsByAddressAndNoneBeyondTheEnd)
 TEST_F(ImageFile, IncompleteOrFaultyFilesLeaveTheCopyAsItWas)
 {
     ctx.decoder.bild_kopie = "kept";
+    ASSERT_EQ(intelHexLines(image512()).size(), 33);
     QStringList missing = intelHexLines(image512());
     missing.removeAt(3);
     QStringList lower = intelHexLines(image512());

@@ -1,6 +1,8 @@
 #include "firmware/intel_hex.h"
 
 #include <QList>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -50,14 +52,15 @@ HexImage faultAt(HexImage image, HexFault fault, int line)
 
 int hex_wert(const QString& text)
 {
-    int value = 0;
+    // Leading zeros may make a text of any length; only the value is bounded.
+    qint64 value = 0;
     for (const QChar c : text) {
         const int digit = digitValue(c);
         if (digit < 0)
             break;
-        value = value * 16 + digit;
+        value = std::min<qint64>(value * 16 + digit, std::numeric_limits<int>::max());
     }
-    return value;
+    return int(value);
 }
 
 QStringList intelHexLines(const QByteArray& bytes, int firstAddress)

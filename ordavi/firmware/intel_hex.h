@@ -8,7 +8,8 @@
 // (type 01); no other record types.
 
 // The value of a hexadecimal text, read up to its first character that is no hexadecimal digit,
-// either case: "A5" gives 165, "0f" 15, a text that starts with no digit 0.
+// either case: "A5" gives 165, "0f" 15, a text that starts with no digit 0. A value beyond the
+// largest int gives the largest int.
 int hex_wert(const QString& text);
 
 // The lines of an Intel HEX file holding `bytes` from `firstAddress` on: data records of 16 bytes

@@ -29,8 +29,20 @@ QByteArray fileOf(const QStringList& lines)
 
 TEST(HexValue, ReadsHexadecimalDigitsOfEitherCaseUpToTheFirstOtherCharacter)
 {
-    const std::pair<const char*, int> cases[] = {{"A5", 165}, {"0f", 15}, {"FF", 255}, {"00", 0},
-                                                 {"7z", 7},   {"zz", 0},  {"", 0},     {"1234", 0x1234}};
+    const std::pair<const char*, int> cases[] = {
+        {"A5", 165},
+        {"0f", 15},
+        {"FF", 255},
+        {"00", 0},
+        {"7z", 7},
+        {"zz", 0},
+        {"", 0},
+        {"1234", 0x1234},
+        {"7FFFFFFF", 2147483647},
+        {"80000000", 2147483647},
+        {"FFFFFFFFFFFFFFFFFFFF", 2147483647},
+        {"00000000000000A5", 165},
+    };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(hex_wert(QString::fromLatin1(text)), value) << text;
 }
@@ -53,9 +65,9 @@ TEST(HexWriter, GoldenExportsOf512And1024Bytes)
     QByteArray example(32, '\0');
     for (int i = 0; i < 16; ++i)
         example[16 + i] = char(i);
-    EXPECT_EQ(intelHexLines(example)[1], QStringLiteral(":10001000000102030405060708090A0B0C0D0E0F68"));
+    EXPECT_EQ(intelHexLines(example).value(1), QStringLiteral(":10001000000102030405060708090A0B0C0D0E0F68"));
     // Sixteen bytes FF at 0000 sum to a low byte of 0: checksum 00.
-    EXPECT_EQ(intelHexLines(QByteArray(16, char(0xFF)))[0],
+    EXPECT_EQ(intelHexLines(QByteArray(16, char(0xFF))).value(0),
               QStringLiteral(":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00"));
 }
 
@@ -147,6 +159,7 @@ TEST(HexReader, TrailingBlanksEmptyLinesAndLinesAfterTheEndAreNoFault)
 TEST(HexReader, DamagedFilesAreRefusedWithoutCrashing)
 {
     const QByteArray golden = fileOf(intelHexLines(rising(512)));
+    ASSERT_FALSE(golden.isEmpty());
     std::mt19937 random(7);
     const QByteArray alphabet = "0123456789ABCDEFabcdef:\r\n xG";
     for (int round = 0; round < 3000; ++round) {

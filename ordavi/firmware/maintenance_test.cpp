@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using Protocol::bytes;
 
@@ -71,7 +72,7 @@ TEST(MaintenanceLog, HeaderAndEntriesAsTheViewListsThem)
         EXPECT_EQ(listing.logEmpty, c.logEmpty);
     }
     EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.size(), 17);
-    EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.last(), QStringLiteral("01.01.2026 >> 46"));
+    EXPECT_EQ(wartungsListe(imageWith({}, seventeen)).lines.value(16), QStringLiteral("01.01.2026 >> 46"));
 
     // The first empty slot ends the log: what stands after it is not looked at.
     QByteArray gap = imageWith({}, {"01012401", "02012402", "03012403", "04012404", "05012405",
@@ -150,7 +151,7 @@ TEST_F(MaintenanceView, WithoutADecoderReadItAsksFirstAndWithoutA1KbImageItSays2
     ui.answerMessage(Answer::Yes, "M20\r\nM21\r\nM22\r\nM23");
     window.Command2_Click();
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M283"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M283"));
     EXPECT_EQ(window.List1->count(), 0);
 
     ui.answerMessage(Answer::No).answerMessage(Answer::Ok, "M282");
@@ -179,6 +180,13 @@ TEST_F(MaintenanceView, PrintsOnlyWithAHeadingAndAnAcceptedPrintDialog)
     ui.answerInput(QStringLiteral("Truck 7")).answerPrintDialog(true);
     window.Command3_Click();
     EXPECT_GT(QFileInfo(window.printToPdf).size(), 0);
+    EXPECT_EQ(ui.printedLines, (QStringList{QStringLiteral("Truck 7"),
+                                            {},
+                                            {},
+                                            {},
+                                            QStringLiteral("M443"),
+                                            {},
+                                            QStringLiteral("31.12.2024 >> 05")}));
     EXPECT_EQ(window.List1->currentRow(), 0);
 }
 
@@ -216,7 +224,7 @@ TEST_F(MaintenanceWriter, SaveWithoutAChosenEntryWritesNothing)
 {
     ui.answerMessage(Answer::Ok, "M230");
     writer->Command1_Click();
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_TRUE(sim.received().isEmpty());
     EXPECT_EQ(reads, 0);
 }
@@ -242,9 +250,15 @@ TEST_F(MaintenanceWriter, HeaderTakesThePasswordAtTheThirdTry)
         .answerInput(QStringLiteral("k47q%dtpl"))
         .answerInput(QStringLiteral("K47q%dtpl"));
     writer->List1_DblClick(1);
+    EXPECT_EQ(ui.prompts, QStringList(3, QStringLiteral("M963")));
+    EXPECT_EQ(ui.inputTitles, QStringList(3, QStringLiteral("M964")));
     EXPECT_TRUE(writer->Text1->isEnabled());
     EXPECT_TRUE(writer->Text1->text().isEmpty());
-    writer->Text1->setText(QStringLiteral("ABC123"));
+    EXPECT_EQ(writer->Label3->text(), QStringLiteral("M965"));
+    EXPECT_TRUE(writer->Label3->isVisibleTo(writer.get()));
+    // The header takes six characters; the box takes no more.
+    QTest::keyClicks(writer->Text1, QStringLiteral("ABC1234"));
+    EXPECT_EQ(writer->Text1->text(), QStringLiteral("ABC123"));
     ui.answerMessage(Answer::Ok, "M295");
 
     writer->Command1_Click();
@@ -281,7 +295,7 @@ TEST_F(MaintenanceWriter, OrdinaryEntryAfterTheHeaderTakesTodaysDateAgain)
 
     writer->Command1_Click();
 
-    EXPECT_EQ(sim.requests().at(1), QByteArray("EWB"));
+    EXPECT_EQ(sim.requests().value(1), QByteArray("EWB"));
 }
 
 TEST_F(MaintenanceWriter, CancelSendsAndReadsNothing)

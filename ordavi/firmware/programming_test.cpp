@@ -1,10 +1,13 @@
 #include "app/main_controls.h"
+#include "firmware/firmware_ablauf.h"
 #include "firmware/firmware_test_support.h"
 #include "firmware/intel_hex.h"
 #include "firmware/upgrade.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -37,8 +40,10 @@ class Programming : public FirmwareTest
         QDir().mkpath(home(QStringLiteral("Upgrade")));
     }
 
-    // Writes the file into ~/Upgrade and lets the window program it.
-    void program(const QByteArray& file, const QString& name = QStringLiteral("reset.hex"))
+    // Writes the file into ~/Upgrade and lets the window program it; `during` runs on every turn
+    // of the event loop while the window waits.
+    void program(const QByteArray& file, const QString& name = QStringLiteral("reset.hex"),
+                 const std::function<void(Upgrade&)>& during = {})
     {
         const QString path = home(QStringLiteral("Upgrade/") + name);
         writeBytes(path, file);
@@ -46,7 +51,12 @@ class Programming : public FirmwareTest
         NoMainControls haupt;
         Upgrade upgrade(ctx, haupt);
         upgrade.Timer1.setInterval(300);
-        upgrade.reopenPauseSeconds = 0.02;
+        upgrade.reopenPauseSeconds = during ? 0.5 : 0.02;
+        QTimer watcher;
+        if (during) {
+            QObject::connect(&watcher, &QTimer::timeout, [&] { during(upgrade); });
+            watcher.start(0);
+        }
         upgrade.Form_Load();
         EXPECT_FALSE(upgrade.MSComm2.isOpen());
     }
@@ -58,6 +68,13 @@ class Programming : public FirmwareTest
 
     DecoderSim adapter{DecoderSim::Programmer{}};
 };
+
+TEST_F(Programming, ProgressWindowSpeaksTheChosenLanguage)
+{
+    Firmware_Ablauf window(ctx, 64);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("M966"));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("M308\n\nM309\nM310\nM311\nM324"));
+}
 
 TEST_F(Programming, SessionProgramsBytes0To255WithoutErasingTheChip)
 {
@@ -126,7 +143,7 @@ TEST_F(Programming, FaultyAnswerStopsAtItsFrameWithOneMessage)
 
         program(hexFile(image));
 
-        EXPECT_TRUE(ui.messages.last().endsWith(QStringLiteral("M323\r\n\r\nEEPROM 0010")));
+        EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral("M323\r\n\r\nEEPROM 0010")));
         const QList<QByteArray> frames = fresh.adapterFrames();
         ASSERT_EQ(frames.size(), 9 + 5 + 1);
         EXPECT_EQ(quint8(frames[13][1]), 10);
@@ -151,13 +168,14 @@ TEST_F(Programming, SilentAdapterIsReportedAtTheSignOn)
     ui.answerMessage(Answer::Ok, "M624");
     program(hexFile(resetImage(256)));
     EXPECT_EQ(adapter.adapterFrames(), QList<QByteArray>{hexBytes("1B 01 00 01 0E 01 14")});
-    EXPECT_FALSE(ui.messages.last().contains(QStringLiteral("EEPROM")));
+    EXPECT_FALSE(ui.lastMessage().contains(QStringLiteral("EEPROM")));
 }
 
 TEST_F(Programming, FaultyFileIsNamedWithItsLineAndNothingIsSent)
 {
     const QByteArray good = hexFile(resetImage(256));
     QList<QByteArray> lines = good.split('\n');
+    ASSERT_EQ(lines.size(), 18); // sixteen records, the end record and the empty rest
     const auto with = [&](int index, const QByteArray& line) {
         QList<QByteArray> changed = lines;
         changed[index] = line + "\r";
@@ -189,7 +207,7 @@ TEST_F(Programming, FaultyFileIsNamedWithItsLineAndNothingIsSent)
         SCOPED_TRACE(c.what);
         ui.answerMessage(Answer::Ok, QLatin1String(c.message));
         program(c.file);
-        EXPECT_EQ(ui.messages.last(), QLatin1String(c.message));
+        EXPECT_EQ(ui.lastMessage(), QLatin1String(c.message));
     }
     EXPECT_TRUE(adapter.adapterFrames().isEmpty());
     EXPECT_TRUE(adapter.received().isEmpty());
@@ -204,6 +222,43 @@ TEST_F(Programming, FileIsChosenInUpgradeAndACancelSendsNothing)
     EXPECT_EQ(ui.fileFolders,
               QStringList{home(QStringLiteral("Upgrade/eeprom_reset_Chip_6D_30April23_Spur=AUS.hex"))});
     EXPECT_TRUE(adapter.received().isEmpty());
+}
+
+TEST_F(Programming, WithoutAChosenPortNothingIsOpenedOrSent)
+{
+    settings.setValue(QStringLiteral("Programmer_Port"), QString());
+    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
+    ui.answerMessage(Answer::Ok, "M742");
+    NoMainControls haupt;
+    Upgrade upgrade(ctx, haupt);
+    upgrade.Form_Load();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.fileFolders.isEmpty()) << "no file is chosen either";
+    EXPECT_TRUE(upgrade.MSComm2.device().isEmpty());
+    EXPECT_TRUE(adapter.received().isEmpty());
+}
+
+TEST_F(Programming, ATargetLeftInProgrammingModeIsTold)
+{
+    // Leaving programming mode is the message after the last data frame: sequence number 70.
+    adapter.setAdapterFault({AdapterFault::Kind::Silence, 70});
+    ui.answerMessage(Answer::Ok, "M743");
+    program(hexFile(resetImage(256)));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("M743")});
+    EXPECT_EQ(adapter.adapterEeprom().left(256), resetImage(256));
+}
+
+TEST_F(Programming, AnAdapterGoneBeforeThePortReopensGivesTheRunsFailureTexts)
+{
+    ui.answerMessage(Answer::Ok, "M624\r\nM83\r\nM321");
+    // The session has set its parameters and closed the port to open it again: the adapter goes.
+    program(hexFile(resetImage(256)), QStringLiteral("reset.hex"), [this](Upgrade& upgrade) {
+        if (adapter.adapterFrames().size() == 5 && !upgrade.MSComm2.isOpen())
+            adapter.stop();
+    });
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M322\r\nM323\r\n\r\n")));
+    EXPECT_EQ(adapter.adapterFrames().size(), 5);
 }
 
 TEST_F(Programming, PortThatCannotBeOpenedIsReported)

@@ -87,7 +87,7 @@ ProgrammingResult Stk500Session::run(const QByteArray& bytes)
     ProgrammingResult result = begin();
     if (result.ok())
         result = programData(bytes);
-    end();
+    result.stillProgramming = !end();
     return result;
 }
 
@@ -112,8 +112,11 @@ ProgrammingResult Stk500Session::begin()
     // The adapter takes the new settings when the port is opened again.
     port_.close();
     warte_sekunden(reopenPauseSeconds);
-    if (ProgrammingResult opened = openPort(); !opened.ok())
+    if (ProgrammingResult opened = openPort(); !opened.ok()) {
+        // It answered a moment ago: it went away in between.
+        opened.outcome = ProgrammingOutcome::NoAnswer;
         return opened;
+    }
     if (ProgrammingResult signedOn = signOn(); !signedOn.ok())
         return signedOn;
     telegramm_9(ctx_, setParameter(0x9E, 1), 2);
@@ -149,22 +152,27 @@ ProgrammingResult Stk500Session::programData(const QByteArray& bytes)
     return {};
 }
 
-void Stk500Session::end()
+bool Stk500Session::end()
 {
+    bool left = true;
     if (programming_) {
-        // Pre- and post-delay of 1 ms; a failed answer changes nothing now.
+        // Pre- and post-delay of 1 ms.
         telegramm_9(ctx_, frame({kLeaveProgmode, 0x01, 0x01}), kFirstDataSequence + 64);
-        exchange(kFirstDataSequence + 64, kShortAnswer);
+        left = exchange(kFirstDataSequence + 64, kShortAnswer) == Reply::Complete;
         programming_ = false;
     }
     port_.close();
+    return left;
 }
 
 ProgrammingResult Stk500Session::openPort()
 {
     ProgrammingResult result;
-    if (!port_.open(&result.portError))
+    SystemError error;
+    if (!port_.open(&error)) {
         result.outcome = ProgrammingOutcome::PortFailed;
+        result.portError = error;
+    }
     return result;
 }
 

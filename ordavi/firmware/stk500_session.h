@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class SerialPort;
 class WindowTimer;
@@ -23,7 +24,11 @@ struct ProgrammingResult
 {
     ProgrammingOutcome outcome = ProgrammingOutcome::Done;
     int address = -1; // the first EEPROM address of the data frame that failed; -1 for the other messages
-    SystemError portError;
+    // Why the port could not be opened, or not opened again after the adapter went away (then the
+    // outcome is NoAnswer).
+    std::optional<SystemError> portError;
+    // Programming mode was entered and the adapter did not confirm leaving it.
+    bool stillProgramming = false;
 
     bool ok() const { return outcome == ProgrammingOutcome::Done; }
 };
@@ -56,7 +61,9 @@ class Stk500Session : public QObject
     // The stages of run(), apart so that the data frames can be timed on their own.
     ProgrammingResult begin();
     ProgrammingResult programData(const QByteArray& bytes);
-    void end();
+    // Leaves programming mode when it was entered and closes the port; false when the adapter did
+    // not confirm leaving.
+    bool end();
 
   private:
     enum class Reply

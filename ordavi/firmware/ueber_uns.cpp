@@ -33,8 +33,8 @@ QString decoderFamilies(const Context& ctx)
 } // namespace
 
 Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
-    : QDialog(parent), openAddress(&QDesktopServices::openUrl), startTool(&startSystemInfo), ctx_(ctx),
-      unzip_(std::move(unzip))
+    : QDialog(parent), openAddress(&QDesktopServices::openUrl),
+      startTool([&ctx] { return startSystemInfo(ctx.settings); }), ctx_(ctx), unzip_(std::move(unzip))
 {
     setObjectName(QStringLiteral("Ueber_uns"));
     picIcon = new QLabel;

@@ -19,16 +19,17 @@
 Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Unzip_Dialog"));
-    setWindowTitle(QStringLiteral("UNZIP Datei"));
-    Zip_File = new QLineEdit(QStringLiteral("Text1"));
+    setWindowTitle(captionText(ctx_, 869));
+    // The boxes stay empty until an archive is chosen.
+    Zip_File = new QLineEdit;
     Zip_File->setObjectName(QStringLiteral("Zip_File"));
-    Zip_Ordner = new QLineEdit(QStringLiteral("Text1"));
+    Zip_Ordner = new QLineEdit;
     Zip_Ordner->setObjectName(QStringLiteral("Zip_Ordner"));
-    Label1_0 = new QLabel(QStringLiteral("Zip Datei:"));
-    Label1_1 = new QLabel(QStringLiteral("Ordner:"));
-    OKButton = new QPushButton(QStringLiteral("OK"));
+    Label1_0 = new QLabel(captionText(ctx_, 870));
+    Label1_1 = new QLabel(captionText(ctx_, 871));
+    OKButton = new QPushButton(captionText(ctx_, 609));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    CancelButton = new QPushButton(QStringLiteral("Abbrechen"));
+    CancelButton = new QPushButton(captionText(ctx_, 827));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* fields = new QGridLayout;
@@ -55,7 +56,11 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
 void Unzip_Dialog::Form_Load()
 {
     zip_quelle.clear();
-    const QString path = ctx_.ui.openFileName(QString(), QStringLiteral("*.zip"), programFolder());
+    // The archive to unpack is mostly the update that the download stored; before the first
+    // download there is no such folder yet.
+    const QString downloads = updateFolder();
+    const QString path = ctx_.ui.openFileName(QString(), QStringLiteral("*.zip"),
+                                              QFileInfo(downloads).isDir() ? downloads : programFolder());
     if (path.isEmpty() || QFileInfo(path).fileName() == QLatin1String("*.zip")) {
         showMessageNumber(ctx_, 223);
         return;

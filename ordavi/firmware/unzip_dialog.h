@@ -7,9 +7,9 @@ class QLineEdit;
 class QPushButton;
 struct Context;
 
-// The window Unzip_Dialog ("UNZIP Datei"): the archive to unpack is chosen as the window loads;
-// the window shows it and the target folder ~/Ordavi (created) and asks for OK. Its texts are the
-// stored German ones in every language.
+// The window Unzip_Dialog: the archive to unpack is chosen as the window loads, starting in
+// ~/Ordavi where the download stores the update (the program folder while there is none); the
+// window shows it and the target folder ~/Ordavi (created) and asks for OK.
 class Unzip_Dialog : public QDialog
 {
     Q_OBJECT
@@ -19,8 +19,8 @@ class Unzip_Dialog : public QDialog
 
     QLineEdit* Zip_File = nullptr;
     QLineEdit* Zip_Ordner = nullptr;
-    QLabel* Label1_0 = nullptr; // "Zip Datei:"
-    QLabel* Label1_1 = nullptr; // "Ordner:"
+    QLabel* Label1_0 = nullptr; // labels Zip_File
+    QLabel* Label1_1 = nullptr; // labels Zip_Ordner
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 

@@ -23,6 +23,11 @@ void withZipEnding(QString& path)
         path += QStringLiteral(".ZIP");
 }
 
+QString notWritten(const Context& ctx, const QString& path)
+{
+    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
+}
+
 QString failureText(const Context& ctx, const ZipResult& result)
 {
     switch (result.failure) {
@@ -36,7 +41,8 @@ QString failureText(const Context& ctx, const ZipResult& result)
     case ZipFailure::None:
         break;
     }
-    return messageText(ctx, 1) + QLatin1Char(' ') + result.entry + QLatin1Char(' ') + messageText(ctx, 94);
+    // Why: a disk that is full or read-only, a folder in the way, ...
+    return notWritten(ctx, result.entry) + kCrLf + systemErrorText(ctx, result.cause);
 }
 
 void showFailure(Context& ctx, const QString& text, const QString& title)
@@ -63,15 +69,12 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
     const DownloadResult result = downloadFile(updateAddress(ctx), updateFolder(), stallMs);
     ctx.ui.setWaitCursor(false);
     if (result.ok) {
-        ctx.ui.message(voice == DownloadVoice::MainWindow ? QStringLiteral("Download erfolgreich ausgeführt!")
-                                                          : messageText(ctx, 620));
+        ctx.ui.message(messageText(ctx, 620));
         return;
     }
-    const QString text =
-        voice == DownloadVoice::MainWindow
-            ? QStringLiteral("Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben "
-                             "einen ungültigen Dateinamen angegeben!")
-            : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    const QString text = voice == DownloadVoice::MainWindow
+                             ? messageText(ctx, 960)
+                             : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
     ctx.ui.message(text, Buttons::Ok, Icon::Critical);
 }
 
@@ -94,11 +97,10 @@ void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString&
         warte_sekunden(2);
     }
     if (!result.ok()) {
-        showFailure(ctx, failureText(ctx, result), QStringLiteral("error"));
+        showFailure(ctx, failureText(ctx, result), messageText(ctx, 962));
         return;
     }
-    ctx.texts.meldung = QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") +
-                        QDir::toNativeSeparators(updateFolder()) + QDir::separator();
+    ctx.texts.meldung = messageText(ctx, 961) + QDir::toNativeSeparators(updateFolder()) + QDir::separator();
     ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung);
 }
 
@@ -107,9 +109,6 @@ bool leere_zip_anlegen(Context& ctx, const QString& path)
     SystemError error;
     if (writeFileAtomically(path, emptyZipArchive(), &error))
         return true;
-    showFailure(ctx,
-                messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94) +
-                    QStringLiteral("\r\n") + systemErrorText(ctx, error),
-                QStringLiteral("Error"));
+    showFailure(ctx, notWritten(ctx, path) + kCrLf + systemErrorText(ctx, error), messageText(ctx, 962));
     return false;
 }

@@ -4,8 +4,8 @@
 
 struct Context;
 
-// Who reports a download: the main window's menu command, in its own German words, or the about
-// box, with message texts 620 to 623.
+// Who reports a download: the main window's menu command (message texts 620 and 960) or the about
+// box (texts 620 to 623).
 enum class DownloadVoice
 {
     MainWindow,
@@ -28,10 +28,10 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs = 60000);
 // name without that ending); "ZIPFILE" and "ZIPFOLDER" write an empty archive at zip_ziel (".ZIP"
 // added likewise) and put the file or the content of the folder zip_quelle into it; any other
 // word waits two seconds. The word is compared without regard to case. An empty source or target
-// ends at once without a message; a failure is shown in a warning box titled "error"; otherwise
-// the completion message follows.
+// ends at once without a message; a failure is shown in a warning box titled with text 962;
+// otherwise the completion message (text 961 and the folder) follows.
 void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString& zip_ziel);
 
 // Writes the empty archive (22 bytes) at `path`, replacing whatever was there whole. A failure is
-// shown in a warning box titled "Error" and returns false.
+// shown in a warning box titled with text 962 and returns false.
 bool leere_zip_anlegen(Context& ctx, const QString& path);

@@ -3,6 +3,7 @@
 #include "firmware/unzip_dialog.h"
 #include "firmware/update_commands.h"
 #include "platform/zip_archive.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/http_test_server.h"
 
@@ -10,7 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -35,10 +39,7 @@ class Updates : public FirmwareTest
     {
         return name.isEmpty() ? home(QStringLiteral("Ordavi")) : home(QStringLiteral("Ordavi/") + name);
     }
-    QString finished() const
-    {
-        return QStringLiteral("Unzip ist fertig. Dateien sind in Ordner ") + ordavi() + QLatin1Char('/');
-    }
+    QString finished() const { return QStringLiteral("M961") + ordavi() + QLatin1Char('/'); }
 };
 
 TEST_F(Updates, UnzipAddsZipToTheNameAndUnpacksIntoTheFolder)
@@ -66,8 +67,8 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
 
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
 
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("error"));
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_EQ(folderSnapshot(ordavi()), before);
     EXPECT_FALSE(QFileInfo::exists(home(QStringLiteral("outside.txt"))));
 
@@ -75,6 +76,24 @@ TEST_F(Updates, RefusedArchiveIsReportedAndLeavesTheFolderAsItWas)
     source = home(QStringLiteral("no.zip"));
     ui.answerMessage(Answer::Ok, "M666");
     zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    EXPECT_EQ(folderSnapshot(ordavi()), before);
+}
+
+TEST_F(Updates, UnpackingOntoAFullDiskSaysWhy)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("keep.txt")), "kept");
+    const auto before = folderSnapshot(ordavi());
+    writeZip(home(QStringLiteral("update.zip")), {{"big.bin", QByteArray(8192, 'x')}});
+    QString source = home(QStringLiteral("update.zip"));
+    QString target = ordavi();
+    ui.answerMessage(Answer::Ok, QStringLiteral("M1 big.bin M94\r\nM831 (") +
+                                     QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char(')'));
+    {
+        const FileSizeLimit nearlyFull(4096);
+        zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
+    }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(folderSnapshot(ordavi()), before);
 }
 
@@ -104,16 +123,34 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
     ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("check"))).ok());
     EXPECT_EQ(fileBytes(home(QStringLiteral("check/notes.txt"))), QByteArray("notes"));
 
-    ui.answerMessage(Answer::Ok, "M94");
+    // A folder goes in with what it holds; a name ending in .zip in any letter case keeps it.
+    QDir().mkpath(home(QStringLiteral("tree/sub")));
+    writeBytes(home(QStringLiteral("tree/a.txt")), "a");
+    writeBytes(home(QStringLiteral("tree/sub/b.txt")), "b");
+    source = home(QStringLiteral("tree"));
+    target = home(QStringLiteral("folder.zip"));
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("zipfolder"), source, target);
+    EXPECT_EQ(target, home(QStringLiteral("folder.zip")));
+    ASSERT_TRUE(unzipArchive(target, home(QStringLiteral("folder"))).ok());
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/a.txt"))), QByteArray("a"));
+    EXPECT_EQ(fileBytes(home(QStringLiteral("folder/sub/b.txt"))), QByteArray("b"));
+
+    // Any other word packs nothing and tells the same completion.
+    ui.answerMessage(Answer::Ok, finished());
+    zip_aktion(ctx, QStringLiteral("PACK"), source, target);
+    EXPECT_TRUE(ui.allUsed());
+
+    ui.answerMessage(Answer::Ok, "M94\r\nM825");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
 }
 
 TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
 {
     HttpTestServer server(HttpTestServer::reply("200 OK", "the update"));
     settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("files/update.zip")));
-    ui.answerMessage(Answer::Ok, "Download erfolgreich ausgeführt!").answerMessage(Answer::Ok, "M620");
+    ui.answerMessage(Answer::Ok, "M620").answerMessage(Answer::Ok, "M620");
 
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
@@ -126,18 +163,23 @@ TEST_F(Updates, FailedDownloadChangesNothing)
 {
     QDir().mkpath(ordavi());
     writeBytes(ordavi(QStringLiteral("update.zip")), "old");
-    HttpTestServer server(HttpTestServer::reply("404 Not Found", "none"));
-    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
-    ui.answerMessage(Answer::Ok,
-                     "Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben einen "
-                     "ungültigen Dateinamen angegeben!");
-    ui.answerMessage(Answer::Ok, "M621M622M623");
+    for (const QByteArray& reply :
+         {HttpTestServer::reply("404 Not Found", "none"), HttpTestServer::reply("200 OK", {})}) {
+        SCOPED_TRACE(reply.left(reply.indexOf('\r')).toStdString());
+        HttpTestServer server(reply);
+        settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+        ui.answerMessage(Answer::Ok,
+                         "M960");
+        ui.answerMessage(Answer::Ok, "M621M622M623");
 
-    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
-    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+        ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+        ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(ui.requests.last().icon, Icon::Critical);
-    EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
+        EXPECT_EQ(folderSnapshot(ordavi()),
+                  (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+    }
 }
 
 TEST_F(Updates, AddressIsTheSettingElseText581)
@@ -166,6 +208,9 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         ui.answerFile(program(QStringLiteral("update.zip")));
         ui.onModal([&](QDialog& dialog) {
             auto& window = static_cast<Unzip_Dialog&>(dialog);
+            EXPECT_EQ((QStringList{window.windowTitle(), window.Label1_0->text(), window.Label1_1->text(),
+                                   window.OKButton->text(), window.CancelButton->text()}),
+                      (QStringList{"C869", "C870", "C871", "C609", "C827"}));
             EXPECT_EQ(window.Zip_File->text(), program(QStringLiteral("update.zip")));
             EXPECT_EQ(window.Zip_Ordner->text(), ordavi());
             c.close(window);
@@ -176,14 +221,31 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
         unzip_befehl(ctx, nullptr);
         EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
     }
-    EXPECT_EQ(ui.fileFolders.first(), program());
+    EXPECT_EQ(ui.fileFolders.value(0), program());
+}
+
+TEST_F(Updates, ArchiveChoiceStartsWhereTheDownloadStoredTheUpdate)
+{
+    for (int run = 0; run < 2; ++run) {
+        ui.answerFile({}).answerMessage(Answer::Ok, "M223");
+        ui.onModal([](QDialog& dialog) {
+            static_cast<Unzip_Dialog&>(dialog).CancelButton_Click();
+            return 0;
+        });
+        unzip_befehl(ctx, nullptr);
+        QDir().mkpath(ordavi());
+    }
+    EXPECT_EQ(ui.fileFolders, (QStringList{program(), ordavi()}));
 }
 
 TEST_F(Updates, CancelledArchiveChoiceUnpacksNothing)
 {
     ui.answerFile({}).answerMessage(Answer::Ok, "M223");
     ui.onModal([](QDialog& dialog) {
-        static_cast<Unzip_Dialog&>(dialog).OKButton_Click();
+        auto& window = static_cast<Unzip_Dialog&>(dialog);
+        EXPECT_EQ(window.Zip_File->text(), QString());
+        EXPECT_EQ(window.Zip_Ordner->text(), QString());
+        window.OKButton_Click();
         return 0;
     });
     unzip_befehl(ctx, nullptr);
@@ -232,6 +294,21 @@ TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)
         EXPECT_FALSE(about->Label1_Click()) << other;
     }
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.invalid/update.zip")});
+}
+
+TEST_F(AboutBox, SystemInformationToolIsTheProgramOfTheSetting)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("true"));
+    ASSERT_FALSE(program.isEmpty());
+    const ScopedEnv noKnownTools("PATH", dir.filePath(QStringLiteral("nothing")));
+    settings.setValue(QStringLiteral("SysInfo"), program);
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    settings.setValue(QStringLiteral("SysInfo"), QString());
+    ui.answerMessage(Answer::Ok, QStringLiteral("M237"));
+    about->cmdSysInfo->click();
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(AboutBox, ButtonsRunTheirCommands)

@@ -8,7 +8,6 @@
 #include "firmware/programming_file.h"
 #include "firmware/stk500_session.h"
 #include "platform/program_folder.h"
-#include "platform/serial_devices.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 
@@ -33,16 +32,20 @@ Upgrade::Upgrade(Context& ctx, MainControls& haupt, QWidget* parent)
 QString Upgrade::programmerDevice() const
 {
     const QString forced = qEnvironmentVariable("ORDAVI_PROGRAMMER_PORT");
-    if (!forced.isEmpty())
-        return forced;
-    const QString stored = ctx_.settings.value(QStringLiteral("Programmer_Port"));
-    return stored.isEmpty() ? serialDevices().value(0) : stored;
+    return forced.isEmpty() ? ctx_.settings.value(QStringLiteral("Programmer_Port")) : forced;
 }
 
 void Upgrade::Form_Load()
 {
     ctx_.editor.decoder_gelesen = true;
     ctx_.editor.cv_anzahl = 184;
+    // Any serial device of the machine could be the interface module's, which the programming
+    // frames and their line settings would upset: only a chosen port is used.
+    const QString device = programmerDevice();
+    if (device.isEmpty()) {
+        showMessageNumber(ctx_, 742);
+        return;
+    }
 
     const QString folder = localFolderFor(QStringLiteral("C:\\Upgrade"));
     const QString path =
@@ -68,7 +71,7 @@ void Upgrade::Form_Load()
     }
 
     Firmware_Ablauf ablauf(ctx_, kDataFrames, parent_);
-    Stk500Session session(ctx_, MSComm2, Timer1, programmerDevice());
+    Stk500Session session(ctx_, MSComm2, Timer1, device);
     session.reopenPauseSeconds = reopenPauseSeconds;
     session.dataFrameDone = [&ablauf](int done) { ablauf.setProgress(done); };
     haupt_.setMousePointer(MousePointer::Hourglass);
@@ -77,26 +80,35 @@ void Upgrade::Form_Load()
     ablauf.close();
     haupt_.setMousePointer(MousePointer::Default);
 
+    QString text;
     switch (result.outcome) {
     case ProgrammingOutcome::Done:
         break;
     case ProgrammingOutcome::PortFailed:
-        showMessage(ctx_, portErrorText(ctx_, MSComm2.device(), result.portError));
+        text = portErrorText(ctx_, MSComm2.device(), result.portError.value_or(SystemError{}));
         break;
     case ProgrammingOutcome::NoAnswer:
-        reportFailure(624, result.address);
+        text = failureText(624, result);
         break;
     case ProgrammingOutcome::FaultyAnswer:
-        reportFailure(625, result.address);
+        text = failureText(625, result);
         break;
     }
+    // The target stays in reset while the adapter keeps it in programming mode.
+    if (result.stillProgramming)
+        text += (text.isEmpty() ? QString() : kCrLf + kCrLf) + messageText(ctx_, 743);
+    if (!text.isEmpty())
+        showMessage(ctx_, text);
 }
 
-void Upgrade::reportFailure(int cause, int address)
+QString Upgrade::failureText(int cause, const ProgrammingResult& result) const
 {
     QString text = messageText(ctx_, cause) + kCrLf + messageText(ctx_, 83) + kCrLf + messageText(ctx_, 321) +
                    kCrLf + kCrLf + messageText(ctx_, 322) + kCrLf + messageText(ctx_, 323);
-    if (address >= 0)
-        text += kCrLf + kCrLf + QStringLiteral("EEPROM %1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
-    showMessage(ctx_, text);
+    if (result.address >= 0)
+        text += kCrLf + kCrLf +
+                QStringLiteral("EEPROM %1").arg(result.address, 4, 16, QLatin1Char('0')).toUpper();
+    if (result.portError)
+        text += kCrLf + kCrLf + portErrorText(ctx_, MSComm2.device(), *result.portError);
+    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firmware/stk500_session.h"
 #include "platform/serial_port.h"
 #include "platform/window_timer.h"
 
@@ -15,8 +16,9 @@ struct Context;
 // Firmware_Ablauf shows its progress, which closes by itself when all went well. The window has no
 // control of its own to show.
 //
-// The programmer's port: ORDAVI_PROGRAMMER_PORT, else the setting "Programmer_Port", else the
-// first serial device of the machine.
+// The programmer's port: ORDAVI_PROGRAMMER_PORT, else the setting "Programmer_Port". Without
+// either the window refuses (message 742) and opens no port: the first serial device of the
+// machine may well be the interface module's.
 class Upgrade : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,9 @@ class Upgrade : public QObject
 
   private:
     QString programmerDevice() const;
-    void reportFailure(int cause, int address);
+    // The failure texts of a run: the cause, 83, 321, 322, 323, the EEPROM address of the failed
+    // data frame and the system's words when the port went away.
+    QString failureText(int cause, const ProgrammingResult& result) const;
 
     Context& ctx_;
     MainControls& haupt_;

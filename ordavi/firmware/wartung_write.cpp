@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kPasswordTries = 4;
+constexpr int kHeaderCharacters = 6;
 
 } // namespace
 
@@ -35,7 +36,7 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
     Label2 = new QLabel;
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
-    Label3 = new QLabel(QStringLiteral("Max. 6 Zeichen"));
+    Label3 = new QLabel(messageText(ctx_, 965));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->hide();
     Text1 = new QLineEdit;
@@ -90,7 +91,9 @@ void WartungWrite::Form_Load()
 // An ordinary entry carries today's date, which the user cannot change.
 void WartungWrite::showDate()
 {
-    Text1->setText(datumText(heute_()));
+    const QString date = datumText(heute_());
+    Text1->setMaxLength(int(date.size()));
+    Text1->setText(date);
     Text1->setEnabled(false);
     Label3->hide();
 }
@@ -109,9 +112,10 @@ void WartungWrite::List1_DblClick(int row)
         return;
     }
     for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
-        if (wartungsPasswortStimmt(ctx_.settings, ctx_.ui.inputBox(QStringLiteral("Passwort"),
-                                                                   QStringLiteral("Wartung-Passwort")))) {
+        if (wartungsPasswortStimmt(ctx_.settings,
+                                   ctx_.ui.inputBox(messageText(ctx_, 963), messageText(ctx_, 964)))) {
             Text1->clear();
+            Text1->setMaxLength(kHeaderCharacters);
             Text1->setEnabled(true);
             Text1->setFocus();
             Label3->show();

@@ -24,7 +24,7 @@ class WartungWrite : public QDialog
     QListWidget* List1 = nullptr;
     QLabel* Label1 = nullptr; // the chosen entry
     QLabel* Label2 = nullptr; // shown while the decoder is written and read
-    QLabel* Label3 = nullptr; // "Max. 6 Zeichen"
+    QLabel* Label3 = nullptr; // the length hint while a header entry is typed
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr; // "Speichern"
     QPushButton* Command2 = nullptr; // "Abbrechen"

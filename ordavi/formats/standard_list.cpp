@@ -36,12 +36,12 @@ std::optional<FileProblem> readStandardList(const QStringList& fileLines, ListLi
     int read = int(fileLines.size());
     if (read > kMaxListLines) {
         read = kMaxListLines;
-        problem = FileProblem{{}, FileFault::MoreThan256Lines, kMaxListLines + 1};
+        problem = FileProblem{{}, FileFault::MoreThan256Cvs, kMaxListLines + 1};
     }
     for (int n = 1; n <= read; ++n)
         lines[n] = fileLines[n - 1];
     count = read;
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row <= qMin(count, CvTable::rows - 1); ++row) {
         const QString text = row + 1 <= read ? lines[row + 1] : QString();
         if (!parseListLine(text, table, row) && !problem)
             problem = FileProblem{{}, FileFault::MoreThan16Fields, row + 1};

@@ -13,7 +13,7 @@
 using ListLines = IndexedArray<QString, 0, 550>;
 
 constexpr int kMaxListFields = 16;
-constexpr int kMaxListLines = 256; // the header and CV1 to CV255: rows end at 256
+constexpr int kMaxListLines = 257; // the header and CV1 to CV256, the last row of the table
 
 // Stores the fields of one list line in columns 1 to 16 of `row`. In every field followed by a
 // ";" the first "$" becomes a line break; the text after the last ";" is stored unchanged, and
@@ -24,7 +24,8 @@ bool parseListLine(const QString& line, CvTable& table, int row, bool keepCurren
 
 // Reads a standard list: line n into entry n of `lines` from 1, `count` = the number of lines
 // read, header included, and row i of `table` from line i + 1 for i = 1 to count. The row of
-// the last line is parsed from the empty text, never from a line a longer list left behind.
+// the last line is parsed from the empty text, never from a line a longer list left behind; a list
+// that fills the table has no row left for it.
 // A list beyond the limits is read as far as they go, and the problem names the first line
 // beyond them; its path is left for the caller, who knows the file.
 std::optional<FileProblem> readStandardList(const QStringList& fileLines, ListLines& lines, int& count,

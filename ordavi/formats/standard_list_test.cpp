@@ -56,9 +56,10 @@ TEST(StandardList, LimitsStopWithinTheTables)
         file << QStringLiteral("%1;0").arg(i);
     std::optional<FileProblem> problem = t.read(file);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->line, 257);
-    EXPECT_EQ(t.count, kMaxListLines);
-    EXPECT_EQ(t.table(255, 1), QStringLiteral("255"));
+    // The header and CV1 to CV256 fill the table; line 258 is the first beyond it.
+    EXPECT_EQ(problem->line, 258);
+    EXPECT_EQ(t.count, 257);
+    EXPECT_EQ(t.table(256, 1), QStringLiteral("256"));
 
     QStringList wide{QStringLiteral("H"), QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18")};
     problem = t.read(wide);

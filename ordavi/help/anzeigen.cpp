@@ -41,8 +41,11 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
     setWindowTitle(summary_.caption);
     for (const QString& line : summary_.lines)
         List1->addItem(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // Without a layout there is nothing to print, and no prompt that would fit.
+    // Without a layout there is nothing to print, and no prompt that would fit; the list says why
+    // it is empty.
     Command2->setEnabled(summary_.layout != SummaryLayout::None);
+    if (summary_.layout == SummaryLayout::None)
+        List1->addItem(messageText(ctx, 914));
     haupt.setCaption(MainControl::Programm_Kennung, QString());
     haupt.setVisible(MainControl::Programm_Kennung, false);
     haupt.setCaption(MainControl::CV_Zeile, QString());

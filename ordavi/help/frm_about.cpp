@@ -12,7 +12,8 @@
 
 frmAbout::frmAbout(Context& ctx, QWidget* parent, std::function<bool()> startTool)
     : QDialog(parent), ctx_(ctx),
-      startTool_(startTool ? std::move(startTool) : std::function<bool()>(startSystemInfo))
+      startTool_(startTool ? std::move(startTool)
+                           : std::function<bool()>([&ctx] { return startSystemInfo(ctx.settings); }))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(captionText(ctx, 277) + QStringLiteral(" ") + programTitle());

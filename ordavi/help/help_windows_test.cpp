@@ -126,6 +126,17 @@ TEST_F(HelpWindowsTest, IndexClickAndCancelSetTheSearchedCv)
     EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
+// "More about the selected CV" shows the chosen line's CV, as the double click does.
+TEST_F(HelpWindowsTest, IndexMoreAboutShowsTheChosenCv)
+{
+    Suchen_Index window(ctx);
+    window.List1->setCurrentRow(28);
+    window.Command2->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(ctx.editor.gesuchte_cv, 29);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 TEST_F(HelpWindowsTest, IndexPrintsTheListBelowFourEmptyLinesAndEndsOnTheFirstLine)
 {
     Suchen_Index window(ctx);
@@ -145,6 +156,8 @@ TEST_F(HelpWindowsTest, IndexPrintsTheListBelowFourEmptyLinesAndEndsOnTheFirstLi
     ui.answerPrintDialog(true, pdf());
     window.Command3->click();
     EXPECT_TRUE(isPdf(pdf()));
+    EXPECT_EQ(ui.printedLines, QStringList(4, QString()) + entries(window.List1));
+    EXPECT_EQ(ui.printedLines.value(10), QStringLiteral("007  Zeile 7"));
     EXPECT_EQ(window.List1->currentRow(), 0);
     EXPECT_EQ(ctx.editor.gesuchte_cv, 1);
 }
@@ -245,6 +258,8 @@ TEST_F(TextSearchTest, PrintingSelectsTheFirstEntryWithoutChoosingIt)
     ui.answerPrintDialog(true, pdf());
     window.Command3->click();
     EXPECT_TRUE(isPdf(pdf()));
+    ASSERT_GT(window.List1->count(), 0);
+    EXPECT_EQ(ui.printedLines, QStringList(4, QString()) + entries(window.List1));
     EXPECT_EQ(window.List1->currentRow(), 0);
     EXPECT_EQ(haupt.chooserIndex, -1);
     EXPECT_NE(window.result(), QDialog::Accepted);
@@ -263,7 +278,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" C007: C008"));
     EXPECT_EQ(window.Command1->text(), QStringLiteral("C102"));
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C103"));
-    EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: & T488 "}));
+    EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: T488 "}));
     EXPECT_EQ(haupt.captions[MainControl::Programm_Kennung], QString());
     EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QString());
     EXPECT_FALSE(haupt.visible[MainControl::Programm_Kennung]);
@@ -272,7 +287,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
 
     ctx.editor.cv_tabelle(98, 2) = QStringLiteral("1");
     Anzeigen none(ctx, haupt);
-    EXPECT_EQ(none.List1->count(), 0);
+    EXPECT_EQ(entries(none.List1), QStringList{"T914"}) << "why there is nothing to show";
     EXPECT_FALSE(none.Command2->isEnabled());
 }
 

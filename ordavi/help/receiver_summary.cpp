@@ -103,7 +103,7 @@ void SummaryBuilder::turnoutPart()
         if (!reset.isEmpty())
             add(reset);
         if (servos == 4)
-            add(QStringLiteral("Servo-Einstellung:"));
+            add(cap(677));
         add(cap(17));
         for (int i = 0; i < servos; ++i)
             add(cap(12 + i) + QStringLiteral(" = ") + text(31 + i));
@@ -133,7 +133,7 @@ QString SummaryBuilder::positionLine(const QString& type, const QString& code) c
 void SummaryBuilder::classPart()
 {
     for (int place = 1; place <= 8; ++place) {
-        add(var(487) + QStringLiteral(" %1: & ").arg(place) + var(488) + QStringLiteral(" ") +
+        add(var(487) + QStringLiteral(" %1: ").arg(place) + var(488) + QStringLiteral(" ") +
             text(100 + place));
         const int vehicleClass = value(100 + place);
         // The class editor writes 0 to 15 only; another class has no action CV to name.
@@ -249,6 +249,6 @@ int printPrompt(SummaryLayout layout)
 QStringList summaryPrintout(const Context& ctx, const QString& title, const QStringList& lines,
                             const TwipsWidth& width)
 {
-    const QString heading = padToColumn(messageText(ctx, 485), QStringLiteral("Einstellung:"), width);
+    const QString heading = padToColumn(messageText(ctx, 485), messageText(ctx, 907), width);
     return QStringList{title, {}, {}, {}, heading, {}, {}} + lines;
 }

@@ -34,6 +34,6 @@ QString befehl_name(const Context& ctx, int cv);
 int printPrompt(SummaryLayout layout);
 
 // The printed page: the title, three empty lines, the heading (message 485 padded to the
-// two-column place in the window's font, then "Einstellung:"), two empty lines and the entries.
+// two-column place in the window's font, then message 907), two empty lines and the entries.
 QStringList summaryPrintout(const Context& ctx, const QString& title, const QStringList& lines,
                             const TwipsWidth& width);

@@ -70,14 +70,14 @@ TEST_F(ReceiverSummaryTest, VehicleClassLayout)
     const QStringList expected{
         " C007: C008", "",
         "C019", "C011", "C016", "C013", "C017", "C012 = 10", "C013 = 20", "C014 = 30", "----", // no CV40 code 1
-        "T487 1: & T488 3", "T489", "T49546 = C139", "----",         // class 3, CV123 = 65
-        "T487 2: & T488 20", "----",                                 // no such class
-        "T487 3: & T488 0", "T493", "T494", "----",                  // class 0, CV120 = 48
-        "T487 4: & T488 1", "----",                                  // no action bits
-        "T487 5: & T488 15", "T492", "T496", "----",                 // CV135 = 136
-        "T487 6: & T488 2", "T490", "T49545 = C990", "T496", "----", // command 70
-        "T487 7: & T488 ", "T493", "T494", "----",                   // an empty class counts as 0
-        "T487 8: & T488 0", "T493", "T494", "----",
+        "T487 1: T488 3", "T489", "T49546 = C139", "----",         // class 3, CV123 = 65
+        "T487 2: T488 20", "----",                                 // no such class
+        "T487 3: T488 0", "T493", "T494", "----",                  // class 0, CV120 = 48
+        "T487 4: T488 1", "----",                                  // no action bits
+        "T487 5: T488 15", "T492", "T496", "----",                 // CV135 = 136
+        "T487 6: T488 2", "T490", "T49545 = C990", "T496", "----", // command 70
+        "T487 7: T488 ", "T493", "T494", "----",                   // an empty class counts as 0
+        "T487 8: T488 0", "T493", "T494", "----",
     };
     // clang-format on
     const ReceiverSummary summary = receiverSummary(ctx);
@@ -94,7 +94,7 @@ TEST_F(ReceiverSummaryTest, VehicleNumberLayout)
          {140, "0"}, {60, "12"}, {141, "66"}, {142, "3"}, {143, "72"}, {90, "69"}, {91, "198"}});
     const QStringList expected{
         " C007: C009", "",
-        "C020", "C011", "C013", "C016", "C015", "Servo-Einstellung:",
+        "C020", "C011", "C013", "C016", "C015", "C677",
         "C017", "C012 = 1", "C013 = 2", "C014 = 3", "C015 = 4", "----",
         "CV92 = 7 (C981)", "CV111 = 12 (C009)",
         "CV60 = 12 C023", "    C146",           // CV140 = 0, its command CV60 = 12
@@ -155,11 +155,11 @@ TEST_F(ReceiverSummaryTest, ThePrintoutIsTitledAndItsHeadingPaddedToTheColumn)
     const auto hundredEach = [](const QString& text) { return int(text.size()) * 100; };
     const QStringList lines{" C007: C009", "", "----"};
     EXPECT_EQ(summaryPrintout(ctx, QStringLiteral("Lorry 12"), lines, hundredEach),
-              (QStringList{"Lorry 12", "", "", "", "T485                    Einstellung:", "", ""} + lines));
+              (QStringList{"Lorry 12", "", "", "", "T485                    T907", "", ""} + lines));
 
     ctx.texts.texte_var[485] = QStringLiteral("485 Einstellung des Empfängers");
     EXPECT_EQ(summaryPrintout(ctx, QStringLiteral("x"), {}, hundredEach)[4],
-              QStringLiteral("Einstellung des EmpfängersEinstellung:"));
+              QStringLiteral("Einstellung des EmpfängersT907"));
 }
 
 } // namespace

@@ -75,6 +75,12 @@ void Suchen_Index::Command1_Click()
 
 void Suchen_Index::Command2_Click()
 {
+    // With a line chosen the button shows its CV, as a double click does; without one it says how.
+    const QListWidgetItem* item = List1->currentItem();
+    if (item && item->isSelected() && indexLineCv(item->text())) {
+        List1_DblClick();
+        return;
+    }
     showMessageNumber(ctx_, 137);
 }
 

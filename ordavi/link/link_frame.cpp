@@ -104,8 +104,13 @@ void reportTimeout(Context& ctx)
     showMessageNumber(ctx, 233);
 }
 
+QString unknownDeviceText(const Context& ctx)
+{
+    return messageText(ctx, 234) + QStringLiteral("\r\n") + messageText(ctx, 572);
+}
+
 void reportUnknownDevice(Context& ctx, MainControls& haupt)
 {
     haupt.setMousePointer(MousePointer::Default);
-    showMessage(ctx, messageText(ctx, 234) + QStringLiteral("\r\n") + messageText(ctx, 572));
+    showMessage(ctx, unknownDeviceText(ctx));
 }

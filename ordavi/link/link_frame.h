@@ -64,3 +64,4 @@ bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteAr
 void reportTimeout(Context& ctx);
 // Messages 234 and 572 after the default mouse pointer: the device is none the transaction knows.
 void reportUnknownDevice(Context& ctx, MainControls& haupt);
+QString unknownDeviceText(const Context& ctx);

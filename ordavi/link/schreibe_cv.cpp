@@ -3,8 +3,10 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "link/family_texts.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
+#include "link/write_series.h"
 #include "platform/ui.h"
 
 namespace {
@@ -111,12 +113,10 @@ void confirmWrite(Context& ctx, MainControls& haupt, int cv)
     showMessage(ctx, QStringLiteral("CV ") + QString::number(cv) + QStringLiteral("  ") + written);
 }
 
-} // namespace
-
-bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
+bool writeCv(Context& ctx, MainControls& haupt, int wert)
 {
     const int cv = ctx.editor.aktuelle_cv;
-    if (cv < 1 || cv > 256 || wert < 0 || wert > 255)
+    if (cv < 1 || cv > 256 || wert < 0 || wert > 255 || seriesStopped(ctx))
         return false;
     LinkClaim claim(ctx);
     if (!claim.held())
@@ -133,28 +133,38 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     haupt.setEnabled(MainControl::Start, false);
     haupt.setEnabled(MainControl::Alle_speichern, false);
 
-    if (!portOpenOrReport(ctx)) {
+    QString portError;
+    if (!openInterfacePort(ctx, &portError)) {
+        lineLost(ctx, portError);
         earlyReset(ctx, haupt, cv);
         return false;
     }
     ctx.link.empfangs_puffer = flushInput(ctx);
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         earlyReset(ctx, haupt, cv);
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
     if (!family) {
-        reportUnknownDevice(ctx, haupt);
+        haupt.setMousePointer(MousePointer::Default);
+        lineLost(ctx, unknownDeviceText(ctx));
         earlyReset(ctx, haupt, singleWriteCaption(ctx, cv, false));
+        return false;
+    }
+    // A series writes the values of the decoder that was read, into no other.
+    const std::optional<int> expected = ctx.link.series.running ? ctx.link.series.family : std::nullopt;
+    if (expected && *family != *expected) {
+        lineLost(ctx, otherDecoderText(ctx, *expected, QString::fromLatin1(ctx.link.empfangs_puffer)));
+        earlyReset(ctx, haupt, cv);
         return false;
     }
     ctx.decoder.decoder_typ = *family;
 
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         earlyReset(ctx, haupt, cv);
         return false;
     }
@@ -166,7 +176,7 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
 
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         lateReset(ctx, haupt);
         return false;
     }
@@ -187,4 +197,14 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     }
     confirmWrite(ctx, haupt, cv);
     return true;
+}
+
+} // namespace
+
+bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
+{
+    const bool written = writeCv(ctx, haupt, wert);
+    if (!written)
+        noteNotWritten(ctx, ctx.editor.aktuelle_cv);
+    return written;
 }

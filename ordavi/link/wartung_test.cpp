@@ -46,6 +46,7 @@ TEST_F(Wartung, TextThatDoesNotFitItsFrameIsRefusedBeforeTheWire)
     } cases[] = {
         {"01 Kundendienst", "05.03.2024", "01", false}, // the header without the password
         {"01 Kundendienst", "KAMP1", "01", true},
+        {"01 Kundendienst", "KAMP177", "01", true}, // the header takes six characters, no more
         {"01 Kundendienst", "KAMP17", "01", false}, // the header never takes the short frame
         {"12 Reifen", "5.3.2024", "12", false},
         {"12 Reifen", "KAMP17", "12", false},

@@ -9,11 +9,13 @@
 
 namespace {
 
+const QString kBreak = QStringLiteral("\r\n");
+
 // The first line of a list that does not fit the CV table.
 std::optional<FileProblem> beyondTable(const QString& path, const QStringList& lines)
 {
     if (lines.size() > kMaxListLines)
-        return FileProblem{path, FileFault::MoreThan256Lines, kMaxListLines + 1};
+        return FileProblem{path, FileFault::MoreThan256Cvs, kMaxListLines + 1};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].count(QLatin1Char(';')) >= kMaxListFields)
             return FileProblem{path, FileFault::MoreThan16Fields, i + 1};
@@ -21,11 +23,14 @@ std::optional<FileProblem> beyondTable(const QString& path, const QStringList& l
     return std::nullopt;
 }
 
-QString joinedExplanation(const ExplanationTable& table, int row)
+QString explanationText(const ExplanationTable& table, int row, ExplanationForm form)
 {
+    const bool paragraphs = form == ExplanationForm::Paragraphs && !table(row, 2).isEmpty();
     QString text;
     for (int line = 1; line <= kMaxExplanationLines; ++line) {
         text += table(row, line);
+        if (paragraphs)
+            text += line == 1 ? kBreak + kBreak : kBreak;
         if (line == kMaxExplanationLines || table(row, line + 1).isEmpty())
             break;
     }
@@ -67,7 +72,7 @@ void action_2(Context& ctx, MainControls& haupt, const QString& path)
     haupt.setLocked(MainControl::CV_Wert, false);
 }
 
-void showSelectedCv(Context& ctx, MainControls& haupt)
+void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form)
 {
     const int cv = qBound(0, haupt.cvNummerIndex() + 1, CvTable::rows - 1);
     ctx.editor.aktuelle_cv = cv;
@@ -78,6 +83,6 @@ void showSelectedCv(Context& ctx, MainControls& haupt)
     haupt.setCaption(MainControl::CV_Fabrik, table(cv, 3));
     haupt.setCaption(MainControl::Grenzwert, table(cv, 13));
     haupt.setCaption(MainControl::Bezeichnung, table(cv, 4));
-    haupt.setCaption(MainControl::Zusatz_Text, joinedExplanation(ctx.editor.erklaerungen, cv));
+    haupt.setCaption(MainControl::Zusatz_Text, explanationText(ctx.editor.erklaerungen, cv, form));
     ctx.editor.anzeige_aktiv = wasShowing;
 }

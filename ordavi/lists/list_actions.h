@@ -20,7 +20,13 @@ bool action_1(Context& ctx, const QString& path);
 // a message.
 void action_2(Context& ctx, MainControls& haupt, const QString& path);
 
+// How the explanation box shows the lines of an explanation, from line 1 up to the first empty one.
+enum class ExplanationForm
+{
+    Joined,     // one after the other without separators
+    Paragraphs, // line 1, a blank line, then one line each; a single line alone
+};
+
 // The editor fields of the CV selected in CV_Nummer (aktuelle_cv = its index + 1): value, factory
-// value, permitted values, description, and the explanation's lines from line 1 up to the first
-// empty one, joined without separators.
-void showSelectedCv(Context& ctx, MainControls& haupt);
+// value, permitted values, description, and the explanation in `form`.
+void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form = ExplanationForm::Joined);

@@ -54,10 +54,11 @@ bool refusedAsNoXtList(Context& ctx, const QString& path, const MvrFile& file)
     return true;
 }
 
-// With a decoder read, a list of another row count is offered for cancelling; Yes cancels.
+// With a decoder read, a list of another row count than a save of the list in memory writes is
+// offered for cancelling; Yes cancels.
 bool cancelledForRowCount(Context& ctx, const MvrFile& file, bool withoutDecoder)
 {
-    if (withoutDecoder || !file.trailer || file.cv_anzahl == ctx.editor.cv_anzahl)
+    if (withoutDecoder || !file.trailer || file.cv_anzahl == savedRowCount(ctx))
         return false;
     ctx.texts.meldung = messageText(ctx, 37) + kBreak + messageText(ctx, 38);
     ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::Question);

@@ -3,6 +3,8 @@
 #include "lists/saved_list.h"
 #include "tests/support/image_builder.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // A golden saved list and what a read of a decoder of its kind leaves.
@@ -174,6 +176,7 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
     open(fixture(QStringLiteral("mv04.mvr")));
     EXPECT_EQ(haupt.list[93], QStringLiteral("CV98 = 98"));
     EXPECT_EQ(haupt.list[94], QStringLiteral("CV100 = 100"));
+    EXPECT_EQ(haupt.list.last(), QStringLiteral("MV04"));
 
     // After a read of sublevel 3 whose image computes CV99 as 0: the list's own CV99.
     ImageBuilder mv04(0);
@@ -322,6 +325,74 @@ TEST_F(ListFolder, SecondXtModuleKindOpensInItsOwnForm)
     EXPECT_EQ(ctx.editor.erklaerungen(1, 1), QStringLiteral("CV_exp_Receiver.txt"));
     EXPECT_EQ(haupt.caption(MainControl::CV_Zeile), QString());
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV100 = 100")));
+}
+
+// The highest CV that the main list shows a line of.
+int highestListedCv(const QStringList& list)
+{
+    static const QRegularExpression label(QStringLiteral("^CV(\\d+) +="));
+    int highest = 0;
+    for (const QString& line : list) {
+        const QRegularExpressionMatch match = label.match(line);
+        if (match.hasMatch())
+            highest = qMax(highest, match.captured(1).toInt());
+    }
+    return highest;
+}
+
+// An opened MV07/MV08 list gets its view by its rows and firmware variant.
+TEST_F(ListFolder, OpenedMv0708ListViewByRowsAndVariant)
+{
+    const QStringList model = readTextLines(fixture(QStringLiteral("mv07_v0.mvr"))).value();
+    const QStringList trailer = model.mid(model.indexOf(QStringLiteral("Ende CV")));
+    struct Case
+    {
+        int rows, firmware;
+        bool battery; // the battery view, headed by text 574
+        int highestCv;
+    };
+    const Case cases[] = {
+        {184, 3, false, 184}, // zeige_liste_datei_184
+        {182, 0, false, 182}, // zeige_liste_datei
+        {182, 8, true, 177},  // zeige_liste_akku
+        {183, 8, false, 160}, // the inline layout
+    };
+    writeTextLines(folder.filePath(QStringLiteral("CV_exp_mv07.txt")),
+                   {QStringLiteral("001;1"), QStringLiteral("x")});
+    for (const Case& c : cases) {
+        QStringList lines{QStringLiteral("Liste*%1").arg(c.firmware)};
+        for (int cv = 1; cv <= c.rows; ++cv)
+            lines << QStringLiteral("%1;%1;0;Text;;;;;;;;;0 - 255;").arg(cv);
+        ctx.decoder.decoder_typ = 0; // opened without a decoder: the header names the variant
+        open(write(QStringLiteral("view.mvr"), lines + trailer));
+        ASSERT_FALSE(haupt.list.isEmpty());
+        EXPECT_EQ(haupt.list.first() == QStringLiteral("T574:"), c.battery) << c.rows << "/" << c.firmware;
+        EXPECT_EQ(highestListedCv(haupt.list), c.highestCv) << c.rows << "/" << c.firmware;
+    }
+}
+
+// After a decoder read the opened list is shown for the decoder's firmware variant, whatever its
+// header names.
+TEST_F(ListFolder, OpenedListKeepsTheFirmwareOfTheDecoderRead)
+{
+    simulateRead(7, 4, 182, QStringLiteral("27"));
+    open(fixture(QStringLiteral("mv07_v0.mvr")));
+    EXPECT_EQ(ctx.decoder.firmware_nr, 4);
+    EXPECT_EQ(ctx.editor.savedList.path, listFolder() + QStringLiteral("/mv07_v0.mvr"));
+}
+
+// Variants 0 to 3 have no firmware update: their firmware line hides the menu.
+TEST_F(ListFolder, FirmwareLineOfVariant3HidesTheFirmwareMenu)
+{
+    QStringList lines = readTextLines(fixture(QStringLiteral("mv05.mvr"))).value();
+    const qsizetype firmwareLine = lines.indexOf(QStringLiteral("Firmware_Version: 0"));
+    ASSERT_GT(firmwareLine, 0);
+    for (const auto& [variant, visible] : {std::pair{"3", false}, {"4", true}}) {
+        lines[firmwareLine] = QStringLiteral("Firmware_Version: ") + QLatin1String(variant);
+        haupt.menusVisible.remove(QStringLiteral("mnu_Firmware"));
+        open(write(QStringLiteral("firmware.mvr"), lines));
+        EXPECT_EQ(haupt.menusVisible.value(QStringLiteral("mnu_Firmware"), true), visible) << variant;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "lists/lists_test_support.h"
 #include "lists/print_command.h"
 #include "platform/printer.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QFileInfo>
 
@@ -67,6 +68,37 @@ TEST_F(Printing, CommandPrintsToThePrinterChosen)
     mnu_FzCVdrucken(ctx, printer);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_TRUE(ui.messages.isEmpty());
+    // The heading is asked for a vehicle list with text 274, for the receiver module's with 275.
+    EXPECT_EQ(ui.prompts,
+              (QStringList{QStringLiteral("T274"), QStringLiteral("T274"), QStringLiteral("T275")}));
+
+    // A printer that fails.
+    Printer broken(folder.filePath(QStringLiteral("missing/liste.pdf")));
+    ui.answerInput(QStringLiteral("Lok 7"))
+        .answerPrintDialog(true)
+        .answerMessage(Answer::Ok, QStringLiteral("T229"));
+    mnu_FzCVdrucken(ctx, broken);
+    EXPECT_TRUE(ui.allUsed());
+}
+
+TEST_F(Printing, PrintoutCutShortByAFullDiskIsToldAndKeepsTheEarlierFile)
+{
+    const QString pdf = folder.filePath(QStringLiteral("liste.pdf"));
+    Printer printer(pdf);
+    ui.answerInput(QStringLiteral("Lok 7")).answerPrintDialog(true);
+    mnu_FzCVdrucken(ctx, printer);
+    const QByteArray earlier = fileBytes(pdf);
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+
+    ui.answerInput(QStringLiteral("Lok 8"))
+        .answerPrintDialog(true)
+        .answerMessage(Answer::Ok, QStringLiteral("T229"));
+    {
+        const FileSizeLimit nearlyFull(4096);
+        mnu_FzCVdrucken(ctx, printer);
+    }
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(fileBytes(pdf), earlier);
 }
 
 } // namespace

@@ -78,10 +78,12 @@ class ListFolder : public testing::Test
         mnu_open(ctx, haupt, hooks);
     }
 
-    // What a read of a decoder of that kind leaves: the family, firmware, row count and reply.
+    // What a read of a decoder of that kind leaves: the family, firmware, row count and reply, and
+    // no current saved list.
     void simulateRead(int typ, int firmware, int rows, const QString& kennung)
     {
         ctx.editor.decoder_gelesen = true;
+        ctx.editor.savedList.clear();
         ctx.decoder.decoder_typ = typ;
         ctx.decoder.firmware_nr = firmware;
         ctx.decoder.decoder_sublevel = 3;

@@ -77,8 +77,9 @@ bool holdsXtIdentity(const MvrFile& file);
 // searches that start over when one finds nothing: behind the only ";", else the whole line.
 QString cvLineRest(const QString& listLine);
 
-// The rows a save writes: an opened list its own rows; any other list by family, firmware
-// variant, byte-80 option and list version, from cv_anzahl.
+// The rows a save writes: an opened list its own rows; a receiver list of list version 1 or more
+// 176, an option decoder's list of a firmware variant 184; any other list its cv_anzahl rows.
+// Opening a saved list expects this many rows for the list in memory.
 int savedRowCount(const Context& ctx);
 
 // The signature line of a new trailer, from the signature parts of the last decoder read.

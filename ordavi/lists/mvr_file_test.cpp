@@ -159,8 +159,8 @@ TEST_F(Writer, RowCountByFamilyFirmwareAndOption)
         int typ, firmware, listVersion, byte80, count, rows;
     };
     const Case cases[] = {
-        {7, 0, 1, 0, 183, 182}, {80, 0, 1, 0, 190, 176}, {80, 0, 0, 0, 190, 189}, {8, 3, 1, 1, 183, 184},
-        {8, 3, 1, 0, 183, 183}, {57, 0, 1, 0, 181, 181}, {0, 0, 1, 0, 181, 180},
+        {7, 0, 1, 0, 183, 183}, {80, 0, 1, 0, 190, 176}, {80, 0, 0, 0, 190, 190}, {8, 3, 1, 1, 183, 184},
+        {8, 3, 1, 0, 183, 183}, {57, 0, 1, 0, 181, 181}, {0, 0, 1, 0, 181, 181},
     };
     for (const Case& c : cases) {
         decoderList(c.typ, c.firmware, c.count);
@@ -181,6 +181,9 @@ TEST_F(Writer, NewTrailerOfAVehicleAndOfTheXtModule)
     EXPECT_EQ(lines.mid(184),
               (QStringList{"Ende CV", "59", "T1", "T2", "T3", "C 15.März.2018 #12  AB", " 7 ", "ATmega328",
                            " 1 ", "Layout B", "27", " ", "Firmware_Version: 0", "Ende FS"}));
+    // The firmware line names variants from 4 on.
+    ctx.decoder.firmware_nr = 4;
+    EXPECT_EQ(savedListLines(ctx, {}).mid(196), (QStringList{"Firmware_Version: 4", "Ende FS"}));
 
     decoderList(80, 12, 177);
     ctx.decoder.ist_atmega328 = false;

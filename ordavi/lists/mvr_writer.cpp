@@ -122,16 +122,15 @@ QString cvLineRest(const QString& listLine)
 int savedRowCount(const Context& ctx)
 {
     const DecoderState& d = ctx.decoder;
+    // Every list in memory counts its CV rows, but an opened list without a trailer its lines.
     const int count = ctx.editor.cv_anzahl;
-    int rows = 0;
+    int rows = count;
     if (ctx.editor.savedList.opened)
         rows = openedWithTrailer(ctx) ? count : count - 1;
-    else if (d.decoder_typ >= 80)
-        rows = d.listen_version >= 1 ? 176 : count - 1;
-    else if (d.firmware_nr > 0)
-        rows = d.byte80_option > 0 ? 184 : count;
-    else
-        rows = d.decoder_typ == 57 ? count : count - 1;
+    else if (d.decoder_typ >= 80 && d.listen_version >= 1)
+        rows = 176;
+    else if (d.decoder_typ < 80 && d.firmware_nr > 0 && d.byte80_option > 0)
+        rows = 184;
     return qBound(0, rows, kMvrMaxRows);
 }
 

@@ -45,8 +45,9 @@ QString listTitle(const QString& path)
     return QStringLiteral(" [ ") + QFileInfo(path).fileName() + QStringLiteral(" ]");
 }
 
-bool save_data(Context& ctx, MainControls& haupt, const QString& path)
+SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path)
 {
+    const QString title = haupt.caption(MainControl::Hauptform);
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
     const QFileInfo target(path);
     if (target.isFile()) {
@@ -54,18 +55,19 @@ bool save_data(Context& ctx, MainControls& haupt, const QString& path)
                             messageText(ctx, 112) + kBreak + kBreak + messageText(ctx, 113);
         ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
         if (ctx.texts.antwort == Answer::No)
-            return false;
+            return SaveResult::Declined;
     }
     const bool newTrailer = !ctx.editor.savedList.opened;
     SystemError error;
     if (!writeTextLines(path, savedListLines(ctx, mainListOf(haupt)), &error)) {
+        haupt.setCaption(MainControl::Hauptform, title);
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              messageText(ctx, 709) + kBreak + systemErrorText(ctx, error));
-        return false;
+        return SaveResult::Failed;
     }
     if (newTrailer)
         ctx.decoder.ident_text4 = signatureLine(ctx);
-    return true;
+    return SaveResult::Written;
 }
 
 void mnu_save(Context& ctx, MainControls& haupt)
@@ -88,13 +90,13 @@ void mnu_save_as(Context& ctx, MainControls& haupt)
         showMessageNumber(ctx, 223);
         return;
     }
-    if (!QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        path += QStringLiteral(".mvr");
+    path = withEnding(path, QStringLiteral(".mvr"));
     if (inProgramFolder(path)) {
         showMessageNumber(ctx, 710);
         return;
     }
+    if (save_data(ctx, haupt, path) == SaveResult::Failed)
+        return;
     ctx.editor.savedList.path = path;
     ctx.editor.aktuelle_datei = path;
-    save_data(ctx, haupt, path);
 }

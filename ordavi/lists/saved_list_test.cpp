@@ -1,5 +1,6 @@
 #include "lists/list_actions.h"
 #include "lists/lists_test_support.h"
+#include "lists/opened_views.h"
 #include "lists/saved_list.h"
 #include "readout/lese_alle_cv.h"
 #include "tools/decoder-sim/family_image.h"
@@ -80,10 +81,29 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\n"));
-    EXPECT_FALSE(save_data(ctx, haupt, path));
+    EXPECT_EQ(save_data(ctx, haupt, path), SaveResult::Failed);
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
     EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T709\r\n")));
+}
+
+// A Save As that cannot write its file leaves the current saved list and the title as they were:
+// the next Save goes to the list opened before.
+TEST_F(ListFolder, FailedSaveAsChangesNothing)
+{
+    const QString opened = fixture(QStringLiteral("mv05.mvr"));
+    open(opened);
+    // A name the file system takes, but not with the temporary file's suffix behind it.
+    const QString unwritable = listFolder() + QLatin1Char('/') + QString(251, u'x') + QStringLiteral(".mvr");
+    ui.answerFile(unwritable).answerMessage(Answer::Ok, QStringLiteral("T709"));
+    mnu_save_as(ctx, haupt);
+    EXPECT_EQ(ctx.editor.savedList.path, opened);
+    EXPECT_EQ(ctx.editor.aktuelle_datei, opened);
+    EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ mv05.mvr ]"));
+
+    ui.answerMessage(Answer::No, QStringLiteral("T001 mv05.mvr T112"));
+    mnu_save(ctx, haupt);
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
@@ -134,46 +154,71 @@ TEST_F(ListFolder, Action2ReplacesTheExplanationsAndShowsTheSelectedCv)
     EXPECT_TRUE(ctx.editor.erklaerungen(2, 1).isEmpty());
 }
 
-// A list saved from a read of the simulated receiver module opens again after that read.
-class SimulatedModuleList : public SimulatedReadTest
+// A list saved right after a read of a simulated decoder opens again without the question about
+// its number of CVs, and saving the opened list writes the same bytes.
+class SimulatedDecoderList : public SimulatedReadTest
 {
   protected:
-    SimulatedModuleList()
+    SimulatedDecoderList()
     {
         for (int n = 1; n <= 1000; ++n)
             ctx.texts.texte_var[n] = QStringLiteral("%1 T%1").arg(n, 3, 10, QLatin1Char('0'));
     }
 };
 
-TEST_F(SimulatedModuleList, SavedReceiverListReopensAndSavesUnchanged)
+TEST_F(SimulatedDecoderList, SavedListReopensWithoutQuestionAndSavesUnchanged)
 {
-    sim.setFamily("80");
-    sim.setImage(defaultImage("80"));
-    lese_alle_cv(ctx, haupt);
-    ASSERT_TRUE(ctx.editor.decoder_gelesen);
-    ASSERT_EQ(ctx.decoder.ident_text1, QStringLiteral("RI05-ZO "));
+    struct Case
+    {
+        const char* family;
+        std::vector<std::pair<int, int>> bytes; // image byte, value
+        int rows; // the CV lines of the file: every CV of the list the read chose, or 184 or 176
+    };
+    // Byte 73 is the firmware variant of the 1 KB families, byte 80 their option byte; byte 192
+    // of the receiver module its list version.
+    const Case cases[] = {
+        {"04", {}, 172},
+        {"14", {}, 172},
+        {"25", {}, 172},
+        {"26", {}, 172},
+        {"27", {}, 200},
+        {"28", {{73, 4}}, 200},
+        {"27", {{73, 2}, {80, 1}}, 184},
+        {"A7", {}, 181},
+        {"80", {}, 190},
+        {"80", {{192, 1}}, 176},
+    };
+    for (const Case& c : cases) {
+        QByteArray image = defaultImage(c.family);
+        for (const auto& [position, value] : c.bytes)
+            image[position - 1] = char(value);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.family)).arg(c.bytes.size()).toStdString());
+        sim.setFamily(c.family);
+        sim.setImage(image);
+        lese_alle_cv(ctx, haupt);
+        ASSERT_TRUE(ctx.editor.decoder_gelesen);
 
-    // From here on a program folder of the test's own, with the explanations the list asks for.
-    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", folder.path());
-    for (const char* name : {"CV_exp.txt", "CV_exp_Receiver.txt"})
-        writeTextLines(folder.filePath(QLatin1String(name)),
-                       {QStringLiteral("001;1"), QStringLiteral("Modul")});
-    const QString path = folder.filePath(QStringLiteral("modul.mvr"));
-    ASSERT_TRUE(save_data(ctx, haupt, path));
-    const QByteArray saved = fileBytes(path);
-    const int rows = ctx.decoder.listen_version >= 1 ? 176 : ctx.editor.cv_anzahl - 1;
+        // From here on a program folder of the test's own, with the explanations the list asks for.
+        const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", folder.path());
+        writeTextLines(folder.filePath(openedListExplanationFile(ctx)),
+                       {QStringLiteral("001;1"), QStringLiteral("erklärt")});
+        const QString path = folder.filePath(QStringLiteral("%1.mvr").arg(QLatin1String(c.family)));
+        QFile::remove(path);
+        ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
+        const QByteArray saved = fileBytes(path);
 
-    OpenHooks hooks{[] {}, [](int) {}};
-    if (rows != ctx.editor.cv_anzahl)
-        ui.answerMessage(Answer::No, QStringLiteral("T037"));
-    ui.answerFile(path);
-    mnu_open(ctx, haupt, hooks);
-    EXPECT_EQ(ctx.editor.cv_anzahl, rows);
-    EXPECT_TRUE(ctx.editor.savedList.opened);
+        OpenHooks hooks{[] {}, [](int) {}};
+        ui.answerFile(path);
+        mnu_open(ctx, haupt, hooks);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+        EXPECT_TRUE(ctx.editor.savedList.opened);
+        EXPECT_EQ(ctx.editor.cv_anzahl, c.rows);
 
-    ui.answerMessage(Answer::Yes);
-    ASSERT_TRUE(save_data(ctx, haupt, path));
-    EXPECT_EQ(fileBytes(path), saved);
+        ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
+        ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);
+        EXPECT_EQ(fileBytes(path), saved);
+        ui.messages.clear();
+    }
 }
 
 } // namespace

@@ -92,19 +92,21 @@ QString reloadListFile(const Context& ctx)
     }
 }
 
-void standart_liste_einlesen(Context& ctx, MainControls& haupt)
+bool standart_liste_einlesen(Context& ctx, MainControls& haupt)
 {
     const QString name = reloadListFile(ctx);
     const QString path = name.isEmpty() ? ctx.editor.standard_datei : programFile(name);
     const FileRead<QStringList> lines = readListLines(path);
     if (!lines) {
-        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
-        return;
+        // A list that cannot be opened is reported as the loaders report it, ending in two line breaks.
+        const QString breaks = lines.problem().line == 0 ? QStringLiteral("\r\n\r\n") : QString();
+        showMessage(ctx, fileProblemMessage(ctx, lines.problem()) + breaks);
+        return false;
     }
     if (lines->size() > kMaxListLines) {
-        showMessage(
-            ctx, fileProblemMessage(ctx, FileProblem{path, FileFault::MoreThan256Lines, kMaxListLines + 1}));
-        return;
+        showMessage(ctx,
+                    fileProblemMessage(ctx, FileProblem{path, FileFault::MoreThan256Cvs, kMaxListLines + 1}));
+        return false;
     }
     const int linesRead = int(lines->size());
     EditorState& editor = ctx.editor;
@@ -123,4 +125,5 @@ void standart_liste_einlesen(Context& ctx, MainControls& haupt)
     for (const QString& line : familyLines(ctx, linesRead))
         haupt.addListItem(line);
     haupt.selectCvNummer(0);
+    return true;
 }

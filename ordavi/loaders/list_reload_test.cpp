@@ -127,6 +127,29 @@ TEST_F(Reload, MemoryLayoutNameFromTheKeptImageOnceTheListReachesLine156)
     EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("T298"));
 }
 
+// The families 0 to 6 take the speed-step values once the list reaches line 89 and the memory
+// layout's name once it reaches line 156.
+TEST_F(Reload, SpeedStepsFromLine89AndTheLayoutNameFromLine156)
+{
+    struct Case
+    {
+        int lines;
+        int step1; // fahrstufen_werte of step 1, 0 when untouched
+        const char* version;
+    };
+    const Case cases[] = {{88, 0, "T298"}, {89, 97, "T298"}, {155, 97, "T298"}, {156, 97, "T299"}};
+    for (const Case& c : cases) {
+        writeList("CV_Standart172.txt", c.lines - 1);
+        state(false, 0, 0);
+        ctx.decoder.bild_kopie = QByteArray(2, char(92)); // bytes 1 and 2 add up to 184
+        ctx.decoder.bild_familie = 2;
+        ctx.editor.fahrstufen_werte.fill(0);
+        ASSERT_TRUE(standart_liste_einlesen(ctx, haupt));
+        EXPECT_EQ(ctx.editor.fahrstufen_werte[1], c.step1) << c.lines;
+        EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(c.version)) << c.lines;
+    }
+}
+
 TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
 {
     writeList("CV_Standart172.txt", 150);
@@ -138,7 +161,7 @@ TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
     haupt.list = QStringList{QStringLiteral("before")};
     state(false, 1, 1);
     const QString path = folder.filePath(QStringLiteral("CV_Standart172_v1_5.txt"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T002\r\nT825"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T002\r\nT825\r\n\r\n"));
     standart_liste_einlesen(ctx, haupt);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(haupt.list, QStringList{QStringLiteral("before")});

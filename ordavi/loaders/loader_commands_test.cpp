@@ -38,16 +38,23 @@ class LoaderCommands : public HauptformTest
 // the shipped list as it was.
 TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
 {
-    const std::pair<const char*, const char*> commands[] = {
-        {"mnu_MV04", "04"}, {"mnu_MV04_neu", "14"}, {"mnu_MV05", "15"},           {"mnu_MV06", "16"},
-        {"mnu_MV07", "27"}, {"mnu_MV08", "28"},     {"mnu_movrix_xt_list", "80"},
+    // The explanation box shows the MV07 and MV08 lists' explanation as line 1, a blank line and
+    // the further lines, the other lists' lines joined.
+    const std::tuple<const char*, const char*, bool> commands[] = {
+        {"mnu_MV04", "04", false},           {"mnu_MV04_neu", "14", false}, {"mnu_MV05", "15", false},
+        {"mnu_MV06", "16", false},           {"mnu_MV07", "27", true},      {"mnu_MV08", "28", true},
+        {"mnu_movrix_xt_list", "80", false},
     };
     const QString shipped = folder.filePath(QStringLiteral("CV_Standart180.txt"));
     const QByteArray before = bytesOf(shipped);
     int saved = 0;
-    for (const auto& [command, typCode] : commands) {
+    for (const auto& [command, typCode, paragraphs] : commands) {
         window.runMenuCommand(QLatin1String(command));
         EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(typCode)) << command;
+        const QString heading = QStringLiteral("Kopf %1").arg(ctx.editor.aktuelle_cv);
+        EXPECT_EQ(widgets.Zusatz_Text->toPlainText(),
+                  paragraphs ? heading + QStringLiteral("\n\nZeile\n") : heading + QStringLiteral("Zeile"))
+            << command;
         EXPECT_EQ(ctx.editor.cv_anzahl, 180) << command;
         ASSERT_GE(widgets.List1->count(), 3) << command;
         EXPECT_EQ(widgets.List1->item(widgets.List1->count() - 1)->text(), QStringLiteral(" ")) << command;
@@ -64,6 +71,22 @@ TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
     }
     EXPECT_EQ(bytesOf(shipped), before);
     EXPECT_TRUE(ui.messages.isEmpty()) << qPrintable(ui.messages.join(QLatin1Char('|')));
+}
+
+// A reload that cannot read its list changes nothing of the main window's editor.
+TEST_F(LoaderCommands, AFailedReloadLeavesTheEditorAsItWas)
+{
+    ctx.decoder.listen_version = 2; // the reload keeps the list in use
+    ctx.editor.standard_datei = folder.filePath(QStringLiteral("missing.txt"));
+    widgets.Alle_speichern->setEnabled(true);
+    widgets.CV_Wert->setEnabled(false);
+    const QString value = widgets.CV_Wert->text();
+    ui.answerMessage(Answer::Ok, QStringLiteral("missing.txt"));
+    window.runMenuCommand(QStringLiteral("mnu_standart"));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_FALSE(widgets.CV_Wert->isEnabled());
+    EXPECT_EQ(widgets.CV_Wert->text(), value);
 }
 
 // The main window's hidden reload reads the list again through the registry.

@@ -61,6 +61,7 @@ const QList<LoaderMember>& loaderMembers()
         mv04neu.explanation = same("CV_exp_v1.txt");
         mv04neu.cv99 = true;
         mv04neu.closingMessage = 204;
+        mv04neu.breaksAfterMissingList = false;
         mv04neu.versionMessage = 298;
         mv04neu.typ_code = QStringLiteral("14");
         rows << mv04neu;
@@ -94,6 +95,7 @@ const QList<LoaderMember>& loaderMembers()
         mv07.supplement = byLanguage("CV_exp_mv07_V1%1.txt", Form::UpperUnderline);
         mv07.layout = LoaderLayout::B;
         mv07.closingLine = QStringLiteral("MV07");
+        mv07.explanationForm = ExplanationForm::Paragraphs;
         mv07.ist_atmega328 = true;
         mv07.listen_version = 1;
         mv07.decoder_typ = 7;

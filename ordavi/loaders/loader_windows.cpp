@@ -12,7 +12,7 @@ void registerLoaderWindows(WindowRegistry& windows)
         });
     }
     windows.addWindow(QStringLiteral("standart_liste_einlesen"), AfterWindow::Nothing, [](WindowEnv& env) {
-        standart_liste_einlesen(env.ctx, env.haupt);
-        return WindowResult{};
+        // A reload that read nothing counts as cancelled: its caller changes nothing either.
+        return WindowResult{!standart_liste_einlesen(env.ctx, env.haupt)};
     });
 }

@@ -27,30 +27,35 @@ FileProblem at(const QString& path, FileProblem problem)
 }
 
 // The "CV160" block of a supplement into row 160 of `table`, replacing the row whole. A file
-// without the block leaves the row and returns the note; a block beyond the row is refused.
+// without the block leaves the row and returns the note; a header on the file's last line opens
+// no block and leaves the row as well; a block beyond the row or the file is refused.
 std::optional<FileProblem> readSupplement(const QString& path, ExplanationTable& table,
                                           std::optional<FileProblem>& note)
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines)
         return lines.problem();
+    const int total = int(lines->size());
     int header = 0;
-    while (header < lines->size() && !lines->at(header).startsWith(QLatin1String("CV160")))
+    while (header < total && !lines->at(header).startsWith(QLatin1String("CV160")))
         ++header;
-    if (header == lines->size()) {
+    if (header == total) {
         note = FileProblem{path, FileFault::NoCv160Block, header + 1};
         return std::nullopt;
     }
+    const int linesAfterHeader = total - header - 1;
+    if (linesAfterHeader == 0)
+        return std::nullopt;
     const std::optional<int> count = wholeNumber(lines->at(header).mid(4));
     if (!count || *count < 0)
         return FileProblem{path, FileFault::BlockHeaderWithoutCount, header + 1};
     if (*count > kMaxExplanationLines)
         return FileProblem{path, FileFault::MoreThan70BlockLines, header + 1};
-    if (header + *count >= lines->size())
-        return FileProblem{path, FileFault::BlockCutShort, int(lines->size()) + 1};
+    if (*count > linesAfterHeader)
+        return FileProblem{path, FileFault::BlockCutShort, total + 1};
     table.clearRow(kSupplementRow);
     for (int line = 0; line <= *count; ++line)
-        table(kSupplementRow, line) = lines->at(header + line);
+        table(kSupplementRow, line) = lines->value(header + line);
     return std::nullopt;
 }
 
@@ -119,6 +124,15 @@ FileRead<LoadedFiles> readLoadFiles(const LoadPaths& paths)
     return files;
 }
 
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
+                           bool breaks)
+{
+    const QString message = fileProblemMessage(ctx, problem);
+    if (breaks && problem.path == paths.list && problem.line == 0)
+        return message + kBreak + kBreak;
+    return message;
+}
+
 bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_cv)
 {
     if (ctx.editor.decoder_gelesen || ctx.decoder.decoder_typ != 0)
@@ -144,6 +158,7 @@ void endValueEditing(MainControls& haupt)
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
 {
     EditorState& editor = ctx.editor;
+    editor.listen_zeilen.fill(QString());
     for (int n = 1; n <= files.lineCount; ++n)
         editor.listen_zeilen[n] = files.lines[n];
     editor.cv_anzahl = qMax(files.lineCount - 1, 0);
@@ -152,9 +167,9 @@ void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
     editor.savedList.clear();
 }
 
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines, ExplanationForm form)
 {
-    showSelectedCv(ctx, haupt);
+    showSelectedCv(ctx, haupt, form);
     haupt.clearList();
     for (MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(label, QString());
@@ -217,13 +232,13 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     const LoadPaths paths = memberPaths(ctx, member, firmware78);
     const FileRead<LoadedFiles> files = readLoadFiles(paths);
     if (!files) {
-        showMessage(ctx, fileProblemMessage(ctx, files.problem()));
+        showMessage(ctx, loadProblemMessage(ctx, paths, files.problem(), member.breaksAfterMissingList));
         return;
     }
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
-    showLoadedList(ctx, haupt, lines);
+    showLoadedList(ctx, haupt, lines, member.explanationForm);
     if (files->supplementNote)
         showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));
 }

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
+#include "lists/list_actions.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,10 @@ struct LoaderMember
     // `closingMessage` when that is above 0.
     QString closingLine;
     int closingMessage = 0;
+    // How the explanation box shows the selected CV's explanation after the load.
+    ExplanationForm explanationForm = ExplanationForm::Joined;
+    // The message about a list that cannot be opened ends with two line breaks.
+    bool breaksAfterMissingList = true;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     int listen_version = 0;
@@ -105,6 +110,11 @@ struct LoadedFiles
 // 70 lines are refused with the file and line.
 FileRead<LoadedFiles> readLoadFiles(const LoadPaths& paths);
 
+// The message for a refused load, with its file, its line and the fault or the system's cause; the
+// message about a list that cannot be opened ends with two line breaks when `breaks`.
+QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
+                           bool breaks = true);
+
 // Offers to read the connected decoder when none has been read and decoder_typ is 0. True when the
 // user chose the read, which has then run; the load does not go on.
 bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_cv);
@@ -112,15 +122,16 @@ bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_c
 // Hides Enter_Taste and stops Timer2 before a load.
 void endValueEditing(MainControls& haupt);
 
-// Replaces the program's list with `files`: listen_zeilen (entries behind the file keep what they
-// held), cv_anzahl (the CV rows), the CV table and the explanations emptied and filled. The
-// current saved list is cleared: Save then asks for a name.
+// Replaces the program's list with `files`: listen_zeilen, cv_anzahl (the CV rows), the CV table
+// and the explanations emptied and filled, so that nothing of an earlier list stays behind the new
+// one. The current saved list is cleared: Save then asks for a name.
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files);
 
-// Shows the loaded list: the selected CV in the editor (not marked as edited), editing enabled,
-// List1 rebuilt from `lines`, the identity labels emptied and hidden, the title, the caption of
-// Alle_speichern, Save, Save As and the search and comparison menus.
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines);
+// Shows the loaded list: the selected CV in the editor (not marked as edited) with its explanation
+// in `form`, editing enabled, List1 rebuilt from `lines`, the identity labels emptied and hidden,
+// the title, the caption of Alle_speichern, Save, Save As and the search and comparison menus.
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines,
+                    ExplanationForm form = ExplanationForm::Joined);
 
 // The main-list lines of a member's layout over the loaded table. Image values (CV99 of layout A,
 // the receiver's module CVs) come from the image kept from the last read, and only when that read

@@ -1,3 +1,4 @@
+#include "lists/mvr_file.h"
 #include "loaders/standard_list_loader.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -146,16 +147,17 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
         bool atmega168, atmega328;
         int listen_version;
         const char* version;
-        bool cv99; // layout A shows CV99 after a read of its kind
+        bool cv99;       // layout A shows CV99 after a read of its kind
+        bool paragraphs; // the explanation as line 1, a blank line, then one line each
     };
     const Expected expected[] = {
-        {137, "T203", 0, "04", true, false, 0, "T299", false},
-        {137, "T204", 0, "14", true, false, 0, "T298", true},
-        {137, "MV05", 1, "15", false, true, 1, "T298", true},
-        {137, "MV06", 2, "16", false, true, 1, "T298", true},
-        {157, "MV07", 7, "27", false, true, 1, "T298", false},
-        {157, "MV08", 8, "28", false, true, 1, "T298", false},
-        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false},
+        {137, "T203", 0, "04", true, false, 0, "T299", false, false},
+        {137, "T204", 0, "14", true, false, 0, "T298", true, false},
+        {137, "MV05", 1, "15", false, true, 1, "T298", true, false},
+        {137, "MV06", 2, "16", false, true, 1, "T298", true, false},
+        {157, "MV07", 7, "27", false, true, 1, "T298", false, true},
+        {157, "MV08", 8, "28", false, true, 1, "T298", false, true},
+        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false, false},
     };
     for (int m = 0; m < memberFiles().size(); ++m) {
         const MemberFiles& files = memberFiles()[m];
@@ -201,7 +203,8 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                 EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], QStringLiteral("C887"));
                 EXPECT_EQ(haupt.captions[MainControl::CV_Wert], QStringLiteral("v1"));
                 EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text],
-                          files.explanations[language - 1] + "b1c1");
+                          e.paragraphs ? files.explanations[language - 1] + "\r\n\r\nb1\r\nc1\r\n"
+                                       : files.explanations[language - 1] + "b1c1");
                 EXPECT_FALSE(editor.anzeige_aktiv);
                 EXPECT_TRUE(editor.savedList.path.isEmpty());
                 EXPECT_FALSE(haupt.isVisible(MainControl::Enter_Taste));
@@ -220,6 +223,7 @@ TEST_F(Loading, WithoutAnyDecoderReadTheUserMayReadInstead)
     ui.answerMessage(Answer::Yes, QStringLiteral("T020\r\nT021\r\n\r\nT022\r\nT023\r\n"));
     load("mnu_MV07");
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(ui.requests.last().title, QStringLiteral("T283"));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_EQ(ctx.editor.cv_anzahl, 0);
 
@@ -270,9 +274,9 @@ TEST_F(Loading, NoCv99WithoutAReadOfThatKindAtSublevel3)
         int family, sublevel;
         bool image;
     };
-    const Case cases[] = {{"mnu_MV05", 80, 3, true}, {"mnu_MV05", 8, 3, true},
-                          {"mnu_MV05", 1, 2, true},  {"mnu_MV05", 1, 3, false},
-                          {"mnu_MV04", 0, 3, true},  {"mnu_MV04_neu", -1, 3, false}};
+    const Case cases[] = {{"mnu_MV05", 80, 3, true},     {"mnu_MV05", 8, 3, true},  {"mnu_MV05", 1, 2, true},
+                          {"mnu_MV05", 1, 4, true},      {"mnu_MV05", 1, 3, false}, {"mnu_MV04", 0, 3, true},
+                          {"mnu_MV04_neu", -1, 3, false}};
     for (const Case& c : cases) {
         simulateRead(c.family, c.sublevel);
         if (!c.image)
@@ -307,6 +311,20 @@ TEST_F(Loading, LayoutBShowsFirmwareLinesAndTheSupplementOnlyAfterTheirFamily)
     EXPECT_EQ(exp(160, 1), QStringLiteral("s1"));
     EXPECT_EQ(exp(160, 2), QStringLiteral("s2"));
     EXPECT_EQ(exp(160, 3), QString()); // replaced whole: the main file's third line is gone
+
+    // Firmware 0 reads no supplement, although the file is there.
+    simulateRead(8, 3, 0, 0);
+    load("mnu_MV08");
+    EXPECT_EQ(haupt.list.size(), 157);
+    EXPECT_EQ(exp(160, 0), QStringLiteral("160;3"));
+
+    // The English list reads the English supplement.
+    writeTextLines(path("CV_exp_mv08_V1_EN.txt"), {QStringLiteral("CV16001"), QStringLiteral("english")});
+    ctx.texts.sprach_index = 3;
+    simulateRead(8, 3, 4, 0);
+    load("mnu_MV08");
+    EXPECT_EQ(exp(160, 1), QStringLiteral("english"));
+    ctx.texts.sprach_index = 1;
 
     // After a read of another family the firmware values are foreign: up to CV159, no supplement.
     simulateRead(1, 3, 4, 1);
@@ -381,7 +399,7 @@ TEST_F(Loading, AFaultyFileChangesNothing)
     for (int n = 1; n <= 71; ++n)
         longSupplement << QStringLiteral("line");
     const Case cases[] = {
-        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\nT825"},
+        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\nT825\r\n\r\n"},
         {"CV_exp_mv08.txt", {}, "T001 %1/CV_exp_mv08.txt T002"},
         {"CV_Standart_mv08.txt", wideLine, "T001 %1/CV_Standart_mv08.txt T700\r\nT701 6: T704"},
         {"CV_exp_mv08.txt", badBlock, "T001 %1/CV_exp_mv08.txt T700\r\nT701 9: "},
@@ -415,6 +433,101 @@ TEST_F(Loading, AFaultyFileChangesNothing)
         EXPECT_EQ(ctx.editor.savedList.path, QStringLiteral("kept.mvr"));
         writeFiles();
         QFile::remove(path("CV_exp_mv08_V1.txt"));
+    }
+}
+
+// A supplement's block may end on the file's last line; a "CV160" header that is the last line
+// opens no block and leaves the main explanation; one line short is refused.
+TEST_F(Loading, SupplementBlockUpToTheFilesLastLine)
+{
+    struct Case
+    {
+        QStringList supplement;
+        const char* line1;   // of row 160 after the load
+        const char* refused; // the reason of the refusal, or ""
+    };
+    const Case cases[] = {
+        {{"CV16002", "s1", "s2"}, "s1", ""},
+        {{"x", "CV16003"}, "CV_exp_mv08.txt", ""},
+        {{"CV160"}, "CV_exp_mv08.txt", ""},
+        {{"CV16003", "s1", "s2"}, "", "T723"},
+    };
+    for (const Case& c : cases) {
+        writeTextLines(path("CV_exp_mv08_V1.txt"), c.supplement);
+        simulateRead(8, 3, 4, 0);
+        if (*c.refused)
+            ui.answerMessage(Answer::Ok, QLatin1String(c.refused));
+        load("mnu_MV08");
+        EXPECT_TRUE(ui.allUsed()) << c.supplement.join(u'|').toStdString();
+        if (*c.refused)
+            continue;
+        EXPECT_EQ(ctx.decoder.decoder_typ, 8);
+        EXPECT_EQ(ctx.editor.erklaerungen(160, 1), QLatin1String(c.line1))
+            << c.supplement.join(u'|').toStdString();
+    }
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// The explanation of a list of the MV07 and MV08 commands: line 1 alone, or followed by a blank
+// line and the further lines, each ended.
+TEST_F(Loading, ExplanationOfOneLineStandsAlone)
+{
+    writeTextLines(path("CV_exp_mv07.txt"),
+                   {QStringLiteral("001;1"), QStringLiteral("one"), QStringLiteral("002;2"),
+                    QStringLiteral("first"), QStringLiteral("second")});
+    load("mnu_MV07");
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("one"));
+    haupt.cvIndex = 1;
+    load("mnu_MV07");
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("first\r\n\r\nsecond\r\n"));
+}
+
+// A load replaces the list whole: a save after a shorter list writes nothing of the longer one.
+TEST_F(Loading, AShorterListLeavesNothingOfTheLongerOneToSave)
+{
+    simulateRead(8, 3, 2, 0);
+    ctx.decoder.byte80_option = 1; // an option decoder: a save writes 184 rows
+    load("mnu_MV08");
+    QStringList shorter = listFile(QStringLiteral("short"));
+    writeTextLines(path("CV_Standart172.txt"), shorter.mid(0, 173));
+    load("mnu_MV04_neu");
+    EXPECT_EQ(ctx.editor.cv_anzahl, 172);
+    const QStringList saved = savedListLines(ctx, haupt.list);
+    ASSERT_EQ(saved.indexOf(QStringLiteral("Ende CV")), 185);
+    EXPECT_EQ(saved[172], QStringLiteral("172;v172;f172;d172;;;;;;;;;p172"));
+    for (int row = 173; row <= 184; ++row)
+        EXPECT_EQ(saved[row], QStringLiteral(";;;")) << row;
+}
+
+// A list may describe every row of the table, CV1 to CV256.
+TEST_F(Loading, AListOfEveryTableRowLoads)
+{
+    QStringList full{QStringLiteral("full")};
+    for (int cv = 1; cv <= 256; ++cv)
+        full << QStringLiteral("%1;v%1").arg(cv);
+    writeTextLines(path("CV_Standart_mv08.txt"), full);
+    load("mnu_MV08");
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
+
+    writeTextLines(path("CV_Standart_mv08.txt"), full << QStringLiteral("257;v257"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T701 258: T703"));
+    load("mnu_MV08");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
+}
+
+// A missing list is named with texts 1 and 2 and the cause; only the newer MV04 list's message ends there.
+TEST_F(Loading, MissingListMessageByCommand)
+{
+    for (const auto& [menu, file, breaks] : {std::tuple{"mnu_MV04", "CV_Standart180.txt", "\r\n\r\n"},
+                                             {"mnu_MV04_neu", "CV_Standart172.txt", ""}}) {
+        QFile::remove(path(file));
+        ui.answerMessage(Answer::Ok);
+        load(menu);
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.last(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
+                                          QLatin1String(breaks));
     }
 }
 

@@ -89,6 +89,12 @@ TEST_F(ZeigeKennung, IdentityFromTheTrailerOfAnOpenedReceiverList)
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("eins"));
     EXPECT_EQ(ctx.decoding.ident_feld_b, QStringLiteral("drei"));
     EXPECT_EQ(haupt.cvCount, 150);
+
+    // The processor line names the smaller processor only in exactly this spelling.
+    ctx.editor.listen_zeilen[185] = QStringLiteral("atmega168");
+    zeige_kennung(ctx, haupt);
+    EXPECT_FALSE(ctx.decoder.ist_atmega168);
+    EXPECT_TRUE(ctx.decoder.ist_atmega328);
 }
 
 TEST_F(ZeigeKennung, NoIdentityWithoutAnXtImageOrAReceiverList)

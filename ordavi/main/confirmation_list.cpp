@@ -14,7 +14,6 @@ enum class Preparation
 {
     None,
     IntegerNormalisation,
-    Filling
 };
 
 struct Row
@@ -24,6 +23,11 @@ struct Row
     // Only a language the program knows gives lines in this row.
     bool languageWords = false;
 };
+
+bool mv07OrMv08(const Context& ctx)
+{
+    return ctx.decoder.decoder_typ == 7 || ctx.decoder.decoder_typ == 8;
+}
 
 Row decisionRow(const Context& ctx)
 {
@@ -39,9 +43,19 @@ Row decisionRow(const Context& ctx)
             return {{{1, 3}, {5, 5}, {11, 58}, {60, 139}}, Preparation::IntegerNormalisation};
         return {{{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 139}}};
     }
-    const std::vector<CvSpan> filled = {{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
+    // The answer to the question before the list only adds or leaves out the speed steps CV70 to
+    // CV97; which CVs beyond CV159 the decoder has, its read-back tells.
+    if (mv07OrMv08(ctx) && upper) {
+        if (no)
+            return {{{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 171}, {173, 177}, {180, 184}}};
+        return {{{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 184}},
+                Preparation::IntegerNormalisation};
+    }
+    // The XT module and the trailer decoder are never asked; their CV70 to CV97 are no speed steps.
+    const std::vector<CvSpan> moduleCvs = {
+        {1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
     if (no && upper)
-        return {filled, Preparation::Filling};
+        return {moduleCvs};
     if (no && ctx.decoder.decoder_typ == 57)
         return {{{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 139}, {180, 181}}};
     if (no)
@@ -49,7 +63,7 @@ Row decisionRow(const Context& ctx)
     if (upper && !option)
         return {{{1, 3}, {5, 5}, {11, 58}, {60, 159}}, Preparation::IntegerNormalisation};
     if (upper)
-        return {filled, Preparation::Filling};
+        return {moduleCvs};
     return {{{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 159}}};
 }
 
@@ -100,20 +114,19 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         if (!within(cv, row.cvs))
             continue;
         QString& current = ctx.editor.cv_tabelle(cv, 2);
-        QString& pending = ctx.editor.cv_tabelle(cv, 15);
+        const QString& pending = ctx.editor.cv_tabelle(cv, 15);
+        const QString& readBack = ctx.link.cv_rueckgelesen[cv];
+        // A CV that the read or the read-back gave no value has nothing to compare with, and the
+        // decoder may not have it at all: it is never offered for writing.
+        if (current.isEmpty() || readBack.isEmpty())
+            continue;
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
             current = QString::number(leadingInt(current));
-        } else if (row.preparation == Preparation::Filling) {
-            if (current.isEmpty())
-                current = QStringLiteral("0");
-            if (pending.isEmpty())
-                pending = current;
         }
         if (row.languageWords && !knownLanguage)
             continue;
-        const QString& readBack = ctx.link.cv_rueckgelesen[cv];
         if (describedAsUnused(ctx.editor.erklaerungen(cv, 1)))
             continue;
         if (readBack != current) {

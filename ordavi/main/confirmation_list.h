@@ -15,9 +15,9 @@ struct ConfirmationLine
 };
 
 // Builds the lines from cv_tabelle and cv_rueckgelesen by the family, firmware generation,
-// option byte and the answer to the question before the list (abfrage_antwort). Records in
-// abfrage_spalte which column each line shows, and normalises or fills columns 2 and 15 of the
-// CVs looked at where the family's row asks for it.
+// option byte and the answer to the question before the list (abfrage_antwort); a CV without a
+// read or read-back value is never listed. Records in abfrage_spalte which column each line
+// shows, and normalises column 2 of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx);
 
 // Queues exactly the marked CVs in cv_sende_liste, each with the table text of the column its

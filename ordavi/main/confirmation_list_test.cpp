@@ -75,6 +75,107 @@ TEST(ConfirmationList, UnusedCvsAreLeftOutInEveryLanguage)
     }
 }
 
+// Every CV from 1 to 200 has a value read, the same value read back and another one pending, so
+// that each CV a row looks at is listed.
+QList<int> listedWhenEveryCvIsEdited(int family, int sublevel, int option, int answer)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    Context ctx{ui, settings};
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = family;
+    ctx.decoder.decoder_sublevel = sublevel;
+    ctx.decoder.byte80_option = option;
+    ctx.editor.abfrage_antwort = answer;
+    ctx.editor.cv_anzahl = 200;
+    for (int cv = 1; cv <= 200; ++cv) {
+        ctx.editor.cv_tabelle(cv, 2) = QStringLiteral("1");
+        ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+        ctx.editor.cv_tabelle(cv, 15) = QStringLiteral("2");
+    }
+    QList<int> listed;
+    for (const ConfirmationLine& line : confirmationLines(ctx))
+        listed << line.cv;
+    return listed;
+}
+
+QList<int> cvs(std::initializer_list<std::pair<int, int>> spans)
+{
+    QList<int> all;
+    for (const auto& [first, last] : spans) {
+        for (int cv = first; cv <= last; ++cv)
+            all << cv;
+    }
+    return all;
+}
+
+// The answer No leaves out the speed steps CV70 to CV97 and nothing else; the XT module and the
+// trailer decoder, which are never asked, keep their CV70 to CV97.
+TEST(ConfirmationList, TheCvsLookedAtByFamilyAndAnswer)
+{
+    constexpr int no = 7;
+    constexpr int yes = 6;
+    const struct
+    {
+        const char* what;
+        int family, sublevel, option, answer;
+        QList<int> listed;
+    } cases[] = {
+        {"MV07, No", 7, 3, 0, no,
+         cvs({{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 171}, {173, 177}, {180, 184}})},
+        {"MV07, Yes", 7, 3, 0, yes, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 184}})},
+        {"MV08 with option, No", 8, 4, 1, no,
+         cvs({{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 171}, {173, 177}, {180, 184}})},
+        {"MV08 with option, Yes", 8, 4, 1, yes,
+         cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 184}})},
+        {"MV07 first generation, No", 7, 1, 0, no,
+         cvs({{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 159}})},
+        {"MV07 first generation, Yes", 7, 1, 0, yes, cvs({{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 159}})},
+        {"XT module", 80, 3, 0, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 182}})},
+        {"XT module with option", 80, 3, 1, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 184}})},
+        {"trailer decoder", 57, 3, 0, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 182}})},
+        {"MV05, No", 1, 2, 0, no, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 139}})},
+        {"MV05, Yes", 1, 2, 0, yes, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 139}})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listedWhenEveryCvIsEdited(c.family, c.sublevel, c.option, c.answer), c.listed) << c.what;
+}
+
+// A CV the read or the read-back gave no value is never offered, and its empty texts stay empty.
+TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    for (const int family : {7, 80}) {
+        SCOPED_TRACE(family);
+        Context ctx{ui, settings};
+        loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
+        ctx.texts.sprach_index = 1;
+        ctx.decoder.decoder_typ = family;
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.editor.abfrage_antwort = 7;
+        ctx.editor.cv_anzahl = 200;
+        // Not read back: the decoder's firmware has no such CV.
+        ctx.editor.cv_tabelle(160, 2) = QStringLiteral("0");
+        // Read back, but nothing read: no value to write.
+        ctx.link.cv_rueckgelesen[161] = QStringLiteral("12");
+        ctx.editor.cv_tabelle(161, 15) = QStringLiteral("5");
+        // Read back and read alike, with a pending edit: the one CV to write.
+        ctx.link.cv_rueckgelesen[162] = QStringLiteral("12");
+        ctx.editor.cv_tabelle(162, 2) = QStringLiteral("12");
+        ctx.editor.cv_tabelle(162, 15) = QStringLiteral("13");
+
+        const QList<ConfirmationLine> lines = confirmationLines(ctx);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
+        EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
+        EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
+    }
+}
+
 // Each line says old and new in the user's language, whichever row of the decision table lists
 // it, and whether its new value is the current or the pending one.
 TEST(ConfirmationList, LinesSpeakTheUsersLanguageInEveryRow)

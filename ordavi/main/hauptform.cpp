@@ -105,6 +105,7 @@ QWidget* Hauptform::buildEditor()
     CV_Nummer->lineEdit()->installEventFilter(this);
     connect(CV_Nummer, &QComboBox::activated, this, [this] { CV_Nummer_Click(); });
     connect(CV_Nummer, &QComboBox::editTextChanged, this, [this] { CV_Wert->setEnabled(true); });
+    connect(CV_Nummer->lineEdit(), &QLineEdit::editingFinished, this, [this] { chooserEdited(); });
 
     CV_Wert = named(new QLineEdit, "CV_Wert");
     CV_Wert->installEventFilter(this);

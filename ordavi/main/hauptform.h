@@ -146,6 +146,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);
     bool chooserKey(QKeyEvent* key);
+    void chooserEdited();
     bool startKey(QKeyEvent* key);
     bool portKey(QKeyEvent* key);
     std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
@@ -156,6 +157,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // False when the user cancelled the confirmation list.
     bool writeAllConfirmed();
     void writeBatch();
+    void writeSpeedSteps();
     void finishWriteAll(const QList<int>& failed, bool anyWritten);
     void showMismatch();
     void turnoutCheck(bool batch, int newCv40, int newCv41);

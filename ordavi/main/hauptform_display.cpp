@@ -202,6 +202,24 @@ bool Hauptform::chooserKey(QKeyEvent* key)
     return false;
 }
 
+void Hauptform::chooserEdited()
+{
+    // The editor shows the CV of the chosen entry; a typed number that names no entry would leave
+    // the chooser and the write button naming different CVs.
+    const QString shown = CV_Nummer->itemText(CV_Nummer->currentIndex());
+    const QString typed = CV_Nummer->currentText();
+    if (typed == shown)
+        return;
+    const auto number = wholeNumber(typed);
+    if (number && *number >= 1 && *number <= CV_Nummer->count()) {
+        selectCvIndex(*number - 1);
+        return;
+    }
+    CV_Nummer->setEditText(shown);
+    if (!typed.trimmed().isEmpty())
+        message(QStringLiteral("CV ") + typed + QStringLiteral(": ") + var(762));
+}
+
 std::array<QCheckBox*, 8> Hauptform::bitBoxes() const
 {
     return {Check1, Check2, Check4, Check8, Check16, Check32, Check64, Check128};

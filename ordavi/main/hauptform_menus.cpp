@@ -80,7 +80,8 @@ void Hauptform::registerOwnCommands()
 
 void Hauptform::mnu_standart()
 {
-    showFeatureWindow(QStringLiteral("standart_liste_einlesen"));
+    if (windows_.open(QStringLiteral("standart_liste_einlesen")).cancelled)
+        return;
     ctx_.editor.anzeige_aktiv = true;
     const int n = CV_Nummer->currentIndex() + 1;
     if (n >= 1 && n < CvTable::rows) {

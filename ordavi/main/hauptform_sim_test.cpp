@@ -20,6 +20,11 @@ class HauptformSimTest : public SimulatedDecoderWindow
     {
         QByteArray image = defaultImage("27");
         image[73 - 1] = 3; // firmware
+        read(image);
+    }
+
+    void read(const QByteArray& image)
+    {
         startWindow("27", image);
         window.Start_Click();
         ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
@@ -28,10 +33,9 @@ class HauptformSimTest : public SimulatedDecoderWindow
         sim.clearRecords();
     }
 
-    int decoderValue(int cv) const
-    {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
-    }
+    static int positionOf(int cv) { return layouts::positionOf(layouts::Layout::OneKilobyte, cv); }
+
+    int decoderValue(int cv) const { return quint8(sim.image().at(positionOf(cv) - 1)); }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
     static QByteArray frame(int cv, int value)
@@ -177,7 +181,7 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     // The decoder refuses: the user stays in the program with the value still pending.
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::Yes, text(30));
-    ui.answerMessage(Answer::No, text(200));
+    ui.answerMessage(Answer::Yes, text(200));
     confirm();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70 ") + text(94));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
@@ -187,12 +191,30 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 
     sim.setFault({});
     ui.answerMessage(Answer::Yes, text(30));
-    ui.answerMessage(Answer::No, text(200));
+    ui.answerMessage(Answer::Yes, text(200));
     confirm();
     ui.answerMessage(Answer::Ok, text(198));
     ui.answerMessage(Answer::Ok, text(628));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_EQ(decoderValue(70), 5);
+}
+
+// Once write-all has brought a taken-over speed table into the decoder, the exit has nothing left
+// to ask about.
+TEST_F(HauptformSimTest, ExitAfterATakenOverTableWasWrittenAsksNothing)
+{
+    ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(80, 2) = QStringLiteral("50"); // as the editor's take-over leaves step 18
+    ui.answerMessage(Answer::Yes, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    ASSERT_EQ(decoderValue(80), 50);
+
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
@@ -236,6 +258,46 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+}
+
+// An MV07 of the first firmware (the simulator's default image, firmware generation 3): its list ends
+// at CV159, although the memory holds bytes where later firmware keeps CV160 and up.
+class FirstFirmwareSimTest : public HauptformSimTest
+{
+  protected:
+    void SetUp() override
+    {
+        QByteArray image = defaultImage("27");
+        image[positionOf(162) - 1] = 55;
+        image[positionOf(165) - 1] = 77;
+        read(image);
+    }
+};
+
+// Leaving out the speed steps leaves out nothing else: the user's edits are written, and no CV that
+// the decoder's read-back gives no value is touched.
+TEST_F(FirstFirmwareSimTest, WriteAllWithoutSpeedStepsWritesTheEditsOnly)
+{
+    ASSERT_EQ(ctx.decoder.firmware_nr, 0);
+    ASSERT_EQ(ctx.decoder.decoder_sublevel, 3);
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    ctx.editor.cv_tabelle(5, 15) = QStringLiteral("200");
+    ctx.editor.cv_tabelle(80, 15) = QStringLiteral("50");
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirm(&offered);
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(offered, (QStringList{"CV3 Alt = 0 Neu = 9", "CV5 Alt = 163 Neu = 200"}));
+    const QList<QByteArray> expected = {"%", "ER",  "%",           "EWS", frame(3, 9),
+                                        "%", "EWS", frame(5, 200), "%",   "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+    EXPECT_EQ(decoderValue(3), 9);
+    EXPECT_EQ(decoderValue(5), 200);
+    EXPECT_EQ(decoderValue(162), 55);
+    EXPECT_EQ(decoderValue(165), 77);
 }
 
 } // namespace

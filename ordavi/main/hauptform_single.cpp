@@ -31,6 +31,11 @@ bool showsCv(const QString& line, int cv)
 
 void Hauptform::Einzelne_speichern_Click()
 {
+    // After a speed-table editor the button names the speed table, and writes it.
+    if (Einzelne_speichern->text() == cap(248) || Einzelne_speichern->text() == cap(249)) {
+        writeSpeedSteps();
+        return;
+    }
     const int n = ctx_.editor.aktuelle_cv;
     const bool addressMode = Servo_Addr->isVisibleTo(this);
     WriteRequest request{Writer::Single, n, CV_Wert->text(), std::nullopt};

@@ -75,6 +75,9 @@ void Hauptform::startUp()
     }
     if (list && list->line > 0)
         message(fileProblemMessage(ctx_, *list) + kCrLf + var(832));
+    // The rows of the list's CVs, as every later read and load counts them, so that a save of this
+    // list writes each of them and nothing more.
+    ctx_.editor.cv_anzahl = qMax(ctx_.editor.cv_anzahl - 1, 0);
 
     if (ctx_.editor.start_phase == -1) {
         services_.setze_menu_texte();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMetaEnum>
@@ -133,6 +134,38 @@ TEST_F(HauptformTest, SelectingByListAndChooserFillsTheEditor)
     EXPECT_FALSE(widgets.Check4->isChecked());
     EXPECT_FALSE(widgets.Check4->isEnabled());
     EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Beschreibung 30"));
+}
+
+// A number typed into the CV chooser chooses its entry; one without an entry is refused and the
+// chooser goes back to the CV the editor shows, which the write button names.
+TEST_F(HauptformTest, TheChooserTakesOnlyNumbersWithAnEntry)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(2);
+    const auto typeCv = [this](const QString& text) {
+        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
+        edit->clear();
+        for (const QChar c : text)
+            press(edit, Qt::Key_unknown, QString(c));
+        press(edit, Qt::Key_Return, QStringLiteral("\r"));
+    };
+    const QString writeCaption = widgets.find<QPushButton>("Einzelne_speichern")->text();
+    ASSERT_TRUE(writeCaption.contains(QStringLiteral(" 3 "))) << writeCaption.toStdString();
+
+    const int entries = widgets.CV_Nummer->count();
+    for (const QString& typed :
+         {QString::number(entries + 1), QStringLiteral("250"), QStringLiteral("0"), QStringLiteral("x")}) {
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV ") + typed + QStringLiteral(": T762"));
+        typeCv(typed);
+        EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("3")) << typed.toStdString();
+        EXPECT_EQ(ctx.editor.aktuelle_cv, 3) << typed.toStdString();
+        EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(), writeCaption);
+    }
+    EXPECT_TRUE(ui.allUsed());
+
+    typeCv(QString::number(entries));
+    EXPECT_EQ(ctx.editor.aktuelle_cv, entries);
+    EXPECT_EQ(ui.messages.size(), 4) << "a number with an entry is taken without a word";
 }
 
 TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)

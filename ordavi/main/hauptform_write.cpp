@@ -1,7 +1,9 @@
-// Writing all changed CVs (directly or after a read-back and the confirmation list), the steps
-// of a write plan, and the turnout check that follows writes of CV39 to CV41.
+// Writing all changed CVs (directly or after a read-back and the confirmation list) and a
+// taken-over speed table, the steps of a write plan, and the turnout check that follows writes of
+// CV39 to CV41.
 #include "app/context.h"
 #include "formats/number_text.h"
+#include "link/family_texts.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
@@ -28,6 +30,17 @@ bool changed(const CvTable& table, int cv)
 int lastListedCv(const Context& ctx)
 {
     return std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
+}
+
+// A taken-over speed table is in the decoder once each of its steps (CV70 to CV97) either held the
+// decoder's value already or has just been written.
+bool speedTableWritten(const Context& ctx, const QList<int>& written)
+{
+    for (int cv = 70; cv <= 97; ++cv) {
+        if (ctx.editor.cv_tabelle(cv, 2) != ctx.link.cv_rueckgelesen[cv] && !written.contains(cv))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -162,7 +175,7 @@ void Hauptform::writeBatch()
     int newCv40 = 0;
     int newCv41 = 0;
     QList<int> failed;
-    bool anyWritten = false;
+    QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         QString& queued = ctx_.editor.cv_sende_liste[cv];
         if (queued.isEmpty())
@@ -175,11 +188,38 @@ void Hauptform::writeBatch()
         if (cv == 41)
             newCv41 = leadingInt(queued);
         queued.clear();
-        anyWritten = true;
-        if (!runWriteSteps(plan.steps, newCv40, newCv41))
+        if (runWriteSteps(plan.steps, newCv40, newCv41))
+            written << cv;
+        else
             failed << cv;
     }
-    finishWriteAll(failed, anyWritten);
+    // Nothing taken over waits any longer: the exit need not ask about it.
+    if (failed.isEmpty() && speedTableWritten(ctx_, written))
+        ctx_.editor.fahrstufen_uebernommen = false;
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
+}
+
+void Hauptform::writeSpeedSteps()
+{
+    // The 28 steps as the main list shows them, one after another like a series editor's CVs.
+    ctx_.editor.schreiben_laeuft = true;
+    Start->setEnabled(false);
+    Einzelne_speichern->setEnabled(false);
+    QList<int> failed;
+    for (int step = 1; step <= 28; ++step) {
+        const int cv = 98 - step;
+        if (step > 1)
+            services_.warte_sekunden(0.1);
+        const WritePlan plan =
+            writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
+        if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
+            failed << cv;
+    }
+    if (failed.isEmpty())
+        ctx_.editor.fahrstufen_uebernommen = false;
+    finishWriteAll(failed, true);
+    readAll();
+    Start->setEnabled(true);
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
@@ -210,21 +250,12 @@ void Hauptform::showMismatch()
         {QStringLiteral("16"), QStringLiteral("MV06")}, {QStringLiteral("26"), QStringLiteral("MV06")},
         {QStringLiteral("27"), QStringLiteral("MV07")}, {QStringLiteral("28"), QStringLiteral("MV08")},
         {QStringLiteral("80"), QStringLiteral("MV-XT")}};
-    // The family text by identification: (layout of text 299, any other layout).
-    static const QHash<QString, std::pair<int, int>> familyTexts = {
-        {QStringLiteral("04"), {205, 211}}, {QStringLiteral("15"), {206, 206}},
-        {QStringLiteral("16"), {207, 207}}, {QStringLiteral("24"), {208, 208}},
-        {QStringLiteral("25"), {209, 209}}, {QStringLiteral("26"), {209, 210}},
-        {QStringLiteral("27"), {0, 212}},   {QStringLiteral("28"), {0, 213}},
-        {QStringLiteral("80"), {0, 214}}};
-
     const QString typeName = typeTexts.contains(ctx_.decoder.typ_code)
                                  ? var(typeTexts[ctx_.decoder.typ_code])
                                  : typeNames.value(ctx_.decoder.typ_code);
-    const auto family = familyTexts.value(ctx_.link.kennung_rueck, {0, 0});
-    const int familyText = ctx_.link.version_text == var(299) ? family.first : family.second;
     message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +
-            (familyText ? var(familyText) : QString()) + kCrLf + kCrLf + var(215));
+            connectedDecoderText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)) + kCrLf +
+            kCrLf + var(215));
     Alle_speichern->setText(cap(887));
     Alle_speichern->setEnabled(true);
 }

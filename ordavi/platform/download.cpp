@@ -44,18 +44,22 @@ DownloadResult downloadFile(const QString& address, const QString& folder, int s
     request.setTransferTimeout(stallMs);
     QNetworkReply* reply = network.get(request);
     QString writeError;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        if (file.write(reply->readAll()) < 0) {
+    qint64 received = 0;
+    const auto store = [&] {
+        const QByteArray bytes = reply->readAll();
+        received += bytes.size();
+        if (file.write(bytes) < 0) {
             writeError = file.errorString();
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (writeError.isEmpty() && reply->isOpen() && file.write(reply->readAll()) < 0)
-        writeError = file.errorString();
+    if (writeError.isEmpty() && reply->isOpen())
+        store();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString reason;
@@ -65,6 +69,11 @@ DownloadResult downloadFile(const QString& address, const QString& folder, int s
         reason = reply->errorString();
     else if (status < 200 || status > 299)
         reason = QStringLiteral("HTTP status %1").arg(status);
+    else if (received == 0)
+        reason = QStringLiteral("the server sent an empty file");
+    else if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+             length.isValid() && length.toLongLong() != received)
+        reason = QStringLiteral("the server sent %1 of %2 bytes").arg(received).arg(length.toLongLong());
     if (!reason.isEmpty()) {
         file.cancelWriting();
         return failure(reason);

@@ -49,6 +49,9 @@ TEST_F(Download, FailuresLeaveTheFolderAsItWas)
     HttpTestServer missing(HttpTestServer::reply("404 Not Found", "no such file"));
     // The header promises 100 bytes; the server hangs up after 9.
     HttpTestServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
+    HttpTestServer empty(HttpTestServer::reply("200 OK", {}));
+    // No length at all: the body ends when the server hangs up, here at once.
+    HttpTestServer emptyUntilClosed("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
     HttpTestServer silent({});
     const QString nobody = QStringLiteral("http://127.0.0.1:%1/update.zip").arg(closedLocalPort());
 
@@ -59,6 +62,8 @@ TEST_F(Download, FailuresLeaveTheFolderAsItWas)
     } cases[] = {
         {"404", missing.url(QStringLiteral("update.zip"))},
         {"cut body", cut.url(QStringLiteral("update.zip"))},
+        {"empty body", empty.url(QStringLiteral("update.zip"))},
+        {"empty body without a length", emptyUntilClosed.url(QStringLiteral("update.zip"))},
         {"silent server", silent.url(QStringLiteral("update.zip"))},
         {"no server", nobody},
         {"not http", QStringLiteral("ftp://127.0.0.1/update.zip")},

@@ -1,8 +1,34 @@
 #include "platform/printer.h"
 
+#include "platform/text_file.h"
+
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A PDF file ends with "startxref", the offset of its cross-reference table and "%%EOF". A file
+// that a full disk cut short lacks that end, or its offset points beyond what was written.
+bool pdfComplete(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 1024));
+    const QByteArray tail = file.readAll();
+    const qsizetype marker = tail.lastIndexOf("startxref");
+    if (marker < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return false;
+    bool ok = false;
+    const qint64 offset = tail.mid(marker + 9).split('%').value(0).trimmed().toLongLong(&ok);
+    return ok && file.seek(offset) && file.read(4) == "xref";
+}
+
+} // namespace
 
 Printer::Printer(const QString& pdfPath) : printer_(std::make_unique<QPrinter>())
 {
@@ -30,10 +56,21 @@ bool Printer::begin()
         return true;
     if (failed_)
         return false;
+    // A PDF file is printed beside its target and takes its place only when it is complete.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        target_ = printer_->outputFileName();
+        temporary_ = temporaryFileBeside(target_);
+        if (temporary_.isEmpty()) {
+            failed_ = true;
+            return false;
+        }
+        printer_->setOutputFileName(temporary_);
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
         failed_ = true;
+        finishFile(false);
         return false;
     }
     if (font_)
@@ -63,6 +100,8 @@ bool Printer::printLine(const QString& line)
             x += metrics.horizontalAdvance(pieces[i]);
         }
         y_ += metrics.lineSpacing();
+        if (keptLines_)
+            *keptLines_ << part;
     }
     return true;
 }
@@ -85,5 +124,17 @@ bool Printer::endDoc()
         return !failed_;
     const bool ok = painter_->end();
     painter_.reset();
-    return ok && !failed_;
+    return finishFile(ok && !failed_) && ok && !failed_;
+}
+
+bool Printer::finishFile(bool printed)
+{
+    if (temporary_.isEmpty())
+        return true;
+    const QString temporary = std::exchange(temporary_, {});
+    printer_->setOutputFileName(target_);
+    if (printed && pdfComplete(temporary))
+        return replaceFile(temporary, target_);
+    QFile::remove(temporary);
+    return false;
 }

@@ -61,3 +61,8 @@ QString childPath(const QString& folder, const QString& name)
         return {};
     return QDir(folder).filePath(name);
 }
+
+QString withEnding(const QString& path, const QString& ending)
+{
+    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + ending;
+}

@@ -26,3 +26,7 @@ QString localFolderFor(const QString& windowsPath);
 // `name` as a file directly inside `folder`; empty when the name is empty or would leave the
 // folder (a separator, "..").
 QString childPath(const QString& folder, const QString& name);
+
+// `path` with `ending` (".mvr") added when the file name the user typed has no ending of its own
+// (no "." in it), so that the file dialogs that filter by the ending list it again.
+QString withEnding(const QString& path, const QString& ending);

@@ -1,6 +1,7 @@
 #include "platform/serial_port.h"
 
 #include "platform/custom_baud.h"
+#include "platform/line_flags.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -123,16 +124,7 @@ bool SerialPort::applySettings(SystemError* error)
     if (tcgetattr(fd_, &tio) != 0)
         return fail(error, errno);
     cfmakeraw(&tio);
-    tio.c_cflag |= CLOCAL | CREAD;
-    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
-    static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
-    tio.c_cflag |= sizes[settings_.dataBits - 5];
-    if (settings_.parity == 'o')
-        tio.c_cflag |= PARENB | PARODD;
-    else if (settings_.parity == 'e')
-        tio.c_cflag |= PARENB;
-    if (settings_.stopBits == 2)
-        tio.c_cflag |= CSTOPB;
+    setLineFlags(tio, settings_);
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     const speed_t speed = standardSpeed(settings_.baud);

@@ -1,5 +1,7 @@
 #include "platform/system_info.h"
 
+#include "platform/settings_store.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -14,8 +16,13 @@ QString systemInfoTool()
     return {};
 }
 
-bool startSystemInfo()
+bool startSystemInfo(const SettingsStore& settings)
 {
+    // The user's own choice of tool: the program itself, started directly and without arguments,
+    // so that no shell reads the setting.
+    const QString chosen = settings.value(QStringLiteral("SysInfo")).trimmed();
+    if (!chosen.isEmpty() && QProcess::startDetached(chosen, {}))
+        return true;
     const QString tool = systemInfoTool();
     return !tool.isEmpty() && QProcess::startDetached(tool, {});
 }

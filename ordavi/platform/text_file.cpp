@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -105,20 +106,44 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
     return lines;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error)
+namespace {
+
+bool failWith(SystemError* error, int number)
 {
-    // Every write is checked on the raw descriptor: a buffered writer can report success for
-    // bytes a full disk never took.
-    const auto fail = [error](int number) {
-        if (error)
-            *error = systemErrorOf(number);
-        return false;
-    };
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    if (error)
+        *error = systemErrorOf(number);
+    return false;
+}
+
+int syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return fail(errno);
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+// Syncs the folder of `path`, so that a rename in it survives a power cut.
+int syncFolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return syncFolder(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash));
+}
+
+// A file's new contents in a temporary file beside it, synced to the disk; empty with the reason
+// on failure, and then nothing is left behind. Every write is checked on the raw descriptor: a
+// buffered writer can report success for bytes a full disk never took.
+QByteArray stage(const QString& path, const QByteArray& contents, SystemError* error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + kTemporarySuffix + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        failWith(error, errno);
+        return {};
+    }
     struct stat old
     {
     };
@@ -126,35 +151,91 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, System
     ::umask(umaskValue);
     ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~umaskValue));
 
-    qsizetype written = 0;
-    int savedErrno = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.constData() + written, size_t(contents.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            savedErrno = n < 0 ? errno : EIO;
-            break;
-        }
-        written += n;
-    }
+    int savedErrno = writeAllBytes(fd, contents.constData(), contents.size());
     if (savedErrno == 0 && ::fsync(fd) != 0)
         savedErrno = errno;
     if (::close(fd) != 0 && savedErrno == 0)
         savedErrno = errno;
-    if (savedErrno == 0 && ::rename(temporary.constData(), target.constData()) != 0)
-        savedErrno = errno;
     if (savedErrno != 0) {
         ::unlink(temporary.constData());
-        return fail(savedErrno);
+        failWith(error, savedErrno);
+        return {};
     }
-    return true;
+    return temporary;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error)
+} // namespace
+
+int writeAllBytes(int fd, const char* data, qsizetype size)
+{
+    qsizetype written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size_t(size - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        written += n;
+    }
+    return 0;
+}
+
+QString temporaryFileBeside(const QString& path, SystemError* error)
+{
+    return QFile::decodeName(stage(path, {}, error));
+}
+
+bool replaceFile(const QString& temporary, const QString& path, SystemError* error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    int number = ::rename(QFile::encodeName(temporary).constData(), target.constData()) == 0 ? 0 : errno;
+    if (number != 0) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return failWith(error, number);
+    }
+    number = syncFolderOf(target);
+    return number == 0 || failWith(error, number);
+}
+
+bool syncFolderToDisk(const QString& folder, SystemError* error)
+{
+    const int number = syncFolder(QFile::encodeName(folder));
+    return number == 0 || failWith(error, number);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error)
+{
+    return writeFilesAtomically({{path, contents}}, error);
+}
+
+bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, SystemError* error)
+{
+    QStringList staged;
+    for (const auto& [path, contents] : files) {
+        const QByteArray temporary = stage(path, contents, error);
+        if (temporary.isEmpty()) {
+            for (const QString& done : std::as_const(staged))
+                QFile::remove(done);
+            return false;
+        }
+        staged << QFile::decodeName(temporary);
+    }
+    // Every new content is on the disk: only the renames remain.
+    bool ok = true;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        ok = replaceFile(staged[i], files[i].first, ok ? error : nullptr) && ok;
+    return ok;
+}
+
+QByteArray textFileBytes(const QStringList& lines)
 {
     QByteArray contents;
     for (const QString& line : lines)
         contents += toCp1252(line) + "\r\n";
-    return writeFileAtomically(path, contents, error);
+    return contents;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error)
+{
+    return writeFileAtomically(path, textFileBytes(lines), error);
 }

@@ -1,11 +1,10 @@
 #include "platform/text_file.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 TEST(TextFile, Cp1252RoundTripKeepsUmlautsAndEuro)
 {
@@ -56,16 +55,12 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile)
     ASSERT_TRUE(writeTextLines(path, {QStringLiteral("CV1 = 3")}));
 
     // A file-size limit makes the write fail half way, as a full disk would.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
     SystemError error;
-    const bool written = writeTextLines(path, QStringList(100, QStringLiteral("CV1 = 99")), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const FileSizeLimit nearlyFull(64);
+        written = writeTextLines(path, QStringList(100, QStringLiteral("CV1 = 99")), &error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(error.fault, SystemFault::Other) << "a cause the program has no words of its own for";

@@ -1,14 +1,21 @@
 #include "platform/zip_archive.h"
 
+#include "platform/text_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -25,18 +32,19 @@ struct EntryCloser
 };
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
-ZipResult fail(ZipFailure failure, const QString& entry, const QString& detail = {})
+ZipResult fail(ZipFailure failure, const QString& entry, const SystemError& cause = {})
 {
-    return {failure, entry, detail};
+    return {failure, entry, cause};
 }
 
-QString libraryError(int code)
+// Why the library could not write: the system's cause where the system refused it, else the
+// library's words.
+SystemError libraryCause(zip_t* archive)
 {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return systemErrorOf(zip_error_code_system(error));
+    return {SystemFault::Other, QString::fromLocal8Bit(zip_error_strerror(error))};
 }
 
 // One entry as it will be unpacked: its path inside the target, split into folder names.
@@ -48,16 +56,17 @@ struct PlannedEntry
 };
 
 // The parts of an entry name, or none when the name would leave the target folder. Archives made
-// on Windows may separate with backslashes; both count.
-QStringList safeParts(QString name)
+// on Windows may separate with backslashes; both count. "." parts name the folder they are in, so
+// that "./" alone is the target folder itself (no parts).
+std::optional<QStringList> safeParts(QString name)
 {
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.startsWith(QLatin1Char('/')) || (name.size() >= 2 && name[1] == QLatin1Char(':')))
-        return {};
+        return std::nullopt;
     QStringList parts;
     for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".."))
-            return {};
+            return std::nullopt;
         if (part != QLatin1String("."))
             parts << part;
     }
@@ -80,18 +89,19 @@ ZipResult planEntries(zip_t* archive, qint64 limitBytes, QList<PlannedEntry>& pl
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0)
-            return fail(ZipFailure::Damaged, QString::number(i),
-                        QString::fromLocal8Bit(zip_strerror(archive)));
+            return fail(ZipFailure::Damaged, QString::number(i));
         const QString name = QString::fromUtf8(stat.name);
-        const QStringList parts = safeParts(name);
-        if (parts.isEmpty() || isSymbolicLink(archive, zip_uint64_t(i)))
+        const std::optional<QStringList> parts = safeParts(name);
+        if (!parts || isSymbolicLink(archive, zip_uint64_t(i)))
             return fail(ZipFailure::UnsafeEntry, name);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            return fail(ZipFailure::Damaged, name, QStringLiteral("encrypted"));
+            return fail(ZipFailure::Damaged, name);
         total += qint64(stat.size);
         if (stat.size > zip_uint64_t(limitBytes) || total > limitBytes)
             return fail(ZipFailure::TooLarge, name);
-        plan.append({zip_uint64_t(i), parts, name.endsWith(QLatin1Char('/'))});
+        if (parts->isEmpty())
+            continue; // the target folder itself
+        plan.append({zip_uint64_t(i), *parts, name.endsWith(QLatin1Char('/'))});
     }
     return {};
 }
@@ -103,29 +113,38 @@ ZipResult unpackEntry(zip_t* archive, const PlannedEntry& entry, const QString& 
     zip_stat_index(archive, entry.index, 0, &stat);
     Entry source(zip_fopen_index(archive, entry.index, 0));
     if (!source)
-        return fail(ZipFailure::Damaged, name, QString::fromLocal8Bit(zip_strerror(archive)));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(ZipFailure::WriteFailed, name, file.errorString());
+        return fail(ZipFailure::Damaged, name);
+    // Written through the system's own calls, so that a failure keeps the system's reason.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(ZipFailure::WriteFailed, name, systemErrorOf(errno));
+    const auto failed = [fd](ZipResult result) {
+        ::close(fd);
+        return result;
+    };
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     zip_uint64_t done = 0;
     for (;;) {
         // The library checks the CRC when it reaches the end of the entry.
         const zip_int64_t n = zip_fread(source.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0)
-            return fail(ZipFailure::Damaged, name, QString::fromLocal8Bit(zip_file_strerror(source.get())));
+            return failed(fail(ZipFailure::Damaged, name));
         if (n == 0)
             break;
         done += zip_uint64_t(n);
         if (done > stat.size)
-            return fail(ZipFailure::Damaged, name, QStringLiteral("longer than declared"));
-        if (file.write(buffer.constData(), n) != n)
-            return fail(ZipFailure::WriteFailed, name, file.errorString());
+            return failed(fail(ZipFailure::Damaged, name));
+        if (const int number = writeAllBytes(fd, buffer.constData(), n); number != 0)
+            return failed(fail(ZipFailure::WriteFailed, name, systemErrorOf(number)));
     }
     if (done != stat.size)
-        return fail(ZipFailure::Damaged, name, QStringLiteral("shorter than declared"));
-    if (!file.flush())
-        return fail(ZipFailure::WriteFailed, name, file.errorString());
+        return failed(fail(ZipFailure::Damaged, name));
+    // On the disk before any rename makes it part of the target.
+    if (::fsync(fd) != 0)
+        return failed(fail(ZipFailure::WriteFailed, name, systemErrorOf(errno)));
+    if (::close(fd) != 0)
+        return fail(ZipFailure::WriteFailed, name, systemErrorOf(errno));
     return {};
 }
 
@@ -142,9 +161,10 @@ ZipResult checkDestination(const QString& target, const PlannedEntry& entry)
             return fail(ZipFailure::UnsafeEntry, entry.parts.join(QLatin1Char('/')));
         if (!info.exists() || info.isSymLink())
             continue;
-        if ((last && !entry.folder) ? info.isDir() : !info.isDir())
+        const bool fileMeetsFolder = last && !entry.folder;
+        if (fileMeetsFolder ? info.isDir() : !info.isDir())
             return fail(ZipFailure::WriteFailed, entry.parts.join(QLatin1Char('/')),
-                        QStringLiteral("a file and a folder of the same name"));
+                        systemErrorOf(fileMeetsFolder ? EISDIR : ENOTDIR));
     }
     return {};
 }
@@ -154,7 +174,7 @@ ZipResult openForWriting(const QString& archivePath, Archive& archive)
     int code = 0;
     archive.reset(zip_open(QFile::encodeName(archivePath).constData(), 0, &code));
     if (!archive)
-        return fail(ZipFailure::NotAnArchive, archivePath, libraryError(code));
+        return fail(ZipFailure::NotAnArchive, archivePath);
     return {};
 }
 
@@ -165,7 +185,7 @@ ZipResult addEntry(zip_t* archive, const QString& file, const QString& name)
         zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
         if (source)
             zip_source_free(source);
-        return fail(ZipFailure::WriteFailed, file, QString::fromLocal8Bit(zip_strerror(archive)));
+        return fail(ZipFailure::WriteFailed, file, libraryCause(archive));
     }
     return {};
 }
@@ -173,9 +193,98 @@ ZipResult addEntry(zip_t* archive, const QString& file, const QString& name)
 ZipResult closeArchive(Archive& archive, const QString& archivePath)
 {
     if (zip_close(archive.get()) != 0)
-        return fail(ZipFailure::WriteFailed, archivePath,
-                    QString::fromLocal8Bit(zip_strerror(archive.get())));
+        return fail(ZipFailure::WriteFailed, archivePath, libraryCause(archive.get()));
     archive.release();
+    return {};
+}
+
+std::string nativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+ZipResult makeFolder(const QString& folder, const QString& concerned)
+{
+    std::error_code error;
+    std::filesystem::create_directories(nativePath(folder), error);
+    if (error)
+        return fail(ZipFailure::WriteFailed, concerned, systemErrorOf(error.value()));
+    return {};
+}
+
+ZipResult syncFolder(const QString& folder, const QString& concerned)
+{
+    SystemError error;
+    if (syncFolderToDisk(folder, &error))
+        return {};
+    return fail(ZipFailure::WriteFailed, concerned, error);
+}
+
+// Puts into the stage what the target holds besides the archive's entries: its folders with their
+// permissions, its files as further names of the same files (hard links, no copies) and its
+// symbolic links as links. The stage is then the whole new target. False when the file system
+// cannot do so.
+bool addTheRest(const QString& target, const QString& stage)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::permissions(nativePath(stage), fs::status(nativePath(target), error).permissions(), error);
+    const QDir base(target);
+    QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (!error && it.hasNext()) {
+        const std::string from = nativePath(it.next());
+        const std::string to = nativePath(QDir(stage).filePath(base.relativeFilePath(it.filePath())));
+        fs::create_directories(fs::path(to).parent_path(), error);
+        if (error)
+            break;
+        const fs::file_status kind = fs::symlink_status(from, error);
+        if (fs::is_directory(kind)) {
+            fs::create_directory(to, error);
+            if (!error)
+                fs::permissions(to, kind.permissions(), error);
+        } else if (!fs::exists(fs::symlink_status(to))) { // else the archive's entry replaces it
+            if (fs::is_symlink(kind))
+                fs::copy_symlink(from, to, error);
+            else
+                fs::create_hard_link(from, to, error);
+        }
+    }
+    return !error;
+}
+
+// Gives `a` the name of `b` and `b` the name of `a` in one step.
+bool exchange(const QString& a, const QString& b)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
+}
+
+// Where folders cannot change places: the unpacked entries are moved into the target one by one.
+ZipResult moveEntriesIn(const QString& stage, const QString& target, const QList<PlannedEntry>& plan)
+{
+    QStringList touched{target};
+    for (const PlannedEntry& entry : plan) {
+        const QString relative = entry.parts.join(QLatin1Char('/'));
+        const QString destination = QDir(target).filePath(relative);
+        if (ZipResult made =
+                makeFolder(entry.folder ? destination : QFileInfo(destination).absolutePath(), relative);
+            !made.ok())
+            return made;
+        const QString staged = QDir(stage).filePath(relative);
+        if (entry.folder || !QFileInfo::exists(staged))
+            continue; // a folder, or a file that a later entry of the same name already moved
+        std::error_code error;
+        std::filesystem::rename(nativePath(staged), nativePath(destination), error);
+        if (error)
+            return fail(ZipFailure::WriteFailed, relative, systemErrorOf(error.value()));
+        if (!touched.contains(QFileInfo(destination).absolutePath()))
+            touched << QFileInfo(destination).absolutePath();
+    }
+    for (const QString& folder : std::as_const(touched)) {
+        if (ZipResult synced = syncFolder(folder, folder); !synced.ok())
+            return synced;
+    }
     return {};
 }
 
@@ -188,47 +297,41 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
     if (!archive) {
         const bool none =
             code == ZIP_ER_NOZIP || code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ;
-        return fail(none ? ZipFailure::NotAnArchive : ZipFailure::Damaged, archivePath, libraryError(code));
+        return fail(none ? ZipFailure::NotAnArchive : ZipFailure::Damaged, archivePath);
     }
     QList<PlannedEntry> plan;
     if (ZipResult planned = planEntries(archive.get(), limitBytes, plan); !planned.ok())
         return planned;
 
-    if (!QDir().mkpath(targetFolder))
-        return fail(ZipFailure::WriteFailed, targetFolder);
+    if (ZipResult made = makeFolder(targetFolder, targetFolder); !made.ok())
+        return made;
     // Beside the real folder, so that moving the entries in is a rename on the same disk.
     const QString target = QFileInfo(targetFolder).canonicalFilePath();
     for (const PlannedEntry& entry : plan) {
         if (ZipResult checked = checkDestination(target, entry); !checked.ok())
             return checked;
     }
-    QTemporaryDir stage(QFileInfo(target).absolutePath() + QStringLiteral("/.ordavi-unzip-XXXXXX"));
+    QTemporaryDir stage(QFileInfo(target).absolutePath() + QLatin1Char('/') +
+                        QLatin1String(kUnzipStagePrefix) + QStringLiteral("XXXXXX"));
     if (!stage.isValid())
-        return fail(ZipFailure::WriteFailed, targetFolder, stage.errorString());
+        return fail(ZipFailure::WriteFailed, targetFolder, systemErrorOf(errno));
     for (const PlannedEntry& entry : plan) {
         const QString path = stage.filePath(entry.parts.join(QLatin1Char('/')));
-        if (!QDir().mkpath(entry.folder ? path : QFileInfo(path).absolutePath()))
-            return fail(ZipFailure::WriteFailed, entry.parts.join(QLatin1Char('/')));
+        if (ZipResult made = makeFolder(entry.folder ? path : QFileInfo(path).absolutePath(),
+                                        entry.parts.join(QLatin1Char('/')));
+            !made.ok())
+            return made;
         if (!entry.folder) {
             if (ZipResult unpacked = unpackEntry(archive.get(), entry, path); !unpacked.ok())
                 return unpacked;
         }
     }
-
-    for (const PlannedEntry& entry : plan) {
-        const QString relative = entry.parts.join(QLatin1Char('/'));
-        const QString destination = QDir(target).filePath(relative);
-        if (!QDir().mkpath(entry.folder ? destination : QFileInfo(destination).absolutePath()))
-            return fail(ZipFailure::WriteFailed, relative);
-        if (entry.folder || !QFileInfo::exists(stage.filePath(relative)))
-            continue; // a folder, or a file that a later entry of the same name already moved
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(stage.filePath(relative)).toStdString(),
-                                QFile::encodeName(destination).toStdString(), error);
-        if (error)
-            return fail(ZipFailure::WriteFailed, relative, QString::fromStdString(error.message()));
-    }
-    return {};
+    // The whole new folder takes the old one's place in one step where the file system allows it,
+    // so that a kill leaves the old folder or the new one, never a mixture; the stage folder then
+    // holds the old one and goes with it.
+    if (addTheRest(target, stage.path()) && exchange(stage.path(), target))
+        return syncFolder(QFileInfo(target).absolutePath(), targetFolder);
+    return moveEntriesIn(stage.path(), target, plan);
 }
 
 QByteArray emptyZipArchive()
@@ -244,7 +347,7 @@ QByteArray emptyZipArchive()
 ZipResult addFileToZip(const QString& archivePath, const QString& file)
 {
     if (!QFileInfo(file).isFile())
-        return fail(ZipFailure::WriteFailed, file, QStringLiteral("no such file"));
+        return fail(ZipFailure::WriteFailed, file, systemErrorOf(ENOENT));
     Archive archive;
     if (ZipResult opened = openForWriting(archivePath, archive); !opened.ok())
         return opened;
@@ -256,7 +359,7 @@ ZipResult addFileToZip(const QString& archivePath, const QString& file)
 ZipResult addFolderToZip(const QString& archivePath, const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
-        return fail(ZipFailure::WriteFailed, folder, QStringLiteral("no such folder"));
+        return fail(ZipFailure::WriteFailed, folder, systemErrorOf(ENOENT));
     Archive archive;
     if (ZipResult opened = openForWriting(archivePath, archive); !opened.ok())
         return opened;
@@ -269,8 +372,7 @@ ZipResult addFolderToZip(const QString& archivePath, const QString& folder)
         const QString name = base.relativeFilePath(path);
         if (it.fileInfo().isDir()) {
             if (zip_dir_add(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
-                return fail(ZipFailure::WriteFailed, path,
-                            QString::fromLocal8Bit(zip_strerror(archive.get())));
+                return fail(ZipFailure::WriteFailed, path, libraryCause(archive.get()));
         } else if (ZipResult added = addEntry(archive.get(), path, name); !added.ok()) {
             return added;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,20 +20,28 @@ enum class ZipFailure
 struct ZipResult
 {
     ZipFailure failure = ZipFailure::None;
-    QString entry;  // the entry or path concerned
-    QString detail; // the library's or the system's words
+    QString entry;     // the entry or path concerned
+    SystemError cause; // why a write failed (WriteFailed)
     bool ok() const { return failure == ZipFailure::None; }
 };
 
 // The most an archive may unpack to, all entries together.
 constexpr qint64 kUnzipLimitBytes = qint64(1) << 30;
 
+// The temporary folder an archive is unpacked into sits beside the target and is named by this
+// prefix and six random characters (see leftover_files.h).
+inline constexpr char kUnzipStagePrefix[] = ".ordavi-unzip-";
+
 // Unpacks every entry of `archive`, with its folders, into `targetFolder` (created when missing),
 // replacing files of the same name without asking. The whole archive is checked before anything is
-// written: an entry whose name is absolute or climbs out with "..", a symbolic link, an encrypted
-// entry or more than `limitBytes` in all refuses it. The entries are unpacked, their CRCs checked,
-// into a temporary folder beside the target and moved in only when all are complete, so a refused
-// or damaged archive leaves the target as it was.
+// written: an entry whose name is absolute, names a drive or climbs out with "..", a symbolic link,
+// an encrypted entry or more than `limitBytes` in all refuses it; "." parts ("./", "x/./y") name
+// the folder they are in. The entries are unpacked, their CRCs checked, into a temporary folder
+// beside the target, so a refused or damaged archive or a full disk leaves the target as it was.
+// Then the temporary folder, completed by the target's other content (hard links), takes the
+// target's place in one rename, which a kill cannot split; where the file system cannot do that
+// the entries are moved in one by one. Renames are synced with their folders. A failed write
+// carries the system's cause.
 ZipResult unzipArchive(const QString& archive, const QString& targetFolder,
                        qint64 limitBytes = kUnzipLimitBytes);
 

@@ -1,9 +1,13 @@
 #include "platform/zip_archive.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -75,13 +79,16 @@ class Unzip : public ::testing::Test
 
 TEST_F(Unzip, EntriesArriveWithTheirFoldersAndReplaceFilesOfTheSameName)
 {
-    writeZip(
-        archive(),
-        {{"readme.txt", "new readme"}, {"docs/", {}}, {"docs/en/manual.txt", "manual"}, {"sub/b.txt", "b"}});
+    // "." parts name the folder they stand in.
+    writeZip(archive(), {{"./", {}},
+                         {"readme.txt", "new readme"},
+                         {"docs/", {}},
+                         {"./docs/./en/manual.txt", "manual"},
+                         {"sub/b.txt", "b"}});
 
     const ZipResult result = unzipArchive(archive(), target());
 
-    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.detail);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.cause.words);
     EXPECT_EQ(folderSnapshot(target()),
               (QMap<QString, QByteArray>{{QStringLiteral("readme.txt"), "new readme"},
                                          {QStringLiteral("sub"), "<dir>"},
@@ -158,6 +165,59 @@ TEST_F(Unzip, RefusedOrDamagedArchivesLeaveTheTargetByteIdentical)
               ZipFailure::NotAnArchive);
     EXPECT_EQ(folderSnapshot(target()), before);
     // No stage folder is left beside the target.
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("Ordavi"), QStringLiteral("update.zip")}));
+}
+
+TEST_F(Unzip, TheUnpackedFolderTakesTheTargetsPlaceInOneRename)
+{
+    const auto inode = [](const QString& path) {
+        struct stat info
+        {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    ::symlink("sub/keep.txt", QFile::encodeName(target(QStringLiteral("link"))).constData());
+    ::chmod(QFile::encodeName(target(QStringLiteral("sub"))).constData(), 0750);
+    const ino_t folderBefore = inode(target());
+    const ino_t keptBefore = inode(target(QStringLiteral("sub/keep.txt")));
+    writeZip(archive(), {{"readme.txt", "new readme"}, {"sub/b.txt", "b"}});
+
+    const ZipResult result = unzipArchive(archive(), target());
+
+    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.cause.words);
+    // A new folder in the old one's place: a kill could only have left the old folder or this one.
+    EXPECT_NE(inode(target()), folderBefore);
+    // What the archive does not replace is the same file under a further name, not a copy.
+    EXPECT_EQ(inode(target(QStringLiteral("sub/keep.txt"))), keptBefore);
+    EXPECT_EQ(QFileInfo(target(QStringLiteral("link"))).symLinkTarget(),
+              target(QStringLiteral("sub/keep.txt")));
+    EXPECT_EQ(QFileInfo(target(QStringLiteral("sub"))).permissions() & 0x7777, QFile::Permissions(0x7750));
+    EXPECT_EQ(folderSnapshot(target()),
+              (QMap<QString, QByteArray>{{QStringLiteral("readme.txt"), "new readme"},
+                                         {QStringLiteral("link"), "kept"},
+                                         {QStringLiteral("sub"), "<dir>"},
+                                         {QStringLiteral("sub/keep.txt"), "kept"},
+                                         {QStringLiteral("sub/b.txt"), "b"}}));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("Ordavi"), QStringLiteral("update.zip")}));
+}
+
+TEST_F(Unzip, AFullDiskIsNamedAndLeavesTheTargetAsItWas)
+{
+    writeZip(archive(), {{"readme.txt", "new readme"}, {"big.bin", QByteArray(8192, 'x')}});
+    const auto before = folderSnapshot(target());
+
+    ZipResult result;
+    {
+        const FileSizeLimit nearlyFull(4096);
+        result = unzipArchive(archive(), target());
+    }
+
+    EXPECT_EQ(result.failure, ZipFailure::WriteFailed);
+    EXPECT_EQ(result.entry, QStringLiteral("big.bin"));
+    EXPECT_EQ(result.cause, (SystemError{SystemFault::Other, QString::fromLocal8Bit(std::strerror(EFBIG))}));
+    EXPECT_EQ(folderSnapshot(target()), before);
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("Ordavi"), QStringLiteral("update.zip")}));
 }

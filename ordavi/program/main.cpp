@@ -2,6 +2,7 @@
 #include "app/window_registry.h"
 #include "main/hauptform.h"
 #include "main/program_services.h"
+#include "platform/leftover_files.h"
 #include "platform/program_exit.h"
 #include "platform/settings_store.h"
 #include "platform/widget_ui.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavi"));
     QApplication::setOrganizationName(QStringLiteral("Ordavi"));
+
+    // What a write or an unpacking that was killed half way left behind goes before anything new.
+    removeLeftovers(workFolders());
 
     WidgetUi ui(QStringLiteral("Ordavi"));
     SettingsStore settings;

@@ -9,6 +9,7 @@
 #include "texts/language_menu.h"
 #include "texts/menu_tree.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,33 @@ TEST_F(MenuCommands, EveryMenuItemHasACommandBuiltOrListedAsNotBuiltYet)
             EXPECT_TRUE(windows.hasCommand(name)) << qPrintable(name) << " has no command";
         }
     }
+}
+
+// An item inside a menu whose command does nothing is shown disabled, so that nobody clicks it in
+// vain; the menu bar's version caption is no item to click.
+TEST_F(MenuCommands, ItemsWithoutAnActionAreDisabled)
+{
+    WindowRegistry windows;
+    registerAllWindows(windows);
+    NoServices services;
+    Hauptform window{ctx, services, windows};
+
+    QStringList inMenus;
+    for (const MenuEntry& entry : mainMenuTree()) {
+        if (entry.depth > 0)
+            inMenus << QString::fromUtf8(entry.name);
+    }
+    QStringList inert;
+    for (const QString& name : windows.emptyCommands()) {
+        if (!inMenus.contains(name))
+            continue;
+        inert << name;
+        const QAction* item = window.findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << qPrintable(name);
+        EXPECT_FALSE(item->isEnabled()) << qPrintable(name);
+        EXPECT_TRUE(item->isVisible()) << qPrintable(name);
+    }
+    EXPECT_EQ(inert, (QStringList{"mnu_CI26", "mnu_CI46", "mnu_Werk", "mnu_servo1", "mnu_servo2"}));
 }
 
 // Runs every feature command with stand-in windows: each window it asks for must be registered,
@@ -131,6 +159,8 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         {"mnu_FS_Werk", "", 0, true, false, {"Pre_Fahrstufen"}},
         {"mnu_FS_CI26_1", "", 0, false, false, {"Pre_Fahrstufen", "read"}},
     };
+    // The only box: the servo set-up without a turnout type says why it opens no window.
+    ui.answerMessage(Answer::Ok);
     for (const auto& c : cases) {
         log.clear();
         ctx.editor.cv_tabelle(39, 2) = QString::fromLatin1(c.cv39);
@@ -140,6 +170,7 @@ TEST_F(MenuCommands, FeatureCommandsOpenRegisteredWindowsWithTheirFollowUps)
         EXPECT_TRUE(windows.runCommand(QLatin1String(c.command)));
         EXPECT_EQ(log, c.log) << c.command << " answer " << c.answer << " cancel " << c.cancel;
     }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(windows.unknownNames().isEmpty()) << qPrintable(windows.unknownNames().join(' '));
 }
 

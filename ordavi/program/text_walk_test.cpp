@@ -12,7 +12,6 @@
 #include "tests/support/window_tour.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QListWidget>
 #include <QMainWindow>
 #include <gtest/gtest.h>
@@ -36,29 +35,6 @@ void PrintTo(const Language& language, std::ostream* out)
 // The decoders whose read leaves its own lines in the main list.
 constexpr const char* kMainListFamilies[] = {"25", "27", "28", "A7", "80"};
 
-// Texts of windows that other work is still putting into the language tables, by window. They
-// are not reported; one that passes must be taken off the list, so the list only ever shrinks.
-const QHash<QString, QStringList>& awaitingTranslation()
-{
-    static const QHash<QString, QStringList> texts{
-        {QStringLiteral("Blaulicht"), {"Blaulicht 1", "Blaulicht 2", "Blaulicht 3", "Blaulicht 4"}},
-        {QStringLiteral("EEPROM"),
-         {"EEPROM anzeigen", "Speichern in EEPROM Ordner", "Speichern in ATMEL Ordner", "Abbrechen"}},
-        {QStringLiteral("RAM"),
-         {"RAM anzeigen", "Speichern in RAM Ordner", "Speichern in ATMEL Ordner", "Abbrechen"}},
-        {QStringLiteral("Fahrstufen"), {"FS27+FS28 überhöht"}},
-        {QStringLiteral("FahrstufenF5"), {"FS27+FS28 überhöht"}},
-        {QStringLiteral("Servo"), {"- Servo nach Position 1 (CV31)", "- Servo nach Position 3 (CV33)"}},
-        {QStringLiteral("Vergleichen"),
-         {"MV07 Standart Liste", "MV08 Standart Liste", "MV05 Standart Liste", "MV06 Standart Liste",
-          "MV04 Liste ab Januar 2009", "MV04 Liste bis Dezember 2008"}},
-        {QStringLiteral("ZizoVoviziz"),
-         {"Spur-Kontrolle", "Spur-Kontrolle Ein/Aus", "Linke Spur", "Mittlere Spur", "Rechte Spur",
-          "Extra Spur", "CV speichern", "Abbrechen"}},
-    };
-    return texts;
-}
-
 // Line breaks and control characters of a shown text, made visible in a finding.
 QString printable(QString text)
 {
@@ -71,22 +47,13 @@ QString printable(QString text)
     return text;
 }
 
-// The texts that do not pass, one line each, except those awaiting translation; `awaiting` keeps
-// the ones of those that were seen not passing.
-QString findings(const LanguageCheck& check, const QStringList& texts, const QStringList& awaiting = {},
-                 QStringList* seen = nullptr)
+// The texts that do not pass, one line each.
+QString findings(const LanguageCheck& check, const QStringList& texts)
 {
     QStringList lines;
     for (const QString& text : texts) {
-        const std::optional<QString> problem = check.problemOf(text);
-        if (!problem)
-            continue;
-        if (awaiting.contains(text)) {
-            if (seen)
-                *seen << text;
-            continue;
-        }
-        lines << QStringLiteral("    \"%1\": %2").arg(printable(text), *problem);
+        if (const std::optional<QString> problem = check.problemOf(text))
+            lines << QStringLiteral("    \"%1\": %2").arg(printable(text), *problem);
     }
     lines.removeDuplicates();
     return lines.join(QLatin1Char('\n'));
@@ -146,6 +113,8 @@ TEST(LanguageCheck, NamesGermanAndUnknownWordsAndPassesTextsBuiltOfTheLanguage)
         {"COM 12 available  /dev/ttyUSB0", ""},
         {"Flashes", ""}, // one part of a caption that heads several columns
         {"CV100:", ""},  // a CV name reads alike in every language
+        // Two captions joined, where a longer third one overlaps both.
+        {"Sound output goes to minus when the front flasher is switched on", ""},
         {"Alle CVs einlesen", "German: \"Alle CVs einlesen\" (cap 884)"},
         {"COM 1 verfügbar  /dev/ttyS0", "German: \"verfügbar\" (var 850)"},
         {"Hallo Welt 3", "in no table of the language: Hallo Welt"},
@@ -215,14 +184,7 @@ TEST_P(TextWalk, EveryRegisteredWindow)
             continue; // the tour has said why
         QStringList texts;
         tour.visit([&texts](QDialog& window) { texts = visibleTexts(window); });
-        const QStringList awaiting = awaitingTranslation().value(stop.window);
-        QStringList seen;
-        report(language, stop.window, findings(check, texts + tour.ui().messages, awaiting, &seen));
-        for (const QString& text : awaiting) {
-            EXPECT_TRUE(seen.contains(text))
-                << language.name << ", window " << stop.window.toStdString() << ": \"" << text.toStdString()
-                << "\" passes now; take it off the list";
-        }
+        report(language, stop.window, findings(check, texts + tour.ui().messages));
     }
 }
 

@@ -11,9 +11,16 @@ using Form = LanguageForm;
 // The file name for `base` in the language, or the empty text when the language has none.
 QString named(const QString& base, Form form, int language)
 {
-    if (form != Form::None && !isFileLanguage(language))
+    if (!isFileLanguage(language))
         return {};
     return base + languageSuffix(form, language) + QLatin1String(".txt");
+}
+
+// The files of the families before MV07 carry the language as the default lists do; a language
+// the files do not know reads the German file.
+QString olderFamilyFile(const QString& base, int language)
+{
+    return base + languageSuffix(Form::Underscore, language) + QLatin1String(".txt");
 }
 
 bool isXt(int typ)
@@ -41,7 +48,16 @@ ExplanationChoice explanation(const QString& file, const QString& second, Form f
         return {};
     if (!second.isEmpty())
         choice.second = named(second, form, language);
-    choice.showInInfo = form != Form::None;
+    choice.showInInfo = true;
+    return choice;
+}
+
+// The explanation file of a family before MV07; the information box goes on naming the file of
+// the last read of another family.
+ExplanationChoice olderExplanation(const QString& base, int language)
+{
+    ExplanationChoice choice;
+    choice.file = olderFamilyFile(base, language);
     return choice;
 }
 
@@ -53,15 +69,13 @@ ExplanationChoice explanationByRule(const DecoderKey& k)
     const bool sub34 = k.decoder_sublevel == 3 || k.decoder_sublevel == 4;
     switch (k.decoder_typ) {
     case 1:
-        return explanation("CV_exp_v1_5", {}, Form::None, lang);
+        return olderExplanation("CV_exp_v1_5", lang);
     case 2:
-        return explanation("CV_exp_v1_6", {}, Form::None, lang);
+        return olderExplanation("CV_exp_v1_6", lang);
     case 5:
-        return explanation(k.decoder_sublevel == 3 ? "CV_exp_November12_5" : "CV_exp_Mai10_5", {}, Form::None,
-                           lang);
+        return olderExplanation(k.decoder_sublevel == 3 ? "CV_exp_November12_5" : "CV_exp_Mai10_5", lang);
     case 6:
-        return explanation(k.decoder_sublevel == 3 ? "CV_exp_November12_6" : "CV_exp_Mai10_6", {}, Form::None,
-                           lang);
+        return olderExplanation(k.decoder_sublevel == 3 ? "CV_exp_November12_6" : "CV_exp_Mai10_6", lang);
     case 7:
         if (!sub34)
             return {};
@@ -119,7 +133,7 @@ ExplanationChoice borrowedExplanation(const DecoderKey& k)
     switch (k.decoder_typ) {
     case 0:
     case 4:
-        choice = explanation("CV_exp_Mai10_4", {}, Form::None, k.sprach_index);
+        choice = olderExplanation("CV_exp_Mai10_4", k.sprach_index);
         break;
     case 7:
         choice = explanation(fw == 5   ? "CV_exp_mv07_F5"
@@ -153,6 +167,13 @@ StandardListChoice list(const QString& file, const QString& second, Form form, i
     return choice;
 }
 
+StandardListChoice olderList(const QString& base, int language)
+{
+    StandardListChoice choice;
+    choice.file = olderFamilyFile(base, language);
+    return choice;
+}
+
 // The rules of the standard list for list versions 1 and 2.
 StandardListChoice listByRule(const DecoderKey& k)
 {
@@ -161,15 +182,15 @@ StandardListChoice listByRule(const DecoderKey& k)
     const int sub = k.decoder_sublevel;
     switch (k.decoder_typ) {
     case 1:
-        return list("CV_Standart172_v1_5", {}, Form::None, lang);
+        return olderList("CV_Standart172_v1_5", lang);
     case 2:
-        return list("CV_Standart172_v1_6", {}, Form::None, lang);
+        return olderList("CV_Standart172_v1_6", lang);
     case 4:
-        return list("CV_Standart_Mai10_4", {}, Form::None, lang);
+        return olderList("CV_Standart_Mai10_4", lang);
     case 5:
-        return list(sub == 3 ? "CV_Standart_November12_5" : "CV_Standart_Mai10_5", {}, Form::None, lang);
+        return olderList(sub == 3 ? "CV_Standart_November12_5" : "CV_Standart_Mai10_5", lang);
     case 6:
-        return list(sub == 3 ? "CV_Standart_November12_6" : "CV_Standart_Mai10_6", {}, Form::None, lang);
+        return olderList(sub == 3 ? "CV_Standart_November12_6" : "CV_Standart_Mai10_6", lang);
     case 7:
         if (sub == 3) {
             if (fw <= 2)
@@ -216,7 +237,7 @@ StandardListChoice borrowedList(const DecoderKey& k)
     const bool sub34 = k.decoder_sublevel == 3 || k.decoder_sublevel == 4;
     switch (k.decoder_typ) {
     case 0:
-        choice = list("CV_Standart_Mai10_4", {}, Form::None, lang);
+        choice = olderList("CV_Standart_Mai10_4", lang);
         break;
     case 7:
         choice = sub34 ? list("CV_Standart_mv07_F5", "CV_Standart_mv07_F5", Form::Glued, lang)
@@ -239,9 +260,10 @@ StandardListChoice borrowedList(const DecoderKey& k)
 
 ExplanationChoice chooseExplanationFile(const DecoderKey& key)
 {
-    if (key.listen_version == 0) {
-        ExplanationChoice choice;
-        choice.file = choice.second = QStringLiteral("CV_exp.txt");
+    // A receiver module always gets a receiver file, whatever its list-version byte says.
+    if (key.listen_version == 0 && !isXt(key.decoder_typ)) {
+        ExplanationChoice choice = olderExplanation("CV_exp", key.sprach_index);
+        choice.second = choice.file;
         return choice;
     }
     ExplanationChoice choice = explanationByRule(key);
@@ -256,17 +278,15 @@ ExplanationChoice chooseExplanationFile(const DecoderKey& key)
 StandardListChoice chooseStandardList(const DecoderKey& key)
 {
     const int version = key.listen_version;
-    if (key.layout299) {
-        StandardListChoice choice;
-        choice.file =
-            version == 0 ? QStringLiteral("CV_Standart180.txt") : QStringLiteral("CV_Standart180_v1.txt");
-        choice.borrowed = version > 1;
-        return choice;
-    }
-    if (version == 0) {
-        StandardListChoice choice;
-        choice.file = QStringLiteral("CV_Standart172.txt");
-        return choice;
+    if (!isXt(key.decoder_typ)) {
+        if (key.layout299) {
+            StandardListChoice choice =
+                olderList(version == 0 ? "CV_Standart180" : "CV_Standart180_v1", key.sprach_index);
+            choice.borrowed = version > 1;
+            return choice;
+        }
+        if (version == 0)
+            return olderList("CV_Standart172", key.sprach_index);
     }
     // Any later list version is read with the newest rules the program knows.
     StandardListChoice choice = listByRule(key);

@@ -32,15 +32,16 @@ struct Case
 // One row per rule of both choices, and per combination that has no rule of its own.
 const Case cases[] = {
     // typ sub fw var xt lv lang 299
-    {80, 3, 0, 0, 0, 0, 2, false, "CV_exp.txt", "CV_exp.txt", "CV_Standart172.txt", "", 0},
     {7, 3, 5, 0, 0, 0, 1, true, "CV_exp.txt", "CV_exp.txt", "CV_Standart180.txt", "", 0},
-    {80, 3, 0, 0, 0, 1, 3, true, "CV_exp_Receiver_en.txt", "", "CV_Standart180_v1.txt", "", Info},
+    {1, 3, 2, 0, 0, 0, 5, false, "CV_exp_FR.txt", "CV_exp_FR.txt", "CV_Standart172_FR.txt", "", 0},
+    {2, 3, 2, 0, 0, 0, 3, true, "CV_exp_EN.txt", "CV_exp_EN.txt", "CV_Standart180_EN.txt", "", 0},
     {1, 3, 2, 0, 0, 2, 1, true, "CV_exp_v1_5.txt", "", "CV_Standart180_v1.txt", "", ListBorrowed},
-    {1, 3, 2, 0, 0, 1, 2, false, "CV_exp_v1_5.txt", "", "CV_Standart172_v1_5.txt", "", 0},
-    {1, 3, 2, 0, 0, 2, 2, false, "CV_exp_v1_5.txt", "", "CV_Standart172_v1_5.txt", "", 0},
-    {2, 3, 2, 0, 0, 1, 3, false, "CV_exp_v1_6.txt", "", "CV_Standart172_v1_6.txt", "", 0},
-    {5, 3, 1, 0, 0, 1, 5, false, "CV_exp_November12_5.txt", "", "CV_Standart_November12_5.txt", "", 0},
-    {5, 4, 1, 0, 0, 1, 5, false, "CV_exp_Mai10_5.txt", "", "CV_Standart_Mai10_5.txt", "", 0},
+    {6, 3, 2, 0, 0, 1, 4, true, "CV_exp_November12_6_ES.txt", "", "CV_Standart180_v1_ES.txt", "", 0},
+    {1, 3, 2, 0, 0, 1, 2, false, "CV_exp_v1_5_NL.txt", "", "CV_Standart172_v1_5_NL.txt", "", 0},
+    {1, 3, 2, 0, 0, 2, 2, false, "CV_exp_v1_5_NL.txt", "", "CV_Standart172_v1_5_NL.txt", "", 0},
+    {2, 3, 2, 0, 0, 1, 3, false, "CV_exp_v1_6_EN.txt", "", "CV_Standart172_v1_6_EN.txt", "", 0},
+    {5, 3, 1, 0, 0, 1, 5, false, "CV_exp_November12_5_FR.txt", "", "CV_Standart_November12_5_FR.txt", "", 0},
+    {5, 4, 1, 0, 0, 1, 5, false, "CV_exp_Mai10_5_FR.txt", "", "CV_Standart_Mai10_5_FR.txt", "", 0},
     {5, 3, 1, 0, 0, 7, 1, false, "CV_exp_November12_5.txt", "", "CV_Standart_November12_5.txt", "",
      ListBorrowed},
     {6, 3, 1, 0, 0, 1, 1, false, "CV_exp_November12_6.txt", "", "CV_Standart_November12_6.txt", "", 0},
@@ -109,6 +110,11 @@ const Case cases[] = {
     {57, 0, 0, 0, 0, 1, 5, false, "CV_exp_an07_FR.txt", "CV_exp_an07_V1_FR.txt", "CV_Standart_an07fr.txt",
      "CV_Standart_an07_V1fr.txt", Info},
     {80, 3, 0, 0, 0, 1, 1, false, "CV_exp_Receiver.txt", "", "CV_Standart_receiver.txt", "", Info},
+    // A receiver module reads receiver files whatever its list-version byte and memory layout say.
+    {80, 3, 0, 0, 0, 0, 2, false, "CV_exp_Receiver_nl.txt", "", "CV_Standart_receiver_nl.txt", "", Info},
+    {80, 3, 0, 0, 4, 0, 1, true, "CV_exp_Receiver_270222.txt", "", "CV_Standart_Receiver_270222.txt", "",
+     Info},
+    {80, 3, 0, 0, 0, 1, 3, true, "CV_exp_Receiver_en.txt", "", "CV_Standart_receiver_en.txt", "", Info},
     {81, 3, 0, 0, 2, 1, 3, false, "CV_exp_Receiver_010915_en.txt", "", "CV_Standart_Receiver_010915_en.txt",
      "", Info},
     {80, 3, 0, 0, 3, 1, 5, false, "CV_exp_Receiver_240216_fr.txt", "", "CV_Standart_Receiver_240216_fr.txt",
@@ -119,8 +125,11 @@ const Case cases[] = {
      ExpBorrowed | ListBorrowed | Info},
     {0, 2, 1, 0, 0, 1, 1, false, "CV_exp_Mai10_4.txt", "", "CV_Standart_Mai10_4.txt", "",
      ExpBorrowed | ListBorrowed},
-    {4, 2, 1, 0, 0, 1, 3, false, "CV_exp_Mai10_4.txt", "", "CV_Standart_Mai10_4.txt", "", ExpBorrowed},
-    // Nothing fits: a language the program does not have, a family code of no table.
+    {4, 2, 1, 0, 0, 1, 3, false, "CV_exp_Mai10_4_EN.txt", "", "CV_Standart_Mai10_4_EN.txt", "", ExpBorrowed},
+    // A language the files do not know: German for the families before MV07, nothing for the others;
+    // a family code of no table has no files.
+    {1, 3, 2, 0, 0, 1, 6, false, "CV_exp_v1_5.txt", "", "CV_Standart172_v1_5.txt", "", 0},
+    {2, 3, 2, 0, 0, 0, 6, false, "CV_exp.txt", "CV_exp.txt", "CV_Standart172.txt", "", 0},
     {7, 3, 0, 0, 0, 1, 6, false, "", "", "", "", 0},
     {3, 3, 0, 0, 0, 1, 1, false, "", "", "", "", 0},
 };

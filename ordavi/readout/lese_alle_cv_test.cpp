@@ -230,6 +230,36 @@ TEST_F(ReadAll, UnsupportedFirmwareIsToldAndTheFamilysNearestFilesAreRead)
     EXPECT_EQ(ctx.link.kennung_vorher, "27");
 }
 
+// The families before MV07 are described in the user's language, and a receiver module in the
+// receiver's words even when its list-version byte is 0 or its first bytes look like the older
+// memory layout.
+TEST_F(ReadAll, DescriptionsInTheChosenLanguage)
+{
+    const struct
+    {
+        const char* code;
+        std::initializer_list<std::pair<int, int>> bytes;
+        int language;
+        const char* list;
+        const char* description; // of CV1, in the list and as the explanation's first line
+    } cases[] = {
+        {"15", {{192, 1}}, 3, "CV_Standart172_v1_5_EN.txt", "Short address (first address)"},
+        {"16", {}, 5, "CV_Standart172_FR.txt", "Adresse courte (première adresse)"},
+        {"25", {{192, 1}, {72, 3}}, 2, "CV_Standart_November12_5_NL.txt", "Korte adres (eerste adres)"},
+        {"80", {{192, 0}, {1, 100}, {2, 84}}, 4, "CV_Standart_receiver_es.txt", "Dirección del módulo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ctx.texts.sprach_index = c.language;
+        decoder(c.code, c.bytes);
+        lese_alle_cv(ctx, haupt);
+        EXPECT_EQ(fileName(ctx.editor.standard_datei), QLatin1String(c.list));
+        EXPECT_EQ(ctx.editor.cv_tabelle(1, 4), QString::fromUtf8(c.description));
+        EXPECT_EQ(ctx.editor.erklaerungen(1, 1), QString::fromUtf8(c.description));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
 TEST_F(ReadAll, NoFittingFileLeavesValuesAndEmptyDescriptions)
 {
     ctx.texts.sprach_index = 6;

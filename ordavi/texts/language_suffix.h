@@ -7,7 +7,7 @@
 enum class LanguageForm
 {
     None,       // one file for all languages
-    Underscore, // "_NL", "_EN", "_ES", "_FR" (vehicle explanation files, the default lists)
+    Underscore, // "_NL", "_EN", "_ES", "_FR" (vehicle explanation files, the lists before MV07, presets)
     Lower,      // "_nl", "_en", "_es", "_fr" (receiver files)
     Glued,      // "nl", "en", "es", "fr" with no separator (vehicle standard lists)
 };

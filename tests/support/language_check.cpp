@@ -54,23 +54,48 @@ bool wordCharacter(const QString& text, qsizetype at)
     return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
 }
 
-// Replaces every occurrence of `piece` that stands apart from the letters and digits around it.
+// Whether `piece` at `from` stands apart from the letters and digits around it.
+bool standsApart(const QString& text, qsizetype from, const QString& piece)
+{
+    return !(piece.at(0).isLetterOrNumber() && wordCharacter(text, from - 1)) &&
+           !(piece.back().isLetterOrNumber() && wordCharacter(text, from + piece.size()));
+}
+
+// Replaces every occurrence of `piece` that stands apart.
 bool cutOut(QString& text, const QString& piece)
 {
     bool found = false;
     qsizetype from = 0;
     while ((from = text.indexOf(piece, from)) >= 0) {
-        const qsizetype end = from + piece.size();
-        const bool apart = !(piece.at(0).isLetterOrNumber() && wordCharacter(text, from - 1)) &&
-                           !(piece.back().isLetterOrNumber() && wordCharacter(text, end));
-        if (!apart) {
-            from = end;
+        if (!standsApart(text, from, piece)) {
+            from += piece.size();
             continue;
         }
         text.replace(from, piece.size(), QStringLiteral(" \x01 "));
         found = true;
     }
     return found;
+}
+
+// The text without every part that one of `pieces` covers where it stands apart. The pieces may
+// overlap: a text joined of several numbered texts is covered however their ends meet.
+QString uncovered(const QString& text, const QStringList& pieces)
+{
+    QList<bool> covered(text.size(), false);
+    for (const QString& piece : pieces) {
+        for (qsizetype from = text.indexOf(piece); from >= 0; from = text.indexOf(piece, from + 1)) {
+            if (standsApart(text, from, piece))
+                std::fill(covered.begin() + from, covered.begin() + from + piece.size(), true);
+        }
+    }
+    QString rest;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!covered[i])
+            rest += text.at(i);
+        else if (i == 0 || !covered[i - 1])
+            rest += QStringLiteral(" \x01 ");
+    }
+    return rest;
 }
 
 // Paths, file names, CV names and numbers say the same in every language.
@@ -127,10 +152,7 @@ std::optional<QString> LanguageCheck::problemOf(const QString& shownText) const
     if (german_.contains(text))
         return QStringLiteral("German: \"%1\" (%2)").arg(text, german_.value(text));
 
-    QString rest = text;
-    for (const QString& piece : own_)
-        cutOut(rest, piece);
-    rest = withoutNeutralParts(rest);
+    QString rest = withoutNeutralParts(uncovered(text, own_));
 
     QStringList german;
     for (const QString& piece : germanLongestFirst_) {

@@ -11,6 +11,7 @@ ScriptedUi::ScriptedUi()
 {
     // Where the program would end at once, the test's call ends instead.
     setProgramEndHandler([](int code) { throw ProgramEnded(code); });
+    clock_.start();
 }
 
 ScriptedUi::~ScriptedUi()
@@ -63,6 +64,7 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
 {
     messages << request.text;
     requests << request;
+    messageTimes << clock_.elapsed();
     if (messageAnswers_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
         return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -77,9 +79,10 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
     return next.answer;
 }
 
-QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
+QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString&)
 {
     prompts << prompt;
+    inputTitles << title;
     if (inputAnswers_.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return {};
@@ -91,6 +94,7 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
 
 QString ScriptedUi::openFileName(const QString& title, const QString&, const QString& folder)
 {
+    fileTitles << title;
     fileFolders << folder;
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
@@ -118,6 +122,8 @@ bool ScriptedUi::printDialog(Printer& printer)
         printer.device().setOutputFormat(QPrinter::PdfFormat);
         printer.device().setOutputFileName(next.pdfPath);
     }
+    if (next.accept)
+        printer.keepLines(&printedLines);
     return next.accept;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -31,12 +32,19 @@ class ScriptedUi : public Ui
     ScriptedUi& answerPrintDialog(bool accept, const QString& pdfPath = {});
     ScriptedUi& onModal(std::function<int(QDialog&)> handler);
 
-    // Every message box text and input box prompt shown so far, and the folder every file dialog
-    // opened in.
+    // Every message box text, input box prompt and input box title shown so far, and the title and
+    // folder of every file dialog.
     QStringList messages;
     QStringList prompts;
+    QStringList inputTitles;
+    QStringList fileTitles;
     QStringList fileFolders;
+    // Every line printed on a printer whose dialog the script accepted.
+    QStringList printedLines;
     QList<MessageBoxRequest> requests;
+    // When each message box was shown, in milliseconds since the script was made: the pauses of a
+    // series that tells each write lie between them.
+    QList<qint64> messageTimes;
     bool waitCursor = false;
 
     int messageBox(const MessageBoxRequest& request) override;
@@ -49,6 +57,11 @@ class ScriptedUi : public Ui
 
     // True when every scripted answer was used.
     bool allUsed() const;
+
+    // The last message box text and request; empty ones when none was shown, so that a test that
+    // expected one fails instead of stopping the test program.
+    QString lastMessage() const { return messages.value(messages.size() - 1); }
+    MessageBoxRequest lastRequest() const { return requests.value(requests.size() - 1); }
 
   private:
     struct ScriptedMessage
@@ -66,4 +79,5 @@ class ScriptedUi : public Ui
     };
     std::deque<PrintAnswer> printAnswers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
+    QElapsedTimer clock_;
 };

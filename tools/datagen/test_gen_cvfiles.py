@@ -2,6 +2,7 @@
     python3 -m unittest discover -s tools/datagen
 """
 
+import itertools
 import os
 import sys
 import tempfile
@@ -57,7 +58,8 @@ class ShippedFilesTest(unittest.TestCase):
                 "CV_exp_mv07_F4_EN.txt", "CV_Standart_mv08_F3es.txt", "CV_exp_mv08_V1_NL.txt",
                 "CV_Standart_receiver_nl.txt", "CV_exp_Receiver_240216_fr_neu.txt",
                 "CV_Standart_Receiver_270222_nl.txt", "CV_exp_mv07LCnl.txt", "CV_Standart_mv08Tacho.txt",
-                "CV_Standart_an07_V1es.txt",
+                "CV_Standart_an07_V1es.txt", "CV_exp_v1_6_ES.txt", "CV_Standart_November12_5_NL.txt",
+                "CV_Standart180_v1_FR.txt",
             ):
                 self.assertIn(name, names)
             with open(os.path.join(target, "CV_exp_FR.txt"), "rb") as handle:
@@ -66,11 +68,13 @@ class ShippedFilesTest(unittest.TestCase):
             self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
 
     def test_automatic_presets_differ_only_in_distance_control_and_light_2(self):
+        # Each language's presets are its standard list with the preset values.
         families = {
-            "MV05": ("", "CV_Standart172_v1_5.txt"), "MV06": ("", "CV_Standart172_v1_6.txt"),
-            "MV07": ("", "CV_Standart_mv07.txt"), "MV08": ("", "CV_Standart_mv08.txt"),
-            "MV04_08": ("_08", "CV_Standart180.txt"), "MV04_09": ("_09", "CV_Standart172.txt"),
+            "MV05": ("", "CV_Standart172_v1_5{U}.txt"), "MV06": ("", "CV_Standart172_v1_6{U}.txt"),
+            "MV07": ("", "CV_Standart_mv07{A}.txt"), "MV08": ("", "CV_Standart_mv08{A}.txt"),
+            "MV04_08": ("_08", "CV_Standart180{U}.txt"), "MV04_09": ("_09", "CV_Standart172{U}.txt"),
         }
+        languages = (("", ""), ("_NL", "nl"), ("_EN", "en"), ("_ES", "es"), ("_FR", "fr"))
         distance = {"Bus": ("15", "15", "14", "14"), "FW": ("11", "11", "10", "10")}
         common = {103: "20", 104: "5", 105: "10", 106: "2", 109: "5", 110: "10", 112: "3"}
         with tempfile.TemporaryDirectory() as target:
@@ -80,11 +84,11 @@ class ShippedFilesTest(unittest.TestCase):
                 with open(os.path.join(target, name), "rb") as handle:
                     return handle.read().decode("cp1252").split("\r\n")[:-1]
 
-            for family, (suffix, standard) in families.items():
-                base = read(standard)
+            for (family, (suffix, standard)), (upper, glued) in itertools.product(families.items(), languages):
+                base = read(standard.replace("{U}", upper).replace("{A}", glued))
                 for kind in ("Bus", "FW"):
                     for n in range(1, 5):
-                        name = f"CV_{family[:4]}_{kind}_V{n}{suffix}.txt"
+                        name = f"CV_{family[:4]}_{kind}_V{n}{suffix}{upper}.txt"
                         with self.subTest(name=name):
                             lines = read(name)
                             self.assertEqual(len(lines), len(base))

@@ -181,12 +181,13 @@ TEST_F(SimLineTest, FaultOnOneCvLeavesTheOtherFrames)
 
 TEST_F(SimLineTest, ReportsTheLineSettingsTheProgramSet)
 {
-    EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 1}));
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 'n', 8, 1}));
     // A rate without a speed constant of its own, as the trailer test frames use it.
     ASSERT_TRUE(port.setSettings(QStringLiteral("14400, o, 8, 2")));
-    EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 2}));
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 'o', 8, 2}));
+    // The pseudo-terminal keeps 8 data bits and shows even parity as none.
     ASSERT_TRUE(port.setSettings(QStringLiteral("9600,e,7,1")));
-    EXPECT_EQ(sim.lineSettings(), (LineProbe{9600, 1}));
+    EXPECT_EQ(sim.lineSettings(), (LineProbe{9600, 'n', 8, 1}));
 }
 
 TEST_F(SimLineTest, LateByteTrailsTheReply)

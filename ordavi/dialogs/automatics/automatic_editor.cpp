@@ -6,6 +6,7 @@
 #include "formats/number_text.h"
 #include "link/helpers.h"
 #include "link/schreibe_cv.h"
+#include "link/write_series.h"
 #include "platform/ui.h"
 
 #include <QStringList>
@@ -242,6 +243,8 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
         series.append({112, *lights});
     series.append({111, state.cv111()});
 
+    // A lost line or another decoder stops the writes and is told once, as they end.
+    const WriteSeries writes(ctx, WriteSeries::Report::WhenStopped);
     ctx.link.serie_aktiv = true;
     const int line100 = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV100"));
     if (line100 != notFound)
@@ -276,8 +279,11 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
 bool clearAutomatic(Context& ctx, MainControls& haupt)
 {
     ctx.editor.aktuelle_cv = 111;
-    if (!schreibe_cv(ctx, haupt, 0))
-        return false;
+    {
+        const WriteSeries write(ctx, WriteSeries::Report::WhenStopped);
+        if (!schreibe_cv(ctx, haupt, 0))
+            return false;
+    }
     ctx.editor.cv_tabelle(111, Pending) = QStringLiteral("0");
     ctx.editor.cv_tabelle(111, Current) = QStringLiteral("0");
     const int line = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV111"));

@@ -261,6 +261,35 @@ TEST_F(AutomaticEditorSim, RefusedFramesAreReportedAndTheSeriesGoesOn)
     EXPECT_TRUE(ui.allUsed());
 }
 
+TEST_F(AutomaticEditorSim, AnotherDecoderOrASilentLineStopsTheSeriesAndIsToldOnce)
+{
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 8;
+    const QString notWritten =
+        QStringLiteral("\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M94");
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString message;
+    } cases[] = {
+        {"an MV07 in the MV08's place", "27", {}, "M744\r\nM745 MV08\r\nM212" + notWritten},
+        {"no answer", "28", simFault(Kind::Silence), "M233" + notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);
+        ui.answerMessage(Answer::Yes, QStringLiteral("M257")).answerMessage(Answer::Ok, c.message);
+        window.cmdOK->click();
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    }
+}
+
 TEST_F(AutomaticEditorSim, FailedCheckWritesNothingAndMarksTheBox)
 {
     AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);
@@ -282,6 +311,31 @@ TEST_F(AutomaticEditorSim, FailedCheckWritesNothingAndMarksTheBox)
     ui.answerMessage(Answer::No, QStringLiteral("M257"));
     window.cmdOK->click();
     EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// The fire-brigade editor checks only its stop time while it is typed; OK answered No writes
+// nothing and leaves the main list on its first line.
+TEST_F(AutomaticEditorSim, FireBrigadeChecksTheStopTimeWhileTypingAndNoSelectsTheFirstLine)
+{
+    haupt.listIndex = 40;
+    AutomaticEditorWindow window(AutomaticKind::FireBrigade, ctx, haupt);
+    QLineEdit* halt = window.boxes[std::size_t(ValueBox::HaltTime)];
+    ui.answerMessage(Answer::Ok, QStringLiteral("M251"));
+    halt->setText(QStringLiteral("70"));
+    EXPECT_EQ(halt->text(), "63");
+    ui.answerMessage(Answer::Ok, QStringLiteral("M247"));
+    halt->clear();
+    EXPECT_EQ(halt->text(), "0");
+    // The other boxes wait for OK.
+    window.boxes[std::size_t(ValueBox::LeftBefore)]->setText(QStringLiteral("70"));
+    EXPECT_TRUE(ui.allUsed());
+
+    window.boxes[std::size_t(ValueBox::LeftBefore)]->setText(QStringLiteral("5"));
+    ui.answerMessage(Answer::No, QStringLiteral("M257"));
+    window.cmdOK->click();
+    EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_EQ(haupt.listIndex, 0);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "dialogs/automatics/wrapped_note.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -24,9 +25,8 @@ const QString kFaulty = QStringLiteral("background-color: rgb(255, 128, 128);");
 
 QLabel* wrappedLabel(const QString& name)
 {
-    auto* label = new QLabel;
+    auto* label = new WrappedNote;
     label->setObjectName(name);
-    label->setWordWrap(true);
     return label;
 }
 

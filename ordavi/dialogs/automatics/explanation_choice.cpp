@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "dialogs/automatics/preset_language.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
@@ -13,9 +14,10 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString inProgramFolder(const QString& name)
+// The file in the program folder, in the user's language where it ships.
+QString inProgramFolder(const Context& ctx, const QString& name)
 {
-    return name.isEmpty() ? QString() : programFile(name);
+    return name.isEmpty() ? QString() : programFile(inLanguageWhereShipped(name, ctx.texts.sprach_index));
 }
 
 // A reply equal to the preset's code.
@@ -87,7 +89,7 @@ ExplanationResult chooseExplanation(Context& ctx, MainControls& haupt, Explanati
 {
     ExplanationResult result;
     if (choice == ExplanationChoice::General) {
-        result.path = inProgramFolder(generalExplanationFile(typCode));
+        result.path = inProgramFolder(ctx, generalExplanationFile(typCode));
         return result;
     }
     if (choice != ExplanationChoice::DecoderDependent)
@@ -103,9 +105,9 @@ ExplanationResult chooseExplanation(Context& ctx, MainControls& haupt, Explanati
     }
     const QString reply = ctx.link.kennung_rueck;
     if (reply == typCode) {
-        result.path = inProgramFolder(sameGenerationFile(reply));
+        result.path = inProgramFolder(ctx, sameGenerationFile(reply));
     } else if (familyDigit(reply) == familyDigit(typCode)) {
-        result.path = inProgramFolder(otherGenerationFile(reply));
+        result.path = inProgramFolder(ctx, otherGenerationFile(reply));
     } else {
         showMessage(ctx, messageText(ctx, 106) + familyDigit(typCode) + QLatin1Char(' ') +
                              messageText(ctx, 107) + kCrLf + messageText(ctx, 108) + familyDigit(reply) +

@@ -28,6 +28,7 @@ QString generalExplanationFile(const QString& typCode);
 // has been reported. Holds the link while it runs.
 bool lese_decoder_firmware(Context& ctx, MainControls& haupt);
 
-// What OK of the explanation choice makes of the chosen option for the preset's type code.
+// What OK of the explanation choice makes of the chosen option for the preset's type code. The path
+// names the file in the user's language where the program folder holds it.
 ExplanationResult chooseExplanation(Context& ctx, MainControls& haupt, ExplanationChoice choice,
                                     const QString& typCode);

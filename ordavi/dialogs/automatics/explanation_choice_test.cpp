@@ -1,9 +1,14 @@
 #include "dialogs/automatics/explanation_choice.h"
+#include "dialogs/automatics/firmware_windows.h"
 #include "link/link_fixture_test_support.h"
+#include "platform/text_file.h"
 #include "tests/support/scoped_env.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +50,15 @@ TEST_F(ExplanationChoiceTest, GeneralChoiceFollowsTheTypeCode)
     EXPECT_TRUE(choose(ExplanationChoice::None, "15").path.isEmpty());
 }
 
+// The chosen file is the one of the user's language where the program folder holds it.
+TEST_F(ExplanationChoiceTest, FileOfTheUsersLanguageWhereItShips)
+{
+    writeTextLines(dir.filePath(QStringLiteral("CV_exp_v1_5_FR.txt")), {"001;1", "Adresse"});
+    ctx.texts.sprach_index = 5;
+    EXPECT_EQ(fileName(choose(ExplanationChoice::General, "15")), "CV_exp_v1_5_FR.txt");
+    EXPECT_EQ(fileName(choose(ExplanationChoice::General, "16")), "CV_exp_v1_6.txt");
+}
+
 struct DecoderCase
 {
     const char* name;
@@ -62,6 +76,7 @@ TEST_F(ExplanationChoiceTest, DecoderDependentChoiceIdentifiesTheDecoder)
     const DecoderCase cases[] = {
         {"same generation", "15", {}, "15", "CV_exp_v1_5.txt", false, {}},
         {"newer generation", "26", {}, "16", "CV_exp_Mai10_6.txt", false, {}},
+        {"newer generation of MV05", "25", {}, "15", "CV_exp_Mai10_5.txt", false, {}},
         {"same digit, no file", "14", {}, "04", "", false, {}},
         {"MV07 has no file", "27", {}, "27", "", false, {}},
         {"other family", "27", {}, "15", "", true, {"M1065 M107\r\nM1087 M109\r\n\r\nM110"}},
@@ -91,6 +106,26 @@ TEST_F(ExplanationChoiceTest, DecoderDependentChoiceIdentifiesTheDecoder)
         EXPECT_EQ(ctx.link.Timer1.interval(), replyTimeMs);
         EXPECT_FALSE(ctx.link.link_belegt);
     }
+}
+
+// While the decoder is identified the window's buttons wait: neither OK, "Abbrechen" nor "?"
+// can start anything else.
+TEST_F(ExplanationChoiceTest, ButtonsWaitForTheIdentification)
+{
+    ctx.decoder.typ_code = QStringLiteral("15");
+    sim.setFamily("15");
+    FirmwareChoiceWindow window(ctx, haupt);
+    window.Option1[1]->click();
+    QList<bool> enabledDuring;
+    QTimer::singleShot(0, &window, [&] {
+        for (QPushButton* button : {window.OKButton, window.Command2, window.Command1})
+            enabledDuring << button->isEnabled();
+    });
+    ui.answerMessage(Answer::Ok, QStringLiteral("M105"));
+    window.OKButton->click();
+    EXPECT_EQ(sim.requests().value(0), "%");
+    EXPECT_EQ(enabledDuring, (QList<bool>{false, false, false}));
+    EXPECT_EQ(QFileInfo(window.outcome().path).fileName(), "CV_exp_v1_5.txt");
 }
 
 TEST_F(ExplanationChoiceTest, ImageLengthFollowsTheFreshReply)

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "dialogs/automatics/wrapped_note.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -80,9 +81,8 @@ const QString kPresetStyle = QStringLiteral("background-color: rgb(224, 224, 224
 
 QLabel* noteBox(const QString& name, const QString& text, const QString& style)
 {
-    auto* label = new QLabel(text);
+    auto* label = new WrappedNote(text);
     label->setObjectName(name);
-    label->setWordWrap(true);
     label->setStyleSheet(style);
     label->setMargin(4);
     return label;

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/automatics/automatic_records.h"
 #include "dialogs/automatics/extended_settings.h"
+#include "dialogs/automatics/preset_language.h"
 #include "formats/explanation_file.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
@@ -52,6 +53,13 @@ void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& file
     files.explanations = explanations;
 }
 
+QString fallbackExplanation(const PresetMember& member, int sprach_index)
+{
+    if (member.fallback.form == LanguageForm::Same)
+        return inLanguageWhereShipped(member.fallback.pattern, sprach_index);
+    return fileForLanguage(member.fallback, sprach_index);
+}
+
 } // namespace
 
 const QList<PresetMember>& presetMembers()
@@ -79,9 +87,9 @@ const QList<PresetMember>& presetMembers()
     return members;
 }
 
-QString presetPath(const PresetMember& member, int choice)
+QString presetPath(const PresetMember& member, int choice, int sprach_index)
 {
-    return programFile(member.presetPattern.arg(choice));
+    return programFile(inLanguageWhereShipped(member.presetPattern.arg(choice), sprach_index));
 }
 
 void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets& presets,
@@ -99,7 +107,7 @@ void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets&
     if (choice < 1 || choice > 4)
         return;
     LoadedFiles files;
-    if (!readPresetList(ctx, presetPath(member, choice), files))
+    if (!readPresetList(ctx, presetPath(member, choice, ctx.texts.sprach_index), files))
         return;
     ctx.decoder.typ_code = family.typ_code;
     // A cancelled or failed choice says so; a choice that names no file reads the fallback quietly.
@@ -107,7 +115,7 @@ void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets&
     if (abbruch)
         showMessageNumber(ctx, member.cancelMessage);
     if (abbruch || presets.erklaerung_pfad.isEmpty())
-        presets.erklaerung_pfad = programFile(fileForLanguage(member.fallback, ctx.texts.sprach_index));
+        presets.erklaerung_pfad = programFile(fallbackExplanation(member, ctx.texts.sprach_index));
     readPresetExplanations(ctx, presets.erklaerung_pfad, files);
     takeLoadedFiles(ctx, files);
     if (presets.erweitert_aktiv) {

@@ -20,15 +20,17 @@ struct PresetMember
     // The preset file of choice n: "%1" takes the digit n.
     QString presetPattern;
     int cancelMessage;
-    // Read when the explanation choice names no file or was cancelled.
+    // Read when the explanation choice names no file or was cancelled: a set by language, or one
+    // German name read in the user's language where it ships.
     LanguageFile fallback;
 };
 
 // The twelve preset commands in their menu order.
 const QList<PresetMember>& presetMembers();
 
-// The preset file of choice n (1 to 4) in the program folder.
-QString presetPath(const PresetMember& member, int choice);
+// The preset file of choice n (1 to 4) in the program folder, in the user's language where it
+// ships.
+QString presetPath(const PresetMember& member, int choice, int sprach_index);
 
 // What the load asks of its windows: the picker returns the choice (0: none), the explanation
 // choice returns true when it was cancelled or the identification failed.

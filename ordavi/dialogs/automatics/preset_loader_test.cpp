@@ -4,8 +4,11 @@
 #include "platform/settings_store.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/qstring_printing.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,7 @@ class PresetLoad : public testing::Test
 
 TEST_F(PresetLoad, FireBrigadePresetThreeOfMv05)
 {
+    presets.erklaerung_pfad = QStringLiteral("the file of an earlier load");
     steps.pick = [this] { return presets.fw_auswahl = 3; };
     load("mnu_MV05_FW");
     // The fire brigade's preset 3: distance control off (11 -> 10), light 2 off.
@@ -97,6 +101,128 @@ TEST_F(PresetLoad, BusPresetTwoOfMv07WithCancelledExplanation)
     EXPECT_EQ(presets.erklaerung_pfad, programFile(QStringLiteral("CV_exp_mv07_EN.txt")));
     EXPECT_EQ(haupt.list.mid(haupt.list.size() - 3), (QStringList{" ", "MV07", " "}));
     EXPECT_EQ(ctx.decoder.decoder_typ, 7);
+}
+
+// The preset's descriptions and the explanations it falls back to are those of the user's language.
+TEST_F(PresetLoad, PresetAndExplanationsInTheChosenLanguage)
+{
+    struct Case
+    {
+        const char* menu;
+        int language;
+        bool cancelled;
+        const char* explanation;
+        const char* cv100; // the description of CV100
+        const char* cv1;   // Bezeichnung: the description of the selected CV1
+    };
+    const Case cases[] = {
+        {"mnu_MV05_FW", 5, false, "CV_exp_v1_5_FR.txt", "Régulation de distance arrière",
+         "Adresse courte (première adresse)"},
+        {"mnu_MV06_Bus", 2, false, "CV_exp_v1_6_NL.txt", "Afstandsregeling achter",
+         "Korte adres (eerste adres)"},
+        {"mnu_MV04_FW_09", 3, true, "CV_exp_EN.txt", "Rear distance control",
+         "Short address (first address)"},
+        {"mnu_MV04_Bus_08", 4, false, "CV_exp_ES.txt", "Control de distancia trasero",
+         "Dirección corta (primera dirección)"},
+    };
+    steps.pick = [] { return 2; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ctx.texts.sprach_index = c.language;
+        steps.chooseExplanation = [&c] { return c.cancelled; };
+        if (c.cancelled)
+            ui.answerMessage(Answer::Ok, QStringLiteral("T224"));
+        load(c.menu);
+        EXPECT_EQ(presets.erklaerung_pfad, programFile(QLatin1String(c.explanation)));
+        EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QString::fromUtf8(c.cv100));
+        EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QString::fromUtf8(c.cv100));
+        EXPECT_EQ(haupt.captions.value(MainControl::Bezeichnung), QString::fromUtf8(c.cv1));
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// A folder without the language's files gives the German ones.
+TEST_F(PresetLoad, GermanFilesWhereTheLanguageHasNone)
+{
+    QTemporaryDir folder;
+    const ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
+    writeTextLines(folder.filePath(QStringLiteral("CV_MV05_Bus_V1.txt")),
+                   listFile(QStringLiteral("Bus"), 112));
+    writeTextLines(folder.filePath(QStringLiteral("CV_exp_v1_5.txt")),
+                   explanationFile(QStringLiteral("E"), 112));
+    ctx.texts.sprach_index = 5;
+    steps.pick = [] { return 1; };
+    load("mnu_MV05_Bus");
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus 100"));
+    EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QStringLiteral("CV_exp_v1_5.txt")));
+    EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("E100 1"));
+}
+
+// Each command reads its own preset file; with the explanation choice cancelled it tells its own
+// message and reads its family's explanations, and the main window then holds that family.
+TEST_F(PresetLoad, EachCommandReadsItsOwnFilesAndTellsItsOwnMessage)
+{
+    const struct
+    {
+        const char* menu;
+        const char* presetFour;
+        int cancelMessage;
+        const char* explanations; // in French
+        int family;
+        const char* typCode;
+        const char* listLine;
+    } members[] = {
+        {"mnu_MV07_Bus", "CV_MV07_Bus_V4.txt", 287, "CV_exp_mv07_FR.txt", 7, "27", "MV07"},
+        {"mnu_MV07_FW", "CV_MV07_FW_V4.txt", 227, "CV_exp_mv07_FR.txt", 7, "27", "MV07"},
+        {"mnu_MV08_Bus", "CV_MV08_Bus_V4.txt", 288, "CV_exp_mv08_FR.txt", 8, "28", "MV08"},
+        {"mnu_MV08_FW", "CV_MV08_FW_V4.txt", 228, "CV_exp_mv08_FR.txt", 8, "28", "MV08"},
+        {"mnu_MV06_Bus", "CV_MV06_Bus_V4.txt", 286, "CV_exp_v1_6.txt", 2, "16", "MV06"},
+        {"mnu_MV06_FW", "CV_MV06_FW_V4.txt", 226, "CV_exp_v1_6.txt", 2, "16", "MV06"},
+        {"mnu_MV05_Bus", "CV_MV05_Bus_V4.txt", 289, "CV_exp_v1_5.txt", 1, "15", "MV05"},
+        {"mnu_MV05_FW", "CV_MV05_FW_V4.txt", 225, "CV_exp_v1_5.txt", 1, "15", "MV05"},
+        {"mnu_MV04_Bus_09", "CV_MV04_Bus_V4_09.txt", 222, "CV_exp.txt", 0, "14", "T204"},
+        {"mnu_MV04_FW_09", "CV_MV04_FW_V4_09.txt", 224, "CV_exp.txt", 0, "14", "T204"},
+        {"mnu_MV04_Bus_08", "CV_MV04_Bus_V4_08.txt", 222, "CV_exp.txt", 0, "04", "T203"},
+        {"mnu_MV04_FW_08", "CV_MV04_FW_V4_08.txt", 224, "CV_exp.txt", 0, "04", "T203"},
+    };
+    ctx.texts.sprach_index = 5;
+    steps.pick = [] { return 4; };
+    steps.chooseExplanation = [] { return true; };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.menu);
+        // A program folder that holds only the files the command is to read: any other file it
+        // asked for would be missing and told.
+        QTemporaryDir folder;
+        for (const char* name : {m.presetFour, m.explanations})
+            ASSERT_TRUE(QFile::copy(programFile(QLatin1String(name)), folder.filePath(QLatin1String(name))));
+        const ScopedEnv programFolder("ORDAVI_PROGRAM_DIR", folder.path());
+        ctx.editor.cv_tabelle(100, 2) = QStringLiteral("before");
+        ui.answerMessage(Answer::Ok, QStringLiteral("T%1").arg(m.cancelMessage));
+
+        load(m.menu);
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_NE(cv(100), QStringLiteral("before"));
+        EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QLatin1String(m.explanations)));
+        EXPECT_EQ(ctx.decoder.decoder_typ, m.family);
+        EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(m.typCode));
+        EXPECT_EQ(haupt.list.value(haupt.list.size() - 2), QLatin1String(m.listLine));
+    }
+}
+
+// An explanation file that cannot be read is told; the preset still loads.
+TEST_F(PresetLoad, UnreadableExplanationFileIsTold)
+{
+    const QString missing = programFile(QStringLiteral("CV_exp_missing.txt"));
+    steps.pick = [] { return 1; };
+    steps.chooseExplanation = [this, missing] {
+        presets.erklaerung_pfad = missing;
+        return false;
+    };
+    ui.answerMessage(Answer::Ok, QStringLiteral("T1 ") + missing + QStringLiteral(" T2"));
+    load("mnu_MV05_FW");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(cv(100), QStringLiteral("11"));
 }
 
 TEST_F(PresetLoad, RecordAppliesOnlyWhenConfirmedInThisLoad)

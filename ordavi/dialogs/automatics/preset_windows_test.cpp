@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/window_registry.h"
+#include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/automatics/automatic_windows.h"
 #include "dialogs/automatics/extended_settings.h"
 #include "dialogs/automatics/extended_settings_window.h"
@@ -8,11 +9,14 @@
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,15 +141,58 @@ TEST_F(PresetWindows, ExtendedOkChecksTheBoxesAsTheEditorsDo)
     EXPECT_EQ(presets.records.fw_werte[10], -1);
 }
 
+// Ctrl+Tab pressed on any control of the window, the buttons below the pages among them.
 TEST_F(PresetWindows, CtrlTabWrapsThroughThePages)
 {
     ExtendedSettingsWindow window(AutomaticKind::Bus, ctx, presets);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.cmdOK->setFocus();
     QList<int> pages;
     for (int i = 0; i < 5; ++i) {
-        window.nextPage();
+        QTest::keyClick(window.cmdOK, Qt::Key_Tab, Qt::ControlModifier);
         pages << window.tbsOptions->currentIndex();
     }
     EXPECT_EQ(pages, (QList<int>{1, 2, 3, 4, 0}));
+    QTest::keyClick(window.cmdOK, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.tbsOptions->currentIndex(), 0) << "Ctrl+Shift+Tab is no key of the window";
+}
+
+// Each wrapped text shows all its lines and keeps clear of the next one.
+void expectWholeTexts(QDialog& dialog, const QStringList& names)
+{
+    dialog.show();
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    int previousBottom = -1;
+    for (const QString& name : names) {
+        const QLabel* note = dialog.findChild<QLabel*>(name);
+        ASSERT_NE(note, nullptr) << qPrintable(name);
+        const int textWidth = note->contentsRect().width() - 2 * note->margin();
+        const QRect lines = note->fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX),
+                                                             Qt::TextWordWrap, note->text());
+        EXPECT_GE(note->contentsRect().height() - 2 * note->margin(), lines.height()) << qPrintable(name);
+        const QRect place(note->mapTo(&dialog, QPoint(0, 0)), note->size());
+        EXPECT_GE(place.top(), previousBottom) << qPrintable(name);
+        previousBottom = place.bottom();
+    }
+}
+
+TEST_F(PresetWindows, LongTextsShowEveryLine)
+{
+    const QString sentence = QStringLiteral("Eine lange Beschreibung der Vorgabe mit vielen Worten. ");
+    for (int n = 308; n <= 314; ++n)
+        ctx.texts.texte_cap[n] = QStringLiteral("    ") + sentence.repeated(3) + QLatin1Char('\t');
+    for (int n = 768; n <= 787; ++n)
+        ctx.texts.texte_cap[n] = QStringLiteral("    ") + sentence + QLatin1Char('\t');
+
+    // The descriptions on the tallest page of the extended dialog.
+    ExtendedSettingsWindow extended(AutomaticKind::FireBrigade, ctx, presets);
+    expectWholeTexts(extended, {"Text1_0", "Text1_1", "Text1_2", "Text1_3"});
+    // The sound explanations in the narrow column of the editor.
+    AutomaticEditorWindow editor(AutomaticKind::FireBrigade, ctx, haupt);
+    expectWholeTexts(editor, {"Text2_2", "Text2_3", "Text2_4"});
 }
 
 TEST_F(PresetWindows, PickerAnswersTheLastChoice)
@@ -265,6 +312,19 @@ TEST_F(PresetWindows, PresetCommandThroughItsWindows)
     EXPECT_EQ(ctx.editor.cv_tabelle(100, 2), "10");
     EXPECT_EQ(ctx.editor.cv_tabelle(111, 2), "1");
     EXPECT_EQ(ctx.decoder.typ_code, "15");
+
+    // "Erweitert": the record that the extended dialog's OK confirms is applied to this load.
+    ui.onModal(click("Option1_0", "Command1"))
+        .onModal([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("Haltezeit"))->setText(QStringLiteral("33"));
+            for (const char* name : {"Option1_2", "cmdOK"})
+                dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
+            return dialog.result();
+        })
+        .onModal(click("Option1_0", "Command2"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M225"));
+    EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_MV05_FW")));
+    EXPECT_EQ(ctx.editor.cv_tabelle(103, 2), "33");
     EXPECT_TRUE(ui.allUsed());
 }
 

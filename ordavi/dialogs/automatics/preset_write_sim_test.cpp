@@ -36,9 +36,10 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
         }
     }
 
-    // Write-all with every offered line kept marked but that of CV70, whose byte the simulator shares
-    // with its layout mark: the speed step of the list would make the decoder unknown to the next
-    // write-all. Returns the offered lines.
+    // Write-all without the speed steps, with every offered line kept marked but that of CV5: the
+    // top speed shares its byte with speed step 28, which the simulator also takes as its layout
+    // mark, so the list's value would make the decoder unknown to the next write-all. Returns the
+    // offered lines.
     QStringList writeAll()
     {
         QStringList offered;
@@ -47,7 +48,7 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
             auto& list = dynamic_cast<CV_Abfrage&>(dialog);
             for (int i = 0; i < list.CV_Update->count(); ++i) {
                 offered << list.CV_Update->item(i)->text();
-                if (offered.last().startsWith(QStringLiteral("CV70 ")))
+                if (offered.last().startsWith(QStringLiteral("CV5 ")))
                     list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
             }
             list.Command3_Click();
@@ -94,7 +95,7 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
 };
 
 // Preset 1 brought into the decoder first, then preset 4: the second write-all offers the rear
-// distance control and light 2, the two CVs in which the presets differ, besides the CV70 kept
+// distance control and light 2, the two CVs in which the presets differ, besides the CV5 kept
 // back, and writes just those two.
 TEST_F(PresetWriteSimTest, WriteAllAfterAPresetLoadWritesExactlyTheDifferingCvs)
 {
@@ -112,8 +113,8 @@ TEST_F(PresetWriteSimTest, WriteAllAfterAPresetLoadWritesExactlyTheDifferingCvs)
     EXPECT_TRUE(sim.requests().isEmpty()) << "the load writes nothing";
     const QStringList offered = writeAll();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(offered, (QStringList{"CV70 Alt = 163 Neu = 255", "CV100 Alt = 15 Neu = 14",
-                                    "CV111 Alt = 1 Neu = 123"}));
+    EXPECT_EQ(offered,
+              (QStringList{"CV5 Alt = 163 Neu = 255", "CV100 Alt = 15 Neu = 14", "CV111 Alt = 1 Neu = 123"}));
     EXPECT_EQ(writtenFrames(), (QList<QByteArray>{frame(100, 14), frame(111, 123)}));
     expectDecoderValues(
         {{100, 14}, {103, 20}, {104, 5}, {105, 10}, {106, 2}, {109, 5}, {110, 10}, {111, 123}, {112, 3}},

@@ -150,20 +150,21 @@ void BrakeEditor::showHelp(int label)
     struct Help
     {
         std::array<int, 4> texts; // 0 ends the list
-        const char* ending;
+        int ending;               // joined to the last line; 0 for none
     };
     static const std::array<Help, 4> helps{{
-        {{114, 115, 116, 117}, "schneller die Geschwindigkeit verringert."},
-        {{118, 119, 116, 120}, ""},
-        {{121, 122, 116, 120}, "schneller die Geschwindigkeit erhöht."},
-        {{123, 124, 125, 0}, ""},
+        {{114, 115, 116, 117}, 908},
+        {{118, 119, 116, 120}, 0},
+        {{121, 122, 116, 120}, 909},
+        {{123, 124, 125, 0}, 0},
     }};
     QStringList lines;
     for (const int n : helps[label].texts) {
         if (n != 0)
             lines << messageText(ctx_, n);
     }
-    tell(lines.join(kCrLf) + QString::fromUtf8(helps[label].ending));
+    const int ending = helps[label].ending;
+    tell(lines.join(kCrLf) + (ending != 0 ? messageText(ctx_, ending) : QString()));
 }
 
 void BrakeEditor::load(BrakeFile file)

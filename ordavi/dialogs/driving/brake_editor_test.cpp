@@ -98,11 +98,8 @@ TEST_F(BrakeEditorTest, PresetsAndHelp)
         .answerMessage(Answer::Ok);
     for (int label = 0; label < 4; ++label)
         editor.showHelp(label);
-    EXPECT_EQ(ui.messages,
-              (QStringList{"T114\r\nT115\r\nT116\r\nT117schneller die Geschwindigkeit verringert.",
-                           "T118\r\nT119\r\nT116\r\nT120",
-                           "T121\r\nT122\r\nT116\r\nT120schneller die Geschwindigkeit erhöht.",
-                           "T123\r\nT124\r\nT125"}));
+    EXPECT_EQ(ui.messages, (QStringList{"T114\r\nT115\r\nT116\r\nT117T908", "T118\r\nT119\r\nT116\r\nT120",
+                                        "T121\r\nT122\r\nT116\r\nT120T909", "T123\r\nT124\r\nT125"}));
 }
 
 TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
@@ -137,8 +134,13 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
 
     // The shipped names are loaded through their own items only; a missing preset is told.
-    ui.answerFile(path(QStringLiteral("ABS_listen/Werk.bcr"))).answerMessage(Answer::Ok, text(245));
-    editor.loadOwnFile();
+    for (const char* shipped : {"Werk.bcr", "CI_46.bcr", "CI_46_12.bcr", "CI_46_24.bcr", "CI_26.bcr",
+                                "CI_26_12.bcr", "CI_26_24.bcr"}) {
+        ui.answerFile(path(QStringLiteral("ABS_listen/") + QLatin1String(shipped)))
+            .answerMessage(Answer::Ok, text(245));
+        editor.loadOwnFile();
+        EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"})) << shipped;
+    }
     ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/CI_26.bcr")));
     editor.load(BrakeFile::CI26);
     EXPECT_EQ(editor.caption(), QStringLiteral(" [ CI_26.bcr ]"));

@@ -160,8 +160,15 @@ void Bremsen::OKButton_Click()
     // The window stays live during the pauses: a second click must not start a second series.
     OKButton->setEnabled(false);
     CancelButton->setEnabled(false);
-    tellSeriesOutcome(ctx_, writeSeries(ctx_, haupt_, writes), 246);
-    accept();
+    const QList<int> failed = writeSeries(ctx_, haupt_, writes);
+    tellSeriesOutcome(ctx_, failed, 246);
+    if (failed.isEmpty()) {
+        accept();
+        return;
+    }
+    // The values stay as typed, so the user can try again or cancel.
+    OKButton->setEnabled(true);
+    CancelButton->setEnabled(true);
 }
 
 void Bremsen::CancelButton_Click()

@@ -134,7 +134,7 @@ CurveOutcome threePoints(Context& ctx, const CurveInputs& in)
 {
     CurveOutcome out;
     const int top = in.scaleTop;
-    const auto e1 = ask(ctx, QStringLiteral("Wert für Fahrstufe 1"),
+    const auto e1 = ask(ctx, messageText(ctx, 271),
                         step1Test(ctx, top - 28, around(ctx, 258, QString::number(top), 259)));
     if (!e1)
         return out;
@@ -159,15 +159,23 @@ CurveOutcome threePoints(Context& ctx, const CurveInputs& in)
     return out;
 }
 
+// A run of steps from its first to its last value, as the raised table's question names them.
+QString stepRun(int first, int last)
+{
+    return QStringLiteral(" %1 \u2013 %2").arg(first).arg(last);
+}
+
 CurveOutcome raised(Context& ctx, const CurveInputs& in)
 {
     CurveOutcome out;
-    ctx.texts.meldung = messageText(ctx, 269);
+    // The question says what each answer starts from, so that No is not taken for "no raise".
+    ctx.texts.meldung = messageText(ctx, 269) + kCrLf + messageText(ctx, 760) +
+                        stepRun(in.decoderStep1, in.decoderStep28) + kCrLf + messageText(ctx, 761) +
+                        stepRun(45, in.scaleTop);
     ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
     const bool fromDecoder = ctx.texts.antwort == Answer::Yes;
     const int start = fromDecoder ? in.decoderStep1 : 45;
     const int top = fromDecoder ? in.decoderStep28 : in.scaleTop;
-    out.firstSquare = float(start);
     const int limit = raiseLimit(start, top);
     const auto raise = ask(ctx, messageText(ctx, 272), [&](const Entry& e) {
         if (e.value > limit)

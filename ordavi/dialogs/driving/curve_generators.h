@@ -34,8 +34,6 @@ struct CurveInputs
 // What a generator hands to its editor.
 struct CurveOutcome
 {
-    // The raised table places step 1 before it asks for the raise; it stays there on a cancel.
-    std::optional<float> firstSquare;
     bool completed = false; // false: cancelled, nothing further changes
     StepPositions positions{};
     bool setsWorkingValues = false;      // working values and change marks of all 28 steps

@@ -51,6 +51,12 @@ TEST_F(CurveGeneratorsTest, EntriesAreAskedAgainUntilTheyPassTheirBounds)
     }
 }
 
+TEST_F(CurveGeneratorsTest, ThreePointsAskForStep1Step14AndStep28)
+{
+    EXPECT_TRUE(run(Curve::Steps1_14_28, {"20", "35", "160"}).completed);
+    EXPECT_EQ(ui.prompts, (QStringList{text(271), text(270), text(267)}));
+}
+
 TEST_F(CurveGeneratorsTest, TheirOutcomesTellTheEditorWhatToSet)
 {
     CurveOutcome out = run(Curve::FromStep1, {"30.0"});
@@ -72,14 +78,23 @@ TEST_F(CurveGeneratorsTest, TheirOutcomesTellTheEditorWhatToSet)
     EXPECT_EQ(out.valueText, QStringLiteral("10"));
 }
 
-TEST_F(CurveGeneratorsTest, TheRaisedTableStartsAtOnceAndTakesRaisesFromZeroToItsLimit)
+// The question names what each answer starts from; the raise then goes from zero to its limit.
+TEST_F(CurveGeneratorsTest, TheRaisedTableTellsItsStartAndTakesRaisesFromZeroToItsLimit)
 {
-    ui.answerMessage(Answer::No, text(269));
+    ui.answerMessage(Answer::No, QStringLiteral("T269\r\nT760 30 \u2013 150\r\nT761 45 \u2013 180"));
     ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     CurveOutcome out = run(Curve::Raised, {"69", "-1", ""});
     EXPECT_EQ(ui.messages.mid(1), (QStringList{"T264 68 T261", "T262 0 T261"}));
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.firstSquare, 45.0f) << "step 1 is placed before the raise is asked";
+
+    // The limit itself is taken: with the top at 180 a raise of 68 runs by 2 from 45 to 95.
+    ui.answerMessage(Answer::No, text(269));
+    out = run(Curve::Raised, {"68"});
+    ASSERT_TRUE(out.completed);
+    EXPECT_EQ(out.positions[1], 47.0f);
+    EXPECT_EQ(out.positions[25], 95.0f);
+    EXPECT_EQ(out.positions[26], 137.5f);
+    EXPECT_EQ(out.positions[27], 180.0f);
 
     ui.answerMessage(Answer::Yes, text(269));
     out = run(Curve::Raised, {"10"});

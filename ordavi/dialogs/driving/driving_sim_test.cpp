@@ -1,16 +1,19 @@
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/driving_windows.h"
 #include "dialogs/driving/fahr_tabellen.h"
+#include "dialogs/driving/list_procedures.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform_sim_support.h"
+#include "platform/text_file.h"
 #include "tests/support/image_builder.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -103,6 +106,90 @@ TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
     }
 }
 
+// A step taken over in the editor replaces the value a speed-step list left pending on it: write-all
+// writes what the main list shows.
+TEST_F(DrivingSimTest, ATakenOverStepReplacesAValuePendingFromAList)
+{
+    QByteArray image = defaultImage("27");
+    image[73 - 1] = 3;
+    image[57 - 2 * 3 - 1] = 13; // step 3, CV95
+    startWindow("27", image);
+    registerDrivingWindows(windows);
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_EQ(ctx.editor.cv_tabelle(95, 2), QStringLiteral("13"));
+
+    QStringList list{QStringLiteral("CV-Nummer;CV-Wert;CV-Text")};
+    for (int cv = 97; cv >= 70; --cv)
+        list << QStringLiteral("%1;%2;Fahrstufe")
+                    .arg(cv)
+                    .arg(cv == 95 ? 36 : ctx.editor.cv_tabelle(cv, 2).toInt());
+    const QString path = folder.filePath(QStringLiteral("own.fcr"));
+    ASSERT_TRUE(writeTextLines(path, list));
+    ui.answerMessage(Answer::Ok, text(189));
+    lese_fs_liste(ctx, window.controls(), path);
+    ASSERT_EQ(ctx.editor.cv_tabelle(95, 15), QStringLiteral("36"));
+
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        for (const auto& [index, value] : {std::pair{2, "13"}, {3, "40"}}) {
+            editor.editor().chooseStep(index);
+            editor.editor().changeValueText(QLatin1String(value));
+            editor.editor().enterValue();
+        }
+        editor.Uebernehmen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    sim.clearRecords();
+    QStringList offered;
+    ui.answerMessage(Answer::Yes, text(200));
+    ui.onModal([&offered](QDialog& dialog) {
+        auto& list = dynamic_cast<CV_Abfrage&>(dialog);
+        for (int i = 0; i < list.CV_Update->count(); ++i)
+            offered << list.CV_Update->item(i)->text();
+        list.Command3_Click();
+        return int(QDialog::Accepted);
+    });
+    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(offered, QStringList{"CV94 Alt = 19 Neu = 40"});
+    EXPECT_FALSE(sim.requests().contains(write(95, 36).last()));
+    EXPECT_EQ(decoderValue(95), 13);
+    EXPECT_EQ(decoderValue(94), 40);
+}
+
+// After a take-over the main window's button names the speed table: it is enabled, even where a
+// list load had disabled it, and writes the 28 steps as the main list shows them.
+TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
+{
+    readMv07();
+    auto* button = widgets.find<QPushButton>("Einzelne_speichern");
+    button->setEnabled(false);
+    answer<Fahrstufen>([](Fahrstufen& editor) {
+        editor.generate(Curve::Standard);
+        editor.Uebernehmen_Click();
+        return editor.result();
+    });
+    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    EXPECT_EQ(button->text(), captionText(ctx, 248));
+    EXPECT_TRUE(button->isEnabled());
+
+    ui.answerMessage(Answer::Ok, text(198));
+    button->click();
+    const int standard168[] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,  91,  95,  100, 104,
+                               109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
+    QList<QByteArray> expected;
+    for (int step = 1; step <= 28; ++step)
+        expected << write(98 - step, standard168[step - 1]);
+    EXPECT_EQ(sim.requests().mid(0, 84), expected);
+    EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
+    EXPECT_EQ(decoderValue(70), 168);
+    EXPECT_EQ(decoderValue(97), 45);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
 {
     readMv07();
@@ -125,6 +212,48 @@ TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
     ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94));
     brakePresetWritten();
     EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(text(246)));
+}
+
+TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsItsValues)
+{
+    readMv07();
+    const QString notWritten = QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94);
+    const struct
+    {
+        const char* name;
+        std::function<void()> fault;
+        QString message;
+    } cases[] = {
+        {"no answer", [this] { sim.setFault({SimFault::Kind::Silence}); }, text(233) + notWritten},
+        {"an MV08 in the MV07's place", [this] { sim.setFamily("28"); },
+         text(744) + QStringLiteral("\r\n") + text(745) + QStringLiteral(" MV07\r\n") + text(213) +
+             notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clearRecords();
+        bool keptOpen = false;
+        answer<Bremsen>([&](Bremsen& bremsen) {
+            bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+            const QString typed = bremsen.Text1->text();
+            c.fault();
+            ui.answerMessage(Answer::Ok, c.message);
+            bremsen.OKButton_Click();
+            keptOpen = bremsen.result() != QDialog::Accepted && bremsen.OKButton->isEnabled() &&
+                       bremsen.Text1->text() == typed;
+            EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+            // The decoder is back: the same values go out and the editor closes.
+            sim.setFault({});
+            sim.setFamily("27");
+            ui.answerMessage(Answer::Ok, text(246));
+            bremsen.OKButton_Click();
+            return bremsen.result();
+        });
+        windows.runCommand(QStringLiteral("mnu_bremsen"));
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_TRUE(keptOpen);
+        EXPECT_EQ(decoderValue(52), 142);
+    }
 }
 
 TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)

@@ -5,6 +5,8 @@
 #include "dialogs/driving/fahr_tabellen.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
+#include "platform/title_width.h"
+#include "texts/language_files.h"
 
 #include <QRadioButton>
 
@@ -134,6 +136,26 @@ TEST_F(DrivingWindowsTest, BrakingReadsAfterwardsAndPresetsOnlyAfterOk)
     windows.runCommand(QStringLiteral("mnu_FS_CI46_1"));
     EXPECT_EQ(reads, 1) << "a cancelled preset writes and reads nothing";
     EXPECT_FALSE(ctx.results.abbruch);
+}
+
+// The start and top speed presets open wide enough for their whole titles, which name the drive,
+// in every language.
+TEST(PresetStepsWindow, ShowsItsWholeTitleInEveryLanguage)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    Context ctx{ui, settings};
+    for (int language = 1; language <= 5; ++language) {
+        loadLanguageFiles(ctx, languageFilePrefix(language));
+        for (int code = 1; code <= 5; ++code) {
+            Pre_Fahrstufen window(ctx, code);
+            window.show();
+            EXPECT_GE(window.width(), titleBarWidth(window)) << window.windowTitle().toStdString();
+            window.close();
+        }
+    }
+    EXPECT_TRUE(ui.allUsed());
 }
 
 } // namespace

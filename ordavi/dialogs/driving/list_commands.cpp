@@ -138,11 +138,11 @@ void saveOwnLists(Context& ctx)
         showMessageNumber(ctx, 284);
         return;
     }
-    const QString brakes = ctx.ui.saveFileName(QStringLiteral("Auswahl der Abstandssteuerungs-Datei"),
-                                               kBrakePattern, brakeFolder());
+    const QString brakes = ctx.ui.saveFileName(messageText(ctx, 910), kBrakePattern, brakeFolder());
     if (brakes.isEmpty() || fileNameOf(brakes) == kBrakePattern) {
         showMessageNumber(ctx, 285);
         return;
     }
-    speichere_fs_abs_liste(ctx, steps, brakes);
+    speichere_fs_abs_liste(ctx, withEnding(steps, QStringLiteral(".fcr")),
+                           withEnding(brakes, QStringLiteral(".bcr")));
 }

@@ -3,6 +3,8 @@
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/list_procedures.h"
 #include "dialogs/driving/step_lines.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/folder_snapshot.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
     for (const bool heading : {true, false}) {
         mainList(heading);
         const int first = heading ? 1 : 0;
+        haupt.enabled[MainControl::Einzelne_speichern] = true;
+        haupt.visible[MainControl::Programm_Kennung] = true;
+        haupt.visible[MainControl::CV_Zeile] = true;
         ui.answerMessage(Answer::Ok, text(189));
         lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
 
@@ -89,8 +94,9 @@ TEST_F(ListFilesTest, ASpeedListMarksItsDifferencesInBothLayouts)
         EXPECT_EQ(ctx.editor.cv_tabelle(96, 15), QStringLiteral("5"));
         EXPECT_TRUE(ctx.editor.cv_tabelle(97, 15).isEmpty());
         EXPECT_EQ(haupt.selected, 9);
-        EXPECT_FALSE(haupt.visible.value(MainControl::Programm_Kennung));
-        EXPECT_FALSE(haupt.enabled.value(MainControl::Einzelne_speichern));
+        EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
+        EXPECT_FALSE(haupt.isVisible(MainControl::CV_Zeile));
+        EXPECT_FALSE(haupt.enabled.value(MainControl::Einzelne_speichern, true));
         EXPECT_FALSE(ctx.editor.markierungen);
     }
 }
@@ -194,6 +200,19 @@ TEST_F(ListFilesTest, ASavedPairLoadsWithoutChangesAndSavesAgainTheSame)
     EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/CI_26_12.bcr")), brakes);
 }
 
+// A drive load reads its speed steps without their completion message: only the brake read tells.
+TEST_F(ListFilesTest, ADriveLoadReadsItsSpeedStepsQuietly)
+{
+    writeFile(QStringLiteral("FS_listen/FS_CI46_24.fcr"),
+              stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
+    writeFile(QStringLiteral("ABS_listen/CI_46_24.bcr"),
+              {kHeader, "48;58;Bremsen", "52;62;Bremsen", "53;63;Bremsen", "54;64;Bremsen"});
+    ui.answerMessage(Answer::Ok, text(189));
+    loadDriveLists(ctx, haupt, Drive::CI46_24);
+    EXPECT_EQ(lineOf(97), QStringLiteral("CV97 = 107       [45]"));
+    EXPECT_EQ(ui.messages, QStringList{text(189)});
+}
+
 TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
 {
     const QString ownSteps = path(QStringLiteral("elsewhere/lok.fcr"));
@@ -202,6 +221,7 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     ui.answerFile(ownSteps).answerFile(ownBrakes).answerMessage(Answer::Ok, text(190));
     saveOwnLists(ctx);
     EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.fcr")).isEmpty());
+    EXPECT_EQ(ui.fileTitles, (QStringList{text(302), text(910)}));
 
     ui.answerFile(ownSteps).answerFile(ownBrakes);
     ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
@@ -228,6 +248,26 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A name typed without an ending gets the list's own, so that the load dialogs list the files
+// again; a name with an ending of its own keeps it.
+TEST_F(ListFilesTest, OwnListsNamedWithoutAnEndingGetTheirEndings)
+{
+    QDir().mkpath(path(QStringLiteral("elsewhere")));
+    ui.answerFile(path(QStringLiteral("elsewhere/lok"))).answerFile(path(QStringLiteral("elsewhere/lok")));
+    ui.answerMessage(Answer::Ok, text(190) + QStringLiteral("\r\nlok.fcr\r\nlok.bcr"));
+    saveOwnLists(ctx);
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.fcr")).isEmpty());
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.bcr")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("elsewhere/lok"))));
+
+    ui.answerFile(path(QStringLiteral("elsewhere/lok.v2")))
+        .answerFile(path(QStringLiteral("elsewhere/abs.v2")));
+    ui.answerMessage(Answer::Ok, text(190) + QStringLiteral("\r\nlok.v2\r\nabs.v2"));
+    saveOwnLists(ctx);
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/lok.v2")).isEmpty());
+    EXPECT_FALSE(fileBytes(QStringLiteral("elsewhere/abs.v2")).isEmpty());
+}
+
 TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
 {
     ctx.editor.aktuelle_datei = QStringLiteral("/lists/vehicle.mvr");
@@ -245,12 +285,39 @@ TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
     saveDriveLists(ctx, Drive::Werk);
 }
 
-TEST_F(ListFilesTest, AFailedWriteIsToldAndTheFirstFileStays)
+TEST_F(ListFilesTest, APairThatCannotBeWrittenWholeLeavesBothFilesAsTheyWere)
 {
-    ui.answerMessage(Answer::Ok, text(94));
-    EXPECT_FALSE(speichere_fs_abs_liste(ctx, path(QStringLiteral("missing/lok.fcr")),
-                                        path(QStringLiteral("lok.bcr"))));
-    EXPECT_FALSE(fileBytes(QStringLiteral("lok.bcr")).isEmpty());
+    writeFile(QStringLiteral("lok.fcr"), {QStringLiteral("old steps")});
+    writeFile(QStringLiteral("lok.bcr"), {QStringLiteral("old brakes")});
+    const auto before = folderSnapshot(folder.path());
+    const struct
+    {
+        const char* what;
+        QString steps;
+        rlim_t room; // the largest file the disk still takes
+    } cases[] = {
+        // The brake list (about 140 bytes) fits, the speed-step list (about 600) does not.
+        {"full disk", path(QStringLiteral("lok.fcr")), 300},
+        {"missing folder", path(QStringLiteral("missing/lok.fcr")), RLIM_INFINITY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each existing file is asked about first.
+        if (QFileInfo::exists(c.steps))
+            ui.answerMessage(Answer::Yes, QStringLiteral("lok.fcr"));
+        ui.answerMessage(Answer::Yes, QStringLiteral("lok.bcr"));
+        ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + c.steps + QLatin1Char(' ') + text(94) +
+                                         QStringLiteral("\r\n") + text(1) + QLatin1Char(' ') +
+                                         path(QStringLiteral("lok.bcr")) + QLatin1Char(' ') + text(94));
+        bool written = true;
+        {
+            const FileSizeLimit disk(c.room);
+            written = speichere_fs_abs_liste(ctx, c.steps, path(QStringLiteral("lok.bcr")));
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(folderSnapshot(folder.path()), before);
+    }
 }
 
 } // namespace

@@ -148,14 +148,9 @@ bool mayReplace(Context& ctx, const QString& path)
     return ctx.texts.antwort == Answer::Yes;
 }
 
-bool writeList(Context& ctx, ListKind kind, const QString& path)
+QString notWritten(const Context& ctx, const QString& path)
 {
-    SystemError error;
-    if (writeTextLines(path, QStringList{listHeader()} + listFileLines(ctx, kind), &error))
-        return true;
-    tell(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94) +
-                  kCrLf + systemErrorText(ctx, error));
-    return false;
+    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
 }
 
 } // namespace
@@ -179,8 +174,17 @@ bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QStrin
 {
     if (!mayReplace(ctx, stepsPath) || !mayReplace(ctx, brakePath))
         return false;
-    if (!writeList(ctx, ListKind::Brakes, brakePath) || !writeList(ctx, ListKind::Steps, stepsPath))
+    // The two lists belong together: both are written, or neither is.
+    const auto contents = [&ctx](ListKind kind) {
+        return textFileBytes(QStringList{listHeader()} + listFileLines(ctx, kind));
+    };
+    SystemError error;
+    if (!writeFilesAtomically(
+            {{brakePath, contents(ListKind::Brakes)}, {stepsPath, contents(ListKind::Steps)}}, &error)) {
+        tell(ctx, notWritten(ctx, stepsPath) + kCrLf + notWritten(ctx, brakePath) + kCrLf +
+                      systemErrorText(ctx, error));
         return false;
+    }
     tell(ctx, messageText(ctx, 190) + kCrLf + fileNameOf(stepsPath) + kCrLf + fileNameOf(brakePath) + kCrLf);
     return true;
 }

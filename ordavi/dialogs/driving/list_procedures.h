@@ -17,7 +17,8 @@ void lese_abs_liste(Context& ctx, MainControls& haupt, const QString& path, bool
 
 // Writes the brake list to `brakePath` and the speed-step list to `stepsPath` from the current
 // values of the CV table, after asking before each existing file is replaced (No writes neither).
-// A write that fails is reported and leaves the file as it was. True when both were written.
+// The pair is written as one: a write that fails (a full disk, a missing folder) names both files
+// and the reason, and leaves both as they were. True when both were written.
 bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QString& brakePath);
 
 // The name of a file: the part of its path after the last separator.

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QGridLayout>
@@ -44,6 +45,7 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
     Label1[1]->setText(captionText(ctx_, 480));
     editor_.load();
     setWindowTitle(editor_.caption());
+    keepTitleWhole(*this);
     showEditor();
     setWindowKeys(*this, {nullptr, Command2});
 }

@@ -85,6 +85,16 @@ TEST_F(PresetStepsTest, OkWritesOnlyValuesWithinTheLimits)
     editor.changeStep28(QStringLiteral("168.6"));
     ui.answerMessage(Answer::Ok, text(135));
     EXPECT_FALSE(editor.valuesToWrite()) << "it would be written as 169";
+
+    // A pair less than 28 apart is not written; exactly 28 apart it is.
+    presetFile("FS_CI26_24_CV2_CV5.fcr", "40", "67");
+    PresetStepsEditor close(ctx, 2);
+    close.load();
+    ui.answerMessage(Answer::Ok, text(136));
+    EXPECT_FALSE(close.valuesToWrite());
+    close.changeStep28(QStringLiteral("68"));
+    EXPECT_EQ(close.valuesToWrite(), (std::pair{40, 68}));
+    EXPECT_TRUE(ui.allUsed());
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
 #include "link/schreibe_cv.h"
+#include "link/write_series.h"
 #include "main/write_plan.h"
 #include "main/write_steps.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -36,10 +35,16 @@ class SeriesHost : public WriteStepHost
 
 QList<int> writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& writes)
 {
+    WriteSeries series(ctx);
     SeriesHost host(ctx, haupt);
     QList<int> failed;
     for (int i = 0; i < writes.size(); ++i) {
         const auto [cv, value] = writes[i];
+        // Once the line is gone the rest is not sent.
+        if (series.stopped()) {
+            failed << cv;
+            continue;
+        }
         if (i > 0)
             warte_sekunden(0.1);
         const WritePlan plan = writePlan(ctx, {Writer::Series, cv, QString::number(value), std::nullopt});
@@ -51,13 +56,8 @@ QList<int> writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& 
 
 void tellSeriesOutcome(Context& ctx, const QList<int>& failed, int done)
 {
-    if (failed.isEmpty()) {
+    if (failed.isEmpty())
         showMessageNumber(ctx, done);
-        return;
-    }
-    QStringList names;
-    for (const int cv : failed)
-        names << QStringLiteral("CV %1").arg(cv);
-    showMessage(ctx, messageText(ctx, 83) + QStringLiteral("\r\n") + names.join(QStringLiteral(", ")) +
-                         QLatin1Char(' ') + messageText(ctx, 94));
+    else
+        showMessage(ctx, notWrittenText(ctx, failed));
 }

@@ -9,10 +9,12 @@ struct Context;
 // A CV and the value it gets.
 using CvWrite = std::pair<int, int>;
 
-// Writes the CVs in order through their write plans, 0.1 s apart, without a message per CV.
-// Returns the CVs that the decoder did not acknowledge or that their plan refused.
+// Writes the CVs in order through their write plans, 0.1 s apart, as one series
+// (link/write_series.h): no message per CV, and once the line is lost or another decoder answers
+// nothing more is sent. Returns the CVs that were not written: those the decoder did not
+// acknowledge, those their plan refused, and those left out after the line was lost.
 QList<int> writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& writes);
 
-// After a series: message text `done` when every CV was written, else one message naming the
-// CVs that were not.
+// After a series: message text `done` when every CV was written, else one message saying why and
+// naming the CVs that were not.
 void tellSeriesOutcome(Context& ctx, const QList<int>& failed, int done);

@@ -182,12 +182,17 @@ void SpeedTableEditor::takeOver()
             table()[step] = value;
             working_[step - 1] = value;
             ctx_.editor.cv_tabelle(98 - step, 2) = QString::number(value);
+            // The step's line now shows the taken-over value without a pending one, so a value
+            // pending from a list no longer waits to be written.
+            ctx_.editor.cv_tabelle(98 - step, 15).clear();
             ctx_.editor.fahrstufen_uebernommen = true;
         }
         haupt_.clearList();
         for (const QString& line : lines)
             haupt_.addListItem(line);
         haupt_.setListIndex(0);
+        // The table now differs from the decoder: the main window's button that names it writes it.
+        haupt_.setEnabled(MainControl::Einzelne_speichern, true);
     }
     close();
 }
@@ -218,8 +223,6 @@ void SpeedTableEditor::generate(Curve curve)
     in.decoderStep28 = table()[28];
     in.speedValues = kind_ == TableKind::Speeds;
     const CurveOutcome out = runCurve(ctx_, curve, in);
-    if (out.firstSquare)
-        squares_[0] = *out.firstSquare;
     if (!out.completed)
         return;
     for (int i = 0; i < 28; ++i)

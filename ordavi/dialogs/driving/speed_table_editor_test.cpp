@@ -130,9 +130,9 @@ TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSqua
     EXPECT_EQ(editor.squareTop(4), 32.0f);
     EXPECT_FALSE(editor.isChanged(5));
 
-    editor.changeValueText(QStringLiteral("45"));
+    editor.changeValueText(QStringLiteral("45.7"));
     editor.enterValue();
-    EXPECT_EQ(editor.squareTop(4), 45.0f);
+    EXPECT_EQ(editor.squareTop(4), 45.0f) << "the fraction is cut";
     EXPECT_TRUE(editor.isChanged(5));
     EXPECT_EQ(editor.workingValue(5), 30) << "typing leaves the working value";
     editor.chooseStep(4);
@@ -252,6 +252,22 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 20"));
     EXPECT_EQ(haupt.lines[1], QStringLiteral("Fahrstufe  2 = 38"));
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("158"));
+}
+
+// Cancelling a generator at any of its questions leaves every square and step as it was.
+TEST_F(SpeedTableEditorTest, ACancelledGeneratorMovesNoSquare)
+{
+    listLines(false);
+    editor.load();
+    for (const int answer : {Answer::Yes, Answer::No}) {
+        ui.answerMessage(answer, text(269)).answerInput(QString());
+        editor.generate(Curve::Raised);
+        EXPECT_EQ(editor.squareTop(0), 12.0f) << answer;
+        EXPECT_FALSE(editor.isChanged(1)) << answer;
+    }
+    editor.takeOver();
+    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10"));
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 }
 
 TEST_F(SpeedTableEditorTest, TheSpeedValueEditorHasItsOwnTableAndScale)

@@ -99,7 +99,7 @@ void SpeedTableWindow::buildMenu()
     const struct
     {
         const char* name;
-        int caption; // 0: the stored caption in every language
+        int caption; // menu text
         Curve curve;
     } items[] = {
         {"mnu_standart", 157, Curve::Standard},
@@ -109,12 +109,10 @@ void SpeedTableWindow::buildMenu()
         {"mnu_E_FS_1_14_28", 164, Curve::Steps1_14_28},
         {"mnu_log", 166, Curve::Log},
         {"mnu_expo", 167, Curve::Expo},
-        {"mnu_ueberhoeht", 0, Curve::Raised},
+        {"mnu_ueberhoeht", 302, Curve::Raised},
     };
     for (const auto& item : items) {
-        const QString caption =
-            item.caption != 0 ? menuText(ctx_, item.caption) : QStringLiteral("FS27+FS28 überhöht");
-        QAction* action = mnu_tabelle->addAction(caption);
+        QAction* action = mnu_tabelle->addAction(menuText(ctx_, item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         const Curve curve = item.curve;
         connect(action, &QAction::triggered, this, [this, curve] { generate(curve); });

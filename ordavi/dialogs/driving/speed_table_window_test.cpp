@@ -3,6 +3,7 @@
 #include "dialogs/driving/step_graph.h"
 #include "dialogs/driving/wrapping_button.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -139,7 +140,10 @@ TEST_F(SpeedTableWindowTest, ReadBackTablesOfferNeitherTakeOverNorGenerators)
     FahrstufenF5 speeds(ctx, haupt, session);
     EXPECT_EQ(speeds.objectName(), QStringLiteral("FahrstufenF5"));
     EXPECT_TRUE(speeds.Uebernehmen->isVisibleTo(&speeds));
-    EXPECT_EQ(speeds.mnu_tabelle->actions().size(), 8);
+    QStringList generators;
+    for (const QAction* action : speeds.mnu_tabelle->actions())
+        generators << action->text();
+    EXPECT_EQ(generators, (QStringList{"M157", "M158", "M160", "M162", "M164", "M166", "M167", "M302"}));
 }
 
 } // namespace

@@ -213,9 +213,15 @@ void EvaluationEditor::Command1_Click()
     content_->setEnabled(false);
     if (menuBar_)
         menuBar_->setEnabled(false);
-    saveEvaluation(ctx_, haupt_, grid_, places(), {[this] { return showBatteryDialog(); }, pause_});
+    const bool saved =
+        saveEvaluation(ctx_, haupt_, grid_, places(), {[this] { return showBatteryDialog(); }, pause_});
     saving_ = false;
-    accept();
+    // After a save that did not write everything the typed values stay, so the user can try again.
+    content_->setEnabled(true);
+    if (menuBar_)
+        menuBar_->setEnabled(true);
+    if (saved)
+        accept();
 }
 
 void EvaluationEditor::Command2_Click()

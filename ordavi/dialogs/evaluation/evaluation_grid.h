@@ -51,7 +51,7 @@ struct GridReaction
     {
         None,
         PickCommand,    // open the command picker for the column
-        TransistorNote, // the fixed note "Transistor Auswahl"
+        TransistorNote, // the note that a transistor cell was switched off
         ColumnHint,     // the flag moved here from other columns: zeige_spalten_hinweis(column)
     };
     Kind kind = Kind::None;

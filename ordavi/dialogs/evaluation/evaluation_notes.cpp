@@ -13,5 +13,5 @@ void zeige_spalten_hinweis(Context& ctx, int column)
 
 void zeige_transistor_hinweis(Context& ctx)
 {
-    showMessage(ctx, QStringLiteral("Transistor Auswahl"));
+    showMessageNumber(ctx, 904);
 }

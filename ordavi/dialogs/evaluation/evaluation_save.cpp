@@ -4,9 +4,8 @@
 #include "app/texts_by_number.h"
 #include "dialogs/evaluation/evaluation_grid.h"
 #include "link/schreibe_cv.h"
+#include "link/write_series.h"
 #include "platform/ui.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -38,12 +37,18 @@ void turnoutNotice(Context& ctx)
     ask(ctx, {text, Buttons::Ok, Icon::Information, 0, {}});
 }
 
-// Runs the writes and pauses under the hourglass; the CVs whose write failed are added to `failed`.
-void run(Context& ctx, MainControls& haupt, const QList<WriteStep>& steps, const EvaluationSaveHooks& hooks,
-         QList<int>& failed)
+// Runs the writes and pauses under the hourglass; the CVs whose write failed, or that were left
+// out once the series had stopped, are added to `failed`.
+void run(Context& ctx, MainControls& haupt, const WriteSeries& series, const QList<WriteStep>& steps,
+         const EvaluationSaveHooks& hooks, QList<int>& failed)
 {
     ctx.ui.setWaitCursor(true);
     for (const WriteStep& step : steps) {
+        if (series.stopped()) {
+            if (step.kind == WriteStep::Kind::Write && !failed.contains(step.cv))
+                failed << step.cv;
+            continue;
+        }
         if (step.kind == WriteStep::Kind::Pause) {
             hooks.pause(step.seconds);
             continue;
@@ -61,12 +66,7 @@ void report(Context& ctx, EvaluationKind kind, const QList<int>& failed, int cha
 {
     const QString title = messageText(ctx, kind == EvaluationKind::VehicleClass ? 147 : 149);
     if (!failed.isEmpty()) {
-        QStringList names;
-        for (const int cv : failed)
-            names << QStringLiteral("CV %1").arg(cv);
-        ask(ctx, {messageText(ctx, 83) + crlf + names.join(QStringLiteral(", ")) + QLatin1Char(' ') +
-                      messageText(ctx, 94),
-                  Buttons::Ok, Icon::Warning, 0, title});
+        ask(ctx, {notWrittenText(ctx, failed), Buttons::Ok, Icon::Warning, 0, title});
         return;
     }
     ask(ctx, {messageText(ctx, changed == 0 ? 145 : 146) + crlf, Buttons::Ok, Icon::Information, 0, title});
@@ -74,7 +74,7 @@ void report(Context& ctx, EvaluationKind kind, const QList<int>& failed, int cha
 
 } // namespace
 
-void saveEvaluation(Context& ctx, MainControls& haupt, const EvaluationGrid& grid,
+bool saveEvaluation(Context& ctx, MainControls& haupt, const EvaluationGrid& grid,
                     const EvaluationPlaces& places, const EvaluationSaveHooks& hooks)
 {
     const bool wanted = batteryTestWanted(ctx);
@@ -83,11 +83,15 @@ void saveEvaluation(Context& ctx, MainControls& haupt, const EvaluationGrid& gri
     const EvaluationSavePlan plan = evaluationSavePlan(grid, places, ctx.editor.cv_tabelle, battery);
 
     QList<int> failed;
-    run(ctx, haupt, plan.battery, hooks, failed);
-    if (grid.kind() == EvaluationKind::VehicleClass)
-        turnoutNotice(ctx);
-    run(ctx, haupt, plan.evaluation, hooks, failed);
+    {
+        const WriteSeries series(ctx);
+        run(ctx, haupt, series, plan.battery, hooks, failed);
+        if (grid.kind() == EvaluationKind::VehicleClass && !series.stopped())
+            turnoutNotice(ctx);
+        run(ctx, haupt, series, plan.evaluation, hooks, failed);
+    }
 
     ctx.link.serie_aktiv = false;
     report(ctx, grid.kind(), failed, plan.changed);
+    return failed.isEmpty();
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,11 +75,15 @@ TEST(EvaluationSavePlan, WritesPlacesAndGridCvsWhereTheyDiffer)
     // Place 1 unchanged, place 2 changed, place 3 empty before, place 4 without an entry.
     const EvaluationPlaces places{4, 9, 0, -1, -1, -1, -1, -1};
     const EvaluationSavePlan plan = evaluationSavePlan(grid, places, t, {});
-    const std::map<int, int> expected{{102, 9}, {103, 0}, {121, 0}, {45, 12}, {122, 64}, {123, 0}};
-    std::map<int, int> changed;
-    for (const auto& [cv, value] : writes(plan.evaluation)) {
-        if (cv < 60 || (cv >= 101 && cv <= 108) || (cv >= 120 && cv <= 135))
-            changed.emplace(cv, value);
+    // In the order of writing: each class's function bits go before its command.
+    const std::vector<std::pair<int, int>> expected{{102, 9},  {103, 0}, {121, 0},
+                                                    {122, 64}, {45, 12}, {123, 0}};
+    std::vector<std::pair<int, int>> changed;
+    for (const WriteStep& step : plan.evaluation) {
+        const int cv = step.cv;
+        if (step.kind == WriteStep::Kind::Write &&
+            (cv < 60 || (cv >= 101 && cv <= 108) || (cv >= 120 && cv <= 135)))
+            changed.emplace_back(cv, step.value);
     }
     EXPECT_EQ(changed, expected);
     EXPECT_EQ(plan.changed, 6);

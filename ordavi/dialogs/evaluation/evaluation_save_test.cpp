@@ -228,6 +228,49 @@ TEST_F(EvaluationSave, AskedQuestionAndNoticeSayWhatTheSaveDoes)
     EXPECT_EQ(ui.requests[2].text, "M145\r\n");
 }
 
+TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothingWritten)
+{
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 80;
+    ctx.link.replyTimeMs = replyTimeMs;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    EvaluationPlaces places = storedPlaces(EvaluationKind::VehicleClass);
+    places[2] = 9;
+    const EvaluationGrid grid(EvaluationKind::VehicleClass, ctx.editor.cv_tabelle, 2);
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString reason;
+    } cases[] = {
+        {"an MV07 in the module's place", "27", {}, "M744\r\nM745 MV-XT\r\nM212"},
+        {"no answer", "80", simFault(SimFault::Kind::Silence), "M233"},
+        {"an unknown device", "81", {}, "M234\r\nM572"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        const QByteArray before = sim.image();
+        ui.requests.clear();
+        ui.answerMessage(Answer::No, QStringLiteral("M480"));
+        ui.answerMessage(Answer::Ok, c.reason + QStringLiteral("\r\nCV 100, CV 103, CV 98, CV 111, "));
+
+        save(grid, places, {});
+
+        ASSERT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.requests.size(), 2) << "the question and the one report";
+        EXPECT_TRUE(ui.requests.last().text.endsWith(QStringLiteral("CV 169, CV 170 M94")))
+            << qPrintable(ui.requests.last().text);
+        EXPECT_EQ(ui.requests.last().title, "M147");
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+        EXPECT_EQ(sim.image(), before);
+        EXPECT_FALSE(ctx.link.serie_aktiv);
+    }
+}
+
 TEST_F(EvaluationSave, AFailedWriteIsNamedInTheReport)
 {
     // The module refuses the frame that follows CV100's: the one of place 3.

@@ -133,7 +133,7 @@ TEST_F(EvaluationWindows, DoubleClicksEditTheGridAndPickCommands)
     EXPECT_EQ(editor.grid().command(2), 12) << "Abbrechen keeps the command";
     EXPECT_EQ(editor.Grid1->currentIndex().row(), 6);
 
-    ui.answerMessage(Answer::Ok, QStringLiteral("Transistor Auswahl"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M904"));
     editor.Grid1_DblClick(5, 2);
     editor.Grid1_DblClick(1, 2);
     EXPECT_EQ(editor.grid().cell(1, 2), "         X");
@@ -325,6 +325,36 @@ TEST_F(EvaluationWindows, SaveFromTheEditorTakesNoInputWhileItRuns)
     EXPECT_EQ(pauses, 10 + 8 + 32 + 8);
     EXPECT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, 111) - 1)), 4);
     EXPECT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, 99) - 1)), 0);
+}
+
+TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithItsValues)
+{
+    ctx.link.replyTimeMs = replyTimeMs;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    auto& t = ctx.editor.cv_tabelle;
+    for (int cv : {24, 98, 99, 100})
+        t(cv, 2) = QStringLiteral("0");
+    EvaluationEditor editor(ctx, haupt, EvaluationKind::VehicleNumber);
+    editor.setPause([](double) {});
+    editor.show();
+    editor.Platz[0]->setCurrentIndex(4);
+
+    sim.setFault(simFault(SimFault::Kind::Silence));
+    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M233"));
+    editor.Command1_Click();
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Platz[0]->currentIndex(), 4);
+    EXPECT_TRUE(editor.Grid1->isEnabled()) << "ready for another try";
+
+    // The line is back: the same values go out and the editor closes as a save does.
+    sim.setFault({});
+    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M146"));
+    editor.Command1_Click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(editor.result().cancelled);
+    EXPECT_EQ(quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, 111) - 1)), 4);
 }
 
 } // namespace

@@ -58,6 +58,11 @@ TEST(GenerellModel, ChoicesRebuildTheValue)
     EXPECT_EQ(model.box(), QStringLiteral("195"));
     model.toggleServoOff();
     EXPECT_EQ(model.box(), QStringLiteral("67"));
+
+    // Loaded with the light function (16) and the servo off: a return choice keeps both.
+    model.load(QStringLiteral("144"), {});
+    model.chooseReturn(1);
+    EXPECT_EQ(model.box(), QStringLiteral("176"));
 }
 
 TEST(GenerellModel, NoFunctionClearsEverythingThatIsShown)
@@ -111,7 +116,7 @@ TEST_F(GenerellWindow, ShowsTheLoadedValueAndTheBatteryTest)
     EXPECT_FALSE(w->No_Function->isChecked());
     EXPECT_EQ(w->CV98->text(), QStringLiteral("144"));
     EXPECT_TRUE(w->Wert2->isChecked());
-    EXPECT_EQ(w->Wert2->text(), QStringLiteral("Akkutest  M578"));
+    EXPECT_EQ(w->Wert2->text(), QStringLiteral("M577  M578"));
     EXPECT_FALSE(w->Wert0[1]->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Wert0[4]->isVisibleTo(w.get()));
 

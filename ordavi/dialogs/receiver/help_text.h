@@ -19,6 +19,11 @@ struct HelpFile
 // without an end counts as well.
 HelpFile readHelpFile(const QString& path);
 
+// The line (counted from 0) where the help text's section of a language begins: its heading
+// "[Deutsch]", "[Nederlands]", "[English]", "[Español]" or "[Français]" (1 German to 5 French), as
+// the help files are written. 0 when the text has no heading for the language.
+int languageSectionLine(const QString& text, int sprach_index);
+
 // The message of an unreadable help file: its first line, an empty line, then the error number,
 // two blanks and the error text.
 QString helpFailureMessage(const QString& firstLine, const HelpFile& failed);

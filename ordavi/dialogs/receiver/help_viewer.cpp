@@ -15,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,15 +29,15 @@ struct ViewerTexts
     const char* file;
     int title;       // caption, or menu text for the general-mode help
     int buttons;     // captions of Drucken, cmdOK and cmdSysInfo from here on
-    int failureLine; // message, 0: the file name
+    int failureLine; // message
 };
 
 const ViewerTexts& textsOf(HelpViewer::Kind kind)
 {
     static const ViewerTexts texts[] = {
         {"MovrixXT_Hilfe", "Movrix-XT_Hilfe.hlp", 122, 123, 238},
-        {"Servo_Hilfe", "Servo_Hilfe.hlp", 539, 540, 0},
-        {"Generell_Hilfe", "Generell_Hilfe.hlp", 147, 123, 0},
+        {"Servo_Hilfe", "Servo_Hilfe.hlp", 539, 540, 905},
+        {"Generell_Hilfe", "Generell_Hilfe.hlp", 147, 123, 906},
     };
     return texts[int(kind)];
 }
@@ -88,8 +92,7 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     // Escape closes the viewer as the close button does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSysInfo, &QPushButton::clicked, this, &HelpViewer::cmdSysInfo_Click);
-    makePrinter = [] { return std::make_unique<Printer>(); };
-    startTool = &startSystemInfo;
+    startTool = [this] { return startSystemInfo(ctx_.settings); };
     setWindowKeys(*this, {cmdOK, cmdOK});
 }
 
@@ -98,31 +101,41 @@ bool HelpViewer::load()
     const ViewerTexts& texts = textsOf(kind_);
     const HelpFile file = readHelpFile(programFile(QLatin1String(texts.file)));
     if (!file.ok) {
-        const QString firstLine =
-            texts.failureLine ? messageText(ctx_, texts.failureLine) : QLatin1String(texts.file);
-        ctx_.texts.meldung = helpFailureMessage(firstLine, file);
+        ctx_.texts.meldung = helpFailureMessage(messageText(ctx_, texts.failureLine), file);
         ctx_.ui.message(ctx_.texts.meldung);
         return false;
     }
     QString shown = file.text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(shown);
+    const int section = languageSectionLine(file.text, ctx_.texts.sprach_index);
+    Text1->setTextCursor(QTextCursor(Text1->document()->findBlockByNumber(section)));
     return true;
+}
+
+void HelpViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Without wrapping the scroll position counts lines.
+    Text1->verticalScrollBar()->setValue(Text1->textCursor().blockNumber());
 }
 
 void HelpViewer::Drucken_Click()
 {
-    // One job per click, ended at once, so the text reaches the printer now.
-    std::unique_ptr<Printer> printer = makePrinter();
-    const QFontMetrics metrics(QFont(), &printer->device());
-    const int width = printer->device().width();
+    // The user chooses the printer, or a PDF file on a machine without one. One job per click,
+    // ended at once, so the text reaches the printer now.
+    Printer printer;
+    if (!ctx_.ui.printDialog(printer))
+        return;
+    const QFontMetrics metrics(QFont(), &printer.device());
+    const int width = printer.device().width();
     const auto measure = [&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); };
     bool ok = true;
     for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n'))) {
         for (const QString& piece : wrapLine(line, width, measure))
-            ok = ok && printer->printLine(piece);
+            ok = ok && printer.printLine(piece);
     }
-    ok = printer->endDoc() && ok;
+    ok = printer.endDoc() && ok;
     if (!ok)
         showMessageNumber(ctx_, 229);
 }

@@ -2,9 +2,7 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
-class Printer;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,8 +28,8 @@ class HelpViewer : public QDialog
     // The program name of the viewer of a kind.
     static QString windowName(Kind kind);
 
-    // Reads the help file. When it cannot be read the user is told the system's error and the
-    // viewer is not to be shown: false.
+    // Reads the help file and places the cursor on the section of the user's language. When it
+    // cannot be read the user is told the system's error and the viewer is not to be shown: false.
     bool load();
 
     QPlainTextEdit* Text1 = nullptr;
@@ -40,14 +38,16 @@ class HelpViewer : public QDialog
     QPushButton* cmdSysInfo = nullptr;
     QFrame* Line1 = nullptr;
 
-    // The printer "Drucken" prints on: the system's default printer; tests print to a PDF file.
-    std::function<std::unique_ptr<Printer>()> makePrinter;
     // How the system-information tool is started; tests record it instead.
     std::function<bool()> startTool;
 
     void Drucken_Click();
     void cmdSysInfo_Click();
     void StartSysInfo();
+
+  protected:
+    // The viewer opens with the line of the cursor at the top.
+    void showEvent(QShowEvent* event) override;
 
   private:
     Context& ctx_;

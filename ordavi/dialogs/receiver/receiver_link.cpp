@@ -13,20 +13,27 @@ ReceiverLink moduleLink(Context& ctx, MainControls& haupt, std::function<void()>
                 ctx.editor.aktuelle_cv = cv;
                 return schreibe_cv(ctx, haupt, value);
             },
-            [](double seconds) { warte_sekunden(seconds); }, std::move(readAll)};
+            [&ctx](double seconds) {
+                if (!seriesStopped(ctx))
+                    warte_sekunden(seconds);
+            },
+            std::move(readAll)};
 }
 
-void writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused)
+bool writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused)
 {
+    bool all = true;
     for (int i = 0; i < writes.size(); ++i) {
-        link.write(writes[i].cv, writes[i].value);
+        all = link.write(writes[i].cv, writes[i].value) && all;
         if (i >= unpaused)
             link.pause(0.1);
     }
+    return all;
 }
 
 QuietSeries::QuietSeries(Context& ctx, Flag flag)
-    : flag_(flag == Flag::OhneMeldung ? ctx.link.ohne_meldung : ctx.link.serie_aktiv)
+    : series_(ctx, WriteSeries::Report::WhenStopped),
+      flag_(flag == Flag::OhneMeldung ? ctx.link.ohne_meldung : ctx.link.serie_aktiv)
 {
     flag_ = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/write_series.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -26,17 +28,20 @@ struct CvWrite
 };
 
 // Writes the CVs in order, each followed by a pause of 0.1 s except the first `unpaused` ones.
-// The outcome of a write is not looked at: schreibe_cv reports a failure and the series goes on.
-void writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused = 0);
+// A failed write does not end the loop: schreibe_cv reports a refused frame, and the writes of a
+// series that has stopped (link/write_series.h) do nothing. True when every CV was written.
+bool writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused = 0);
 
 // The interface link: a write puts the CV into aktuelle_cv and runs schreibe_cv (which reports its
-// own failures); a pause is warte_sekunden. None of the write plan's family rules (the CV24 follower,
-// the option byte, the address pairs, the battery CVs) concerns the module's set-up CVs, so each
-// CV is one frame.
+// own failures); a pause is warte_sekunden, left out once the running series has stopped. None of
+// the write plan's family rules (the CV24 follower, the option byte, the address pairs, the battery
+// CVs) concerns the module's set-up CVs, so each CV is one frame.
 ReceiverLink moduleLink(Context& ctx, MainControls& haupt, std::function<void()> readAll);
 
-// Keeps schreibe_cv's closing message quiet for the length of a series and clears the flag again
-// when the series ends, however it ends, so that later single writes report as usual.
+// A series of the module's CVs (link/write_series.h) that keeps schreibe_cv's closing message
+// quiet for its length and clears the flag again when it ends, however it ends, so that later
+// single writes report as usual. A lost line or another decoder stops it and is told once, as it
+// ends, with the CVs not written.
 class QuietSeries
 {
   public:
@@ -51,6 +56,7 @@ class QuietSeries
     QuietSeries& operator=(const QuietSeries&) = delete;
 
   private:
+    WriteSeries series_;
     bool& flag_;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/receiver/receiver_windows.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/help_viewer.h"
@@ -70,13 +71,18 @@ void showViewerModeless(Context& ctx, HelpKind kind)
     viewer->show();
 }
 
+bool hasTurnoutType(const Context& ctx)
+{
+    const QString type = ctx.editor.cv_tabelle(39, 2);
+    return type == QLatin1String("2") || type == QLatin1String("3") || type == QLatin1String("4");
+}
+
 // The servo set-up window of the turnout type in CV39, then the read unless it was cancelled.
 void servoSetup(WindowEnv& env)
 {
-    const QString type = env.ctx.editor.cv_tabelle(39, 2);
     WindowResult result;
-    if (type == QLatin1String("2") || type == QLatin1String("3") || type == QLatin1String("4"))
-        result = env.windows.open(QStringLiteral("Servo_Setup") + type);
+    if (hasTurnoutType(env.ctx))
+        result = env.windows.open(QStringLiteral("Servo_Setup") + env.ctx.editor.cv_tabelle(39, 2));
     if (!result.cancelled)
         env.lese_alle_cv();
 }
@@ -164,7 +170,12 @@ void registerReceiverWindows(WindowRegistry& windows)
         servoSetup(env);
         env.lese_alle_cv();
     });
-    windows.addCommand(QStringLiteral("mnu_servo_setup"), servoSetup);
+    // Asked for from the menu, a module without a turnout type says why no window opens.
+    windows.addCommand(QStringLiteral("mnu_servo_setup"), [](WindowEnv& env) {
+        if (!hasTurnoutType(env.ctx))
+            showMessageNumber(env.ctx, 913);
+        servoSetup(env);
+    });
     windows.addMenuWindow(QStringLiteral("mnu_RZeit_setup"), QStringLiteral("RZeit_Setup"));
     windows.addMenuWindow(QStringLiteral("mnu_sonder_fct"), QStringLiteral("Toggle"));
     windows.addCommand(QStringLiteral("mnu_hilfe_XT"), [](WindowEnv& env) {

@@ -67,6 +67,54 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     ctx.link.MSComm1.close();
 }
 
+TEST_F(ReceiverCommands, AdjustServoWithoutATurnoutTypeSaysWhyNoWindowOpens)
+{
+    QStringList log;
+    windows.setEnvironment(ctx, haupt, &mainWindow, [&] { log << QStringLiteral("read"); });
+    windows.replaceOpeners([&](const QString& name, WindowEnv&) {
+        log << name;
+        return WindowResult{};
+    });
+    for (const char* type : {"0", "5", ""}) {
+        setCv(39, QLatin1String(type));
+        log.clear();
+        ui.answerMessage(Answer::Ok, QStringLiteral("M913"));
+        windows.runCommand(QStringLiteral("mnu_servo_setup"));
+        EXPECT_EQ(log, QStringList{"read"}) << type;
+    }
+    setCv(39, QStringLiteral("3"));
+    log.clear();
+    windows.runCommand(QStringLiteral("mnu_servo_setup"));
+    EXPECT_EQ(log, (QStringList{"Servo_Setup3", "read"}));
+    EXPECT_TRUE(ui.allUsed());
+}
+
+// The same preset on a module that has stopped answering: one message, not one per CV.
+TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
+{
+    DecoderSim sim("80");
+    ASSERT_TRUE(sim.start());
+    ctx.link.com_geraet = sim.devicePath();
+    ctx.link.replyTimeMs = 300;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.decoder_gelesen = true;
+    sim.setFault(simFault(SimFault::Kind::Silence));
+    windows.setEnvironment(ctx, haupt, &mainWindow, [] {});
+    setCv(42, QStringLiteral("1"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M41"));
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("M233\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M94"));
+
+    windows.runCommand(QStringLiteral("mnu_Pre_Licht3"));
+
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    EXPECT_FALSE(ctx.link.serie_aktiv);
+    ctx.link.MSComm1.close();
+}
+
 class ReceiverHelp : public ReceiverCommands
 {
   protected:
@@ -134,7 +182,7 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
 
 TEST_F(ReceiverHelp, AViewerWhoseFileIsMissingIsNotShown)
 {
-    ui.answerMessage(Answer::Ok, QStringLiteral("Servo_Hilfe.hlp\r\n\r\n2  "));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M905\r\n\r\n2  "));
     windows.open(QStringLiteral("Servo_Hilfe"));
     EXPECT_TRUE(ui.allUsed());
 }

@@ -193,12 +193,12 @@ void Servo::setTexts()
     Wert[0]->setText(cap(496));
     Wert[7]->setText(cap(497));
     Wert[6]->setText(cap(498));
-    Label2[0]->setText(cap(528));
-    Label2[2]->setText(cap(529));
-    // These three lines are fixed texts of the window.
-    Label2[3]->setText(QStringLiteral("- Servo nach Position 3 (CV33) "));
-    Label2[4]->setText(QStringLiteral("- Servo nach Position 3 (CV33)"));
-    Label2[5]->setText(QStringLiteral("- Servo nach Position 1 (CV31)"));
+    // The rows whose light state moves the servo to position 1 share one line, those that move it
+    // to position 3 the other.
+    for (int index : {0, 3, 4})
+        Label2[index]->setText(cap(528));
+    for (int index : {2, 5})
+        Label2[index]->setText(cap(529));
     Label3->setText(cap(530) + cap(531) + cap(532));
     Label1->setText(cap(533) + cap(534));
     Command1->setText(cap(535));

@@ -125,28 +125,36 @@ void ServoSetup::Command1_Click()
 
 void ServoSetup::Command2_Click()
 {
-    // Not while a live position is on the wire; a position still waiting for its tick is dropped.
+    // Not while a live position is on the wire.
     if (writing_ || ctx_.link.link_belegt)
         return;
-    Timer1->stop();
     const int n = family_.positions;
     for (int k = 1; k <= n; ++k) {
         if (!isByteText(CV[k]->text())) {
+            // The refused save leaves the window as it was: a position waiting for its tick still
+            // goes out and reaches its box.
             showMessageNumber(ctx_, 191);
             return;
         }
     }
+    // The window closes after the save: a position still waiting for its tick is dropped.
+    Timer1->stop();
     writing_ = true;
+    bool written = false;
     {
         SeriesHold hold(this);
         QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
         QList<CvWrite> writes;
         for (int k = 1; k <= n; ++k)
             writes << CvWrite{30 + k, valueOf(CV[k]->text())};
-        writeSeries(link_, writes);
-        link_.write(42, 1);
+        written = writeSeries(link_, writes);
+        written = link_.write(42, 1) && written;
     }
     writing_ = false;
+    // After a series that did not write everything the typed positions stay, so the user can try
+    // again or cancel.
+    if (!written)
+        return;
     result_ = {};
     // The main window reads the module about 100 ms later unless a read comes first.
     haupt_.setEnabled(MainControl::Timer3, true);

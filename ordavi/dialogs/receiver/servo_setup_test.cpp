@@ -59,6 +59,17 @@ class ServoSetupOnModule : public ReceiverTest
 
     static int position(int cv) { return layouts::positionOf(layouts::Layout::Xt80, cv); }
 
+    // The values of the live telegrams the module received, in order.
+    QList<int> livePositions()
+    {
+        const QList<QByteArray> requests = sim.requests();
+        QList<int> values;
+        for (qsizetype i = 0; i + 1 < requests.size(); ++i)
+            if (requests[i] == "EWM" && requests[i + 1].size() == 3)
+                values << quint8(requests[i + 1].at(1));
+        return values;
+    }
+
     DecoderSim sim{"80"};
     FakeMainControls haupt;
 };
@@ -190,6 +201,88 @@ TEST_F(ServoSetupOnModule, SaveWritesTheBoxesThenCv42)
     EXPECT_FALSE(w->result().cancelled);
 }
 
+// The save's series as the window runs it, recorded: a pause after each box, none after CV42,
+// then the main window's read request. Pressed while a live position is on the wire it does nothing.
+TEST_F(ServoSetupOnModule, SavePausesAfterEachBoxAndWaitsForTheLiveTelegram)
+{
+    for (const auto& [cv, value] : {std::pair{31, "60"}, {32, "90"}, {33, "120"}})
+        setCv(cv, QLatin1String(value));
+    ServoSetup w(ctx, haupt, recorder.link(ctx), 3);
+    haupt.setEnabled(MainControl::Timer3, false);
+
+    ctx.link.link_belegt = true;
+    w.Command2_Click();
+    ctx.link.link_belegt = false;
+    EXPECT_TRUE(recorder.log.isEmpty());
+    EXPECT_FALSE(haupt.enabled(MainControl::Timer3));
+    EXPECT_EQ(w.QDialog::result(), 0) << "still open";
+
+    w.Command2_Click();
+    EXPECT_EQ(recorder.log, (QStringList{"w31=60", "p0.1", "w32=90", "p0.1", "w33=120", "p0.1", "w42=1"}));
+    EXPECT_EQ(recorder.quiet, (QList<bool>{true, true, true, true}));
+    EXPECT_TRUE(haupt.enabled(MainControl::Timer3));
+    EXPECT_EQ(w.QDialog::result(), int(QDialog::Accepted));
+}
+
+// A drag that never pauses still moves the servo: the interval runs from the first movement and
+// is not started again by the movements within it.
+TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
+{
+    auto w = open(2, {"60", "90"});
+    sim.clearRecords();
+    int position = 60;
+    QTimer drag;
+    drag.setInterval(40);
+    QObject::connect(&drag, &QTimer::timeout, w.get(), [&] { w->Slider[1]->setValue(++position); });
+    QElapsedTimer clock;
+    clock.start();
+    drag.start();
+    waitFor([&] { return clock.elapsed() >= 1500; });
+    drag.stop();
+    const qint64 dragged = clock.elapsed();
+    const QList<int> during = livePositions();
+    ASSERT_TRUE(sent(bytes({2, position, 2 + position})));
+
+    EXPECT_GE(during.size(), 2);
+    EXPECT_LE(during.size(), dragged / LivePacer::kIntervalMs + 1);
+    for (qsizetype i = 0; i < during.size(); ++i) {
+        EXPECT_GT(during[i], i == 0 ? 60 : during[i - 1]);
+        EXPECT_LE(during[i], position);
+    }
+    EXPECT_EQ(livePositions().last(), position);
+}
+
+TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWithItsPositions)
+{
+    ctx.link.replyTimeMs = 300;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    ctx.editor.decoder_gelesen = true;
+    auto w = open(3, {"60", "90", "120"});
+    w->show();
+    w->CV[2]->setText(QStringLiteral("100"));
+    // The module stops answering at the frame of the second position.
+    SimFault silence;
+    silence.kind = SimFault::Kind::Silence;
+    silence.step = "frame";
+    silence.cv = 32;
+    sim.setFault(silence);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok, QStringLiteral("M233\r\nCV 32, CV 33, CV 42 M94"));
+    w->Command2_Click();
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CV[2]->text(), QStringLiteral("100"));
+    EXPECT_EQ(sim.requests().count("EWS"), 2) << "nothing after the lost frame";
+
+    sim.setFault({});
+    sim.clearRecords();
+    w->Command2_Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(sim.requests().count("EWS"), 4);
+    EXPECT_EQ(quint8(sim.image()[position(32) - 1]), 100);
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
 TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTransaction)
 {
     auto w = open(2, {"60", "90"});
@@ -205,6 +298,25 @@ TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTra
     w->Command2_Click();
     ctx.link.link_belegt = false;
     EXPECT_TRUE(sim.requests().isEmpty());
+}
+
+TEST_F(ServoSetupOnModule, RefusedSaveKeepsThePositionWaitingForItsTick)
+{
+    auto w = open(2, {"60", "90"});
+    sim.clearRecords();
+    w->CV[2]->setText(QStringLiteral("x"));
+    w->Slider[1]->setValue(120);
+    ui.answerMessage(Answer::Ok, QStringLiteral("M191"));
+    w->Command2_Click();
+    ASSERT_TRUE(sent(bytes({2, 120, 122})));
+    EXPECT_EQ(w->CV[1]->text(), QStringLiteral("120"));
+
+    // The save that follows writes the position the servo stands at.
+    w->CV[2]->setText(QStringLiteral("91"));
+    sim.clearRecords();
+    w->Command2_Click();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", bytes({30, 120, 150})}));
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(ServoSetupOnModule, CancelAfterMovingSendsAndWritesNothingMore)

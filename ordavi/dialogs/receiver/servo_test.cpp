@@ -1,9 +1,12 @@
+#include "dialogs/receiver/information_model.h"
 #include "dialogs/receiver/light_reaction_model.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/servo.h"
+#include "texts/language_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -145,6 +148,26 @@ TEST_F(LightReaction, CommandListsAndTheirBoxes)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// Ticking the continuous box of a row while another one is ticked names the row's CV.
+TEST_F(LightReaction, EachRowNamesItsCvInTheExclusivityMessage)
+{
+    setValues("1", "0", "0", {"0", "0", "0", "0", "0"});
+    ctx.decoder.xt_version = 2;
+    ctx.decoder.xt_byte477 = 1;
+    auto w = open();
+    const int rowTexts[] = {155, 157, 158, 159, 160};
+    for (int k = 1; k <= 5; ++k) {
+        const int other = k == 1 ? 2 : 1;
+        w->continuousBox(other)->click();
+        ui.answerMessage(Answer::Ok, QStringLiteral("M95\r\n\r\nM%1\r\nM156").arg(rowTexts[k - 1]));
+        w->continuousBox(k)->click();
+        EXPECT_TRUE(ui.allUsed()) << "row " << k;
+        EXPECT_FALSE(w->continuousBox(other)->isChecked()) << "row " << k;
+        w->continuousBox(k)->click();
+    }
+    EXPECT_EQ(ui.messages.size(), 5);
+}
+
 TEST_F(LightReaction, OlderModulesHideTheContinuousBoxesAndOfferNoCommands69And70)
 {
     // Command 72 has no entry: no selection, and it is written back as it was, with bit 128.
@@ -212,6 +235,47 @@ TEST_F(LightReaction, CancelInTheQuestionOrTheCancelButtonWritesNothing)
     cancelled->Command2_Click();
     EXPECT_TRUE(cancelled->result().cancelled);
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+TEST_F(LightReaction, EachRowNamesThePositionItsLightStateTakesAndTheOtherOne)
+{
+    auto w = open();
+    const QStringList secondLines{w->Label2[0]->text(), w->Label2[2]->text(), w->Label2[3]->text(),
+                                  w->Label2[4]->text(), w->Label2[5]->text()};
+    EXPECT_EQ(secondLines, (QStringList{"C528", "C529", "C528", "C528", "C529"}));
+}
+
+// The light-function window and the module information word a light state's servo position alike.
+TEST_F(LightReaction, TheWindowAndTheModuleInformationAgreeOnEachRowsPosition)
+{
+    loadLanguageFiles(ctx, QStringLiteral("English"));
+    const struct
+    {
+        int row;
+        const char* cv100;
+        const char* secondLine;
+        const char* information;
+    } rows[] = {
+        {1, "1", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Left indicator: servo to position 1 (CV31)"},
+        {2, "2", "- Servo to position 3 (CV33), other position 1 (CV31)",
+         "Right indicator: servo to position 3 (CV33)"},
+        {3, "4", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Hazard lights: servo to position 1 (CV31)"},
+        {4, "8", "- Servo to position 1 (CV31), other position 3 (CV33)",
+         "Front flashers: servo to position 1 (CV31)"},
+        {5, "16", "- Servo to position 3 (CV33), other position 1 (CV31)",
+         "Battery warning: servo to position 3 (CV33)"},
+    };
+    auto w = open();
+    for (const auto& r : rows) {
+        EXPECT_EQ(w->Label2[std::size_t(r.row == 1 ? 0 : r.row)]->text(), QString::fromUtf8(r.secondLine))
+            << r.row;
+        setCv(100, QLatin1String(r.cv100));
+        const QList<InformationRow> information = informationRows(ctx);
+        ASSERT_GE(information.size(), 2) << r.row;
+        EXPECT_EQ(information[1].label, QString::fromUtf8(r.information)) << r.row;
+    }
 }
 
 } // namespace

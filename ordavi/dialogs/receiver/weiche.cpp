@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/window_support.h"
+#include "link/write_series.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -91,7 +92,10 @@ void Weiche::Command1_Click()
     writing_ = true;
     {
         SeriesHold hold(this);
-        link_.write(39, valueOf(CV39->text()));
+        {
+            const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
+            link_.write(39, valueOf(CV39->text()));
+        }
         link_.readAll();
         if (positionRange(ctx_.editor.cv_tabelle(39, 2))) {
             // Both checks go by the values of this read; a correction is not read back in between.
@@ -114,8 +118,10 @@ void Weiche::checkPosition(int cv, int value, int message)
     ctx_.texts.meldung = messageText(ctx_, message);
     ctx_.ui.message(ctx_.texts.meldung);
     (cv == 40 ? corrections_.cv40 : corrections_.cv41)();
-    if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen)
+    if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen) {
+        const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
         link_.write(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
+    }
     ctx_.results.korrektur_ok = false;
 }
 

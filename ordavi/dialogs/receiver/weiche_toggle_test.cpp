@@ -1,10 +1,13 @@
 #include "app/main_controls.h"
+#include "dialogs/receiver/information.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/toggle.h"
 #include "dialogs/receiver/toggle_model.h"
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/weiche.h"
 #include "link/korrektur_dialog.h"
+#include "platform/title_width.h"
+#include "texts/language_files.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +212,23 @@ TEST_F(ToggleWindow, CancelWritesAndReadsNothing)
     EXPECT_TRUE(w->Option1[1]->isChecked());
     w->Command2_Click();
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+// The turnout window and the module information window (with its single row, at its narrowest)
+// open wide enough to show their whole titles in every language.
+TEST_F(WeicheWindow, TurnoutAndInformationWindowsShowTheirWholeTitles)
+{
+    for (int language = 1; language <= 5; ++language) {
+        loadLanguageFiles(ctx, languageFilePrefix(language));
+        setCv(100, QStringLiteral("0"));
+        const std::unique_ptr<Weiche> weiche = open("2");
+        Information information(ctx);
+        for (QDialog* dialog : {static_cast<QDialog*>(weiche.get()), static_cast<QDialog*>(&information)}) {
+            dialog->show();
+            EXPECT_GE(dialog->width(), titleBarWidth(*dialog)) << dialog->windowTitle().toStdString();
+            dialog->close();
+        }
+    }
 }
 
 } // namespace

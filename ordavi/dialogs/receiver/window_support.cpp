@@ -1,5 +1,7 @@
 #include "dialogs/receiver/window_support.h"
 
+#include "platform/title_width.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -12,6 +14,7 @@ void makeFixedToolWindow(QDialog& dialog)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepTitleWhole(dialog);
 }
 
 void setChecked(QAbstractButton* button, bool on)

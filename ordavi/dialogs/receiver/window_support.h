@@ -11,8 +11,8 @@ class QMenu;
 
 // Small pieces the receiver windows share.
 
-// A fixed-size dialog with a small title bar whose size follows its texts, so that no language
-// clips them.
+// A fixed-size dialog with a small title bar whose size follows its texts and its title, so that
+// no language clips them.
 void makeFixedToolWindow(QDialog& dialog);
 
 // Sets a check box or option button without its reaction and without the exclusivity of its

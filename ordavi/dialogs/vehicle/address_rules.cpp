@@ -29,14 +29,13 @@ bool inRange(AddressKind kind, const QString& text)
     return value && *value >= range.lo && *value <= range.hi;
 }
 
-// The message of an address outside its kind's range: the long kind names the address in a text
-// of its own, the short kind has one numbered message for both.
+// The message of an address outside its kind's range: the long kind names the address, the short
+// kind has one message for both.
 QString outsideMessage(const Context& ctx, AddressKind kind, int which)
 {
     if (kind != AddressKind::Long)
         return messageText(ctx, 253);
-    return which == 1 ? QStringLiteral("Erste Adresse ist < 128 oder > 9999 !")
-                      : QStringLiteral("Zweite Adresse ist < 128 oder > 9999 !");
+    return messageText(ctx, which == 1 ? 911 : 912);
 }
 
 // Sets a CV's current and pending value, shows it in its main-list line and writes it.

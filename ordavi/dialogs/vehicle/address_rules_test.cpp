@@ -109,12 +109,9 @@ TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
         int box;
         const char* text;
     } cases[] = {
-        {Kind::Short, "3", "0", "M253", 2, "0"},
-        {Kind::Short, "12a", "5", "M253", 1, "3"},
-        {Kind::Long, "10000", "2000", "Erste Adresse ist < 128 oder > 9999 !", 1, "1000"},
-        {Kind::Long, "1000", "127", "Zweite Adresse ist < 128 oder > 9999 !", 2, "2000"},
-        {Kind::Long, "", "2000", "M254", 1, ""},
-        {Kind::Short, "5", "", "M255", 2, ""},
+        {Kind::Short, "3", "0", "M253", 2, "0"},          {Kind::Short, "12a", "5", "M253", 1, "3"},
+        {Kind::Long, "10000", "2000", "M911", 1, "1000"}, {Kind::Long, "1000", "127", "M912", 2, "2000"},
+        {Kind::Long, "", "2000", "M254", 1, ""},          {Kind::Short, "5", "", "M255", 2, ""},
         {Kind::None, "5", "300", "M253", 2, "0"},
     };
     for (const auto& c : cases) {
@@ -196,6 +193,34 @@ TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
     EXPECT_EQ(sim.requests(), cvWrites({{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 0}}));
     EXPECT_EQ(ui.messages.last(), "M83\r\nCV 17 M94") << "in place of message 256";
     EXPECT_FALSE(ui.messages.contains("M256"));
+}
+
+TEST_F(Addresses, AnotherDecoderOrASilentLineStopsTheSeriesBeforeItsFirstWrite)
+{
+    table({{29, "32"}, {21, "0"}});
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 8;
+    const QString notWritten = QStringLiteral("\r\nCV 17, CV 18, CV 15, CV 16, CV 29, CV 21 M94");
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString message;
+    } cases[] = {
+        {"an MV07 in the MV08's place", "27", {}, "M744\r\nM745 MV08\r\nM212" + notWritten},
+        {"no answer", "28", simFault(SimFault::Kind::Silence), "M233" + notWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        ui.answerMessage(Answer::Ok, c.message);
+        save(Kind::Long, "1000", "2000");
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    }
 }
 
 TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)

@@ -90,8 +90,7 @@ void Blaulicht::buildLight(int k)
 {
     const BlueLightCvs& cvs = kBlueLights[std::size_t(k)];
     const int number = k + 1;
-    F_Blaulicht[k] = named(new QGroupBox(QStringLiteral("Blaulicht %1").arg(number)),
-                           QStringLiteral("F_Blaulicht%1").arg(number));
+    F_Blaulicht[k] = named(new QGroupBox, QStringLiteral("F_Blaulicht%1").arg(number));
     onBox[k] = timingBox(cvs.onCv);
     offBox[k] = timingBox(cvs.offCv);
     onSlider[k] = timingSlider(cvs.onCv, 0, 255);
@@ -143,15 +142,19 @@ void Blaulicht::buildLight(int k)
             [this, k](const QString& text) { onTextEdited(k, text); });
     connect(offBox[k], &QLineEdit::textEdited, this,
             [this, k](const QString& text) { offTextEdited(k, text); });
-    // The on-time slider follows while it is dragged; the off-time slider once it is let go.
-    connect(onSlider[k], &QSlider::actionTriggered, this,
-            [this, k](int) { sliderMoved(k, true, onSlider[k]->sliderPosition()); });
-    connect(offSlider[k], &QSlider::actionTriggered, this, [this, k](int action) {
-        if (action != QAbstractSlider::SliderMove)
-            sliderMoved(k, false, offSlider[k]->sliderPosition());
-    });
-    connect(offSlider[k], &QSlider::sliderReleased, this,
-            [this, k] { sliderMoved(k, false, offSlider[k]->sliderPosition()); });
+    // Slider34 follows while it is dragged, the other sliders once they are let go; a wheel turn,
+    // a key or a click in the track is a finished move for every slider.
+    for (const bool onTime : {true, false}) {
+        QSlider* slider = onTime ? onSlider[k] : offSlider[k];
+        const bool followsDrag = onTime && k == 0;
+        connect(slider, &QSlider::actionTriggered, this, [this, k, slider, onTime, followsDrag](int action) {
+            if (followsDrag || action != QAbstractSlider::SliderMove || !slider->isSliderDown())
+                sliderMoved(k, onTime, slider->sliderPosition());
+        });
+        if (!followsDrag)
+            connect(slider, &QSlider::sliderReleased, this,
+                    [this, k, slider, onTime] { sliderMoved(k, onTime, slider->sliderPosition()); });
+    }
     connect(Timer[k], &QTimer::timeout, this, [this, k] { timerTick(k); });
     connect(Fabrik[k], &QPushButton::clicked, this, [this, k] { Fabrik_Click(k); });
     connect(CV[k], &QPushButton::clicked, this, [this, k] { CV_Click(k); });
@@ -166,6 +169,7 @@ void Blaulicht::load()
     const std::array<int, 4> current{43, 854, 855, 856};
     const std::array<int, 4> saves{44, 858, 859, 860};
     for (std::size_t k = 0; k < 4; ++k) {
+        F_Blaulicht[k]->setTitle(captionText(ctx_, 678 + int(k)));
         Label1[k]->setText(captionText(ctx_, headings[k]));
         Fabrik[k]->setText(captionText(ctx_, factory[k]));
         CV[k]->setText(captionText(ctx_, current[k]));
@@ -187,9 +191,12 @@ void Blaulicht::showLight(int k, bool restartTimer)
         onBox[k]->setText(l.onText());
     if (offBox[k]->text() != l.offText())
         offBox[k]->setText(l.offText());
-    // Set from here, the sliders and options react to nothing: only the user moves them.
-    onSlider[k]->setValue(l.onSlider());
-    offSlider[k]->setValue(l.offSlider());
+    // Set from here, the sliders and options react to nothing: only the user moves them. A slider
+    // the user holds stays under the mouse until it is let go.
+    if (!onSlider[k]->isSliderDown())
+        onSlider[k]->setValue(l.onSlider());
+    if (!offSlider[k]->isSliderDown())
+        offSlider[k]->setValue(l.offSlider());
     const std::size_t mode = std::size_t(std::find(kModes.begin(), kModes.end(), l.mode()) - kModes.begin());
     if (mode < kModes.size())
         Option[k][mode]->setChecked(true);

@@ -3,7 +3,9 @@
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/vehicle_test_support.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 
 namespace {
 
@@ -207,6 +210,9 @@ TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
     EXPECT_EQ(window.windowTitle(), "C39");
     EXPECT_EQ(window.Label1[1]->text(), "C846");
     EXPECT_EQ(window.Save[3]->text(), "C860");
+    const QStringList frames{window.F_Blaulicht[0]->title(), window.F_Blaulicht[1]->title(),
+                             window.F_Blaulicht[2]->title(), window.F_Blaulicht[3]->title()};
+    EXPECT_EQ(frames, (QStringList{"C678", "C679", "C680", "C681"}));
     EXPECT_EQ(window.onBox[0]->objectName(), "CV34");
     EXPECT_EQ(window.offSlider[3]->objectName(), "Slider137");
     EXPECT_EQ(window.Label2[7]->text(), "CV137:");
@@ -234,6 +240,42 @@ TEST_F(BlueLightWindow, EachLightTakesItsModeFromItsOwnOnTime)
     window.timerTick(0);
     EXPECT_EQ(window.light(0).blue(), false);
     EXPECT_EQ(window.Timer[0]->interval(), 608);
+}
+
+// Slider34 follows while it is dragged, every other slider once it is let go, and the preview's
+// ticks leave a held slider where the mouse has it. A wheel turn is a finished move for all eight.
+TEST_F(BlueLightWindow, SlidersTakeTheirPositionWhenTheMoveEnds)
+{
+    Blaulicht window(ctx, haupt);
+    const struct
+    {
+        int light;
+        bool onTime;
+        bool followsDrag;
+    } rows[] = {{0, true, true},  {0, false, false}, {1, true, false}, {1, false, false},
+                {2, true, false}, {2, false, false}, {3, true, false}, {3, false, false}};
+    for (const auto& r : rows) {
+        QSlider* slider = r.onTime ? window.onSlider[r.light] : window.offSlider[r.light];
+        QLineEdit* box = r.onTime ? window.onBox[r.light] : window.offBox[r.light];
+        SCOPED_TRACE(qPrintable(slider->objectName()));
+        const QString before = box->text();
+        slider->setSliderDown(true);
+        slider->setSliderPosition(40);
+        EXPECT_EQ(box->text(), r.followsDrag ? QStringLiteral("40") : before);
+        window.timerTick(r.light);
+        EXPECT_EQ(slider->sliderPosition(), 40);
+        slider->setSliderDown(false);
+        EXPECT_EQ(box->text(), QStringLiteral("40"));
+
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        const int turned = slider->value();
+        EXPECT_NE(turned, 40);
+        EXPECT_EQ(box->text(), QString::number(turned));
+        window.timerTick(r.light);
+        EXPECT_EQ(slider->value(), turned);
+    }
 }
 
 TEST_F(BlueLightWindow, SaveAllWritesTheEightCvsInOrderWithPauses)

@@ -6,15 +6,15 @@
 #include "link/schreibe_cv.h"
 #include "main/write_plan.h"
 
-#include <QStringList>
-
 bool CvSeries::write(int cv, int value)
 {
     // A dialog writes each CV as it stands, as the write of all CVs without read-back does: the
     // family's rules for that writer come as writes and pauses.
     const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, QString::number(value), std::nullopt});
-    bool written = plan.refusal == WriteRefusal::None;
+    bool written = plan.refusal == WriteRefusal::None && !series_.stopped();
     for (const WriteStep& step : plan.steps) {
+        if (series_.stopped())
+            break;
         if (step.kind == WriteStep::Kind::Pause) {
             pause(step.seconds);
         } else if (step.kind == WriteStep::Kind::Write) {
@@ -32,18 +32,14 @@ bool CvSeries::write(int cv, int value)
 
 void CvSeries::pause(double seconds)
 {
-    warte_sekunden(seconds);
+    if (!series_.stopped())
+        warte_sekunden(seconds);
 }
 
 void CvSeries::report(int successMessage) const
 {
-    if (failed_.isEmpty()) {
+    if (failed_.isEmpty())
         showMessageNumber(ctx_, successMessage);
-        return;
-    }
-    QStringList names;
-    for (const int cv : failed_)
-        names << QStringLiteral("CV %1").arg(cv);
-    showMessage(ctx_, messageText(ctx_, 83) + QStringLiteral("\r\n") + names.join(QStringLiteral(", ")) +
-                          QLatin1Char(' ') + messageText(ctx_, 94));
+    else
+        showMessage(ctx_, notWrittenText(ctx_, failed_));
 }

@@ -1,31 +1,36 @@
 #pragma once
 
+#include "link/write_series.h"
+
 #include <QList>
 
 class MainControls;
 struct Context;
 
 // The writes of one save of a vehicle dialog: each CV through the write plan and schreibe_cv, one
-// after the other. A write that fails is reported by schreibe_cv and does not stop the series;
-// the CVs that were not written are named once at its end instead of the dialog's success message.
+// after the other, as one series (link/write_series.h). A frame the decoder refuses is reported by
+// schreibe_cv and does not stop the series; a lost line or another decoder does, quietly. The CVs
+// that were not written are named once at its end instead of the dialog's success message.
 class CvSeries
 {
   public:
-    CvSeries(Context& ctx, MainControls& haupt) : ctx_(ctx), haupt_(haupt) {}
+    CvSeries(Context& ctx, MainControls& haupt) : ctx_(ctx), haupt_(haupt), series_(ctx) {}
 
-    // Writes `value` into `cv`; false when the decoder did not take it.
+    // Writes `value` into `cv`; false when the decoder did not take it or the series has stopped.
     bool write(int cv, int value);
-    // Waits while the windows stay alive (their timers tick, their clicks are handled).
+    // Waits while the windows stay alive (their timers tick, their clicks are handled); not once
+    // the series has stopped.
     void pause(double seconds);
 
     const QList<int>& failed() const { return failed_; }
 
-    // Shows message text `successMessage`, or, when a write failed, message text 83, the CVs not
-    // written and message text 94, as the write of all changed CVs does.
+    // Shows message text `successMessage`, or, when a write failed, why (message text 83 for
+    // refused frames), the CVs not written and message text 94, as the write of all changed CVs does.
     void report(int successMessage) const;
 
   private:
     Context& ctx_;
     MainControls& haupt_;
+    WriteSeries series_;
     QList<int> failed_;
 };

@@ -3,6 +3,7 @@
 #include "dialogs/vehicle/zizo_voviziz.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -40,7 +41,13 @@ TEST_F(LaneControl, SaveWritesCv177ThenCv176ThenReads)
     ctx.decoder.variante = 1;
     ctx.decoder.variante_cv183 = 3;
     ZizoVoviziz window(ctx, haupt, readAll());
-    EXPECT_EQ(window.windowTitle(), "Spur-Kontrolle");
+    EXPECT_EQ(window.windowTitle(), "C955");
+    EXPECT_EQ(window.Check1->text(), "C956");
+    const QStringList lanes{window.Option1[0]->text(), window.Option1[1]->text(), window.Option1[2]->text(),
+                            window.Option1[3]->text()};
+    EXPECT_EQ(lanes, (QStringList{"C957", "C958", "C959", "C960"}));
+    EXPECT_EQ(window.Command1->text(), "C961");
+    EXPECT_EQ(window.Command2->text(), "C962");
     EXPECT_TRUE(window.Check1->isChecked());
     EXPECT_TRUE(window.Option1[2]->isChecked());
 
@@ -52,6 +59,9 @@ TEST_F(LaneControl, SaveWritesCv177ThenCv176ThenReads)
     window.Command1_Click();
     EXPECT_EQ(sim.requests(), cvWrites({{177, 0}, {176, 4}}));
     EXPECT_EQ(requestsAtRead, 6) << "the read comes after both writes";
+    ASSERT_EQ(ui.messageTimes.size(), 3);
+    EXPECT_GE(ui.messageTimes[1] - ui.messageTimes[0], 100) << "a pause after CV177";
+    EXPECT_GE(ui.messageTimes[2] - ui.messageTimes[1], 100) << "a pause after CV176";
     EXPECT_EQ(imageCv(177), 0);
     EXPECT_EQ(imageCv(176), 4);
     EXPECT_EQ(window.result(), QDialog::Accepted);

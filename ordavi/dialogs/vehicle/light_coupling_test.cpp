@@ -93,6 +93,9 @@ TEST_F(LightCoupling, SaveWritesTheThreeCvsEachWithItsOwnMessage)
         .answerMessage(Answer::Ok, "CV 61  M297");
     window.Command2_Click();
     EXPECT_EQ(sim.requests(), cvWrites({{24, 3}, {60, 2}, {61, 3}}));
+    ASSERT_EQ(ui.messageTimes.size(), 3);
+    EXPECT_GE(ui.messageTimes[1] - ui.messageTimes[0], 100) << "a pause after CV24";
+    EXPECT_GE(ui.messageTimes[2] - ui.messageTimes[1], 100) << "a pause after CV60";
     EXPECT_EQ(imageCv(60), 2);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }

@@ -57,8 +57,36 @@ TEST_F(TrailerSender, EachClickSendsOneFrameOfThreeBytes)
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// Each light box alone: its bit in its byte, the speed step 3 beside it.
+TEST_F(TrailerSender, EachLightHasItsOwnBit)
+{
+    const struct
+    {
+        QCheckBox* Lorry::*box;
+        int lights1;
+        int lights2;
+    } boxes[] = {
+        {&Lorry::Blinker_links, 0x81, 0xC0}, {&Lorry::Blinker_rechts, 0x82, 0xC0},
+        {&Lorry::Fahrlicht, 0x84, 0xC0},     {&Lorry::Bremslicht, 0x88, 0xC0},
+        {&Lorry::Licht2, 0x90, 0xC0},        {&Lorry::Blaulicht, 0xA0, 0xC0},
+        {&Lorry::Frontblitzer, 0x80, 0xC1},  {&Lorry::Licht3, 0x80, 0xC2},
+        {&Lorry::Licht4, 0x80, 0xC4},
+    };
+    Lorry window(ctx, haupt);
+    window.Combo1->setCurrentIndex(3);
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(qPrintable((window.*b.box)->objectName()));
+        resetSim();
+        (window.*b.box)->setChecked(true);
+        window.Command2_Click();
+        (window.*b.box)->setChecked(false);
+        waitForModule(3);
+        EXPECT_EQ(sim.received(), frame({0x43, b.lights1, b.lights2}));
+    }
+}
+
 // The frames have line settings of their own; every way of closing the window brings back the
-// interface link's. The pseudo-terminal shows the rate and the stop bits.
+// interface link's. The pseudo-terminal shows the rate, odd parity and the stop bits.
 TEST_F(TrailerSender, LineSettingsHoldWhileTheWindowIsOpen)
 {
     for (const bool closeBox : {false, true}) {
@@ -66,13 +94,13 @@ TEST_F(TrailerSender, LineSettingsHoldWhileTheWindowIsOpen)
         Lorry window(ctx, haupt);
         window.show();
         EXPECT_EQ(ctx.link.MSComm1.settings(), "14400,o,8,2");
-        EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 2}));
+        EXPECT_EQ(sim.lineSettings(), (LineProbe{14400, 'o', 8, 2}));
         if (closeBox)
             window.close();
         else
             window.Command1->click();
         EXPECT_EQ(ctx.link.MSComm1.settings(), "4800,n,8,1");
-        EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 1}));
+        EXPECT_EQ(sim.lineSettings(), (LineProbe{4800, 'n', 8, 1}));
         EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "the port keeps its state";
     }
 }

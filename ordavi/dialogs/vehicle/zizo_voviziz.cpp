@@ -1,5 +1,6 @@
 #include "dialogs/vehicle/zizo_voviziz.h"
 
+#include "app/texts_by_number.h"
 #include "dialogs/vehicle/lane_control.h"
 #include "platform/window_keys.h"
 
@@ -14,22 +15,22 @@ ZizoVoviziz::ZizoVoviziz(Context& ctx, MainControls& haupt, std::function<void()
     : QDialog(parent), ctx_(ctx), haupt_(haupt), readAll_(std::move(readAll))
 {
     setObjectName(QStringLiteral("ZizoVoviziz"));
-    setWindowTitle(QStringLiteral("Spur-Kontrolle"));
-    Check1 = new QCheckBox(QStringLiteral("Spur-Kontrolle Ein/Aus"));
+    setWindowTitle(captionText(ctx_, 955));
+    Check1 = new QCheckBox(captionText(ctx_, 956));
     Check1->setObjectName(QStringLiteral("Check1"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(Check1);
     auto* group = new QButtonGroup(this);
-    const char* const lanes[] = {"Linke Spur", "Mittlere Spur", "Rechte Spur", "Extra Spur"};
+    // Left, middle, right and extra lane.
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new QRadioButton(QString::fromLatin1(lanes[i]));
+        Option1[i] = new QRadioButton(captionText(ctx_, 957 + i));
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         group->addButton(Option1[i], i);
         column->addWidget(Option1[i]);
     }
-    Command1 = new QPushButton(QStringLiteral("CV speichern"));
+    Command1 = new QPushButton(captionText(ctx_, 961));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"));
+    Command2 = new QPushButton(captionText(ctx_, 962));
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, &ZizoVoviziz::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &ZizoVoviziz::Command2_Click);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+struct Context;
+
+// The line of a mismatch report that names the connected decoder by its identification reply
+// (message texts 205 to 214); empty for a reply none of them names.
+// `layoutB` tells, where the reply leaves it open, that the decoder shows the memory layout of
+// message text 299.
+QString connectedDecoderText(const Context& ctx, const QString& reply, bool layoutB);
+
+// The name of a decoder family (decoder_typ): "MV04" ... "MV08", "MV-XT", the trailer decoder.
+QString familyName(const Context& ctx, int decoderTyp);
+
+// Why a write stopped before it began: the connected decoder (identification reply `reply`) is
+// not of the family the window's values are for. Message text 744, then 745 with the window's
+// family, then the connected decoder's line (746 for the trailer decoder).
+QString otherDecoderText(const Context& ctx, int windowFamily, const QString& reply);

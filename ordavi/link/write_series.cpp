@@ -1,0 +1,72 @@
+#include "link/write_series.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+
+#include <QStringList>
+
+WriteSeries::WriteSeries(Context& ctx, Report report)
+    : ctx_(ctx), outer_(!ctx.link.series.running), report_(report)
+{
+    if (!outer_)
+        return;
+    WriteSeriesState& series = ctx_.link.series;
+    series = {};
+    series.running = true;
+    if (ctx_.editor.decoder_gelesen)
+        series.family = ctx_.decoder.decoder_typ;
+}
+
+WriteSeries::~WriteSeries()
+{
+    if (!outer_)
+        return;
+    const bool tell = report_ == Report::WhenStopped && stopped();
+    ctx_.link.series.running = false;
+    if (tell)
+        showMessage(ctx_, notWrittenText(ctx_, notWritten()));
+}
+
+bool WriteSeries::stopped() const
+{
+    return seriesStopped(ctx_);
+}
+
+bool seriesStopped(const Context& ctx)
+{
+    return ctx.link.series.running && ctx.link.series.stopped;
+}
+
+const QList<int>& WriteSeries::notWritten() const
+{
+    return ctx_.link.series.notWritten;
+}
+
+void noteNotWritten(Context& ctx, int cv)
+{
+    WriteSeriesState& series = ctx.link.series;
+    if (series.running && !series.notWritten.contains(cv))
+        series.notWritten << cv;
+}
+
+QString notWrittenText(const Context& ctx, const QList<int>& notWritten)
+{
+    QStringList names;
+    for (const int cv : notWritten)
+        names << QStringLiteral("CV %1").arg(cv);
+    const WriteSeriesState& series = ctx.link.series;
+    return (series.stopped ? series.reason : messageText(ctx, 83)) + QStringLiteral("\r\n") +
+           names.join(QStringLiteral(", ")) + QLatin1Char(' ') + messageText(ctx, 94);
+}
+
+void lineLost(Context& ctx, const QString& reason)
+{
+    WriteSeriesState& series = ctx.link.series;
+    if (!series.running) {
+        showMessage(ctx, reason);
+        return;
+    }
+    if (!series.stopped)
+        series.reason = reason;
+    series.stopped = true;
+}

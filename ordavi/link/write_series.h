@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct Context;
+
+// A series of CV writes that a window makes as one: a save of an editor, a preset, a set-up.
+// While it runs, schreibe_cv checks that the decoder answering the identification is of the family
+// that was read when the series began; and it shows no box of its own when the line is lost (no
+// answer, an unknown device, a port that cannot be opened) or another decoder answers: it stops
+// the series instead, and every later write of it returns false without touching the line. A frame
+// the decoder refuses is still reported as it happens and lets the series go on, since a later CV
+// may take. A series begun inside another one is part of it.
+class WriteSeries
+{
+  public:
+    // Who tells how a series that stopped ended: the caller, in its own report of the outcome
+    // (notWrittenText), or the series itself as it ends, for windows with no report of their own.
+    enum class Report
+    {
+        ByCaller,
+        WhenStopped,
+    };
+
+    explicit WriteSeries(Context& ctx, Report report = Report::ByCaller);
+    ~WriteSeries();
+    WriteSeries(const WriteSeries&) = delete;
+    WriteSeries& operator=(const WriteSeries&) = delete;
+
+    // True once the line was lost or another decoder answered.
+    bool stopped() const;
+    // The CVs whose write failed or was left out so far, each once, in order.
+    const QList<int>& notWritten() const;
+
+  private:
+    Context& ctx_;
+    bool outer_;
+    Report report_;
+};
+
+// The one report of a series that did not write `notWritten`: why the series stopped, else
+// message 83 (the decoder refused frames); then the CVs, as "CV 5, CV 7", and message 94. It reads
+// the last series, so it may follow the series' end.
+QString notWrittenText(const Context& ctx, const QList<int>& notWritten);
+
+// True while the running series has stopped: its writes and pauses are left out.
+bool seriesStopped(const Context& ctx);
+
+// For schreibe_cv: a write of `cv` that did not happen, noted for the running series.
+void noteNotWritten(Context& ctx, int cv);
+
+// For schreibe_cv: a failure that leaves the line unusable. Within a series the series stops with
+// `reason` for its report (the first reason counts); a write alone shows it at once.
+void lineLost(Context& ctx, const QString& reason);

@@ -1,0 +1,108 @@
+#include "link/link_fixture_test_support.h"
+#include "link/protocol.h"
+#include "link/schreibe_cv.h"
+#include "link/write_series.h"
+
+using Protocol::bytes;
+
+namespace {
+
+using Kind = SimFault::Kind;
+
+// Series of writes into the simulated MV08, which was read before.
+class WriteSeriesTest : public LinkTest
+{
+  protected:
+    WriteSeriesTest()
+    {
+        ctx.editor.decoder_gelesen = true;
+        ctx.decoder.decoder_typ = 8;
+        ctx.link.serie_aktiv = true;
+    }
+
+    // Writes CV29 to CV32, each the value 5; true for those the decoder took.
+    QList<bool> writeFour()
+    {
+        QList<bool> written;
+        for (int cv = 29; cv <= 32; ++cv) {
+            ctx.editor.aktuelle_cv = cv;
+            written << schreibe_cv(ctx, haupt, 5);
+        }
+        return written;
+    }
+};
+
+TEST_F(WriteSeriesTest, ALostLineOrAnotherDecoderStopsTheSeriesWithoutABoxPerCv)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray family;
+        SimFault fault;
+        QString reason;
+        QList<QByteArray> requests; // all the module got
+    } cases[] = {
+        {"silent line", "28", simFault(Kind::Silence), "M233", {"%"}},
+        {"silent after the command", "28", simFault(Kind::Silence, "EWS"), "M233", {"%", "EWS"}},
+        {"unknown device", "81", {}, "M234\r\nM572", {"%"}},
+        {"decoder of another family", "27", {}, "M744\r\nM745 MV08\r\nM212", {"%"}},
+        {"trailer decoder", "A7", {}, "M744\r\nM745 MV08\r\nM746", {"%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setFault(c.fault);
+        {
+            const WriteSeries series(ctx);
+            EXPECT_EQ(writeFour(), QList<bool>(4, false));
+            EXPECT_TRUE(series.stopped());
+            EXPECT_EQ(series.notWritten(), (QList<int>{29, 30, 31, 32}));
+        }
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(sim.requests(), c.requests);
+        EXPECT_EQ(notWrittenText(ctx, {29, 30, 31, 32}),
+                  c.reason + QStringLiteral("\r\nCV 29, CV 30, CV 31, CV 32 M94"));
+        EXPECT_EQ(ctx.decoder.decoder_typ, 8);
+    }
+
+    // After the series a write goes out again, and reports its own failure.
+    resetSim();
+    sim.setFamily("28");
+    sim.setFault(simFault(Kind::Silence));
+    ui.answerMessage(Answer::Ok, "M233");
+    ctx.editor.aktuelle_cv = 29;
+    EXPECT_FALSE(schreibe_cv(ctx, haupt, 5));
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+}
+
+TEST_F(WriteSeriesTest, ARefusedFrameIsToldAndTheSeriesGoesOn)
+{
+    SimFault refusal = simFault(Kind::Refusal, "frame");
+    refusal.cv = 30;
+    sim.setFault(refusal);
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 30 M94");
+    {
+        const WriteSeries series(ctx);
+        EXPECT_EQ(writeFour(), (QList<bool>{true, false, true, true}));
+        EXPECT_FALSE(series.stopped());
+    }
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(notWrittenText(ctx, {30}), "M83\r\nCV 30 M94");
+    EXPECT_EQ(sim.requests().mid(9), (QList<QByteArray>{"%", "EWS", bytes({31, 5, 36})}));
+}
+
+TEST_F(WriteSeriesTest, ASeriesWithoutAReportOfItsOwnTellsItsStopOnceAsItEnds)
+{
+    sim.setFault(simFault(Kind::Silence, "frame"));
+    {
+        const WriteSeries series(ctx, WriteSeries::Report::WhenStopped);
+        writeFour();
+        EXPECT_TRUE(ui.messages.isEmpty());
+        ui.answerMessage(Answer::Ok, "M233\r\nCV 29, CV 30, CV 31, CV 32 M94");
+    }
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+} // namespace
