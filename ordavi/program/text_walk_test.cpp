@@ -10,10 +10,15 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/visible_texts.h"
 #include "tests/support/window_tour.h"
+#include "tools/decoder-sim/decoder_sim.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -63,6 +68,12 @@ void report(const Language& language, const QString& window, const QString& foun
 {
     if (!found.isEmpty())
         ADD_FAILURE() << language.name << ", window " << window.toStdString() << ":\n" << found.toStdString();
+}
+
+// What the message boxes, input boxes and file dialogs of a visit said.
+QStringList dialogTexts(const ScriptedUi& ui)
+{
+    return ui.messages + ui.prompts + ui.inputTitles + ui.fileTitles;
 }
 
 QStringList items(const QListWidget& list)
@@ -131,7 +142,7 @@ TEST_P(TextWalk, MainWindowAfterEachFamilysRead)
         WindowTour tour(mainWindowStop(family), language.sprach_index);
         ASSERT_TRUE(tour.ready()) << family;
         report(language, QStringLiteral("Hauptform after reading family %1").arg(QLatin1String(family)),
-               findings(check, mainWindowTexts(tour.mainWindow()) + tour.ui().messages));
+               findings(check, mainWindowTexts(tour.mainWindow()) + dialogTexts(tour.ui())));
     }
 }
 
@@ -157,7 +168,7 @@ TEST_P(TextWalk, MainWindowDialogs)
     tour.ui().answerMessage(Answer::Ok);
     main.runMenuCommand(QStringLiteral("mnu_cv_datei"));
     EXPECT_EQ(tour.ui().messages.size(), 1) << "no decoder information";
-    report(language, QStringLiteral("decoder information"), findings(check, tour.ui().messages));
+    report(language, QStringLiteral("decoder information"), findings(check, dialogTexts(tour.ui())));
 
     texts.clear();
     tour.context().editor.cv_tabelle(47, 15) = QStringLiteral("11");
@@ -171,7 +182,51 @@ TEST_P(TextWalk, MainWindowDialogs)
     main.Alle_speichern_Click();
     EXPECT_TRUE(tour.ui().allUsed()) << "the confirmation list did not open";
     EXPECT_FALSE(texts.isEmpty());
-    report(language, QStringLiteral("CV_Abfrage"), findings(check, texts + tour.ui().messages));
+    report(language, QStringLiteral("CV_Abfrage"), findings(check, texts + dialogTexts(tour.ui())));
+}
+
+// Messages that only an action brings up: a number typed into the main window's CV chooser that
+// names no entry, the raised speed table's question and its prompt, and a window's series of
+// writes stopped because another decoder answers.
+TEST_P(TextWalk, MessagesOfActions)
+{
+    {
+        WindowTour tour(mainWindowStop("28"), language.sprach_index);
+        ASSERT_TRUE(tour.ready());
+        auto* chooser = tour.mainWindow().findChild<QComboBox*>(QStringLiteral("CV_Nummer"));
+        ASSERT_TRUE(chooser && chooser->lineEdit());
+        tour.ui().answerMessage(Answer::Ok);
+        chooser->setEditText(QStringLiteral("999"));
+        emit chooser->lineEdit()->editingFinished();
+        EXPECT_TRUE(tour.ui().allUsed()) << "the chooser said nothing";
+        report(language, QStringLiteral("Hauptform, CV chooser"), findings(check, dialogTexts(tour.ui())));
+    }
+    {
+        WindowTour tour(tourStop(QStringLiteral("Fahrstufen")), language.sprach_index);
+        ASSERT_TRUE(tour.ready());
+        tour.ui().answerMessage(Answer::No).answerInput(QString());
+        tour.visit([](QDialog& window) {
+            auto* raised = window.findChild<QAction*>(QStringLiteral("mnu_ueberhoeht"));
+            ASSERT_TRUE(raised);
+            raised->trigger();
+        });
+        EXPECT_TRUE(tour.ui().allUsed()) << "the raised table asked nothing";
+        report(language, QStringLiteral("Fahrstufen, raised table"), findings(check, dialogTexts(tour.ui())));
+    }
+    {
+        WindowTour tour(tourStop(QStringLiteral("Busautomatik")), language.sprach_index);
+        ASSERT_TRUE(tour.ready());
+        tour.ui().answerMessage(Answer::Yes).answerMessage(Answer::Ok);
+        tour.visit([&tour](QDialog& window) {
+            auto* write = window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            ASSERT_TRUE(write);
+            tour.module().setFamily("27");
+            write->click();
+        });
+        EXPECT_TRUE(tour.ui().allUsed()) << "the stopped series was not told";
+        report(language, QStringLiteral("Busautomatik, stopped series"),
+               findings(check, dialogTexts(tour.ui())));
+    }
 }
 
 TEST_P(TextWalk, EveryRegisteredWindow)
@@ -184,7 +239,7 @@ TEST_P(TextWalk, EveryRegisteredWindow)
             continue; // the tour has said why
         QStringList texts;
         tour.visit([&texts](QDialog& window) { texts = visibleTexts(window); });
-        report(language, stop.window, findings(check, texts + tour.ui().messages));
+        report(language, stop.window, findings(check, texts + dialogTexts(tour.ui())));
     }
 }
 
