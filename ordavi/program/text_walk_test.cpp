@@ -5,6 +5,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "platform/program_folder.h"
+#include "platform/title_width.h"
 #include "tests/support/language_check.h"
 #include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
@@ -229,6 +230,7 @@ TEST_P(TextWalk, MessagesOfActions)
     }
 }
 
+// Every window reads in the language, and opens wide enough for its whole title.
 TEST_P(TextWalk, EveryRegisteredWindow)
 {
     for (const TourStop& stop : windowTour()) {
@@ -238,7 +240,12 @@ TEST_P(TextWalk, EveryRegisteredWindow)
         if (!tour.ready())
             continue; // the tour has said why
         QStringList texts;
-        tour.visit([&texts](QDialog& window) { texts = visibleTexts(window); });
+        tour.visit([&](QDialog& window) {
+            texts = visibleTexts(window);
+            EXPECT_GE(window.width(), titleBarWidth(window))
+                << language.name << ", window " << stop.window.toStdString() << ": the title \""
+                << window.windowTitle().toStdString() << "\" is cut";
+        });
         report(language, stop.window, findings(check, texts + dialogTexts(tour.ui())));
     }
 }
