@@ -77,9 +77,10 @@ TEST(ShippedHelpText, TheReceiverHelpNamesMenusInTheLanguageOfItsSection)
             const QStringList own = menuCaptions(QLatin1String(language.prefix));
             for (qsizetype n = 0; n < german.size(); ++n) {
                 // Short captions ("Servo", "CV") read alike in several languages.
-                if (german[n].size() >= 6 && german[n] != own.value(n))
+                if (german[n].size() >= 6 && german[n] != own.value(n)) {
                     EXPECT_FALSE(section.contains(german[n]))
                         << file << " " << language.heading << ": " << german[n].toStdString();
+                }
             }
         }
     }

@@ -55,7 +55,7 @@ struct FileProblem
     // The 1-based line of the file where the problem lies, the line after the last when lines
     // are missing; 0 when the file could not be read at all.
     int line = 0;
-    SystemError system; // for a file that could not be read
+    SystemError system{}; // for a file that could not be read
 
     bool operator==(const FileProblem&) const = default;
 };

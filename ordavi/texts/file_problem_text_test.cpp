@@ -68,8 +68,9 @@ TEST_F(ProblemTexts, EveryReasonHasWordsOfItsOwnInEveryLanguage)
             << language << ": two reasons read alike";
         for (int i = 0; i < reasons.size(); ++i) {
             EXPECT_FALSE(reasons[i].isEmpty()) << language << " reason " << i;
-            if (QLatin1String(language) != QLatin1String("Deutsch"))
+            if (QLatin1String(language) != QLatin1String("Deutsch")) {
                 EXPECT_NE(reasons[i], german[i]) << language << " reason " << i << " is German";
+            }
         }
     }
 }
