@@ -4,7 +4,6 @@
 #include "app/twips_padding.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,4 @@
 #include "firmware/intel_hex.h"
-#include "tests/support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -257,7 +257,9 @@ TEST_F(Programming, AnAdapterGoneBeforeThePortReopensGivesTheRunsFailureTexts)
             adapter.stop();
     });
     ASSERT_TRUE(ui.allUsed());
-    EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M322\r\nM323\r\n\r\n")));
+    // Whether the reopening finds the device gone or a device that no longer answers, the run's
+    // own failure texts are told.
+    EXPECT_TRUE(ui.messages.value(0).contains(QStringLiteral("M321\r\n\r\nM322\r\nM323"))) << ui.messages.value(0).toStdString();
     EXPECT_EQ(adapter.adapterFrames().size(), 5);
 }
 

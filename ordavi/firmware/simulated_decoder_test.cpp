@@ -7,7 +7,6 @@
 #include "link/schreibe_cv.h"
 #include "readout/lese_alle_cv.h"
 #include "readout/readout_test_support.h"
-#include "tests/support/qstring_printing.h"
 
 #include <QFile>
 #include <QLineEdit>

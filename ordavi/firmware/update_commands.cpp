@@ -4,12 +4,11 @@
 #include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
-#include "platform/download.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
-#include "platform/zip_archive.h"
+#include "platform/update_module.h"
 
 #include <QDir>
 
@@ -51,6 +50,17 @@ void showFailure(Context& ctx, const QString& text, const QString& title)
     ctx.texts.antwort = ctx.ui.messageBox({text, Buttons::Ok, Icon::Warning, 0, title});
 }
 
+// Runs `work` with the archive functions of the update module; without the module, its file is
+// the one that could not be processed.
+template <typename Work> ZipResult withUpdateModule(Work work)
+{
+    SystemError error;
+    const UpdateModule* module = updateModule(&error);
+    if (!module)
+        return {ZipFailure::WriteFailed, QString::fromLatin1(kUpdateModuleFile), error};
+    return work(*module);
+}
+
 } // namespace
 
 QString updateAddress(const Context& ctx)
@@ -66,9 +76,10 @@ QString updateFolder()
 void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
 {
     ctx.ui.setWaitCursor(true);
-    const DownloadResult result = downloadFile(updateAddress(ctx), updateFolder(), stallMs);
+    const UpdateModule* module = updateModule(nullptr);
+    const bool downloaded = module && module->downloadFile(updateAddress(ctx), updateFolder(), stallMs).ok;
     ctx.ui.setWaitCursor(false);
-    if (result.ok) {
+    if (downloaded) {
         ctx.ui.message(messageText(ctx, 620));
         return;
     }
@@ -88,11 +99,15 @@ void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString&
         withZipEnding(zip_ziel);
         if (!leere_zip_anlegen(ctx, zip_ziel))
             return;
-        result = action == QLatin1String("ZIPFILE") ? addFileToZip(zip_ziel, zip_quelle)
-                                                    : addFolderToZip(zip_ziel, zip_quelle);
+        result = withUpdateModule([&](const UpdateModule& module) {
+            return action == QLatin1String("ZIPFILE") ? module.addFileToZip(zip_ziel, zip_quelle)
+                                                      : module.addFolderToZip(zip_ziel, zip_quelle);
+        });
     } else if (action == QLatin1String("UNZIP")) {
         withZipEnding(zip_quelle);
-        result = unzipArchive(zip_quelle, zip_ziel);
+        result = withUpdateModule([&](const UpdateModule& module) {
+            return module.unzipArchive(zip_quelle, zip_ziel, kUnzipLimitBytes);
+        });
     } else {
         warte_sekunden(2);
     }

@@ -1,5 +1,4 @@
 #include "help/cv_search.h"
-#include "tests/support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,7 +8,6 @@
 #include "help/suchen_index.h"
 #include "help/suchen_text.h"
 #include "platform/settings_store.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

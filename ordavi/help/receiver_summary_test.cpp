@@ -1,7 +1,6 @@
 #include "app/context.h"
 #include "help/receiver_summary.h"
 #include "platform/settings_store.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QTemporaryDir>

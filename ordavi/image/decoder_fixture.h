@@ -6,7 +6,6 @@
 #include "image/main_list_view.h"
 #include "platform/settings_store.h"
 #include "tests/support/image_builder.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

@@ -2,7 +2,6 @@
 #include "loaders/zeige_kennung.h"
 #include "platform/settings_store.h"
 #include "readout/readout_test_support.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QTemporaryDir>

@@ -19,14 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <ostream>
 #include <set>
-
-// Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void press(QWidget* widget, int key, const QString& text = {},
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -1,4 +1,5 @@
 #include "platform/program_folder.h"
+#include "tests/support/scoped_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,11 @@ TEST(ProgramFolder, FindsFilesWhateverTheirLetterCase)
 TEST(ProgramFolder, SubfolderIsCreatedOnceAndFoundAgain)
 {
     QTemporaryDir dir;
-    qputenv("ORDAVI_PROGRAM_DIR", dir.path().toLocal8Bit());
+    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", dir.path());
     QDir(dir.path()).mkdir(QStringLiteral("CV_Listen"));
     EXPECT_EQ(programSubfolder(QStringLiteral("CV_listen")), dir.filePath(QStringLiteral("CV_Listen")));
     EXPECT_EQ(programSubfolder(QStringLiteral("FS_listen")), dir.filePath(QStringLiteral("FS_listen")));
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("FS_listen"))).exists());
-    qunsetenv("ORDAVI_PROGRAM_DIR");
 }
 
 TEST(ProgramFolder, WindowsFoldersMapUnderHome)
@@ -40,7 +40,7 @@ TEST(ProgramFolder, NamesFromOutsideStayInTheirFolder)
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("program"));
     QDir().mkpath(program);
-    qputenv("ORDAVI_PROGRAM_DIR", program.toLocal8Bit());
+    const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", program);
     EXPECT_EQ(childPath(QStringLiteral("/x"), QStringLiteral("lok.mvr")), QStringLiteral("/x/lok.mvr"));
     for (const char* bad : {"", ".", "..", "../lok.mvr", "a/b", "..\\lok.mvr", "/etc/passwd", "../outside"}) {
         const QString name = QString::fromLatin1(bad);
@@ -50,7 +50,6 @@ TEST(ProgramFolder, NamesFromOutsideStayInTheirFolder)
         EXPECT_TRUE(programSubfolder(name).isEmpty()) << bad;
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("outside"))));
-    qunsetenv("ORDAVI_PROGRAM_DIR");
 
     for (const char* bad : {"C:\\..\\etc", "C:\\Ordavi\\..\\..\\etc", "..", "C:..\\x"})
         EXPECT_TRUE(localFolderFor(QString::fromLatin1(bad)).isEmpty()) << bad;

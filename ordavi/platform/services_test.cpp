@@ -69,6 +69,22 @@ TEST(SettingsStore, WriteThatFailsIsToldOnce)
     EXPECT_FALSE(store.takeWriteFailure());
 }
 
+TEST(SettingsStore, AValueStoredAlreadyIsNotWrittenAgain)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    SettingsStore store(file);
+    ASSERT_TRUE(store.setValue(QStringLiteral("Com_Port"), QStringLiteral("3")));
+
+    // Nothing can be written any more: an unchanged value needs no write, a changed one fails.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("settings.ini")));
+    EXPECT_TRUE(store.setValue(QStringLiteral("Com_Port"), QStringLiteral("3")));
+    EXPECT_FALSE(store.takeWriteFailure());
+    EXPECT_FALSE(store.setValue(QStringLiteral("Com_Port"), QStringLiteral("4")));
+    EXPECT_TRUE(store.takeWriteFailure());
+}
+
 TEST(ScriptedUi, AnswersInOrderAndRecordsTheTexts)
 {
     ScriptedUi ui;

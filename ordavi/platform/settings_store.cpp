@@ -34,6 +34,10 @@ QString SettingsStore::value(const QString& key, const QString& fallback) const
 
 bool SettingsStore::setValue(const QString& key, const QString& value)
 {
+    // Every write goes to the disk at once; a value stored already needs none, and the start-up
+    // sets several that rarely change.
+    if (settings_->contains(keyOf(key)) && settings_->value(keyOf(key)).toString() == value)
+        return true;
     settings_->setValue(keyOf(key), value);
     settings_->sync();
     const bool written = settings_->status() == QSettings::NoError;

@@ -17,7 +17,8 @@ class SettingsStore
     bool contains(const QString& key) const;
     QString value(const QString& key, const QString& fallback = {}) const;
     // Stores the value and writes the store through; false when it could not be written (a
-    // folder or file that cannot be written). A failure is also kept for takeWriteFailure().
+    // folder or file that cannot be written). A failure is also kept for takeWriteFailure(). A
+    // value equal to the stored one is left as it is, without a write.
     bool setValue(const QString& key, const QString& value);
 
     // True when a write failed since the last call, so that a series of writes is reported once.

@@ -334,16 +334,6 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
     return moveEntriesIn(stage.path(), target, plan);
 }
 
-QByteArray emptyZipArchive()
-{
-    QByteArray record(22, '\0');
-    record[0] = 'P';
-    record[1] = 'K';
-    record[2] = 5;
-    record[3] = 6;
-    return record;
-}
-
 ZipResult addFileToZip(const QString& archivePath, const QString& file)
 {
     if (!QFileInfo(file).isFile())

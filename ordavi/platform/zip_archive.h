@@ -45,8 +45,17 @@ inline constexpr char kUnzipStagePrefix[] = ".ordavi-unzip-";
 ZipResult unzipArchive(const QString& archive, const QString& targetFolder,
                        qint64 limitBytes = kUnzipLimitBytes);
 
-// The 22 bytes of an archive without entries: its end-of-central-directory record alone.
-QByteArray emptyZipArchive();
+// The 22 bytes of an archive without entries: its end-of-central-directory record alone. Written
+// without the archive library, which the program loads only with the update module.
+inline QByteArray emptyZipArchive()
+{
+    QByteArray record(22, '\0');
+    record[0] = 'P';
+    record[1] = 'K';
+    record[2] = 5;
+    record[3] = 6;
+    return record;
+}
 
 // Adds a file under its own name to an existing archive.
 ZipResult addFileToZip(const QString& archive, const QString& file);

@@ -1,5 +1,4 @@
 #include "dialogs/driving/speed_table_window.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/window_tour.h"
 #include "tools/decoder-sim/decoder_sim.h"
 

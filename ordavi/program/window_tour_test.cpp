@@ -1,6 +1,5 @@
 #include "app/window_registry.h"
 #include "program/all_windows.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/window_tour.h"
 
 #include <QDialog>

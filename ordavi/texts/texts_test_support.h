@@ -2,7 +2,6 @@
 
 #include "app/context.h"
 #include "platform/settings_store.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <ostream>
 
-// Test failures show texts as text.
+// Test failures show texts as text, not as the bytes of the object. Every test program gets this
+// through the test support library.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(QChar character, std::ostream* out)
+{
+    *out << '\'' << QString(character).toStdString() << '\'';
 }

@@ -71,6 +71,8 @@ def write_atomic(path, data):
     folder = os.path.dirname(path) or "."
     fd, tmp = tempfile.mkstemp(dir=folder, prefix=".gen_receiver_help_")
     try:
+        # mkstemp makes the file for its owner alone; a shipped file is readable by all.
+        os.fchmod(fd, 0o644)
         with os.fdopen(fd, "wb") as f:
             f.write(data)
         os.replace(tmp, path)

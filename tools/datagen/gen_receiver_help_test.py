@@ -4,6 +4,7 @@ constraint stops the generator with the file and line named."""
 
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,7 @@ class GenReceiverHelpTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(out)),
                          ["Generell_Hilfe.hlp", "Movrix-XT_Hilfe.hlp", "Servo_Hilfe.hlp"])
         for name in os.listdir(out):
+            self.assertEqual(oct(stat.S_IMODE(os.stat(os.path.join(out, name)).st_mode)), "0o644", name)
             with open(os.path.join(out, name), "rb") as f:
                 data = f.read()
             self.assertTrue(data.endswith(b"\r\n"), name)

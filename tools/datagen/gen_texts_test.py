@@ -6,6 +6,7 @@ import glob
 import os
 import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -40,6 +41,8 @@ class GenTextsTest(unittest.TestCase):
         result = run(MASTER, out)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(len(os.listdir(out)), 15)
+        for name in os.listdir(out):
+            self.assertEqual(oct(stat.S_IMODE(os.stat(os.path.join(out, name)).st_mode)), "0o644", name)
         with open(os.path.join(out, "Franz_cap.txt"), "rb") as f:
             lines = f.read().split(b"\r\n")
         self.assertEqual(lines[-1], b"")

@@ -3,7 +3,6 @@
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "readout/readout_test_support.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

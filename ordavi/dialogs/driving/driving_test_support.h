@@ -6,7 +6,6 @@
 #include "dialogs/driving/driving_session.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

@@ -347,8 +347,11 @@ TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithIts
     EXPECT_EQ(editor.Platz[0]->currentIndex(), 4);
     EXPECT_TRUE(editor.Grid1->isEnabled()) << "ready for another try";
 
-    // The line is back: the same values go out and the editor closes as a save does.
+    // The line is back: the same values go out and the editor closes as a save does. Its answers
+    // get the fixture's long reply time again, so a busy machine cannot turn them into a silence.
     sim.setFault({});
+    ctx.link.replyTimeMs = 5000;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
     ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M146"));
     editor.Command1_Click();
     EXPECT_TRUE(ui.allUsed());

@@ -3,7 +3,6 @@
 #include "app/context.h"
 #include "dialogs/receiver/receiver_link.h"
 #include "platform/settings_store.h"
-#include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 
 #include <QRegularExpression>

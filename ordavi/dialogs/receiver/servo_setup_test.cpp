@@ -274,8 +274,11 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     EXPECT_EQ(w->CV[2]->text(), QStringLiteral("100"));
     EXPECT_EQ(sim.requests().count("EWS"), 2) << "nothing after the lost frame";
 
+    // The line is back, with the fixture's reply time so that a busy machine cannot lose it again.
     sim.setFault({});
     sim.clearRecords();
+    ctx.link.replyTimeMs = 1500;
+    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
     w->Command2_Click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(sim.requests().count("EWS"), 4);
