@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev libzip-dev libgtest-dev libgmock-dev)
+# qt6-translations-l10n: Qt's own words (message box buttons, file and print dialogs) in the
+# program's five languages.
+packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev qt6-translations-l10n libzip-dev
+          libgtest-dev libgmock-dev)
 # The fuzz targets of the test: clang with libFuzzer and its sanitizer runtimes.
 test_packages=(clang libclang-rt-14-dev)
 

@@ -35,8 +35,9 @@ int main(int argc, char** argv)
     SerialPort port;
     port.setDevice(sim.devicePath());
     port.setSettings(QStringLiteral("4800,n,8,1"));
-    if (!port.open(&error))
-        return fail(error);
+    SystemError portError;
+    if (!port.open(&portError))
+        return fail(portError.words);
     WindowTimer replyTimer(5000);
     bool timedOut = false;
     QObject::connect(&replyTimer, &WindowTimer::tick, [&] {

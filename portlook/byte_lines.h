@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer_texts.h"
+
 #include <QString>
 #include <optional>
 
@@ -10,7 +12,8 @@
 QString hex_text(int value);
 
 // "200  C8  Gattung 8" for a byte in one of the three ranges, nothing for any other byte.
-std::optional<QString> byteLine(unsigned char byte);
+std::optional<QString> byteLine(unsigned char byte, const ViewerTexts& texts = {});
 
-QString connectedLine(const QString& port);
-QString connectionFailedLine(const QString& port);
+// "Verbindung /dev/ttyUSB0 hergestellt!", and the line of a port that cannot be opened.
+QString connectedLine(const QString& port, const ViewerTexts& texts = {});
+QString connectionFailedLine(const QString& port, const ViewerTexts& texts = {});

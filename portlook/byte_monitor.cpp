@@ -42,11 +42,11 @@ void ByteMonitor::connectionStep()
     // The connection line follows every byte line that came before it.
     listPending(pending_.size());
     if (failed) {
-        emit linesAdded({connectionFailedLine(MSComm1.device())});
+        emit linesAdded({connectionFailedLine(MSComm1.device(), texts_)});
         emit connectionFailed();
         return;
     }
-    emit linesAdded({connectedLine(MSComm1.device())});
+    emit linesAdded({connectedLine(MSComm1.device(), texts_)});
     setListening(!listening_);
 }
 
@@ -83,7 +83,7 @@ void ByteMonitor::listPending(qsizetype limit)
     const qsizetype count = std::min(limit, pending_.size());
     QStringList lines;
     for (qsizetype i = 0; i < count; ++i) {
-        if (auto line = byteLine(static_cast<unsigned char>(pending_[i])))
+        if (auto line = byteLine(static_cast<unsigned char>(pending_[i]), texts_))
             lines << *line;
     }
     pending_.remove(0, count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/serial_port.h"
+#include "viewer_texts.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -21,6 +22,8 @@ class ByteMonitor : public QObject
     // The device the next connection step opens. Once a port is open it stays the one in use
     // until the program ends, whatever is chosen later.
     void setPort(const QString& device) { port_nummer = device; }
+    // The words of the lines.
+    void setTexts(const ViewerTexts& texts) { texts_ = texts; }
     // The delay between a press and its connection step (tests shorten it).
     void setConnectDelay(int ms) { Timer1.setInterval(ms); }
 
@@ -43,6 +46,7 @@ class ByteMonitor : public QObject
     void listPending(qsizetype limit);
     void listSoon();
 
+    ViewerTexts texts_;
     SerialPort MSComm1;
     QTimer Timer1;
     QString port_nummer;

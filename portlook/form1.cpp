@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Form1::Form1(const QStringList& devices, const QString& preselected, QWidget* parent)
-    : QWidget(parent), Label1(new QLabel(QStringLiteral("Comm Port:"))), Combo1(new QComboBox),
-      Command1(new QPushButton(QStringLiteral("Start"))),
-      Command2(new QPushButton(QStringLiteral("Liste löschen"))), List1(new QListView)
+Form1::Form1(const QStringList& devices, const QString& preselected, const ViewerTexts& texts,
+             QWidget* parent)
+    : QWidget(parent), Label1(new QLabel(texts.portLabel)), Combo1(new QComboBox),
+      Command1(new QPushButton(texts.start)), Command2(new QPushButton(texts.clearList)),
+      List1(new QListView), texts_(texts)
 {
+    // The product's name, the same in every language.
     setWindowTitle(QStringLiteral("Trellis Monitor"));
+    monitor_.setTexts(texts);
 
     Combo1->addItems(devices);
     if (!preselected.isEmpty() && !devices.contains(preselected))
@@ -50,9 +53,8 @@ Form1::Form1(const QStringList& devices, const QString& preselected, QWidget* pa
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(&monitor_, &ByteMonitor::linesAdded, &lines_, &LineListModel::append);
-    connect(&monitor_, &ByteMonitor::listeningChanged, this, [this](bool listening) {
-        Command1->setText(listening ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    });
+    connect(&monitor_, &ByteMonitor::listeningChanged, this,
+            [this](bool listening) { Command1->setText(listening ? texts_.stop : texts_.start); });
     connect(&monitor_, &ByteMonitor::connectionFailed, this, [] { QApplication::beep(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "byte_monitor.h"
 #include "line_list_model.h"
+#include "viewer_texts.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,7 +21,8 @@ class Form1 : public QWidget
   public:
     // Offers the given devices; a preselected device that is not among them is offered first.
     // With none of either, a device path is typed into the chooser.
-    explicit Form1(const QStringList& devices, const QString& preselected = {}, QWidget* parent = nullptr);
+    explicit Form1(const QStringList& devices, const QString& preselected = {}, const ViewerTexts& texts = {},
+                   QWidget* parent = nullptr);
 
     ByteMonitor& monitor() { return monitor_; }
     const LineListModel& lines() const { return lines_; }
@@ -36,6 +38,7 @@ class Form1 : public QWidget
     void Command1_Click();
     void Command2_Click();
 
+    ViewerTexts texts_;
     ByteMonitor monitor_;
     LineListModel lines_;
 };

@@ -1,8 +1,10 @@
 #include "byte_lines.h"
 #include "form1.h"
+#include "platform/program_folder.h"
 #include "test_pty.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -81,6 +83,39 @@ TEST(Form1, WithNoDeviceListedAPathIsTypedIn)
     EXPECT_EQ(window.lines().lines(), QStringList{connectedLine(pty.slavePath())});
     window.Command1->click();
     ASSERT_TRUE(waitForCaption(window, "Start"));
+}
+
+// The viewer follows the language chosen in Ordavi and takes its words from Ordavi's tables.
+TEST(Form1, SpeaksTheLanguageChosenInOrdavi)
+{
+    TestPty pty;
+    ASSERT_TRUE(pty.isOpen());
+    Form1 window({}, pty.slavePath(), viewerTextsFor(QStringLiteral("5"), programFolder()));
+    window.monitor().setConnectDelay(0);
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Port :"));
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("Démarrer"));
+    EXPECT_EQ(window.Command2->text(), QStringLiteral("Effacer la liste"));
+
+    window.Command1->click();
+    ASSERT_TRUE(waitForCaption(window, QStringLiteral("Arrêter")));
+    ASSERT_TRUE(pty.send(QByteArray("\x80\xc8\xe1", 3)));
+    ASSERT_TRUE(waitForRows(window, 4));
+    EXPECT_EQ(
+        window.lines().lines(),
+        QStringList({QStringLiteral("Connexion ") + pty.slavePath() + QStringLiteral(" établie !"),
+                     "128  80  Numéro de véhicule 0", "200  C8  Classe 8", "225  E1  Commande des feux 1"}));
+}
+
+TEST(Form1, KeepsItsGermanWordsWithoutALanguageOrTables)
+{
+    for (const auto& [language, folder] :
+         {std::pair{QString(), programFolder()}, std::pair{QStringLiteral("7"), programFolder()},
+          std::pair{QStringLiteral("3"), QStringLiteral("/nonexistent")}}) {
+        const ViewerTexts texts = viewerTextsFor(language, folder);
+        EXPECT_EQ(texts.clearList, QStringLiteral("Liste löschen")) << qPrintable(language + folder);
+        EXPECT_EQ(connectionFailedLine(QStringLiteral("/dev/ttyS3"), texts),
+                  QStringLiteral("Verbindung /dev/ttyS3 kann nicht hergestellt werden!"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "form1.h"
+#include "platform/program_folder.h"
 #include "platform/serial_devices.h"
+#include "platform/settings_store.h"
+#include "viewer_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,7 +20,10 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
-    Form1 window(serialDevices(), arguments.value(0));
+    // The viewer speaks the language chosen in Ordavi, from Ordavi's tables beside it.
+    const SettingsStore settings;
+    Form1 window(serialDevices(), arguments.value(0),
+                 viewerTextsFor(settings.value(QStringLiteral("Language")), programFolder()));
     window.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "lists/mvr_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <cmath>
 #include <memory>
@@ -81,9 +82,9 @@ int cvRows(const MvrFile& file)
     return file.trailer ? file.cv_anzahl : qMax(0, int(file.lines.size()) - 1);
 }
 
-void showProblem(Context& ctx, const QString& path, int line, int reason)
+void showProblem(Context& ctx, const QString& path, int line, FileFault fault)
 {
-    showMessage(ctx, fileProblemMessage(ctx, FileProblem{path, messageText(ctx, reason), line}));
+    showMessage(ctx, fileProblemMessage(ctx, FileProblem{path, fault, line}));
 }
 
 // A saved list read and checked for what a comparison needs, or none after its message.
@@ -91,7 +92,7 @@ std::optional<MvrFile> readSavedList(Context& ctx, const QString& path)
 {
     MvrRead read = readMvrFile(path);
     if (!read) {
-        showMessage(ctx, mvrProblemMessage(ctx, read.problem));
+        showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return std::nullopt;
     }
     const MvrFile& file = *read.file;
@@ -99,13 +100,13 @@ std::optional<MvrFile> readSavedList(Context& ctx, const QString& path)
         const int first = int(file.lines.indexOf(mvrEndOfCvs()));
         const int second = int(file.lines.indexOf(mvrEndOfCvs(), first + 1));
         if (second >= 0) {
-            showProblem(ctx, path, second + 1, 740);
+            showProblem(ctx, path, second + 1, FileFault::SecondEndOfCvs);
             return std::nullopt;
         }
     }
     if (cvRows(file) == 0) {
         const int line = file.trailer ? file.cv_anzahl + 2 : int(file.lines.size()) + 1;
-        showProblem(ctx, path, line, 741);
+        showProblem(ctx, path, line, FileFault::NoCvLines);
         return std::nullopt;
     }
     return std::move(*read.file);
@@ -285,7 +286,7 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
         return failed();
     }
     if (fileLines->size() > kComparedListLines) {
-        showProblem(ctx, path, kComparedListLines + 1, 780);
+        showProblem(ctx, path, kComparedListLines + 1, FileFault::MoreThan256Lines);
         return failed();
     }
     auto lines = std::make_unique<ListLines>();

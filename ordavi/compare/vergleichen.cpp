@@ -178,7 +178,7 @@ void Vergleichen::showOutcome(const CompareOutcome& outcome)
         List1->addItem(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     haupt_.setCaption(MainControl::Programm_Kennung, QString());
     haupt_.setVisible(MainControl::Programm_Kennung, false);
-    haupt_.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));
+    haupt_.setCaption(MainControl::CV_Zeile, QString());
     haupt_.setVisible(MainControl::CV_Zeile, false);
 }
 

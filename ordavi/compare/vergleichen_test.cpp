@@ -125,7 +125,7 @@ TEST_F(VergleichenTest, MenusInTurnShowOnlyTheirOwnList)
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("8"))}));
     EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("cv_standart_MV07EN.txt"));
     EXPECT_TRUE(haupt.hidden.contains(MainControl::Programm_Kennung));
-    EXPECT_EQ(haupt.captions.value(MainControl::CV_Zeile), QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(haupt.captions.value(MainControl::CV_Zeile), QString());
 
     const QString saved = list(QStringLiteral("saved.mvr"), 120, {{29, QStringLiteral("3")}});
     ui.answerFile(saved);

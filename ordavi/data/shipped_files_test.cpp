@@ -30,7 +30,7 @@ TEST(ShippedFiles, EveryStandardListReadsCleanly)
         const std::optional<FileProblem> problem =
             readStandardListFile(programFile(name), *lines, count, *table);
         EXPECT_FALSE(problem) << name.toStdString() << ":" << problem->line << ": "
-                              << problem->reason.toStdString();
+                              << "fault " << int(problem->fault);
         EXPECT_GT(count, 1) << name.toStdString();
     }
 }
@@ -43,7 +43,7 @@ TEST(ShippedFiles, EveryExplanationFileReadsCleanly)
         auto table = std::make_unique<ExplanationTable>();
         const std::optional<FileProblem> problem = readExplanationFile(programFile(name), *table);
         EXPECT_FALSE(problem) << name.toStdString() << ":" << problem->line << ": "
-                              << problem->reason.toStdString();
+                              << "fault " << int(problem->fault);
         EXPECT_FALSE((*table)(1, 0).isEmpty()) << name.toStdString() << " has no first block";
     }
 }

@@ -1,6 +1,7 @@
 #include "firmware/hex_export.h"
 
 #include "app/context.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "firmware/intel_hex.h"
 #include "platform/program_folder.h"
@@ -51,10 +52,10 @@ QString exportIntelHex(Context& ctx, const QByteArray& bytes, int firstAddress, 
         chosen(path);
     if (overwriteDeclined(ctx, path))
         return {};
-    QString error;
+    SystemError error;
     if (!writeTextLines(path, intelHexLines(bytes, firstAddress), &error)) {
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                             messageText(ctx, 94) + kCrLf + error);
+                             messageText(ctx, 94) + kCrLf + systemErrorText(ctx, error));
         return {};
     }
     return path;

@@ -50,7 +50,7 @@ class Programming : public FirmwareTest
         ui.answerFile(path);
         NoMainControls haupt;
         Upgrade upgrade(ctx, haupt);
-        upgrade.Timer1.setInterval(300);
+        upgrade.Timer1.setInterval(1000);
         upgrade.reopenPauseSeconds = during ? 0.5 : 0.02;
         QTimer watcher;
         if (during) {

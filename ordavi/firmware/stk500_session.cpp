@@ -168,8 +168,11 @@ bool Stk500Session::end()
 ProgrammingResult Stk500Session::openPort()
 {
     ProgrammingResult result;
-    if (!port_.open(&result.portError))
+    SystemError error;
+    if (!port_.open(&error)) {
         result.outcome = ProgrammingOutcome::PortFailed;
+        result.portError = error;
+    }
     return result;
 }
 

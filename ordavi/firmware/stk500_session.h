@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class SerialPort;
 class WindowTimer;
@@ -21,9 +24,9 @@ struct ProgrammingResult
 {
     ProgrammingOutcome outcome = ProgrammingOutcome::Done;
     int address = -1; // the first EEPROM address of the data frame that failed; -1 for the other messages
-    // The system's words when the port could not be opened, or not opened again after the adapter
-    // went away (then the outcome is NoAnswer).
-    QString portError;
+    // Why the port could not be opened, or not opened again after the adapter went away (then the
+    // outcome is NoAnswer).
+    std::optional<SystemError> portError;
     // Programming mode was entered and the adapter did not confirm leaving it.
     bool stillProgramming = false;
 

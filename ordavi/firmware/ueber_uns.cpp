@@ -23,8 +23,12 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Ordavi");
+
 // The decoders this program reads and writes.
-const QString kDecoders = QStringLiteral("MV04 -> MV08 + MV09, MV10 + XT Modul.");
+QString decoderFamilies(const Context& ctx)
+{
+    return QStringLiteral("MV04 -> MV08 + MV09, MV10 + ") + messageText(ctx, 848) + QLatin1Char('.');
+}
 
 } // namespace
 
@@ -61,9 +65,9 @@ Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdSysInfo = new QPushButton;
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    Command1 = new QPushButton(QStringLiteral("Unzip File"));
+    Command1 = new QPushButton;
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Download"));
+    Command2 = new QPushButton;
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* head = new QGridLayout;
@@ -103,8 +107,11 @@ void Ueber_uns::Form_Load()
     lblVersion->setText(captionText(ctx_, 607) + QStringLiteral(" : ") + QStringLiteral(ORDAVI_VERSION));
     lblTitle->setText(kTitle);
     Text1->setPlainText(captionText(ctx_, 608) + QStringLiteral("\n\n") + captionText(ctx_, 613) +
-                        QLatin1Char('\n') + kDecoders);
+                        QLatin1Char('\n') + decoderFamilies(ctx_));
     cmdOK->setText(captionText(ctx_, 609));
+    // The two update commands have the words of their menu entries.
+    Command1->setText(menuText(ctx_, 189));
+    Command2->setText(menuText(ctx_, 190));
     cmdSysInfo->setText(captionText(ctx_, 610));
     Label1->setText(messageText(ctx_, 580) + QStringLiteral("  ") + updateAddress(ctx_));
 }

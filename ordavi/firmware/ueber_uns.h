@@ -26,8 +26,8 @@ class Ueber_uns : public QDialog
     QLabel* Label1 = nullptr; // the update address
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
-    QPushButton* Command1 = nullptr; // "Unzip File"
-    QPushButton* Command2 = nullptr; // "Download"
+    QPushButton* Command1 = nullptr; // unzip an update archive
+    QPushButton* Command2 = nullptr; // download the update
 
     void cmdOK_Click();
     void cmdSysInfo_Click();

@@ -1,6 +1,7 @@
 #include "firmware/update_commands.h"
 
 #include "app/context.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
 #include "platform/program_folder.h"
@@ -21,26 +22,26 @@ void withZipEnding(QString& path)
         path += QStringLiteral(".ZIP");
 }
 
+QString notWritten(const Context& ctx, const QString& path)
+{
+    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
+}
+
 QString failureText(const Context& ctx, const ZipResult& result)
 {
-    QString text;
     switch (result.failure) {
     case ZipFailure::NotAnArchive:
     case ZipFailure::Damaged:
-        text = messageText(ctx, 666) + kCrLf + result.entry;
-        break;
+        return messageText(ctx, 666) + kCrLf + result.entry;
     case ZipFailure::UnsafeEntry:
     case ZipFailure::TooLarge:
-        text = messageText(ctx, 667) + kCrLf + result.entry;
-        break;
+        return messageText(ctx, 667) + kCrLf + result.entry;
     case ZipFailure::WriteFailed:
     case ZipFailure::None:
-        text =
-            messageText(ctx, 1) + QLatin1Char(' ') + result.entry + QLatin1Char(' ') + messageText(ctx, 94);
         break;
     }
-    // Why: the system's words for a disk that is full or read-only, the library's for an archive.
-    return result.detail.isEmpty() ? text : text + kCrLf + result.detail;
+    // Why: a disk that is full or read-only, a folder in the way, ...
+    return notWritten(ctx, result.entry) + kCrLf + systemErrorText(ctx, result.cause);
 }
 
 void showFailure(Context& ctx, const QString& text, const QString& title)
@@ -53,7 +54,7 @@ void showFailure(Context& ctx, const QString& text, const QString& title)
 // the one that could not be processed.
 template <typename Work> ZipResult withUpdateModule(Work work)
 {
-    QString error;
+    SystemError error;
     const UpdateModule* module = updateModule(&error);
     if (!module)
         return {ZipFailure::WriteFailed, QString::fromLatin1(kUpdateModuleFile), error};
@@ -120,10 +121,9 @@ void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString&
 
 bool leere_zip_anlegen(Context& ctx, const QString& path)
 {
-    QString error;
+    SystemError error;
     if (writeFileAtomically(path, emptyZipArchive(), &error))
         return true;
-    showFailure(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94),
-                messageText(ctx, 962));
+    showFailure(ctx, notWritten(ctx, path) + kCrLf + systemErrorText(ctx, error), messageText(ctx, 962));
     return false;
 }

@@ -87,8 +87,8 @@ TEST_F(Updates, UnpackingOntoAFullDiskSaysWhy)
     writeZip(home(QStringLiteral("update.zip")), {{"big.bin", QByteArray(8192, 'x')}});
     QString source = home(QStringLiteral("update.zip"));
     QString target = ordavi();
-    ui.answerMessage(Answer::Ok,
-                     QStringLiteral("M1 big.bin M94\r\n") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M1 big.bin M94\r\nM831 (") +
+                                     QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char(')'));
     {
         const FileSizeLimit nearlyFull(4096);
         zip_aktion(ctx, QStringLiteral("UNZIP"), source, target);
@@ -141,7 +141,7 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
     zip_aktion(ctx, QStringLiteral("PACK"), source, target);
     EXPECT_TRUE(ui.allUsed());
 
-    ui.answerMessage(Answer::Ok, "M94");
+    ui.answerMessage(Answer::Ok, "M94\r\nM825");
     EXPECT_FALSE(leere_zip_anlegen(ctx, home(QStringLiteral("missing/x.zip"))));
     EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
 }
@@ -258,6 +258,8 @@ class AboutBox : public FirmwareTest
     AboutBox()
     {
         ctx.texts.texte_var[581] = QStringLiteral("    https://example.invalid/update.zip");
+        for (int n : {189, 190})
+            ctx.texts.texte_mnu[n] = QStringLiteral("    N%1\tmenu").arg(n);
         about = std::make_unique<Ueber_uns>(ctx, [this] { ++unzips; });
         about->openAddress = [this](const QUrl& url) {
             opened << url.toString();
@@ -276,13 +278,12 @@ TEST_F(AboutBox, ShowsNameVersionDecodersAndTheUpdateAddress)
     EXPECT_EQ(about->lblTitle->text(), QStringLiteral("Ordavi"));
     EXPECT_TRUE(about->lblVersion->text().startsWith(QStringLiteral("C607 : ")));
     EXPECT_FALSE(about->lblVersion->text().contains(QStringLiteral("R07_30")));
-    EXPECT_EQ(about->Text1->toPlainText(),
-              QStringLiteral("C608\n\nC613\nMV04 -> MV08 + MV09, MV10 + XT Modul."));
+    EXPECT_EQ(about->Text1->toPlainText(), QStringLiteral("C608\n\nC613\nMV04 -> MV08 + MV09, MV10 + M848."));
     EXPECT_EQ(about->Label1->text(), QStringLiteral("M580  https://example.invalid/update.zip"));
     EXPECT_EQ(about->cmdOK->text(), QStringLiteral("C609"));
     EXPECT_EQ(about->cmdSysInfo->text(), QStringLiteral("C610"));
-    EXPECT_EQ(about->Command1->text(), QStringLiteral("Unzip File"));
-    EXPECT_EQ(about->Command2->text(), QStringLiteral("Download"));
+    EXPECT_EQ(about->Command1->text(), QStringLiteral("N189"));
+    EXPECT_EQ(about->Command2->text(), QStringLiteral("N190"));
 }
 
 TEST_F(AboutBox, AddressOpensOnlyAsAWebAddress)

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "firmware/firmware_ablauf.h"
 #include "firmware/programming_file.h"
@@ -84,7 +85,7 @@ void Upgrade::Form_Load()
     case ProgrammingOutcome::Done:
         break;
     case ProgrammingOutcome::PortFailed:
-        text = result.portError;
+        text = portErrorText(ctx_, MSComm2.device(), result.portError.value_or(SystemError{}));
         break;
     case ProgrammingOutcome::NoAnswer:
         text = failureText(624, result);
@@ -107,7 +108,7 @@ QString Upgrade::failureText(int cause, const ProgrammingResult& result) const
     if (result.address >= 0)
         text += kCrLf + kCrLf +
                 QStringLiteral("EEPROM %1").arg(result.address, 4, 16, QLatin1Char('0')).toUpper();
-    if (!result.portError.isEmpty())
-        text += kCrLf + kCrLf + result.portError;
+    if (result.portError)
+        text += kCrLf + kCrLf + portErrorText(ctx_, MSComm2.device(), *result.portError);
     return text;
 }

@@ -5,6 +5,7 @@
 #include "firmware/maintenance_log.h"
 #include "firmware/memory_dump.h"
 #include "platform/printer.h"
+#include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -18,6 +19,7 @@ WartungRead::WartungRead(Context& ctx, std::function<void()> lese_alle_cv, QWidg
     : QDialog(parent), ctx_(ctx), lese_alle_cv_(std::move(lese_alle_cv))
 {
     setObjectName(QStringLiteral("WartungRead"));
+    keepTitleWhole(*this);
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

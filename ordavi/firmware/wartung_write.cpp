@@ -5,6 +5,7 @@
 #include "firmware/maintenance_entry.h"
 #include "link/helpers.h"
 #include "link/wartung.h"
+#include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -28,6 +29,7 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
     : QDialog(parent), ctx_(ctx), lese_alle_cv_(std::move(lese_alle_cv)), heute_(std::move(heute))
 {
     setObjectName(QStringLiteral("WartungWrite"));
+    keepTitleWhole(*this);
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumHeight(List1->fontMetrics().lineSpacing() * 16);

@@ -5,9 +5,9 @@
 #include <memory>
 
 namespace {
-FileProblem malformed(const QString& reason, int line)
+FileProblem malformed(FileFault fault, int line)
 {
-    return FileProblem{{}, reason, line};
+    return FileProblem{{}, fault, line};
 }
 } // namespace
 
@@ -26,7 +26,7 @@ std::optional<FileProblem> readExplanations(const QStringList& fileLines, Explan
         if (header.isEmpty() && !placement.blankLineUsesRow)
             continue;
         if (row > kMaxExplanationBlocks)
-            return malformed(QStringLiteral("more than %1 blocks").arg(kMaxExplanationBlocks), headerLine);
+            return malformed(FileFault::MoreThan256Blocks, headerLine);
         table(row, 0) = header;
         if (header.isEmpty()) {
             row = next(row);
@@ -34,13 +34,12 @@ std::optional<FileProblem> readExplanations(const QStringList& fileLines, Explan
         }
         const std::optional<int> announced = wholeNumber(header.mid(4));
         if (!announced || *announced < 0)
-            return malformed(QStringLiteral("a block header without a valid count"), headerLine);
+            return malformed(FileFault::BlockHeaderWithoutCount, headerLine);
         const int n = *announced;
         if (n > kMaxExplanationLines)
-            return malformed(QStringLiteral("more than %1 lines in a block").arg(kMaxExplanationLines),
-                             headerLine);
+            return malformed(FileFault::MoreThan70BlockLines, headerLine);
         if (i + n > total)
-            return malformed(QStringLiteral("fewer lines than the block header announces"), headerLine);
+            return malformed(FileFault::BlockCutShort, headerLine);
         for (int k = 1; k <= n; ++k)
             table(row, k) = fileLines[i++];
         if (placement.afterBlock)

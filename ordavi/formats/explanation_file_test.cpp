@@ -41,22 +41,28 @@ TEST(Explanations, PlacementMapsRowsAndStops)
     EXPECT_EQ(table(2, 0), QStringLiteral("kept"));
 }
 
-TEST(Explanations, MalformedFilesFail)
+TEST(Explanations, MalformedFilesFailWithTheirFault)
 {
-    const QList<QStringList> files = {
-        {QStringLiteral("1;2"), QStringLiteral("A"), QStringLiteral("B")},
-        {QStringLiteral("001;x")},
-        {QStringLiteral("001;71")},
-        {QStringLiteral("001;3"), QStringLiteral("A")},
-        {QStringLiteral("001;-1")},
-        {QStringLiteral("001;1e10")},
-        {QStringLiteral("001;-2147483648")},
+    const struct
+    {
+        QStringList file;
+        FileFault fault;
+    } cases[] = {
+        {{QStringLiteral("1;2"), QStringLiteral("A"), QStringLiteral("B")},
+         FileFault::BlockHeaderWithoutCount},
+        {{QStringLiteral("001;x")}, FileFault::BlockHeaderWithoutCount},
+        {{QStringLiteral("001;71")}, FileFault::MoreThan70BlockLines},
+        {{QStringLiteral("001;3"), QStringLiteral("A")}, FileFault::BlockCutShort},
+        {{QStringLiteral("001;-1")}, FileFault::BlockHeaderWithoutCount},
+        {{QStringLiteral("001;1e10")}, FileFault::BlockHeaderWithoutCount},
+        {{QStringLiteral("001;-2147483648")}, FileFault::BlockHeaderWithoutCount},
     };
-    for (const QStringList& file : files) {
+    for (const auto& c : cases) {
         ExplanationTable table;
-        const std::optional<FileProblem> problem = readExplanations(file, table);
-        ASSERT_TRUE(problem) << file.join('|').toStdString();
+        const std::optional<FileProblem> problem = readExplanations(c.file, table);
+        ASSERT_TRUE(problem) << c.file.join('|').toStdString();
         EXPECT_EQ(problem->line, 1) << "the header of the broken block";
+        EXPECT_EQ(problem->fault, c.fault) << c.file.join('|').toStdString();
     }
 }
 
@@ -68,6 +74,7 @@ TEST(Explanations, MissingFileConcernsTheWholeFile)
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->path, path);
     EXPECT_EQ(problem->line, 0);
-    EXPECT_FALSE(problem->reason.isEmpty());
+    EXPECT_EQ(problem->fault, FileFault::Unreadable);
+    EXPECT_EQ(problem->system.fault, SystemFault::NotFound);
 }
 } // namespace

@@ -4,9 +4,9 @@
 
 FileRead<QStringList> readFileLines(const QString& path)
 {
-    QString error;
+    SystemError error;
     std::optional<QStringList> lines = readTextLines(path, &error);
     if (!lines)
-        return FileProblem{path, error, 0};
+        return FileProblem{path, FileFault::Unreadable, 0, error};
     return std::move(*lines);
 }

@@ -36,7 +36,7 @@ std::optional<FileProblem> readStandardList(const QStringList& fileLines, ListLi
     int read = int(fileLines.size());
     if (read > kMaxListLines) {
         read = kMaxListLines;
-        problem = FileProblem{{}, QStringLiteral("more than %1 lines").arg(kMaxListLines), kMaxListLines + 1};
+        problem = FileProblem{{}, FileFault::MoreThan256Cvs, kMaxListLines + 1};
     }
     for (int n = 1; n <= read; ++n)
         lines[n] = fileLines[n - 1];
@@ -44,8 +44,7 @@ std::optional<FileProblem> readStandardList(const QStringList& fileLines, ListLi
     for (int row = 1; row <= qMin(count, CvTable::rows - 1); ++row) {
         const QString text = row + 1 <= read ? lines[row + 1] : QString();
         if (!parseListLine(text, table, row) && !problem)
-            problem =
-                FileProblem{{}, QStringLiteral("more than %1 fields in a line").arg(kMaxListFields), row + 1};
+            problem = FileProblem{{}, FileFault::MoreThan16Fields, row + 1};
     }
     return problem;
 }
@@ -69,8 +68,7 @@ FileRead<QStringList> readListLines(const QString& path)
         return lines;
     for (int i = 0; i < lines->size(); ++i) {
         if (lines->at(i).count(QLatin1Char(';')) >= kMaxListFields)
-            return FileProblem{path, QStringLiteral("The line has more than %1 fields.").arg(kMaxListFields),
-                               i + 1};
+            return FileProblem{path, FileFault::MoreThan16Fields, i + 1};
     }
     return lines;
 }

@@ -48,7 +48,7 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
         List1->addItem(messageText(ctx, 914));
     haupt.setCaption(MainControl::Programm_Kennung, QString());
     haupt.setVisible(MainControl::Programm_Kennung, false);
-    haupt.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));
+    haupt.setCaption(MainControl::CV_Zeile, QString());
     haupt.setVisible(MainControl::CV_Zeile, false);
 
     connect(Command1, &QPushButton::clicked, this, &Anzeigen::Command1_Click);

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/program_version.h"
+#include "app/texts_by_number.h"
 #include "platform/window_keys.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ frmSplash::frmSplash(Context& ctx, QWidget* parent) : QDialog(parent)
     lblProductName = new QLabel(programTitle());
     lblProductName->setObjectName(QStringLiteral("lblProductName"));
     lblProductName->setFont(arialBold(24));
-    lblPlatform = new QLabel(QStringLiteral("Plattform"));
+    lblPlatform = new QLabel(captionText(ctx, 356));
     lblPlatform->setObjectName(QStringLiteral("lblPlatform"));
     lblPlatform->setFont(arialBold(15.75));
     lblPlatform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

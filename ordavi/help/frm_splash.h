@@ -6,7 +6,7 @@ class QFrame;
 class QLabel;
 struct Context;
 
-// The splash window frmSplash: the product picture, the program's name, "Plattform" and the
+// The splash window frmSplash: the product picture, the program's name, the platform and the
 // version. It stays until the user types a character or clicks its frame.
 class frmSplash : public QDialog
 {

@@ -18,7 +18,7 @@ const QString classHelpFile = QStringLiteral("Hilfe_Gattung01.txt");
 Help_Gattung01::Help_Gattung01(Context& ctx, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Help_Gattung01"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(captionText(ctx, 357));
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(QPixmap(QStringLiteral(":/help/gattung.png")));

@@ -279,7 +279,7 @@ TEST_F(HelpWindowsTest, SummaryListsTheSettingsAndHidesTheMainWindowsIdentityLin
     EXPECT_EQ(window.Command2->text(), QStringLiteral("C103"));
     EXPECT_EQ(entries(window.List1).mid(0, 4), (QStringList{" C007: C008", "", "----", "T487 1: T488 "}));
     EXPECT_EQ(haupt.captions[MainControl::Programm_Kennung], QString());
-    EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(haupt.captions[MainControl::CV_Zeile], QString());
     EXPECT_FALSE(haupt.visible[MainControl::Programm_Kennung]);
     EXPECT_FALSE(haupt.visible[MainControl::CV_Zeile]);
     EXPECT_TRUE(window.Command2->isEnabled());
@@ -318,7 +318,7 @@ TEST_F(HelpWindowsTest, SplashShowsNameAndVersionAndClosesOnACharacterOrTheFrame
 {
     QPointer<frmSplash> splash = showSplash(ctx, nullptr);
     EXPECT_EQ(splash->lblProductName->text(), QStringLiteral("Ordavi"));
-    EXPECT_EQ(splash->lblPlatform->text(), QStringLiteral("Plattform"));
+    EXPECT_EQ(splash->lblPlatform->text(), QStringLiteral("C356"));
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("C279 0.3.0"));
     EXPECT_FALSE(splash->imgLogo->pixmap().isNull());
     EXPECT_EQ(showSplash(ctx, nullptr), splash.data());
@@ -392,6 +392,7 @@ TEST_F(HelpWindowsTest, ClassHelpShowsItsFileBesideThePicture)
 
     writeFile(QStringLiteral("Hilfe_Gattung01.txt"), "Gattung 0\r\nGattung 1\r\n");
     Help_Gattung01 window(ctx);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("C357"));
     EXPECT_EQ(window.Text1->toPlainText(), QStringLiteral("Gattung 0\nGattung 1\n"));
     EXPECT_FALSE(window.Picture1->pixmap().isNull());
 }

@@ -61,7 +61,7 @@ bool warnFirstReading(Decoding& d, KindCheck check)
     const QString cv162 = d.value(162);
     if (check == KindCheck::TooLow) {
         const QString t514 = d.text(514);
-        show(d, QStringLiteral("CV162 = ") + cv162 + kBreak + QStringLiteral("Akkuspannung = ") +
+        show(d, QStringLiteral("CV162 = ") + cv162 + kBreak + d.text(857) + QStringLiteral(" = ") +
                     d.ctx.decoding.akku_spannung + kBreak + d.text(596) + kBreak + kBreak + t514.mid(4, 20) +
                     kBreak + t514.mid(25) + kBreak + d.text(521).mid(9) + kBreak);
         d.ctx.decoding.akku_korrektur1 = true;

@@ -33,12 +33,9 @@ bool fill_list_alt(Context& ctx, MainListView& view)
         basis_cv99(d, {3});
         basis_cv100_137(d);
         basis_cv138_139(d);
-        // The table the decoder loads into its speed steps on a reset through CV59.
-        reset_fahrstufen(d,
-                         {QStringLiteral("Standart Fahrstufen Tabelle"),
-                          QStringLiteral("Bei einem RESET(CV59),"), QStringLiteral("wird diese Tabelle"),
-                          QStringLiteral("in Fahrstufe 1 - 28 geladen")},
-                         313);
+        // The table the decoder loads into its speed steps on a reset through CV59, under the
+        // headings the 1 KB decoders give it too.
+        reset_fahrstufen(d, {d.text(303), d.text(304), d.text(305), d.text(306)}, 313);
         fill_list_kennung(d, KennungForm::Bild512);
         setze_fahrzeug_menues(d);
     });

@@ -41,7 +41,7 @@ TEST_F(Decoder512, Mv05GivesTheWholeListAndTheValues)
     EXPECT_EQ(view.programmKennung.caption,
               QStringLiteral("| MV05-Fw1 | Bus 12   | C 15. T419 2021 #17 05 |"));
     EXPECT_TRUE(view.programmKennung.visible);
-    EXPECT_EQ(view.cvZeile.caption, QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(view.cvZeile.caption, QString());
     EXPECT_TRUE(view.cvZeile.visible);
     EXPECT_EQ(view.cvNummerCount, 0);
     EXPECT_EQ(view.menus[QStringLiteral("mnu_fzg")].visible, true);

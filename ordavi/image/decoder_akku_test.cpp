@@ -116,6 +116,16 @@ TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)
     EXPECT_FALSE(ctx.decoding.akku_korrektur1);
 }
 
+TEST_F(Akku, TooLowReadingNamesTheVoltage)
+{
+    image.cv(162, 4).word(929, 280);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 = 4\r\nT857 = "))
+        .answerMessage(Answer::Ok, QStringLiteral("T598"));
+    decode();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(ctx.decoding.akku_korrektur1);
+}
+
 TEST_F(Akku, ZeroThresholdIsReportedWithoutLosingTheList)
 {
     image.cv(168, 0).cv(174, 0).cv(175, 0);

@@ -14,10 +14,12 @@ void cvLinesWithServos(Decoding& d)
 {
     for (const CvMapRow& row : basisRows(1, 69)) {
         if (row.cv == 12 && (d.byte(353) != 0 || d.byte(354) != 0)) {
-            d.add(QStringLiteral("CV12 = Servo 1 Adresse ") + valueText(d.ctx.decoding.servo1_adresse));
+            d.add(QStringLiteral("CV12 = ") + d.text(855) + QLatin1Char(' ') +
+                  valueText(d.ctx.decoding.servo1_adresse));
             d.store(12, valueText(d.byte(row.position)));
         } else if (row.cv == 14 && (d.byte(355) != 0 || d.byte(356) != 0)) {
-            d.add(QStringLiteral("CV14 = Servo 2 Adresse ") + valueText(d.ctx.decoding.servo2_adresse));
+            d.add(QStringLiteral("CV14 = ") + d.text(856) + QLatin1Char(' ') +
+                  valueText(d.ctx.decoding.servo2_adresse));
             d.store(14, valueText(d.byte(row.position)));
         } else {
             d.plainCv(row.cv, row.position);

@@ -105,7 +105,7 @@ TEST_F(Mv0708, CaptionSuffixAndUnsetCv183)
     view = MainListView{};
     decodeWithBytes();
     EXPECT_TRUE(view.programmKennung.caption.endsWith(QStringLiteral("T599")));
-    EXPECT_EQ(view.lines.last(), QStringLiteral("CV11-CV14 Korrektur 2 = %1 [2022]").arg(image.at(78)));
+    EXPECT_EQ(view.lines.last(), QStringLiteral("T844 = %1 [2022]").arg(image.at(78)));
 }
 
 TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
@@ -113,10 +113,10 @@ TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
     image.word(353, 0xFFFF).word(355, 0).byte(545, 255);
     decodeWithBytes();
     EXPECT_EQ(ctx.decoding.servo1_adresse, 65535);
-    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = Servo 1 Adresse 65535")));
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = T855 65535")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV14 = %1").arg(image.at(350))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("Wartung:Header! ")));
-    EXPECT_TRUE(view.lines.last().startsWith(QStringLiteral("CV11-CV14 Korrektur 2")));
+    EXPECT_TRUE(view.lines.last().startsWith(QStringLiteral("T844 = ")));
 }
 
 } // namespace

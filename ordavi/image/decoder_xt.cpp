@@ -75,10 +75,8 @@ void xtLines(Decoding& d, XtKind kind)
     form.keepHilfsText = true;
     if (kind == XtKind::Xt)
         form.summary = xtSummary;
-    else if (kind == XtKind::XtV1)
-        form.summary = [](Decoding&) { return QString(); };
     else
-        form.summary = [](Decoding&) { return QStringLiteral("CV_Zeile"); };
+        form.summary = [](Decoding&) { return QString(); };
     form.datedCaption = [kind](Decoding& dd, const QString& line) -> std::optional<QString> {
         if (const auto suffix = versionSuffix(dd, kind))
             return QStringLiteral(" | ") + line + *suffix;

@@ -66,12 +66,12 @@ TEST_F(Xt, EverySubVersionOfBothModuleKinds)
          summary},
         {80, 4, 0, 0, true, true, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V4"),
          summary},
-        {81, 1, 0, 3, true, false, false, base, QStringLiteral("CV_Zeile")},
+        {81, 1, 0, 3, true, false, false, base, QString()},
         {81, 2, 0, 0, true, false, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V2"),
-         QStringLiteral("CV_Zeile")},
+         QString()},
         {81, 3, 43, 0, true, true, false, base + QStringLiteral(" | ") + dated + QStringLiteral(" | XT-V3"),
-         QStringLiteral("CV_Zeile")},
-        {81, 4, 0, 0, true, false, false, base, QStringLiteral("CV_Zeile")},
+         QString()},
+        {81, 4, 0, 0, true, false, false, base, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("kind %1 version %2").arg(c.typ).arg(c.version).toStdString());
@@ -131,7 +131,7 @@ TEST_F(Xt, ListViewOfTheSecondModuleKind)
         fill_list_xt_aus_liste(ctx, listView, 81);
         EXPECT_EQ(listView.lines.contains(QStringLiteral("CV24 = 24")), version == 3);
         EXPECT_FALSE(listView.lines.contains(QStringLiteral("CV28 = 28")));
-        EXPECT_EQ(listView.cvZeile.caption, QStringLiteral("CV_Zeile"));
+        EXPECT_EQ(listView.cvZeile.caption, QString());
         EXPECT_EQ(listView.lines.last(), signature);
         EXPECT_EQ(ctx.decoder.ident_text4, signature);
     }

@@ -9,19 +9,19 @@ struct Dispatch : DecoderFixture
     AkkuLink link{[this] { ramRead = true; }, [](int, int) {}};
 };
 
-// A text that only one decoder lists, whatever the image holds.
-const char* const kAlt = "Standart Fahrstufen Tabelle";
+// A text that only one decoder lists, whatever the image holds; lines are joined by "|" (the
+// 512-byte decoder's reset table follows its CV139 line).
+const char* const kAlt = "|CV139 = 0| |T303|";
 const char* const kTrailer = "CV140 = ---";
 const char* const kMv0708 = " [2022]";
 const char* const kAkku = "   || ";
 const char* const kFw4 = "T412  1 = ";
-const char* const kFw6 = "CV11 - CV14 Korrektur = ";
+const char* const kFw6 = "T845 = ";
 const char* const kXt = "-XT";
 
 bool lists(const QStringList& lines, const char* text)
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return line.contains(QLatin1String(text)); });
+    return (QLatin1Char('|') + lines.join(QLatin1Char('|')) + QLatin1Char('|')).contains(QLatin1String(text));
 }
 
 TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)

@@ -20,7 +20,8 @@ bool isDatedSignature(const QString& signature);
 struct IdentityForm
 {
     int wertPosition = 59; // the identity byte listed between texts 447 and 448
-    // The caption of CV_Zeile, set once the first text is shown.
+    // The caption of CV_Zeile, set once the first text is shown: the family's CV summary, or empty
+    // where the family has none (the label never shows its own name).
     std::function<QString(Decoding&)> summary;
     // Appended to the line of a signature without a date.
     QString undatedSuffix;

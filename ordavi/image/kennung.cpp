@@ -71,7 +71,7 @@ IdentityForm identityFormFor(KennungForm form)
 {
     IdentityForm f;
     if (form == KennungForm::Bild512) {
-        f.summary = [](Decoding&) { return QStringLiteral("CV_Zeile"); };
+        f.summary = [](Decoding&) { return QString(); };
         f.datedCaption = [](Decoding&, const QString& line) -> std::optional<QString> {
             return QStringLiteral(" | ") + line + QStringLiteral(" |");
         };
@@ -115,19 +115,24 @@ void refillChooser(Decoding& d, KennungForm form)
         view.cvNummerCount = d.ctx.decoder.decoder_sublevel == 3 ? 160 : 182;
 }
 
+// A status line: the word of message text n, " = " and image byte p.
+void statusLine(Decoding& d, int n, int position, const QString& tail = {})
+{
+    d.add(d.text(n) + QStringLiteral(" = ") + valueText(d.byte(position)) + tail);
+}
+
 void statusLines(Decoding& d, KennungForm form)
 {
+    if (form != KennungForm::Mv0708 && form != KennungForm::Fw6)
+        return;
+    statusLine(d, 841, 72);
+    statusLine(d, 16, 73);
+    statusLine(d, 842, 74);
     if (form == KennungForm::Mv0708) {
-        d.add(QStringLiteral("Sublevel = ") + valueText(d.byte(72)));
-        d.add(QStringLiteral("Firmware = ") + valueText(d.byte(73)));
-        d.add(QStringLiteral("Wartung = ") + valueText(d.byte(74)));
-        d.add(QStringLiteral("CV11-CV14 Korrektur 1 = ") + valueText(d.byte(77)));
-        d.add(QStringLiteral("CV11-CV14 Korrektur 2 = ") + valueText(d.byte(78)) + QStringLiteral(" [2022]"));
-    } else if (form == KennungForm::Fw6) {
-        d.add(QStringLiteral("Sublevel = ") + valueText(d.byte(72)));
-        d.add(QStringLiteral("Firmware = ") + valueText(d.byte(73)));
-        d.add(QStringLiteral("Wartung = ") + valueText(d.byte(74)));
-        d.add(QStringLiteral("CV11 - CV14 Korrektur = ") + valueText(d.byte(77)));
+        statusLine(d, 843, 77);
+        statusLine(d, 844, 78, QStringLiteral(" [2022]"));
+    } else {
+        statusLine(d, 845, 77);
     }
 }
 

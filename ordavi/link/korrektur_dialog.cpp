@@ -40,10 +40,10 @@ KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWid
     : QDialog(parent), ctx_(ctx), haupt_(haupt), cv_(cv)
 {
     setObjectName(cv == 40 ? QStringLiteral("Korrektur40") : QStringLiteral("Korrektur41"));
-    setWindowTitle(QStringLiteral("Korrektur von"));
 
-    Label1 = new QLabel(QStringLiteral("CV39"));
-    Label2 = new QLabel(QStringLiteral("Label2"));
+    // The load captions the window from the tables.
+    Label1 = new QLabel;
+    Label2 = new QLabel;
     auto* column = new QVBoxLayout(this);
     column->addWidget(Label1);
     column->addWidget(Label2);
@@ -55,9 +55,9 @@ KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWid
         group_->addButton(Option1[i], i);
         column->addWidget(Option1[i]);
     }
-    Command1 = new QPushButton(QStringLiteral("Ändern"));
+    Command1 = new QPushButton;
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"));
+    Command2 = new QPushButton;
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -88,6 +88,10 @@ void KorrekturDialog::load()
     ctx_.results.dialog_abgebrochen = false;
 
     const QString cv39 = ctx_.editor.cv_tabelle(39, 2);
+    const QString current = ctx_.editor.cv_tabelle(cv_, 2);
+    // Without a turnout type no option can be chosen; the labels say what the CVs hold.
+    Label1->setText(QStringLiteral("CV39 = ") + cv39);
+    Label2->setText(QStringLiteral("CV%1 = ").arg(cv_) + current);
     const int typeIndex = cv39 == QLatin1String("2")   ? 0
                           : cv39 == QLatin1String("3") ? 1
                           : cv39 == QLatin1String("4") ? 2
@@ -95,11 +99,9 @@ void KorrekturDialog::load()
     if (typeIndex < 0)
         return;
     const TurnoutType& type = turnoutTypes[typeIndex];
-    const QString current = ctx_.editor.cv_tabelle(cv_, 2);
     setWindowTitle(captionText(ctx_, caption(399)));
     Label1->setText((cv_ == 40 ? QStringLiteral("CV39 ") : QStringLiteral("CV39 = ")) +
                     captionText(ctx_, caption(type.labelCaption)));
-    Label2->setText(QStringLiteral("CV%1 = ").arg(cv_) + current);
     for (int i = type.first; i <= type.last; ++i)
         Option1[i]->setEnabled(true);
 

@@ -2,6 +2,7 @@
 #include "link/link_fixture_test_support.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(Korrektur, OffersThePositionsOfTheTurnoutType)
     } cases[] = {
         {"2", "1", {0, 1}, 1, "CV39 C400"},         {"2", "0", {0, 1}, 0, "CV39 C400"},
         {"3", "4", {2, 3, 4}, 3, "CV39 C401"},      {"4", "3", {5, 6, 7, 8}, -1, "CV39 C402"},
-        {"4", "128", {5, 6, 7, 8}, 8, "CV39 C402"}, {"5", "16", {}, -1, "CV39"},
+        {"4", "128", {5, 6, 7, 8}, 8, "CV39 C402"}, {"5", "16", {}, -1, "CV39 = 5"},
         {"4", "", {5, 6, 7, 8}, -1, "CV39 C402"},
     };
     for (const auto& c : cases) {
@@ -55,6 +56,18 @@ TEST_F(Korrektur, OffersThePositionsOfTheTurnoutType)
         EXPECT_EQ(checked(d), c.checked);
         EXPECT_EQ(d.Label1->text(), c.label1);
     }
+}
+
+// Without a turnout type the window offers nothing and names the two values; it never shows a
+// stand-in text of its own.
+TEST_F(Korrektur, WithoutATurnoutTypeTheLabelsShowTheValues)
+{
+    values("5", "16", 41);
+    KorrekturDialog d(ctx, haupt, 41);
+    EXPECT_EQ(d.windowTitle(), "C405");
+    EXPECT_EQ(d.Label1->text(), "CV39 = 5");
+    EXPECT_EQ(d.Label2->text(), "CV41 = 16");
+    EXPECT_EQ(d.Command1->text(), "C415");
 }
 
 TEST_F(Korrektur, ConfirmedChoiceIsTheResult)

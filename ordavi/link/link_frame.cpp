@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "platform/event_wait.h"
 #include "platform/serial_devices.h"
@@ -39,7 +40,12 @@ bool openInterfacePort(Context& ctx, QString* errorText)
     if (port.isOpen())
         return true;
     port.setDevice(interfaceDevice(ctx));
-    return port.open(errorText);
+    SystemError error;
+    if (port.open(&error))
+        return true;
+    if (errorText)
+        *errorText = portErrorText(ctx, port.device(), error);
+    return false;
 }
 
 bool portOpenOrReport(Context& ctx)

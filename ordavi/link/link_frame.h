@@ -32,11 +32,11 @@ class LinkClaim
 QString interfaceDevice(const Context& ctx);
 
 // Opens the interface port when it is closed, or when its device went away since the last
-// transaction. On failure returns false with the system's text.
+// transaction. On failure returns false with the device and the cause in the user's language.
 bool openInterfacePort(Context& ctx, QString* errorText);
 
-// The port check of the transactions: a port that cannot be opened shows the system's text in an
-// OK box and returns false; the transaction then fails and the program goes on with every value
+// The port check of the transactions: a port that cannot be opened shows why in an OK box and
+// returns false; the transaction then fails and the program goes on with every value
 // the user has not written yet.
 bool portOpenOrReport(Context& ctx);
 

@@ -55,7 +55,8 @@ TEST_F(LinkFrame, AByteTrailingAReplyIsNotTakenIntoTheNext)
     EXPECT_EQ(reply, Protocol::bytes({6}));
 }
 
-// A port that cannot be opened fails the transaction with the system's text; the program goes on.
+// A port that cannot be opened fails the transaction with the device and the cause in the user's
+// language; the program goes on.
 TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
 {
     const QString absent = QStringLiteral("/dev/ordavi-no-such-port");
@@ -77,7 +78,7 @@ TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
         SCOPED_TRACE(c.name);
         haupt = FakeMainControls();
         ctx.decoder.decoder_typ = 8;
-        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": No such file or directory"));
+        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": M825"));
         EXPECT_NO_THROW(c.run());
         EXPECT_TRUE(ui.allUsed());
         EXPECT_FALSE(ctx.link.link_belegt);

@@ -183,7 +183,7 @@ TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
 TEST_F(SchreibeCv, PortThatCannotBeOpenedFailsTheWrite)
 {
     ctx.link.com_geraet = QStringLiteral("/dev/ordavi-no-such-port");
-    ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port: No such file or directory");
+    ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port: M825");
     EXPECT_FALSE(write(29, 6));
     EXPECT_TRUE(ui.allUsed());
     EXPECT_FALSE(ctx.link.link_belegt);

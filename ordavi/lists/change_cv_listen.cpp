@@ -105,6 +105,6 @@ void Change_CV_Listen::finishRead()
     List1->clear();
     haupt_.setCaption(MainControl::Programm_Kennung, QString());
     haupt_.setVisible(MainControl::Programm_Kennung, false);
-    haupt_.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));
+    haupt_.setCaption(MainControl::CV_Zeile, QString());
     haupt_.setVisible(MainControl::CV_Zeile, false);
 }

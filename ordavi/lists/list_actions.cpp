@@ -5,20 +5,20 @@
 #include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
 #include "formats/standard_list.h"
-#include "lists/mvr_file.h"
+#include "texts/file_problem_text.h"
 
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
 // The first line of a list that does not fit the CV table.
-std::optional<FileProblem> beyondTable(const Context& ctx, const QString& path, const QStringList& lines)
+std::optional<FileProblem> beyondTable(const QString& path, const QStringList& lines)
 {
     if (lines.size() > kMaxListLines)
-        return FileProblem{path, messageText(ctx, 703), kMaxListLines + 1};
+        return FileProblem{path, FileFault::MoreThan256Cvs, kMaxListLines + 1};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].count(QLatin1Char(';')) >= kMaxListFields)
-            return FileProblem{path, messageText(ctx, 704), i + 1};
+            return FileProblem{path, FileFault::MoreThan16Fields, i + 1};
     }
     return std::nullopt;
 }
@@ -43,11 +43,10 @@ bool action_1(Context& ctx, const QString& path)
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines) {
-        showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                             messageText(ctx, 2) + kBreak + kBreak);
+        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
         return false;
     }
-    if (const auto problem = beyondTable(ctx, path, *lines)) {
+    if (const auto problem = beyondTable(path, *lines)) {
         showMessage(ctx, fileProblemMessage(ctx, *problem));
         return false;
     }

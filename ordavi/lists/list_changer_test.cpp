@@ -103,7 +103,7 @@ TEST_F(ChangerFolder, WindowReadsTheChosenListsAndEndsEmpty)
     EXPECT_EQ(window.List1->count(), 0);
     EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
     EXPECT_TRUE(haupt.caption(MainControl::Programm_Kennung).isEmpty());
-    EXPECT_EQ(haupt.caption(MainControl::CV_Zeile), QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(haupt.caption(MainControl::CV_Zeile), QString());
     EXPECT_FALSE(haupt.isVisible(MainControl::CV_Zeile));
 
     // The list is empty now: a second read opens nothing and says nothing.

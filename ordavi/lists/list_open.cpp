@@ -13,6 +13,7 @@
 #include "lists/saved_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <algorithm>
 
@@ -164,8 +165,6 @@ void checkTurnoutPositions(Context& ctx, MainControls& haupt, const OpenHooks& h
 
 QString modelLine(const Context& ctx)
 {
-    static const char* const trailerNames[] = {"MV07 Anhänger", "MV07 Aanhangwagen", "MV07 Trailer",
-                                               "MV07 Remolque", "MV07 Bande annonce"};
     switch (ctx.decoder.decoder_typ) {
     case 0:
         return QStringLiteral("MV04");
@@ -176,7 +175,7 @@ QString modelLine(const Context& ctx)
         return QStringLiteral("MV0%1").arg(ctx.decoder.decoder_typ);
     case 57: {
         const int language = ctx.texts.sprach_index;
-        return language >= 1 && language <= 5 ? QString::fromUtf8(trailerNames[language - 1]) : QString();
+        return language >= 1 && language <= 5 ? messageText(ctx, 846) : QString();
     }
     default:
         return {};
@@ -186,10 +185,8 @@ QString modelLine(const Context& ctx)
 void appendIdentityLines(const Context& ctx, MainControls& haupt)
 {
     const DecoderState& d = ctx.decoder;
-    QStringList lines{QString(),      QStringLiteral("Kalibrierung"),
-                      d.ident_wert59, QString(),
-                      d.ident_text1,  d.ident_text2,
-                      d.ident_text3,  d.ident_text4};
+    QStringList lines{QString(),     messageText(ctx, 441), d.ident_wert59, QString(),
+                      d.ident_text1, d.ident_text2,         d.ident_text3,  d.ident_text4};
     if (d.ist_atmega168)
         lines << QStringLiteral("ATmega168");
     if (d.ist_atmega328)
@@ -251,7 +248,7 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     }
     const MvrRead read = readMvrFile(path);
     if (!read) {
-        showMessage(ctx, mvrProblemMessage(ctx, read.problem));
+        showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return;
     }
     const MvrFile& file = *read.file;

@@ -232,9 +232,8 @@ TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
 {
     const QString path = fixture(QStringLiteral("mv05.mvr"));
     open(path);
-    EXPECT_EQ(haupt.list.mid(134),
-              (QStringList{QString(), "Kalibrierung", "59", QString(), "IDENT-1 ", "Text 2  ", "Text 3  ",
-                           "C 15.März.2018 #12  AB", "ATmega328", "MV05"}));
+    EXPECT_EQ(haupt.list.mid(134), (QStringList{QString(), "T441", "59", QString(), "IDENT-1 ", "Text 2  ",
+                                                "Text 3  ", "C 15.März.2018 #12  AB", "ATmega328", "MV05"}));
     EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ mv05.mvr ]"));
     EXPECT_EQ(ctx.editor.savedList.path, path);
     EXPECT_TRUE(haupt.enabled.contains(MainControl::CV_Wert));
@@ -250,7 +249,7 @@ TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
     ui.answerMessage(Answer::No, QStringLiteral("T037"));
     open(fixture(QStringLiteral("an07.mvr")));
     EXPECT_EQ(haupt.list.size(), 147 + 10);
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("MV07 Anhänger"));
+    EXPECT_EQ(haupt.list.last(), QStringLiteral("T846"));
 }
 
 TEST_F(ListFolder, TurnoutPositionOutsideTheModeIsCorrectedOnce)
@@ -324,7 +323,7 @@ TEST_F(ListFolder, SecondXtModuleKindOpensInItsOwnForm)
     open(write(QStringLiteral("xt81.mvr"), lines));
     EXPECT_EQ(ctx.decoder.decoder_typ, 81);
     EXPECT_EQ(ctx.editor.erklaerungen(1, 1), QStringLiteral("CV_exp_Receiver.txt"));
-    EXPECT_EQ(haupt.caption(MainControl::CV_Zeile), QStringLiteral("CV_Zeile"));
+    EXPECT_EQ(haupt.caption(MainControl::CV_Zeile), QString());
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV100 = 100")));
 }
 

@@ -1,6 +1,7 @@
 #include "lists/list_print.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ QStringList printedListLines(const Context& ctx, const QString& heading)
     const CvTable& table = ctx.editor.cv_tabelle;
     QStringList lines{heading, QStringLiteral("\r\n\r\n")};
     const int last = lastPrintedCv(ctx);
+    const QString value = messageText(ctx, 849);
     for (int cv = 1; cv <= last && !table(cv, 1).isEmpty(); ++cv)
-        lines << QStringLiteral("CV %1\t\tWert= ").arg(cv) + table(cv, 2) + QLatin1Char('\t') + table(cv, 4);
+        lines << QStringLiteral("CV %1\t\t").arg(cv) + value + QStringLiteral("= ") + table(cv, 2) +
+                     QLatin1Char('\t') + table(cv, 4);
     return lines;
 }
 

@@ -28,24 +28,24 @@ TEST_F(Printing, LinesUpToTheFamilysLastCv)
         int typ, firmware;
         QString last;
     };
-    const Case cases[] = {{0, 5, QStringLiteral("CV 139\t\tWert= 6\tBeschreibung 139")},
-                          {6, 0, QStringLiteral("CV 139\t\tWert= 6\tBeschreibung 139")},
-                          {8, 4, QStringLiteral("CV 159\t\tWert= 5\tBeschreibung 159")},
-                          {8, 5, QStringLiteral("CV 172\t\tWert= 4\tBeschreibung 172")},
-                          {57, 0, QStringLiteral("CV 159\t\tWert= 5\tBeschreibung 159")},
-                          {80, 1, QStringLiteral("CV 175\t\tWert= 0\tBeschreibung 175")}};
+    const Case cases[] = {{0, 5, QStringLiteral("CV 139\t\tT849= 6\tBeschreibung 139")},
+                          {6, 0, QStringLiteral("CV 139\t\tT849= 6\tBeschreibung 139")},
+                          {8, 4, QStringLiteral("CV 159\t\tT849= 5\tBeschreibung 159")},
+                          {8, 5, QStringLiteral("CV 172\t\tT849= 4\tBeschreibung 172")},
+                          {57, 0, QStringLiteral("CV 159\t\tT849= 5\tBeschreibung 159")},
+                          {80, 1, QStringLiteral("CV 175\t\tT849= 0\tBeschreibung 175")}};
     for (const Case& c : cases) {
         ctx.decoder.decoder_typ = c.typ;
         ctx.decoder.firmware_nr = c.firmware;
         const QStringList lines = printedListLines(ctx, QStringLiteral("Lok 7"));
         EXPECT_EQ(lines[0], QStringLiteral("Lok 7"));
         EXPECT_EQ(lines[1], QStringLiteral("\r\n\r\n"));
-        EXPECT_EQ(lines[2], QStringLiteral("CV 1\t\tWert= 1\tBeschreibung 1"));
+        EXPECT_EQ(lines[2], QStringLiteral("CV 1\t\tT849= 1\tBeschreibung 1"));
         EXPECT_EQ(lines.last(), c.last) << c.typ << "/" << c.firmware;
     }
     ctx.editor.cv_tabelle(50, 1).clear();
     EXPECT_EQ(printedListLines(ctx, QStringLiteral("x")).last(),
-              QStringLiteral("CV 49\t\tWert= 0\tBeschreibung 49"));
+              QStringLiteral("CV 49\t\tT849= 0\tBeschreibung 49"));
 }
 
 TEST_F(Printing, CommandPrintsToThePrinterChosen)

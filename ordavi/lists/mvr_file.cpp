@@ -1,15 +1,10 @@
 #include "lists/mvr_file.h"
 
-#include "app/context.h"
-#include "app/texts_by_number.h"
-
 namespace {
 
-const QString kBreak = QStringLiteral("\r\n");
-
-MvrRead refused(const QString& path, int line, MvrFault fault, const QString& reason)
+MvrRead refused(const QString& path, int line, FileFault fault)
 {
-    return MvrRead{std::nullopt, MvrProblem{FileProblem{path, reason, line}, fault}};
+    return MvrRead{std::nullopt, FileProblem{path, fault, line}};
 }
 
 // The digits behind the first "*" of the header; none without "*", -1 when no digit follows.
@@ -42,29 +37,6 @@ MvrProcessor processorOf(const QString& line)
     return MvrProcessor::Other;
 }
 
-int reasonText(MvrFault fault)
-{
-    switch (fault) {
-    case MvrFault::Unreadable:
-        return 0;
-    case MvrFault::TooManyLines:
-        return 702;
-    case MvrFault::TooManyRows:
-        return 703;
-    case MvrFault::TooManyFields:
-        return 704;
-    case MvrFault::NoEndOfCvs:
-        return 705;
-    case MvrFault::NoFirmwareNumber:
-        return 706;
-    case MvrFault::TypeNotNumber:
-        return 707;
-    case MvrFault::ListVersionNotNumber:
-        return 708;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString mvrEndOfCvs()
@@ -91,16 +63,14 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
 {
     const int count = int(lines.size());
     if (count > kMvrMaxLines)
-        return refused(path, kMvrMaxLines + 1, MvrFault::TooManyLines,
-                       QStringLiteral("more than %1 lines").arg(kMvrMaxLines));
+        return refused(path, kMvrMaxLines + 1, FileFault::MoreThan550Lines);
     MvrFile file;
     file.lines = lines;
     const auto line = [&](int n) { return n >= 1 && n <= count ? lines[n - 1] : QString(); };
 
     file.firmware = headerFirmware(line(1));
     if (file.firmware == -1)
-        return refused(path, 1, MvrFault::NoFirmwareNumber,
-                       QStringLiteral("no firmware number behind \"*\""));
+        return refused(path, 1, FileFault::NoFirmwareNumber);
 
     int endOfCvs = 0;
     if (count <= kMvrLinesWithoutTrailer) {
@@ -108,16 +78,14 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
     } else {
         endOfCvs = int(lines.indexOf(mvrEndOfCvs())) + 1;
         if (endOfCvs == 0)
-            return refused(path, count + 1, MvrFault::NoEndOfCvs, QStringLiteral("no line \"Ende CV\""));
+            return refused(path, count + 1, FileFault::NoEndOfCvs);
         file.cv_anzahl = qMax(0, endOfCvs - 2);
         if (file.cv_anzahl > kMvrMaxRows)
-            return refused(path, kMvrMaxRows + 2, MvrFault::TooManyRows,
-                           QStringLiteral("more than %1 CV lines").arg(kMvrMaxRows));
+            return refused(path, kMvrMaxRows + 2, FileFault::MoreThan256Cvs);
     }
     for (int n = 2; n <= qMin(count, file.cv_anzahl + 1); ++n) {
         if (lines[n - 1].count(QLatin1Char(';')) >= kMvrMaxFields)
-            return refused(path, n, MvrFault::TooManyFields,
-                           QStringLiteral("more than %1 fields").arg(kMvrMaxFields));
+            return refused(path, n, FileFault::MoreThan16Fields);
     }
     if (endOfCvs == 0)
         return MvrRead{std::move(file), {}};
@@ -131,14 +99,12 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
     trailer.ident_text4 = line(j + 5);
     const auto typ = lineNumber(line(j + 6));
     if (!typ)
-        return refused(path, qMin(j + 6, count + 1), MvrFault::TypeNotNumber,
-                       QStringLiteral("the family line holds no number"));
+        return refused(path, qMin(j + 6, count + 1), FileFault::FamilyNotNumber);
     trailer.decoder_typ = *typ;
     trailer.processor = processorOf(line(j + 7));
     const auto version = lineNumber(line(j + 8));
     if (!version)
-        return refused(path, qMin(j + 8, count + 1), MvrFault::ListVersionNotNumber,
-                       QStringLiteral("the list version line holds no number"));
+        return refused(path, qMin(j + 8, count + 1), FileFault::ListVersionNotNumber);
     trailer.listen_version = *version;
     if (trailer.decoder_typ < 80) {
         trailer.decoder_version = line(j + 9);
@@ -154,31 +120,8 @@ MvrRead readMvrFile(const QString& path)
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines)
-        return refused(path, 0, MvrFault::Unreadable, lines.problem().reason);
+        return MvrRead{std::nullopt, lines.problem()};
     return readMvr(*lines, path);
-}
-
-namespace {
-
-QString problemMessage(const Context& ctx, const FileProblem& problem, const QString& reason)
-{
-    const QString file = messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ');
-    if (problem.line == 0)
-        return file + messageText(ctx, 2) + kBreak + problem.reason;
-    return file + messageText(ctx, 700) + kBreak + messageText(ctx, 701) + QLatin1Char(' ') +
-           QString::number(problem.line) + QStringLiteral(": ") + reason;
-}
-
-} // namespace
-
-QString mvrProblemMessage(const Context& ctx, const MvrProblem& problem)
-{
-    return problemMessage(ctx, problem.where, messageText(ctx, reasonText(problem.fault)));
-}
-
-QString fileProblemMessage(const Context& ctx, const FileProblem& problem)
-{
-    return problemMessage(ctx, problem, problem.reason);
 }
 
 bool holdsXtIdentity(const MvrFile& file)

@@ -57,40 +57,17 @@ struct MvrFile
     std::optional<MvrTrailer> trailer; // none for a file of at most 150 lines
 };
 
-enum class MvrFault
-{
-    Unreadable,
-    TooManyLines,         // more than 550 lines
-    TooManyRows,          // more than 256 CV rows
-    TooManyFields,        // a CV line of more than 16 fields
-    NoEndOfCvs,           // more than 150 lines and no "Ende CV"
-    NoFirmwareNumber,     // a "*" in the header with no digit behind it
-    TypeNotNumber,        // the family line holds no number
-    ListVersionNotNumber, // the list version line holds no number
-};
-
-struct MvrProblem
-{
-    FileProblem where; // the file and the 1-based line of the fault (0: unreadable)
-    MvrFault fault = MvrFault::Unreadable;
-};
-
 // A whole file checked and taken apart, or why it is refused.
 struct MvrRead
 {
     std::optional<MvrFile> file;
-    MvrProblem problem; // when there is no file
+    FileProblem problem; // when there is no file
 
     explicit operator bool() const { return file.has_value(); }
 };
 
 MvrRead readMvr(const QStringList& lines, const QString& path);
 MvrRead readMvrFile(const QString& path);
-
-// The message about a refused file: the file, why, and the line where the fault lies.
-QString mvrProblemMessage(const Context& ctx, const MvrProblem& problem);
-// The same for a problem of any reader: the file, and the system's reason or the faulty line.
-QString fileProblemMessage(const Context& ctx, const FileProblem& problem);
 
 // True when a line after the first holds the XT module's identity text.
 bool holdsXtIdentity(const MvrFile& file);

@@ -23,7 +23,7 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
     {
         const char* what;
         QStringList lines;
-        MvrFault fault;
+        FileFault fault;
         int line;
     };
     QStringList tooLong = savedFile(182);
@@ -38,21 +38,21 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
     QStringList badVersion = savedFile(182);
     badVersion[183 + 8] = QString();
     const Case cases[] = {
-        {"551 lines", tooLong, MvrFault::TooManyLines, 551},
-        {"257 rows", savedFile(257), MvrFault::TooManyRows, 258},
-        {"17 fields", tooManyFields, MvrFault::TooManyFields, 5},
-        {"no end of CVs", noEnd, MvrFault::NoEndOfCvs, 197},
-        {"star without digit", savedFile(182, QStringLiteral("Liste*x5")), MvrFault::NoFirmwareNumber, 1},
-        {"type no number", badType, MvrFault::TypeNotNumber, 190},
-        {"list version no number", badVersion, MvrFault::ListVersionNotNumber, 192},
-        {"trailer cut short", savedFile(182).mid(0, 188), MvrFault::TypeNotNumber, 189},
+        {"551 lines", tooLong, FileFault::MoreThan550Lines, 551},
+        {"257 rows", savedFile(257), FileFault::MoreThan256Cvs, 258},
+        {"17 fields", tooManyFields, FileFault::MoreThan16Fields, 5},
+        {"no end of CVs", noEnd, FileFault::NoEndOfCvs, 197},
+        {"star without digit", savedFile(182, QStringLiteral("Liste*x5")), FileFault::NoFirmwareNumber, 1},
+        {"type no number", badType, FileFault::FamilyNotNumber, 190},
+        {"list version no number", badVersion, FileFault::ListVersionNotNumber, 192},
+        {"trailer cut short", savedFile(182).mid(0, 188), FileFault::FamilyNotNumber, 189},
     };
     for (const Case& c : cases) {
         const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
         ASSERT_FALSE(read) << c.what;
         EXPECT_EQ(read.problem.fault, c.fault) << c.what;
-        EXPECT_EQ(read.problem.where.line, c.line) << c.what;
-        EXPECT_EQ(read.problem.where.path, QStringLiteral("/x/y.mvr"));
+        EXPECT_EQ(read.problem.line, c.line) << c.what;
+        EXPECT_EQ(read.problem.path, QStringLiteral("/x/y.mvr"));
     }
 }
 

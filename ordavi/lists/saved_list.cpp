@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "lists/mvr_file.h"
 #include "platform/program_folder.h"
@@ -57,11 +58,11 @@ SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path)
             return SaveResult::Declined;
     }
     const bool newTrailer = !ctx.editor.savedList.opened;
-    QString error;
+    SystemError error;
     if (!writeTextLines(path, savedListLines(ctx, mainListOf(haupt)), &error)) {
         haupt.setCaption(MainControl::Hauptform, title);
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                             messageText(ctx, 709) + kBreak + error);
+                             messageText(ctx, 709) + kBreak + systemErrorText(ctx, error));
         return SaveResult::Failed;
     }
     if (newTrailer)

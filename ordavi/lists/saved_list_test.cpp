@@ -127,7 +127,7 @@ TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
     ui.answerMessage(Answer::Ok, wide + QStringLiteral(" T700\r\nT701 2: T704"));
     EXPECT_FALSE(action_1(ctx, wide));
     const QString missing = folder.filePath(QStringLiteral("missing.txt"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing + QStringLiteral(" T002\r\n\r\n"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + missing + QStringLiteral(" T002\r\nT825"));
     EXPECT_FALSE(action_1(ctx, missing));
     EXPECT_EQ(ctx.editor.cv_anzahl, 3);
     EXPECT_EQ(ctx.editor.cv_tabelle(2, 2), QStringLiteral("7"));

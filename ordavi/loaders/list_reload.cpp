@@ -6,14 +6,12 @@
 #include "formats/standard_list.h"
 #include "image/decoding.h"
 #include "image/list_layouts.h"
-#include "lists/mvr_file.h"
 #include "loaders/reload_image_lines.h"
 #include "loaders/standard_list_loader.h"
 #include "platform/program_folder.h"
+#include "texts/file_problem_text.h"
 
 namespace {
-
-const QString kBreak = QStringLiteral("\r\n");
 
 // A list by language; none for a language the program does not have.
 QString byLanguage(const char* pattern, LanguageForm form, int sprach_index)
@@ -100,19 +98,14 @@ bool standart_liste_einlesen(Context& ctx, MainControls& haupt)
     const QString path = name.isEmpty() ? ctx.editor.standard_datei : programFile(name);
     const FileRead<QStringList> lines = readListLines(path);
     if (!lines) {
-        FileProblem problem = lines.problem();
-        if (problem.line == 0) {
-            showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                                 messageText(ctx, 2) + kBreak + kBreak);
-            return false;
-        }
-        problem.reason = messageText(ctx, 704);
-        showMessage(ctx, fileProblemMessage(ctx, problem));
+        // A list that cannot be opened is reported as the loaders report it, ending in two line breaks.
+        const QString breaks = lines.problem().line == 0 ? QStringLiteral("\r\n\r\n") : QString();
+        showMessage(ctx, fileProblemMessage(ctx, lines.problem()) + breaks);
         return false;
     }
     if (lines->size() > kMaxListLines) {
         showMessage(ctx,
-                    fileProblemMessage(ctx, FileProblem{path, messageText(ctx, 703), kMaxListLines + 1}));
+                    fileProblemMessage(ctx, FileProblem{path, FileFault::MoreThan256Cvs, kMaxListLines + 1}));
         return false;
     }
     const int linesRead = int(lines->size());

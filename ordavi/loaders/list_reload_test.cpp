@@ -160,7 +160,7 @@ TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
     haupt.list = QStringList{QStringLiteral("before")};
     state(false, 1, 1);
     const QString path = folder.filePath(QStringLiteral("CV_Standart172_v1_5.txt"));
-    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T002\r\n\r\n"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T002\r\nT825\r\n\r\n"));
     standart_liste_einlesen(ctx, haupt);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(haupt.list, QStringList{QStringLiteral("before")});

@@ -9,9 +9,9 @@
 #include "image/list_layouts.h"
 #include "lists/list_actions.h"
 #include "lists/list_open.h"
-#include "lists/mvr_file.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <QFileInfo>
 
@@ -29,7 +29,7 @@ FileProblem at(const QString& path, FileProblem problem)
 // The "CV160" block of a supplement into row 160 of `table`, replacing the row whole. A file
 // without the block leaves the row and returns the note; a header on the file's last line opens
 // no block and leaves the row as well; a block beyond the row or the file is refused.
-std::optional<FileProblem> readSupplement(const Context& ctx, const QString& path, ExplanationTable& table,
+std::optional<FileProblem> readSupplement(const QString& path, ExplanationTable& table,
                                           std::optional<FileProblem>& note)
 {
     const FileRead<QStringList> lines = readFileLines(path);
@@ -40,7 +40,7 @@ std::optional<FileProblem> readSupplement(const Context& ctx, const QString& pat
     while (header < total && !lines->at(header).startsWith(QLatin1String("CV160")))
         ++header;
     if (header == total) {
-        note = FileProblem{path, messageText(ctx, 720), header + 1};
+        note = FileProblem{path, FileFault::NoCv160Block, header + 1};
         return std::nullopt;
     }
     const int linesAfterHeader = total - header - 1;
@@ -48,11 +48,11 @@ std::optional<FileProblem> readSupplement(const Context& ctx, const QString& pat
         return std::nullopt;
     const std::optional<int> count = wholeNumber(lines->at(header).mid(4));
     if (!count || *count < 0)
-        return FileProblem{path, messageText(ctx, 721), header + 1};
+        return FileProblem{path, FileFault::BlockHeaderWithoutCount, header + 1};
     if (*count > kMaxExplanationLines)
-        return FileProblem{path, messageText(ctx, 722), header + 1};
+        return FileProblem{path, FileFault::MoreThan70BlockLines, header + 1};
     if (*count > linesAfterHeader)
-        return FileProblem{path, messageText(ctx, 723), total + 1};
+        return FileProblem{path, FileFault::BlockCutShort, total + 1};
     table.clearRow(kSupplementRow);
     for (int line = 0; line <= *count; ++line)
         table(kSupplementRow, line) = lines->value(header + line);
@@ -104,24 +104,21 @@ LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmw
     return paths;
 }
 
-FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths)
+FileRead<LoadedFiles> readLoadFiles(const LoadPaths& paths)
 {
     const FileRead<QStringList> listLines = readFileLines(paths.list);
     if (!listLines)
         return listLines.problem();
     LoadedFiles files;
-    if (auto problem = readStandardList(*listLines, files.lines, files.lineCount, files.table)) {
-        problem->reason = messageText(ctx, listLines->size() > kMaxListLines ? 703 : 704);
+    if (auto problem = readStandardList(*listLines, files.lines, files.lineCount, files.table))
         return at(paths.list, *problem);
-    }
     const FileRead<QStringList> explanationLines = readFileLines(paths.explanation);
     if (!explanationLines)
         return explanationLines.problem();
     if (const auto problem = readExplanations(*explanationLines, files.explanations))
         return at(paths.explanation, *problem);
     if (!paths.supplement.isEmpty() && QFileInfo::exists(paths.supplement)) {
-        if (const auto problem =
-                readSupplement(ctx, paths.supplement, files.explanations, files.supplementNote))
+        if (const auto problem = readSupplement(paths.supplement, files.explanations, files.supplementNote))
             return *problem;
     }
     return files;
@@ -130,10 +127,10 @@ FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths)
 QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
                            bool breaks)
 {
-    if (problem.path == paths.list && problem.line == 0)
-        return messageText(ctx, 1) + QLatin1Char(' ') + paths.list + QLatin1Char(' ') + messageText(ctx, 2) +
-               (breaks ? kBreak + kBreak : QString());
-    return fileProblemMessage(ctx, problem);
+    const QString message = fileProblemMessage(ctx, problem);
+    if (breaks && problem.path == paths.list && problem.line == 0)
+        return message + kBreak + kBreak;
+    return message;
 }
 
 bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_cv)
@@ -233,7 +230,7 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     endValueEditing(haupt);
     const bool firmware78 = firmwareOfFamily78(ctx);
     const LoadPaths paths = memberPaths(ctx, member, firmware78);
-    const FileRead<LoadedFiles> files = readLoadFiles(ctx, paths);
+    const FileRead<LoadedFiles> files = readLoadFiles(paths);
     if (!files) {
         showMessage(ctx, loadProblemMessage(ctx, paths, files.problem(), member.breaksAfterMissingList));
         return;

@@ -108,10 +108,10 @@ struct LoadedFiles
 // Reads the list, its explanation file and the supplement. A file that cannot be read, a list
 // beyond the table's limits, a malformed explanation block and a supplement block of more than
 // 70 lines are refused with the file and line.
-FileRead<LoadedFiles> readLoadFiles(const Context& ctx, const LoadPaths& paths);
+FileRead<LoadedFiles> readLoadFiles(const LoadPaths& paths);
 
-// The message for a refused load: a list that cannot be opened is named as texts 1 and 2 name a
-// missing file, followed by two line breaks when `breaks`; any other problem with its file and line.
+// The message for a refused load, with its file, its line and the fault or the system's cause; the
+// message about a list that cannot be opened ends with two line breaks when `breaks`.
 QString loadProblemMessage(const Context& ctx, const LoadPaths& paths, const FileProblem& problem,
                            bool breaks = true);
 

@@ -398,7 +398,7 @@ TEST_F(Loading, AFaultyFileChangesNothing)
     for (int n = 1; n <= 71; ++n)
         longSupplement << QStringLiteral("line");
     const Case cases[] = {
-        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\n\r\n"},
+        {"CV_Standart_mv08.txt", {}, "T001 %1/CV_Standart_mv08.txt T002\r\nT825\r\n\r\n"},
         {"CV_exp_mv08.txt", {}, "T001 %1/CV_exp_mv08.txt T002"},
         {"CV_Standart_mv08.txt", wideLine, "T001 %1/CV_Standart_mv08.txt T700\r\nT701 6: T704"},
         {"CV_exp_mv08.txt", badBlock, "T001 %1/CV_exp_mv08.txt T700\r\nT701 9: "},
@@ -516,7 +516,7 @@ TEST_F(Loading, AListOfEveryTableRowLoads)
     EXPECT_EQ(ctx.editor.cv_tabelle(256, 2), QStringLiteral("v256"));
 }
 
-// A missing list is named with texts 1 and 2; only the newer MV04 list's message ends there.
+// A missing list is named with texts 1 and 2 and the cause; only the newer MV04 list's message ends there.
 TEST_F(Loading, MissingListMessageByCommand)
 {
     for (const auto& [menu, file, breaks] : {std::tuple{"mnu_MV04", "CV_Standart180.txt", "\r\n\r\n"},
@@ -525,8 +525,8 @@ TEST_F(Loading, MissingListMessageByCommand)
         ui.answerMessage(Answer::Ok);
         load(menu);
         ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.last(),
-                  QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002") + QLatin1String(breaks));
+        EXPECT_EQ(ui.messages.last(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
+                                          QLatin1String(breaks));
     }
 }
 

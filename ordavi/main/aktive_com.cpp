@@ -18,8 +18,8 @@ QString spaced(const Context& ctx, int caption)
     return QStringLiteral(" ") + captionText(ctx, caption);
 }
 
-// "COM 3 verfügbar": the port number stands at the fifth character (and the sixth from port 10
-// on); the device follows, so the user recognises the adapter.
+// "COM 3 verfügbar" (the word in the user's language): the port number stands at the fifth
+// character (and the sixth from port 10 on); the device follows, so the user recognises the adapter.
 QString portLine(int port, const QString& ending, const QString& device)
 {
     return QStringLiteral("COM %1 %2  %3").arg(port).arg(ending, device);
@@ -58,7 +58,7 @@ Aktive_COM::Aktive_COM(Context& ctx, Hauptform& haupt, QWidget* parent)
     MainControls& main = haupt.controls();
     main.setCaption(MainControl::Programm_Kennung, QString());
     main.setVisible(MainControl::Programm_Kennung, false);
-    main.setCaption(MainControl::CV_Zeile, QStringLiteral("CV_Zeile"));
+    main.setCaption(MainControl::CV_Zeile, QString());
     main.setVisible(MainControl::CV_Zeile, false);
 }
 
@@ -78,7 +78,7 @@ bool Aktive_COM::canOpen(int port, const QString& device) const
 
 void Aktive_COM::Command1_Click()
 {
-    const QString available = QStringLiteral("verfügbar");
+    const QString available = messageText(ctx_, 850);
     const QStringList devices = haupt_.portDevices();
     const int ports = std::min(int(devices.size()), Hauptform::highestPort);
     for (int port = 1; port <= ports; ++port) {

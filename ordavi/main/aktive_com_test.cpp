@@ -52,10 +52,10 @@ TEST_F(AktiveComTest, ScanListsTheDevicesThatOpenEachTimeItRuns)
     Aktive_COM scan(ctx, window);
 
     scan.Command1_Click();
-    const QStringList once{QStringLiteral("COM 1 verfügbar  ") + sim.devicePath(),
+    const QStringList once{QStringLiteral("COM 1 T850  ") + sim.devicePath(),
                            // The program's own port is listed even when the trial fails.
-                           QStringLiteral("COM 2 verfügbar  ") + missing,
-                           QStringLiteral("COM 3 verfügbar  ") + otherSim.devicePath()};
+                           QStringLiteral("COM 2 T850  ") + missing,
+                           QStringLiteral("COM 3 T850  ") + otherSim.devicePath()};
     EXPECT_EQ(lines(scan), once);
     scan.Command1_Click();
     EXPECT_EQ(lines(scan), once + once);
@@ -74,9 +74,9 @@ TEST_F(AktiveComTest, ThePortTheProgramHoldsIsMarkedOnceADecoderWasRead)
     ctx.editor.decoder_gelesen = false;
     scan.Command1_Click();
     EXPECT_EQ(lines(scan), (QStringList{QStringLiteral("COM 1 Trellis  ") + sim.devicePath(),
-                                        QStringLiteral("COM 2 verfügbar  ") + otherSim.devicePath(),
-                                        QStringLiteral("COM 1 verfügbar  ") + sim.devicePath(),
-                                        QStringLiteral("COM 2 verfügbar  ") + otherSim.devicePath()}));
+                                        QStringLiteral("COM 2 T850  ") + otherSim.devicePath(),
+                                        QStringLiteral("COM 1 T850  ") + sim.devicePath(),
+                                        QStringLiteral("COM 2 T850  ") + otherSim.devicePath()}));
     EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "the scan leaves the program's port alone";
 }
 
@@ -91,7 +91,7 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
     Aktive_COM scan(ctx, window);
     scan.Command1_Click();
     ASSERT_EQ(scan.List1->count(), 6);
-    ASSERT_TRUE(scan.List1->item(5)->text().startsWith(QStringLiteral("COM 12 verfügbar")));
+    ASSERT_TRUE(scan.List1->item(5)->text().startsWith(QStringLiteral("COM 12 T850")));
 
     scan.List1->setCurrentRow(5);
     scan.List1_Click();
@@ -134,7 +134,7 @@ TEST_F(AktiveComTest, MenuOpensTheScanWhichHidesTheIdentityLines)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(widgets.Programm_Kennung->text().isEmpty());
     EXPECT_FALSE(widgets.Programm_Kennung->isVisibleTo(&window));
-    EXPECT_EQ(widgets.CV_Zeile->text(), QStringLiteral("CV_Zeile"));
+    EXPECT_TRUE(widgets.CV_Zeile->text().isEmpty());
     EXPECT_FALSE(widgets.CV_Zeile->isVisibleTo(&window));
 }
 

@@ -1,12 +1,12 @@
 #include "main/confirmation_list.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
 
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -20,7 +20,8 @@ struct Row
 {
     std::vector<CvSpan> cvs;
     Preparation preparation = Preparation::None;
-    bool languageWords = false; // the column-2 lines speak the user's language
+    // Only a language the program knows gives lines in this row.
+    bool languageWords = false;
 };
 
 bool mv07OrMv08(const Context& ctx)
@@ -72,22 +73,12 @@ struct Words
     QString newValue;
 };
 
-const Words kGerman{QStringLiteral(" Alt = "), QStringLiteral(" Neu = ")};
-
-std::optional<Words> languageWords(int sprach_index)
+// Every line speaks the user's language. The lines were first made for German users alone, and
+// only one row had learnt the other languages; the line is read back for its CV number only.
+Words lineWords(const Context& ctx)
 {
-    switch (sprach_index) {
-    case 1:
-        return kGerman;
-    case 2:
-        return Words{QStringLiteral(" Oud   = "), QStringLiteral(" Nieuw = ")};
-    case 3:
-    case 4:
-    case 5:
-        return Words{QStringLiteral(" Old = "), QStringLiteral(" New = ")};
-    default:
-        return std::nullopt;
-    }
+    const QString blank = QStringLiteral(" ");
+    return {blank + messageText(ctx, 839) + blank, blank + messageText(ctx, 840) + blank};
 }
 
 // A CV without function says so in the first line of its explanation, in the language of the
@@ -115,8 +106,8 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 QList<ConfirmationLine> confirmationLines(Context& ctx)
 {
     const Row row = decisionRow(ctx);
-    const std::optional<Words> userWords =
-        row.languageWords ? languageWords(ctx.texts.sprach_index) : kGerman;
+    const Words words = lineWords(ctx);
+    const bool knownLanguage = ctx.texts.sprach_index >= 1 && ctx.texts.sprach_index <= 5;
     QList<ConfirmationLine> lines;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
@@ -134,15 +125,15 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
                 continue;
             current = QString::number(leadingInt(current));
         }
-        if (!userWords)
+        if (row.languageWords && !knownLanguage)
             continue;
         if (describedAsUnused(ctx.editor.erklaerungen(cv, 1)))
             continue;
         if (readBack != current) {
-            lines.append({cv, lineText(cv, *userWords, readBack, current)});
+            lines.append({cv, lineText(cv, words, readBack, current)});
             ctx.editor.abfrage_spalte[cv] = 2;
         } else if (!pending.isEmpty() && pending != readBack) {
-            lines.append({cv, lineText(cv, kGerman, readBack, pending)});
+            lines.append({cv, lineText(cv, words, readBack, pending)});
             ctx.editor.abfrage_spalte[cv] = 15;
         }
     }

@@ -11,7 +11,7 @@ struct Context;
 struct ConfirmationLine
 {
     int cv = 0;
-    QString text; // "CV5 Alt = 200 Neu = 180"
+    QString text; // "CV5 Alt = 200 Neu = 180", in the user's language
 };
 
 // Builds the lines from cv_tabelle and cv_rueckgelesen by the family, firmware generation,

@@ -1,7 +1,9 @@
 #include "app/context.h"
 #include "main/confirmation_list.h"
+#include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
+#include "texts/language_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,6 +151,7 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
     for (const int family : {7, 80}) {
         SCOPED_TRACE(family);
         Context ctx{ui, settings};
+        loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
         ctx.texts.sprach_index = 1;
         ctx.decoder.decoder_typ = family;
         ctx.decoder.decoder_sublevel = 3;
@@ -170,6 +173,50 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
+    }
+}
+
+// Each line says old and new in the user's language, whichever row of the decision table lists
+// it, and whether its new value is the current or the pending one.
+TEST(ConfirmationList, LinesSpeakTheUsersLanguageInEveryRow)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    const struct
+    {
+        const char* prefix;
+        int sprach_index;
+        const char* current;
+        const char* pending;
+    } languages[] = {
+        {"English", 3, "CV120 Old = 0 New = 1", "CV121 Old = 1 New = 5"},
+        {"Franz", 5, "CV120 Ancien = 0 Nouveau = 1", "CV121 Ancien = 1 Nouveau = 5"},
+    };
+    for (const auto& language : languages) {
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(testing::Message() << language.prefix << ", " << row.what);
+            Context ctx{ui, settings};
+            loadLanguageFiles(ctx, QLatin1String(language.prefix), programFolder());
+            ctx.texts.sprach_index = language.sprach_index;
+            ctx.decoder.decoder_typ = row.family;
+            ctx.decoder.decoder_sublevel = row.sublevel;
+            ctx.editor.abfrage_antwort = row.answer;
+            ctx.editor.cv_anzahl = 180;
+            for (int cv = 1; cv <= 180; ++cv)
+                ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("0");
+            ctx.editor.cv_tabelle(120, 2) = QStringLiteral("1");
+            ctx.link.cv_rueckgelesen[120] = QStringLiteral("0");
+            ctx.editor.cv_tabelle(121, 2) = QStringLiteral("1");
+            ctx.link.cv_rueckgelesen[121] = QStringLiteral("1");
+            ctx.editor.cv_tabelle(121, 15) = QStringLiteral("5");
+
+            QStringList texts;
+            for (const ConfirmationLine& line : confirmationLines(ctx))
+                texts << line.text;
+            EXPECT_EQ(texts, QStringList(
+                                 {QString::fromUtf8(language.current), QString::fromUtf8(language.pending)}));
+        }
     }
 }
 

@@ -9,24 +9,27 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString familyLine(int decoder_typ)
+QString familyLine(const Context& ctx)
 {
-    switch (decoder_typ) {
+    const auto decoder = [&ctx](const char* family) {
+        return messageText(ctx, 847) + QStringLiteral(" = ") + QLatin1String(family);
+    };
+    switch (ctx.decoder.decoder_typ) {
     case 0:
     case 4:
-        return QStringLiteral("Decoder = MV04");
+        return decoder("MV04");
     case 1:
     case 5:
-        return QStringLiteral("Decoder = MV05");
+        return decoder("MV05");
     case 2:
     case 6:
-        return QStringLiteral("Decoder = MV06");
+        return decoder("MV06");
     case 7:
-        return QStringLiteral("Decoder = MV07");
+        return decoder("MV07");
     case 8:
-        return QStringLiteral("Decoder = MV08");
+        return decoder("MV08");
     case 80:
-        return QStringLiteral("XT-Modul");
+        return messageText(ctx, 848);
     default:
         return {};
     }
@@ -37,7 +40,7 @@ QString decoderInfoText(const Context& ctx, const QString& programFolder)
 {
     QString text = messageText(ctx, 15) + QStringLiteral(" ") + ctx.decoding.ident_feld_a.left(6) + kCrLf;
     text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.decoder.firmware_nr) + kCrLf;
-    text += familyLine(ctx.decoder.decoder_typ) + kCrLf;
+    text += familyLine(ctx) + kCrLf;
     text += messageText(ctx, 17) +
             (ctx.decoder.ist_atmega168 ? QStringLiteral(" = ATmega168") : QStringLiteral(" = ATmega328")) +
             kCrLf;

@@ -61,7 +61,7 @@ void Hauptform::CV_Nummer_Click()
             return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
         };
         if (n == 7)
-            Bezeichnung->setPlainText(QStringLiteral("Decoder = ") + ctx_.decoding.ident_feld_b.left(8));
+            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") + ctx_.decoding.ident_feld_b.left(8));
         else if (n == 11 || n == 12)
             Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
         else if (n == 13 || n == 14)
@@ -121,7 +121,7 @@ void Hauptform::captionSingleWrite(int n)
 void Hauptform::showExplanation(int n)
 {
     if (n == 7) {
-        Zusatz_Text->setPlainText(QStringLiteral("Firmware ") + ctx_.decoding.ident_feld_a.left(6));
+        Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + ctx_.decoding.ident_feld_a.left(6));
         return;
     }
     const ExplanationTable& lines = ctx_.editor.erklaerungen;

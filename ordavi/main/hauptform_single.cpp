@@ -67,7 +67,7 @@ void Hauptform::Einzelne_speichern_Click()
 
     if (plan.refusal == WriteRefusal::AddressLayoutUnknown) {
         message(QStringLiteral("CV%1: ").arg(n) + var(83) +
-                QStringLiteral(" (korrektur2 = %1)").arg(ctx_.decoder.korrektur2));
+                QStringLiteral(" (%1 = %2)").arg(var(844)).arg(ctx_.decoder.korrektur2));
         Start->setEnabled(true);
         return;
     }

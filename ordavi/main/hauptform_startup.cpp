@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "platform/serial_devices.h"
 #include "platform/settings_store.h"
+#include "texts/file_problem_text.h"
 #include "texts/language_suffix.h"
 
 #include <QAction>
@@ -73,8 +74,7 @@ void Hauptform::startUp()
         endProgramNow();
     }
     if (list && list->line > 0)
-        message(QStringLiteral("File [") + ctx_.editor.standard_datei + QStringLiteral("]: ") + list->reason +
-                QStringLiteral("; only the part within the limits was read."));
+        message(fileProblemMessage(ctx_, *list) + kCrLf + var(832));
     // The rows of the list's CVs, as every later read and load counts them, so that a save of this
     // list writes each of them and nothing more.
     ctx_.editor.cv_anzahl = qMax(ctx_.editor.cv_anzahl - 1, 0);
@@ -144,9 +144,12 @@ void Hauptform::setUpLanguage()
         if (!failed)
             break;
         if (fellBack) {
-            // German failed as well: say which file, rather than asking again and again.
-            const QString problem = explanations ? explanations->reason
-                                                 : QStringLiteral("the German text tables cannot be loaded");
+            // German failed as well: say which file, rather than asking again and again. No text
+            // table may be loaded yet, so the words are fixed, as for a missing language file.
+            const QString problem = !explanations ? QStringLiteral("the German text tables cannot be loaded")
+                                    : explanations->fault == FileFault::Unreadable
+                                        ? explanations->system.words
+                                        : QStringLiteral("line %1 breaks the format").arg(explanations->line);
             message(QStringLiteral("File [") + path + QStringLiteral("] not usable: ") + problem + kCrLf +
                     QStringLiteral("Program will be closed"));
             endProgramNow();

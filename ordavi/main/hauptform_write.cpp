@@ -97,7 +97,7 @@ void Hauptform::Alle_speichern_Click()
     const QByteArray& image = ctx_.link.empfangs_puffer;
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
         (image.at(353) != 0 || image.at(355) != 0))
-        message(QStringLiteral("Diese Funktion ist für die CV11 - CV14 nicht verfügbar !"));
+        message(var(851));
     if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || (chosen >= 162 && chosen <= 173))) {
         message(var(chosen == 59 ? 197 : 524));
         Start->setEnabled(true);

@@ -105,6 +105,23 @@ TEST_F(ShippedTexts, AccessoryAddressFollowsItsLabel)
     EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zubehör\n\nAddress CV13/CV14 = 7"));
 }
 
+// CV174 and CV175 exclude each other; the check says so in the user's language.
+TEST_F(ShippedTexts, ExclusiveCvsSayWhichOneBecomes0)
+{
+    for (int cv = 41; cv <= 180; ++cv)
+        widgets.CV_Nummer->addItem(QString::number(cv));
+    ctx.editor.cv_tabelle(175, 2) = QStringLiteral("3");
+    ctx.editor.cv_tabelle(174, 13) = QStringLiteral("0 - 255");
+    load("English");
+    window.selectCvIndex(173);
+    widgets.CV_Wert->setText(QStringLiteral("5"));
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("CV174 must be 0 when CV175 holds a value!\r\n\r\nCV174 is set to 0."));
+    window.Enter_Taste_Click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_tabelle(174, 15), QStringLiteral("0"));
+}
+
 TEST_F(ShippedTexts, DecoderInformationLines)
 {
     ctx.decoding.ident_feld_a = QStringLiteral("MV08-A7xx");
@@ -125,8 +142,13 @@ TEST_F(ShippedTexts, DecoderInformationLines)
     ctx.decoder.xt_version = 3;
     EXPECT_EQ(
         decoderInfoText(ctx, QStringLiteral("/p")),
-        QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT-Modul\r\nProcessor = ATmega328\r\n"
+        QStringLiteral("Program ID = MV08-A\r\nFirmware = 5\r\nXT module\r\nProcessor = ATmega328\r\n"
                        "List version 3\r\nFiles = \r\n/p/CV_Standart_mv08.txt\r\n/p/CV_exp_mv08.txt\r\n"));
+
+    load("Franz");
+    ctx.decoder.decoder_typ = 7;
+    EXPECT_TRUE(
+        decoderInfoText(ctx, QStringLiteral("/p")).contains(QStringLiteral("\r\nDécodeur = MV07\r\n")));
 }
 
 TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)

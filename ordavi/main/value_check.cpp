@@ -25,9 +25,9 @@ void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
         return;
     const QString cv = QStringLiteral("CV%1").arg(n);
     const QString otherCv = QStringLiteral("CV%1").arg(other);
-    ctx.ui.message(cv + QStringLiteral(" muss 0 sein, wenn ") + otherCv +
-                   QStringLiteral(" einen Wert enthält !") + kCrLf + kCrLf + cv +
-                   QStringLiteral(" wird auf 0 gesetzt."));
+    const QString blank = QStringLiteral(" ");
+    ctx.ui.message(cv + blank + messageText(ctx, 852) + blank + otherCv + blank + messageText(ctx, 853) +
+                   kCrLf + kCrLf + cv + blank + messageText(ctx, 854));
     host.setValueText(QStringLiteral("0"));
 }
 

@@ -5,7 +5,6 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -13,9 +12,11 @@
 
 namespace {
 
-QString systemError(int error)
+bool fail(SystemError* error, int number)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    if (error)
+        *error = systemErrorOf(number);
+    return false;
 }
 
 speed_t standardSpeed(int baud)
@@ -68,23 +69,20 @@ bool SerialPort::setSettings(const QString& text)
     return true;
 }
 
-bool SerialPort::open(QString* errorText)
+bool SerialPort::open(SystemError* error)
 {
     if (isOpen())
         return true;
     if (device_.isEmpty()) {
-        if (errorText)
-            *errorText = tr("No serial port is chosen.");
+        if (error)
+            *error = SystemError{SystemFault::NoPortChosen, {}};
         return false;
     }
     const int fd = ::open(device_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errorText)
-            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
-        return false;
-    }
+    if (fd < 0)
+        return fail(error, errno);
     fd_ = fd;
-    if (!applySettings(errorText)) {
+    if (!applySettings(error)) {
         ::close(fd_);
         fd_ = -1;
         return false;
@@ -120,14 +118,11 @@ void SerialPort::close()
     received_.clear();
 }
 
-bool SerialPort::applySettings(QString* errorText)
+bool SerialPort::applySettings(SystemError* error)
 {
     termios tio{};
-    if (tcgetattr(fd_, &tio) != 0) {
-        if (errorText)
-            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
-        return false;
-    }
+    if (tcgetattr(fd_, &tio) != 0)
+        return fail(error, errno);
     cfmakeraw(&tio);
     setLineFlags(tio, settings_);
     tio.c_cc[VMIN] = 0;
@@ -137,11 +132,8 @@ bool SerialPort::applySettings(QString* errorText)
         cfsetispeed(&tio, speed);
         cfsetospeed(&tio, speed);
     }
-    if (tcsetattr(fd_, TCSANOW, &tio) != 0 || (speed == 0 && !setCustomBaud(fd_, settings_.baud))) {
-        if (errorText)
-            *errorText = QStringLiteral("%1: %2").arg(device_, systemError(errno));
-        return false;
-    }
+    if (tcsetattr(fd_, TCSANOW, &tio) != 0 || (speed == 0 && !setCustomBaud(fd_, settings_.baud)))
+        return fail(error, errno);
     return true;
 }
 
@@ -176,15 +168,10 @@ QByteArray SerialPort::readAll()
     return all;
 }
 
-bool SerialPort::write(const QByteArray& data, QString* errorText)
+bool SerialPort::write(const QByteArray& data, SystemError* error)
 {
-    const auto fail = [&](const QString& reason) {
-        if (errorText)
-            *errorText = QStringLiteral("%1: %2").arg(device_, reason);
-        return false;
-    };
     if (fd_ < 0)
-        return fail(tr("The port is not open."));
+        return fail(error, EBADF);
     qsizetype sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::write(fd_, data.constData() + sent, size_t(data.size() - sent));
@@ -195,11 +182,11 @@ bool SerialPort::write(const QByteArray& data, QString* errorText)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            return fail(systemError(errno));
+            return fail(error, errno);
         pollfd p{fd_, POLLOUT, 0};
         const int ready = ::poll(&p, 1, 1000);
         if (ready <= 0)
-            return fail(systemError(ready == 0 ? ETIMEDOUT : errno));
+            return fail(error, ready == 0 ? ETIMEDOUT : errno);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/line_settings.h"
+#include "platform/system_error.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -27,8 +28,8 @@ class SerialPort : public QObject
     bool setSettings(const QString& text);
     QString settings() const { return settings_.toString(); }
 
-    // Opens the device; on failure returns false and sets the system's description of the error.
-    bool open(QString* errorText = nullptr);
+    // Opens the device; on failure returns false and says why.
+    bool open(SystemError* error = nullptr);
     void close();
     bool isOpen() const { return fd_ >= 0; }
     // True when the open device has gone away (adapter unplugged, other end of a pseudo-terminal
@@ -38,9 +39,8 @@ class SerialPort : public QObject
     int bytesWaiting();
     // Returns and removes every byte received so far; empty when none.
     QByteArray readAll();
-    // Sends the whole buffer; false when the device fails or is closed, with the system's
-    // description of the error.
-    bool write(const QByteArray& data, QString* errorText = nullptr);
+    // Sends the whole buffer; false when the device fails or is closed, and why.
+    bool write(const QByteArray& data, SystemError* error = nullptr);
 
   signals:
     void dataArrived();
@@ -49,7 +49,7 @@ class SerialPort : public QObject
 
   private:
     void drain();
-    bool applySettings(QString* errorText);
+    bool applySettings(SystemError* error);
 
     QString device_;
     LineSettings settings_;

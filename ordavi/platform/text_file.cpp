@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,15 +60,36 @@ bool fitsCp1252(const QString& text)
     return true;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, QString* error)
+std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read on the raw descriptor, so that the cause of a failure is the system's own.
+    const auto fail = [error](int number) -> std::optional<QStringList> {
         if (error)
-            *error = file.errorString();
+            *error = systemErrorOf(number);
         return std::nullopt;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    QByteArray bytes;
+    struct stat info
+    {
+    };
+    int failure = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    char chunk[65536];
+    while (failure == 0) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0)
+            bytes.append(chunk, n);
+        else if (n == 0)
+            break;
+        else if (errno != EINTR)
+            failure = errno;
     }
-    const QString text = fromCp1252(file.readAll());
+    ::close(fd);
+    if (failure != 0)
+        return fail(failure);
+    const QString text = fromCp1252(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -88,15 +108,10 @@ std::optional<QStringList> readTextLines(const QString& path, QString* error)
 
 namespace {
 
-QString systemReason(const QString& path, int number)
-{
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(number)));
-}
-
-bool failWith(QString* error, const QString& reason)
+bool failWith(SystemError* error, int number)
 {
     if (error)
-        *error = reason;
+        *error = systemErrorOf(number);
     return false;
 }
 
@@ -120,13 +135,13 @@ int syncFolderOf(const QByteArray& path)
 // A file's new contents in a temporary file beside it, synced to the disk; empty with the reason
 // on failure, and then nothing is left behind. Every write is checked on the raw descriptor: a
 // buffered writer can report success for bytes a full disk never took.
-QByteArray stage(const QString& path, const QByteArray& contents, QString* error)
+QByteArray stage(const QString& path, const QByteArray& contents, SystemError* error)
 {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        failWith(error, systemReason(path, errno));
+        failWith(error, errno);
         return {};
     }
     struct stat old
@@ -143,7 +158,7 @@ QByteArray stage(const QString& path, const QByteArray& contents, QString* error
         savedErrno = errno;
     if (savedErrno != 0) {
         ::unlink(temporary.constData());
-        failWith(error, systemReason(path, savedErrno));
+        failWith(error, savedErrno);
         return {};
     }
     return temporary;
@@ -165,35 +180,35 @@ int writeAllBytes(int fd, const char* data, qsizetype size)
     return 0;
 }
 
-QString temporaryFileBeside(const QString& path, QString* error)
+QString temporaryFileBeside(const QString& path, SystemError* error)
 {
     return QFile::decodeName(stage(path, {}, error));
 }
 
-bool replaceFile(const QString& temporary, const QString& path, QString* error)
+bool replaceFile(const QString& temporary, const QString& path, SystemError* error)
 {
     const QByteArray target = QFile::encodeName(path);
     int number = ::rename(QFile::encodeName(temporary).constData(), target.constData()) == 0 ? 0 : errno;
     if (number != 0) {
         ::unlink(QFile::encodeName(temporary).constData());
-        return failWith(error, systemReason(path, number));
+        return failWith(error, number);
     }
     number = syncFolderOf(target);
-    return number == 0 || failWith(error, systemReason(path, number));
+    return number == 0 || failWith(error, number);
 }
 
-bool syncFolderToDisk(const QString& folder, QString* error)
+bool syncFolderToDisk(const QString& folder, SystemError* error)
 {
     const int number = syncFolder(QFile::encodeName(folder));
-    return number == 0 || failWith(error, systemReason(folder, number));
+    return number == 0 || failWith(error, number);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error)
 {
     return writeFilesAtomically({{path, contents}}, error);
 }
 
-bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, QString* error)
+bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, SystemError* error)
 {
     QStringList staged;
     for (const auto& [path, contents] : files) {
@@ -220,7 +235,7 @@ QByteArray textFileBytes(const QStringList& lines)
     return contents;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, QString* error)
+bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error)
 {
     return writeFileAtomically(path, textFileBytes(lines), error);
 }

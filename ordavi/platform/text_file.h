@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,7 +17,7 @@ QByteArray toCp1252(const QString& text);
 bool fitsCp1252(const QString& text);
 
 // The lines of a text file, without their line ends; nullopt (and the reason) when it cannot be read.
-std::optional<QStringList> readTextLines(const QString& path, QString* error = nullptr);
+std::optional<QStringList> readTextLines(const QString& path, SystemError* error = nullptr);
 
 // The temporary files of the writers below sit beside their target, named "<target>" followed by
 // this suffix and six random characters, so that a start after a killed write can tell them from
@@ -23,23 +25,23 @@ std::optional<QStringList> readTextLines(const QString& path, QString* error = n
 inline constexpr char kTemporarySuffix[] = ".ordavi-tmp-";
 
 // Writes to a temporary file beside the target and renames it over the target, so a failed
-// write leaves the old file as it was. The reason of a failure is the path and the system's words.
-bool writeTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// write leaves the old file as it was. A failure says why the system refused it.
+bool writeTextLines(const QString& path, const QStringList& lines, SystemError* error = nullptr);
 // The bytes writeTextLines() writes: the lines in CP1252, each ended by CR LF.
 QByteArray textFileBytes(const QStringList& lines);
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error = nullptr);
+bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error = nullptr);
 // Writes several files as one: every content goes to its temporary file first and only then are
 // they renamed over their targets, so a write that fails (a full disk) leaves all of them as they were.
-bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, QString* error = nullptr);
+bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, SystemError* error = nullptr);
 
 // For writers that write the file themselves: an empty temporary file beside `path` (empty with
 // the reason on failure), and the rename of such a file over `path` (the temporary file is
 // removed when the rename fails). The rename is synced with its folder.
-QString temporaryFileBeside(const QString& path, QString* error = nullptr);
-bool replaceFile(const QString& temporary, const QString& path, QString* error = nullptr);
+QString temporaryFileBeside(const QString& path, SystemError* error = nullptr);
+bool replaceFile(const QString& temporary, const QString& path, SystemError* error = nullptr);
 // Writes every byte to a descriptor, going on after an interruption: 0, or the system's error
 // number of the write that failed. Unlike a buffered writer it never reports success for bytes a
 // full disk did not take.
 int writeAllBytes(int fd, const char* data, qsizetype size);
 // Syncs a folder's entries to the disk, so that a rename in it survives a power cut.
-bool syncFolderToDisk(const QString& folder, QString* error = nullptr);
+bool syncFolderToDisk(const QString& folder, SystemError* error = nullptr);

@@ -34,11 +34,18 @@ TEST(TextFile, WritesCrLfAndReadsEveryLineEnd)
     EXPECT_EQ(*lines, QStringList({"a", "b", "c", "d"}));
 }
 
-TEST(TextFile, MissingFileGivesReason)
+TEST(TextFile, RefusedPathsSayWhy)
 {
-    QString error;
-    EXPECT_FALSE(readTextLines(QStringLiteral("/nonexistent/ordavi.txt"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    QTemporaryDir dir;
+    SystemError error;
+    EXPECT_FALSE(readTextLines(dir.filePath(QStringLiteral("missing.txt")), &error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+    EXPECT_FALSE(readTextLines(dir.path(), &error));
+    EXPECT_EQ(error.fault, SystemFault::IsFolder);
+    EXPECT_FALSE(writeTextLines(dir.filePath(QStringLiteral("no/such/folder.txt")), {}, &error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+    EXPECT_FALSE(writeTextLines(dir.path(), {}, &error)) << "a folder is never replaced by a file";
+    EXPECT_EQ(error.fault, SystemFault::IsFolder);
 }
 
 TEST(TextFile, FailedReplaceKeepsTheOldFile)
@@ -48,7 +55,7 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile)
     ASSERT_TRUE(writeTextLines(path, {QStringLiteral("CV1 = 3")}));
 
     // A file-size limit makes the write fail half way, as a full disk would.
-    QString error;
+    SystemError error;
     bool written = true;
     {
         const FileSizeLimit nearlyFull(64);
@@ -56,7 +63,8 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile)
     }
 
     EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.fault, SystemFault::Other) << "a cause the program has no words of its own for";
+    EXPECT_FALSE(error.words.isEmpty());
     EXPECT_EQ(*readTextLines(path), QStringList({"CV1 = 3"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"saved.mvr"}));
 }

@@ -10,8 +10,14 @@ namespace {
 struct LoadedModule
 {
     const UpdateModule* functions = nullptr;
-    QString error;
+    SystemError error;
 };
+
+LoadedModule failed(const QString& path)
+{
+    const QString words = QString::fromLocal8Bit(dlerror());
+    return {nullptr, {QFile::exists(path) ? SystemFault::Other : SystemFault::NotFound, words}};
+}
 
 LoadedModule load()
 {
@@ -21,17 +27,17 @@ LoadedModule load()
         QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kUpdateModuleFile));
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return {nullptr, QString::fromLocal8Bit(dlerror())};
+        return failed(path);
     using Entry = const UpdateModule* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(handle, kUpdateModuleEntry));
     if (!entry)
-        return {nullptr, QString::fromLocal8Bit(dlerror())};
+        return failed(path);
     return {entry(), {}};
 }
 
 } // namespace
 
-const UpdateModule* updateModule(QString* error)
+const UpdateModule* updateModule(SystemError* error)
 {
     static const LoadedModule loaded = load();
     if (!loaded.functions && error)

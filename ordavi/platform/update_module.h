@@ -22,5 +22,5 @@ inline constexpr char kUpdateModuleFile[] = "libordavi_update.so";
 inline constexpr char kUpdateModuleEntry[] = "ordavi_update_module";
 
 // The module's functions, loaded at the first call; nullptr when the module cannot be loaded,
-// with the loader's reason in `error`.
-const UpdateModule* updateModule(QString* error);
+// with the reason in `error`: not found, or the loader's words.
+const UpdateModule* updateModule(SystemError* error);

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -33,18 +32,19 @@ struct EntryCloser
 };
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
-ZipResult fail(ZipFailure failure, const QString& entry, const QString& detail = {})
+ZipResult fail(ZipFailure failure, const QString& entry, const SystemError& cause = {})
 {
-    return {failure, entry, detail};
+    return {failure, entry, cause};
 }
 
-QString libraryError(int code)
+// Why the library could not write: the system's cause where the system refused it, else the
+// library's words.
+SystemError libraryCause(zip_t* archive)
 {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return systemErrorOf(zip_error_code_system(error));
+    return {SystemFault::Other, QString::fromLocal8Bit(zip_error_strerror(error))};
 }
 
 // One entry as it will be unpacked: its path inside the target, split into folder names.
@@ -89,14 +89,13 @@ ZipResult planEntries(zip_t* archive, qint64 limitBytes, QList<PlannedEntry>& pl
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0)
-            return fail(ZipFailure::Damaged, QString::number(i),
-                        QString::fromLocal8Bit(zip_strerror(archive)));
+            return fail(ZipFailure::Damaged, QString::number(i));
         const QString name = QString::fromUtf8(stat.name);
         const std::optional<QStringList> parts = safeParts(name);
         if (!parts || isSymbolicLink(archive, zip_uint64_t(i)))
             return fail(ZipFailure::UnsafeEntry, name);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            return fail(ZipFailure::Damaged, name, QStringLiteral("encrypted"));
+            return fail(ZipFailure::Damaged, name);
         total += qint64(stat.size);
         if (stat.size > zip_uint64_t(limitBytes) || total > limitBytes)
             return fail(ZipFailure::TooLarge, name);
@@ -107,11 +106,6 @@ ZipResult planEntries(zip_t* archive, qint64 limitBytes, QList<PlannedEntry>& pl
     return {};
 }
 
-QString systemWords(int number)
-{
-    return QString::fromLocal8Bit(std::strerror(number));
-}
-
 ZipResult unpackEntry(zip_t* archive, const PlannedEntry& entry, const QString& path)
 {
     const QString name = entry.parts.join(QLatin1Char('/'));
@@ -119,12 +113,12 @@ ZipResult unpackEntry(zip_t* archive, const PlannedEntry& entry, const QString& 
     zip_stat_index(archive, entry.index, 0, &stat);
     Entry source(zip_fopen_index(archive, entry.index, 0));
     if (!source)
-        return fail(ZipFailure::Damaged, name, QString::fromLocal8Bit(zip_strerror(archive)));
+        return fail(ZipFailure::Damaged, name);
     // Written through the system's own calls, so that a failure keeps the system's reason.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
-        return fail(ZipFailure::WriteFailed, name, systemWords(errno));
+        return fail(ZipFailure::WriteFailed, name, systemErrorOf(errno));
     const auto failed = [fd](ZipResult result) {
         ::close(fd);
         return result;
@@ -135,23 +129,22 @@ ZipResult unpackEntry(zip_t* archive, const PlannedEntry& entry, const QString& 
         // The library checks the CRC when it reaches the end of the entry.
         const zip_int64_t n = zip_fread(source.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0)
-            return failed(
-                fail(ZipFailure::Damaged, name, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
+            return failed(fail(ZipFailure::Damaged, name));
         if (n == 0)
             break;
         done += zip_uint64_t(n);
         if (done > stat.size)
-            return failed(fail(ZipFailure::Damaged, name, QStringLiteral("longer than declared")));
+            return failed(fail(ZipFailure::Damaged, name));
         if (const int number = writeAllBytes(fd, buffer.constData(), n); number != 0)
-            return failed(fail(ZipFailure::WriteFailed, name, systemWords(number)));
+            return failed(fail(ZipFailure::WriteFailed, name, systemErrorOf(number)));
     }
     if (done != stat.size)
-        return failed(fail(ZipFailure::Damaged, name, QStringLiteral("shorter than declared")));
+        return failed(fail(ZipFailure::Damaged, name));
     // On the disk before any rename makes it part of the target.
     if (::fsync(fd) != 0)
-        return failed(fail(ZipFailure::WriteFailed, name, systemWords(errno)));
+        return failed(fail(ZipFailure::WriteFailed, name, systemErrorOf(errno)));
     if (::close(fd) != 0)
-        return fail(ZipFailure::WriteFailed, name, systemWords(errno));
+        return fail(ZipFailure::WriteFailed, name, systemErrorOf(errno));
     return {};
 }
 
@@ -168,9 +161,10 @@ ZipResult checkDestination(const QString& target, const PlannedEntry& entry)
             return fail(ZipFailure::UnsafeEntry, entry.parts.join(QLatin1Char('/')));
         if (!info.exists() || info.isSymLink())
             continue;
-        if ((last && !entry.folder) ? info.isDir() : !info.isDir())
+        const bool fileMeetsFolder = last && !entry.folder;
+        if (fileMeetsFolder ? info.isDir() : !info.isDir())
             return fail(ZipFailure::WriteFailed, entry.parts.join(QLatin1Char('/')),
-                        QStringLiteral("a file and a folder of the same name"));
+                        systemErrorOf(fileMeetsFolder ? EISDIR : ENOTDIR));
     }
     return {};
 }
@@ -180,7 +174,7 @@ ZipResult openForWriting(const QString& archivePath, Archive& archive)
     int code = 0;
     archive.reset(zip_open(QFile::encodeName(archivePath).constData(), 0, &code));
     if (!archive)
-        return fail(ZipFailure::NotAnArchive, archivePath, libraryError(code));
+        return fail(ZipFailure::NotAnArchive, archivePath);
     return {};
 }
 
@@ -191,7 +185,7 @@ ZipResult addEntry(zip_t* archive, const QString& file, const QString& name)
         zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
         if (source)
             zip_source_free(source);
-        return fail(ZipFailure::WriteFailed, file, QString::fromLocal8Bit(zip_strerror(archive)));
+        return fail(ZipFailure::WriteFailed, file, libraryCause(archive));
     }
     return {};
 }
@@ -199,8 +193,7 @@ ZipResult addEntry(zip_t* archive, const QString& file, const QString& name)
 ZipResult closeArchive(Archive& archive, const QString& archivePath)
 {
     if (zip_close(archive.get()) != 0)
-        return fail(ZipFailure::WriteFailed, archivePath,
-                    QString::fromLocal8Bit(zip_strerror(archive.get())));
+        return fail(ZipFailure::WriteFailed, archivePath, libraryCause(archive.get()));
     archive.release();
     return {};
 }
@@ -215,13 +208,13 @@ ZipResult makeFolder(const QString& folder, const QString& concerned)
     std::error_code error;
     std::filesystem::create_directories(nativePath(folder), error);
     if (error)
-        return fail(ZipFailure::WriteFailed, concerned, QString::fromLocal8Bit(error.message().c_str()));
+        return fail(ZipFailure::WriteFailed, concerned, systemErrorOf(error.value()));
     return {};
 }
 
 ZipResult syncFolder(const QString& folder, const QString& concerned)
 {
-    QString error;
+    SystemError error;
     if (syncFolderToDisk(folder, &error))
         return {};
     return fail(ZipFailure::WriteFailed, concerned, error);
@@ -284,7 +277,7 @@ ZipResult moveEntriesIn(const QString& stage, const QString& target, const QList
         std::error_code error;
         std::filesystem::rename(nativePath(staged), nativePath(destination), error);
         if (error)
-            return fail(ZipFailure::WriteFailed, relative, QString::fromLocal8Bit(error.message().c_str()));
+            return fail(ZipFailure::WriteFailed, relative, systemErrorOf(error.value()));
         if (!touched.contains(QFileInfo(destination).absolutePath()))
             touched << QFileInfo(destination).absolutePath();
     }
@@ -304,7 +297,7 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
     if (!archive) {
         const bool none =
             code == ZIP_ER_NOZIP || code == ZIP_ER_NOENT || code == ZIP_ER_OPEN || code == ZIP_ER_READ;
-        return fail(none ? ZipFailure::NotAnArchive : ZipFailure::Damaged, archivePath, libraryError(code));
+        return fail(none ? ZipFailure::NotAnArchive : ZipFailure::Damaged, archivePath);
     }
     QList<PlannedEntry> plan;
     if (ZipResult planned = planEntries(archive.get(), limitBytes, plan); !planned.ok())
@@ -321,7 +314,7 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
     QTemporaryDir stage(QFileInfo(target).absolutePath() + QLatin1Char('/') +
                         QLatin1String(kUnzipStagePrefix) + QStringLiteral("XXXXXX"));
     if (!stage.isValid())
-        return fail(ZipFailure::WriteFailed, targetFolder, stage.errorString());
+        return fail(ZipFailure::WriteFailed, targetFolder, systemErrorOf(errno));
     for (const PlannedEntry& entry : plan) {
         const QString path = stage.filePath(entry.parts.join(QLatin1Char('/')));
         if (ZipResult made = makeFolder(entry.folder ? path : QFileInfo(path).absolutePath(),
@@ -344,7 +337,7 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
 ZipResult addFileToZip(const QString& archivePath, const QString& file)
 {
     if (!QFileInfo(file).isFile())
-        return fail(ZipFailure::WriteFailed, file, QStringLiteral("no such file"));
+        return fail(ZipFailure::WriteFailed, file, systemErrorOf(ENOENT));
     Archive archive;
     if (ZipResult opened = openForWriting(archivePath, archive); !opened.ok())
         return opened;
@@ -356,7 +349,7 @@ ZipResult addFileToZip(const QString& archivePath, const QString& file)
 ZipResult addFolderToZip(const QString& archivePath, const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
-        return fail(ZipFailure::WriteFailed, folder, QStringLiteral("no such folder"));
+        return fail(ZipFailure::WriteFailed, folder, systemErrorOf(ENOENT));
     Archive archive;
     if (ZipResult opened = openForWriting(archivePath, archive); !opened.ok())
         return opened;
@@ -369,8 +362,7 @@ ZipResult addFolderToZip(const QString& archivePath, const QString& folder)
         const QString name = base.relativeFilePath(path);
         if (it.fileInfo().isDir()) {
             if (zip_dir_add(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
-                return fail(ZipFailure::WriteFailed, path,
-                            QString::fromLocal8Bit(zip_strerror(archive.get())));
+                return fail(ZipFailure::WriteFailed, path, libraryCause(archive.get()));
         } else if (ZipResult added = addEntry(archive.get(), path, name); !added.ok()) {
             return added;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,8 +20,8 @@ enum class ZipFailure
 struct ZipResult
 {
     ZipFailure failure = ZipFailure::None;
-    QString entry;  // the entry or path concerned
-    QString detail; // the library's or the system's words
+    QString entry;     // the entry or path concerned
+    SystemError cause; // why a write failed (WriteFailed)
     bool ok() const { return failure == ZipFailure::None; }
 };
 
@@ -38,8 +40,8 @@ inline constexpr char kUnzipStagePrefix[] = ".ordavi-unzip-";
 // beside the target, so a refused or damaged archive or a full disk leaves the target as it was.
 // Then the temporary folder, completed by the target's other content (hard links), takes the
 // target's place in one rename, which a kill cannot split; where the file system cannot do that
-// the entries are moved in one by one. Renames are synced with their folders. A failure carries
-// the system's or the library's words in `detail`.
+// the entries are moved in one by one. Renames are synced with their folders. A failed write
+// carries the system's cause.
 ZipResult unzipArchive(const QString& archive, const QString& targetFolder,
                        qint64 limitBytes = kUnzipLimitBytes);
 

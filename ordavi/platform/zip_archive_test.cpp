@@ -88,7 +88,7 @@ TEST_F(Unzip, EntriesArriveWithTheirFoldersAndReplaceFilesOfTheSameName)
 
     const ZipResult result = unzipArchive(archive(), target());
 
-    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.detail);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.cause.words);
     EXPECT_EQ(folderSnapshot(target()),
               (QMap<QString, QByteArray>{{QStringLiteral("readme.txt"), "new readme"},
                                          {QStringLiteral("sub"), "<dir>"},
@@ -185,7 +185,7 @@ TEST_F(Unzip, TheUnpackedFolderTakesTheTargetsPlaceInOneRename)
 
     const ZipResult result = unzipArchive(archive(), target());
 
-    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.detail);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.cause.words);
     // A new folder in the old one's place: a kill could only have left the old folder or this one.
     EXPECT_NE(inode(target()), folderBefore);
     // What the archive does not replace is the same file under a further name, not a copy.
@@ -216,7 +216,7 @@ TEST_F(Unzip, AFullDiskIsNamedAndLeavesTheTargetAsItWas)
 
     EXPECT_EQ(result.failure, ZipFailure::WriteFailed);
     EXPECT_EQ(result.entry, QStringLiteral("big.bin"));
-    EXPECT_EQ(result.detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(result.cause, (SystemError{SystemFault::Other, QString::fromLocal8Bit(std::strerror(EFBIG))}));
     EXPECT_EQ(folderSnapshot(target()), before);
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("Ordavi"), QStringLiteral("update.zip")}));

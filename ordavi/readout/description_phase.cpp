@@ -7,28 +7,20 @@
 #include "readout/explanation_reading.h"
 #include "readout/file_choice.h"
 #include "readout/standard_list_reading.h"
+#include "texts/file_problem_text.h"
 
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-// Texts 1 and 2 around a file that cannot be opened, with the system's reason; a line that
-// breaks the format is named with its number.
-QString describe(const Context& ctx, const FileProblem& problem)
-{
-    if (problem.line == 0)
-        return messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ') +
-               messageText(ctx, 2) + kBreak + problem.reason;
-    return problem.reason + kBreak + problem.path + QStringLiteral(" Zeile ") + QString::number(problem.line);
-}
-
 // What a read looked for but the program has no file for.
 QString noFileFor(const Context& ctx, const QString& pattern)
 {
     return messageText(ctx, 1) + QLatin1Char(' ') + pattern +
-           QStringLiteral(" (%1, Sublevel %2, Firmware %3)")
-               .arg(ctx.link.kennung_rueck)
+           QStringLiteral(" (%1, %2 %3, %4 %5)")
+               .arg(ctx.link.kennung_rueck, messageText(ctx, 841))
                .arg(ctx.decoder.decoder_sublevel)
+               .arg(messageText(ctx, 16))
                .arg(ctx.decoder.firmware_nr) +
            QLatin1Char(' ') + messageText(ctx, 2);
 }
@@ -78,7 +70,7 @@ void readDescriptionFiles(Context& ctx, int listVersion)
             ctx.editor.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
     }
     for (const FileProblem& problem : readExplanations(ctx, programFolder(), explanationPaths))
-        messages << describe(ctx, problem);
+        messages << fileProblemMessage(ctx, problem);
 
     const StandardListChoice list = chooseStandardList(key);
     ListPaths listPaths;
@@ -90,7 +82,7 @@ void readDescriptionFiles(Context& ctx, int listVersion)
             ctx.editor.erklaerung_datei = listPaths.second = programFile(list.second);
     }
     for (const FileProblem& problem : readStandardList(ctx, programFolder(), listPaths))
-        messages << describe(ctx, problem);
+        messages << fileProblemMessage(ctx, problem);
 
     if (!messages.isEmpty()) {
         ctx.texts.meldung = messages.join(kBreak + kBreak);

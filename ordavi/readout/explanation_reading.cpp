@@ -106,8 +106,7 @@ class ExplanationReader
         if (replacement_.size() > wanted)
             putBlock(table, row, replacement_[wanted]);
         else if (!replacementFailed_)
-            problems_ << FileProblem{replacementPath_,
-                                     QStringLiteral("The file has fewer blocks than it replaces."),
+            problems_ << FileProblem{replacementPath_, FileFault::FewerBlocksThanReplaced,
                                      replacementLines_ + 1};
     }
 
@@ -174,8 +173,7 @@ class ExplanationReader
         while (pos < lines->size() && !lines->at(pos).startsWith(QLatin1String("160;")))
             ++pos;
         if (pos == lines->size()) {
-            problems_ << FileProblem{path, QStringLiteral("The file has no block for CV160."),
-                                     int(lines->size()) + 1};
+            problems_ << FileProblem{path, FileFault::NoCv160Block, int(lines->size()) + 1};
             return;
         }
         if (pos + 1 >= lines->size())

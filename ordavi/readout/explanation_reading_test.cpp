@@ -169,11 +169,12 @@ TEST_F(ExplanationReading, MalformedOrMissingFileIsReportedAndTheOtherStepsStill
     problems = read(f.write("CV_exp_mv07_F5.txt", explanationFile("M", 257, 0)));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0].line, 257);
+    EXPECT_EQ(problems[0].fault, FileFault::MoreThan256Blocks);
 
     problems = read(f.path("missing.txt"));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0].line, 0);
-    EXPECT_FALSE(problems[0].reason.isEmpty());
+    EXPECT_EQ(problems[0].system.fault, SystemFault::NotFound);
 
     // A missing replacement file is reported; the main file's blocks stay.
     f.ctx.decoder.decoder_typ = 80;

@@ -64,9 +64,9 @@ class ListReader
     }
 
   private:
-    void report(const QString& path, const QString& reason, int line = 0)
+    void report(const QString& path, FileFault fault, int line)
     {
-        problems_ << FileProblem{path, reason, line};
+        problems_ << FileProblem{path, fault, line};
     }
 
     // The number of lines read, 0 when the list cannot be used.
@@ -79,11 +79,11 @@ class ListReader
         }
         const int count = int(lines->size());
         if (count > kLastLine) {
-            report(path, QStringLiteral("The list has more than %1 lines.").arg(kLastLine), kLastLine + 1);
+            report(path, FileFault::MoreThan550Lines, kLastLine + 1);
             return 0;
         }
         if (count - 1 > kLastRow) {
-            report(path, QStringLiteral("The list describes more than %1 CVs.").arg(kLastRow), kLastRow + 2);
+            report(path, FileFault::MoreThan256Cvs, kLastRow + 2);
             return 0;
         }
         for (int k = 1; k <= count; ++k)
@@ -105,8 +105,7 @@ class ListReader
         }
         const int needed = count >= 31 ? 2 : 1;
         if (lines->size() < needed) {
-            report(path, QStringLiteral("The file has fewer lines than it replaces."),
-                   int(lines->size()) + 1);
+            report(path, FileFault::FewerLinesThanReplaced, int(lines->size()) + 1);
             return;
         }
         ctx_.editor.listen_zeilen[29] = lines->at(0);
@@ -125,7 +124,7 @@ class ListReader
         QList<int> indices;
         for (int i = 0, index = first; i < lines->size(); ++i, index = next(index)) {
             if (index > kLastLine) {
-                report(path, QStringLiteral("The lines do not fit behind the list."), i + 1);
+                report(path, FileFault::LinesBeyondList, i + 1);
                 return;
             }
             indices << index;
@@ -154,7 +153,7 @@ class ListReader
     {
         QString& line = ctx_.editor.listen_zeilen[index];
         if (line.size() < cut) {
-            report(listPath, QStringLiteral("The line is too short for its permitted values."), index);
+            report(listPath, FileFault::LineTooShortForValues, index);
             return false;
         }
         line = line.chopped(cut) + QLatin1String(tail);

@@ -38,6 +38,8 @@ void setze_captions(Context& ctx, QMainWindow& form)
     setCaption(form, "Label6", cap(881));
     setCaption(form, "Label7", cap(882) + QStringLiteral("     ") + cap(883));
     setCaption(form, "Start", cap(884));
+    // The label of the accessory address box, which the program once left in German.
+    setCaption(form, "Label8", cap(358));
 }
 
 void setze_menu_texte(Context& ctx, QMainWindow& form)

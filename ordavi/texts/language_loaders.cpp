@@ -1,8 +1,18 @@
 #include "texts/language_loaders.h"
 
 #include "app/context.h"
+#include "platform/qt_translations.h"
 #include "texts/captions.h"
 #include "texts/language_files.h"
+
+namespace {
+// The language of Qt's own catalogues for a sprach_index of 1 to 5.
+QString qtLanguageOf(int sprach_index)
+{
+    static const char* const codes[] = {"de", "nl", "en", "es", "fr"};
+    return QLatin1String(codes[sprach_index - 1]);
+}
+} // namespace
 
 bool lade_sprache(Context& ctx, QMainWindow& form, int sprach_index)
 {
@@ -10,6 +20,8 @@ bool lade_sprache(Context& ctx, QMainWindow& form, int sprach_index)
     if (prefix.isEmpty())
         return false;
     loadLanguageFiles(ctx, prefix);
+    // Message boxes and the file and print dialogs bring Qt's words along; they follow the tables.
+    useQtLanguage(qtLanguageOf(sprach_index));
     setze_captions(ctx, form);
     if (ctx.editor.start_phase == 0)
         setze_menu_texte(ctx, form);

@@ -11,14 +11,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 const char* const kButtons[] = {"Alle_speichern", "Einzelne_speichern", "Start"};
-const char* const kLabels[] = {"Label1",   "Label3_0", "Label3_1", "Label4_0",
-                               "Label4_1", "Label5",   "Label6",   "Label7"};
+const char* const kLabels[] = {"Label1", "Label3_0", "Label3_1", "Label4_0", "Label4_1",
+                               "Label5", "Label6",   "Label7",   "Label8"};
 
 // A main window with the captioned controls, the list and the two text boxes under their
 // program names, and the menu tree installed.
@@ -68,7 +69,7 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
 {
     TextsFixture f;
     TestWindow w(f.ctx);
-    for (int n = 872; n <= 884; ++n)
+    for (int n : {358, 872, 873, 874, 875, 876, 877, 878, 879, 880, 881, 882, 883, 884})
         f.ctx.texts.texte_cap[n] = entry(n, QStringLiteral("C%1\tnot shown").arg(n));
 
     setze_captions(f.ctx, w.form);
@@ -85,6 +86,7 @@ TEST(SetzeCaptions, PutsTheCaptionsOnTitleButtonsAndLabels)
     EXPECT_EQ(w.text("Label6"), QStringLiteral("C881"));
     EXPECT_EQ(w.text("Label7"), QStringLiteral("C882     C883"));
     EXPECT_EQ(w.text("Start"), QStringLiteral("C884"));
+    EXPECT_EQ(w.text("Label8"), QStringLiteral("C358"));
 
     f.ctx.texts.texte_cap[882] = entry(882, QStringLiteral("\t"));
     f.ctx.texts.texte_cap[883] = entry(883, QStringLiteral("\t"));
@@ -96,7 +98,7 @@ TEST(SetzeMenuTexte, CaptionsNumberedEntriesAfterOneBlankAndKeepTheOthers)
 {
     TextsFixture f;
     TestWindow w(f.ctx);
-    for (int n = 1; n <= 127; ++n)
+    for (int n = 1; n <= 191; ++n)
         f.ctx.texts.texte_mnu[n] = entry(n, QStringLiteral("M%1\tcomment").arg(n));
     f.ctx.texts.texte_mnu[1] = entry(1, QStringLiteral("\t"));
 
@@ -111,9 +113,11 @@ TEST(SetzeMenuTexte, CaptionsNumberedEntriesAfterOneBlankAndKeepTheOthers)
     }
     EXPECT_EQ(w.menu("mnu_datei"), QStringLiteral(" "));
     EXPECT_EQ(w.menu("mnu_Firmware"), QStringLiteral(" M116"));
-    EXPECT_EQ(w.menu("mnu_upgrade"), QStringLiteral("Update"));
-    EXPECT_EQ(w.menu("mnu_spanisch"), QStringLiteral("Spanisch"));
-    EXPECT_EQ(w.menu("mnu_franz"), QStringLiteral("Französisch"));
+    // Every entry with words follows the language, the language names and the update menu too.
+    EXPECT_EQ(w.menu("mnu_upgrade"), QStringLiteral(" M188"));
+    EXPECT_EQ(w.menu("mnu_spanisch"), QStringLiteral(" M186"));
+    EXPECT_EQ(w.menu("mnu_franz"), QStringLiteral(" M187"));
+    EXPECT_EQ(w.menu("mnu_version"), QStringLiteral("R07_30"));
     EXPECT_FALSE(w.item("mnu_Firmware")->isVisible()) << "captions change no state";
 }
 
@@ -185,6 +189,27 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
                 EXPECT_FALSE(w.menu(e.name).trimmed().isEmpty()) << e.name;
             }
         }
+    }
+}
+
+TEST(LanguageMenu, QtsOwnButtonsFollowTheLanguage)
+{
+    TextsFixture f;
+    TestWindow w(f.ctx);
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        return box.button(QMessageBox::Yes)->text() + QLatin1Char('|') +
+               box.button(QMessageBox::Cancel)->text();
+    };
+    const struct
+    {
+        int language;
+        const char* buttons;
+    } cases[] = {{5, "&Oui|Annuler"}, {1, "&Ja|Abbrechen"}, {3, "&Yes|Cancel"}, {4, "&Sí|Cancelar"}};
+    for (const auto& c : cases) {
+        w.item(languageMenuEntryName(c.language).toLatin1().constData())->trigger();
+        EXPECT_EQ(buttons(), QString::fromUtf8(c.buttons)) << c.language;
     }
 }
 

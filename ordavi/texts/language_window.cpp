@@ -10,28 +10,35 @@
 #include <QPushButton>
 
 namespace {
-// The combo box items are worded for the language found, German, Dutch, English, Spanish and
-// French in this order, so item k is language k + 1.
+// No language table is loaded yet when the window shows, so its texts are fixed here. The combo
+// box items are worded for the language found, German, Dutch, English, Spanish and French in this
+// order, so item k is language k + 1; the title and Cancel speak all five languages.
 const char* const kItems[5][5] = {
     {"Deutsch", "Niederländisch", "Englisch", "Spanisch", "Französisch"},
-    {"Duitse", "Nederlands", "Engels", "Spain", "France"},
-    {"German", "Dutch", "English", "Spain", "France"},
-    {"Duitse", "Nederlands", "Engels", "Spaanse taal", "Franse taal"},
-    {"Allemande", "Néelandaise", "Anglais", "Espagnol", "Français"},
+    {"Duits", "Nederlands", "Engels", "Spaans", "Frans"},
+    {"German", "Dutch", "English", "Spanish", "French"},
+    {"Alemán", "Neerlandés", "Inglés", "Español", "Francés"},
+    {"Allemand", "Néerlandais", "Anglais", "Espagnol", "Français"},
 };
+const char* const kTitle =
+    "Sprachauswahl - Taal selectie - Language selection - Selección de idioma - Choix de la langue";
+const char* const kCancel = "Abbrechen - Annuleren - Cancel - Cancelar - Annuler";
+const char* const kProgramEnds = "Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\n"
+                                 "Program will be closed !\r\n\r\nEl programa se cierra.\r\n\r\n"
+                                 "Le programme va se fermer !";
 } // namespace
 
 Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Language"));
-    setWindowTitle(QStringLiteral("Sprachauswahl - Taal selectie - Language selection"));
+    setWindowTitle(QString::fromUtf8(kTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Combo1 = new QComboBox;
     Combo1->setObjectName(QStringLiteral("Combo1"));
     OKButton = new QPushButton(QStringLiteral("OK"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    CancelButton = new QPushButton(QStringLiteral("Abbrechen - Annuleren - Cancel"));
+    CancelButton = new QPushButton(QString::fromUtf8(kCancel));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     // Enter in the combo box must not pick a button the design never made the default.
     OKButton->setAutoDefault(false);
@@ -72,8 +79,7 @@ void Language::reject()
 
 void Language::CancelButton_Click()
 {
-    ctx_.texts.meldung =
-        QStringLiteral("Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\nProgram will be closed !");
+    ctx_.texts.meldung = QString::fromUtf8(kProgramEnds);
     ctx_.ui.message(ctx_.texts.meldung);
     done(QDialog::Rejected);
     endProgramNow();

@@ -23,9 +23,9 @@ TEST(LanguageWindow, OffersTheLanguageOfTheUsersLocale)
         const char* first;
     };
     const Case cases[] = {
-        {"de_DE", 1, "Deutsch"},   {"de_AT", 1, "Deutsch"},   {"de_CH", 1, "Deutsch"}, {"nl_NL", 2, "Duitse"},
-        {"nl_BE", 2, "Duitse"},    {"en_US", 3, "German"},    {"es_ES", 4, "Duitse"},  {"es_AR", 4, "Duitse"},
-        {"fr_FR", 5, "Allemande"}, {"fr_BE", 5, "Allemande"}, {"it_IT", 3, "German"},  {"C", 3, "German"},
+        {"de_DE", 1, "Deutsch"},  {"de_AT", 1, "Deutsch"},  {"de_CH", 1, "Deutsch"}, {"nl_NL", 2, "Duits"},
+        {"nl_BE", 2, "Duits"},    {"en_US", 3, "German"},   {"es_ES", 4, "Alemán"},  {"es_AR", 4, "Alemán"},
+        {"fr_FR", 5, "Allemand"}, {"fr_BE", 5, "Allemand"}, {"it_IT", 3, "German"},  {"C", 3, "German"},
     };
     for (const Case& c : cases) {
         TextsFixture f;
@@ -36,12 +36,19 @@ TEST(LanguageWindow, OffersTheLanguageOfTheUsersLocale)
         EXPECT_EQ(window.Combo1->itemText(0), QString::fromUtf8(c.first)) << c.locale;
     }
 
+    // Each language names the five languages in its own words; the title and Cancel speak all five.
     TextsFixture f;
     Language french(f.ctx, QLocale(QStringLiteral("fr_FR")));
     EXPECT_EQ(items(*french.Combo1),
-              (QStringList{"Allemande", "Néelandaise", "Anglais", "Espagnol", "Français"}));
-    EXPECT_EQ(french.windowTitle(), QStringLiteral("Sprachauswahl - Taal selectie - Language selection"));
-    EXPECT_EQ(french.CancelButton->text(), QStringLiteral("Abbrechen - Annuleren - Cancel"));
+              (QStringList{"Allemand", "Néerlandais", "Anglais", "Espagnol", "Français"}));
+    Language spanish(f.ctx, QLocale(QStringLiteral("es_ES")));
+    EXPECT_EQ(items(*spanish.Combo1), (QStringList{"Alemán", "Neerlandés", "Inglés", "Español", "Francés"}));
+    Language english(f.ctx, QLocale(QStringLiteral("en_GB")));
+    EXPECT_EQ(items(*english.Combo1), (QStringList{"German", "Dutch", "English", "Spanish", "French"}));
+    EXPECT_EQ(french.windowTitle(), QStringLiteral("Sprachauswahl - Taal selectie - Language selection - "
+                                                   "Selección de idioma - Choix de la langue"));
+    EXPECT_EQ(french.CancelButton->text(),
+              QStringLiteral("Abbrechen - Annuleren - Cancel - Cancelar - Annuler"));
 }
 
 TEST(LanguageWindow, OkAndTheCloseBoxTakeTheLanguageTheComboShows)
@@ -60,11 +67,12 @@ TEST(LanguageWindow, OkAndTheCloseBoxTakeTheLanguageTheComboShows)
     EXPECT_FALSE(f.settings.contains(QStringLiteral("Language"))) << "the start-up stores the choice";
 }
 
-TEST(LanguageWindow, CancelEndsTheProgramInThreeLanguagesStoringNothing)
+TEST(LanguageWindow, CancelEndsTheProgramInFiveLanguagesStoringNothing)
 {
     TextsFixture f;
-    const QString expected =
-        QStringLiteral("Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\nProgram will be closed !");
+    const QString expected = QStringLiteral(
+        "Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\nProgram will be closed !\r\n\r\n"
+        "El programa se cierra.\r\n\r\nLe programme va se fermer !");
     f.ui.answerMessage(Answer::Ok, expected);
     Language window(f.ctx, QLocale(QStringLiteral("nl_NL")));
 

@@ -28,7 +28,7 @@ TEST(MenuTree, HoldsEveryEntryOnceWithItsMenuCaptionNumber)
     }
     EXPECT_EQ(topLevel, 11);
     EXPECT_EQ(separators, 17);
-    EXPECT_EQ(numbers.size(), 114u);
+    EXPECT_EQ(numbers.size(), 130u);
     // The numbers the menu leaves out; the files keep lines for them all the same.
     std::set<int> unused;
     for (int n = 1; n <= 127; ++n) {
@@ -36,6 +36,9 @@ TEST(MenuTree, HoldsEveryEntryOnceWithItsMenuCaptionNumber)
             unused.insert(n);
     }
     EXPECT_EQ(unused, (std::set<int>{11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79}));
+    // The entries that once kept their stored German caption in every language.
+    for (int n = 176; n <= 191; ++n)
+        EXPECT_TRUE(numbers.count(n)) << n;
 }
 
 TEST(MainMenu, BuildsTheStoredTreeFindableByProgramName)

@@ -41,7 +41,7 @@ TEST(MainWindowLanguage, StartsInTheStoredLanguageWithMenusAndTitle)
     EXPECT_EQ(f.menu("mnu_datei"), QLatin1Char(' ') + menuText(f.ctx, 1));
     EXPECT_NE(f.menu("mnu_datei"), QStringLiteral("Datei"));
     EXPECT_TRUE(menuEntry(f.form, QStringLiteral("mnu_english"))->isChecked());
-    EXPECT_EQ(f.menu("mnu_spanisch"), QStringLiteral("Spanisch"));
+    EXPECT_EQ(f.menu("mnu_spanisch"), QStringLiteral(" Spanish"));
 }
 
 TEST(MainWindowLanguage, FirstStartTakesTheLanguageChosenInTheLanguageWindow)

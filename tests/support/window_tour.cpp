@@ -160,7 +160,8 @@ struct WindowTour::Program
     bool ready = false;
 };
 
-WindowTour::WindowTour(const TourStop& stop) : stop_(stop), program_(std::make_unique<Program>(stop))
+WindowTour::WindowTour(const TourStop& stop, int language)
+    : stop_(stop), program_(std::make_unique<Program>(stop))
 {
     Program& p = *program_;
     if (qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) {
@@ -178,7 +179,7 @@ WindowTour::WindowTour(const TourStop& stop) : stop_(stop), program_(std::make_u
     p.ctx.link.longReplyTimeMs = 1000;
     p.ctx.link.Timer1.setInterval(p.ctx.link.replyTimeMs);
     p.ctx.editor.listScrollPauseSeconds = 0;
-    p.settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+    p.settings.setValue(QStringLiteral("Language"), QString::number(language));
     p.settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));
     p.settings.setValue(QStringLiteral("Expert"), QStringLiteral("0"));
     p.settings.setValue(QStringLiteral("ATMELpath"), p.folder.path());
@@ -245,6 +246,11 @@ bool WindowTour::visit(const std::function<void(QDialog&)>& visit)
 Context& WindowTour::context()
 {
     return program_->ctx;
+}
+
+QMainWindow& WindowTour::mainWindow()
+{
+    return program_->main;
 }
 
 ScriptedUi& WindowTour::ui()

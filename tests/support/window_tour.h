@@ -9,15 +9,16 @@
 
 class DecoderSim;
 class QDialog;
+class QMainWindow;
 class ScriptedUi;
 struct Context;
 
 // A tour of the program's windows for tests that walk them all. Every window registered in the
 // program's window registry has a stop: the decoder the window is made for and how it opens. A
-// visit runs the whole program as main() builds it (the shipped data files, German texts, the
-// real serial link) on a simulated interface module, reads the decoder once, opens the window
-// through the registry as the menus do, and hands it to the visitor while it is shown, offscreen
-// and active:
+// visit runs the whole program as main() builds it (the shipped data files, German texts unless
+// another language is asked for, the real serial link) on a simulated interface module, reads the decoder
+// once, opens the window through the registry as the menus do, and hands it to the visitor while it is shown,
+// offscreen and active:
 //
 //     for (const TourStop& stop : windowTour()) {
 //         if (!stop.opensWindow())
@@ -59,8 +60,9 @@ TourStop tourStop(const QString& window);
 class WindowTour
 {
   public:
-    // Starts the module and the program and reads the decoder; a failure shows in ready().
-    explicit WindowTour(const TourStop& stop);
+    // Starts the module and the program in the language `language` (1 German to 5 French, as the
+    // setting "Language" holds it) and reads the decoder; a failure shows in ready().
+    explicit WindowTour(const TourStop& stop, int language = 1);
     ~WindowTour();
     WindowTour(const WindowTour&) = delete;
     WindowTour& operator=(const WindowTour&) = delete;
@@ -73,6 +75,8 @@ class WindowTour
     bool visit(const std::function<void(QDialog&)>& visit);
 
     Context& context();
+    // The program's main window, as the read left it.
+    QMainWindow& mainWindow();
     ScriptedUi& ui();
     DecoderSim& module();
 

@@ -42,9 +42,9 @@ SHORT_WORD_601 = {"Deutsch": (1, 4), "Dutch": (1, 5), "English": (1, 5),
                   "Spanisch": (13, 17), "Franz": (15, 19)}
 
 # Numbers the main window reads; none may be empty in any language.
-MAIN_CAPTIONS = range(872, 885)
+MAIN_CAPTIONS = list(range(872, 885)) + [358]
 MAIN_MENUS = [n for n in range(1, 128)
-              if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)]
+              if n not in (11, 25, 28, 31, 47, 54, 61, 66, 68, 69, 70, 71, 79)] + list(range(176, 192))
 
 # Numbers the receiver set-up windows, presets and help viewers read; none may be empty in any
 # language.

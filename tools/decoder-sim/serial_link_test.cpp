@@ -6,19 +6,18 @@
 
 // The platform's serial port as the transactions use it, on a simulated module.
 
-TEST(SerialPortOpen, FailureCarriesTheSystemsDescription)
+TEST(SerialPortOpen, FailureSaysWhy)
 {
     SerialPort port;
-    QString error;
+    SystemError error;
     EXPECT_FALSE(port.open(&error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.fault, SystemFault::NoPortChosen);
 
-    const QString missing = QStringLiteral("/dev/ttyORDAVI-missing");
-    port.setDevice(missing);
+    port.setDevice(QStringLiteral("/dev/ttyORDAVI-missing"));
     EXPECT_FALSE(port.open(&error));
     EXPECT_FALSE(port.isOpen());
-    EXPECT_TRUE(error.contains(missing)) << qPrintable(error);
-    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << qPrintable(error);
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+    EXPECT_EQ(error.words, QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_FALSE(port.write("%"));
 }
 

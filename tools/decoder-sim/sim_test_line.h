@@ -25,7 +25,7 @@ class SimLineTest : public ::testing::Test
         ASSERT_TRUE(sim.start(&error)) << qPrintable(error);
         port.setDevice(sim.devicePath());
         ASSERT_TRUE(port.setSettings(QStringLiteral("4800,n,8,1")));
-        ASSERT_TRUE(port.open(&error)) << qPrintable(error);
+        ASSERT_TRUE(port.open()) << qPrintable(port.device());
         QObject::connect(&replyTimer, &WindowTimer::tick, [this] {
             timedOut = true;
             replyTimer.setEnabled(false);

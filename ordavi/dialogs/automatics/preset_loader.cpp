@@ -9,6 +9,7 @@
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
 #include "platform/program_folder.h"
+#include "texts/file_problem_text.h"
 
 namespace {
 
@@ -22,16 +23,14 @@ PresetMember row(const char* menu, AutomaticKind kind, const char* familyMenu, c
 // Reads the preset list; a file that cannot be read is reported and leaves everything as it was.
 bool readPresetList(Context& ctx, const QString& path, LoadedFiles& files)
 {
-    const LoadPaths paths{path, {}, {}};
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines) {
-        showMessage(ctx, loadProblemMessage(ctx, paths, lines.problem()));
+        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
         return false;
     }
     if (auto problem = readStandardList(*lines, files.lines, files.lineCount, files.table)) {
         problem->path = path;
-        problem->reason = messageText(ctx, lines->size() > kMaxListLines ? 703 : 704);
-        showMessage(ctx, loadProblemMessage(ctx, paths, *problem));
+        showMessage(ctx, fileProblemMessage(ctx, *problem));
         return false;
     }
     return true;
@@ -42,13 +41,13 @@ void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& file
 {
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines) {
-        showMessage(ctx, loadProblemMessage(ctx, LoadPaths{path, {}, {}}, lines.problem()));
+        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
         return;
     }
     ExplanationTable explanations;
     if (auto problem = readExplanations(*lines, explanations)) {
         problem->path = path;
-        showMessage(ctx, loadProblemMessage(ctx, LoadPaths{path, {}, {}}, *problem));
+        showMessage(ctx, fileProblemMessage(ctx, *problem));
         return;
     }
     files.explanations = explanations;

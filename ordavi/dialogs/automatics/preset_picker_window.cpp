@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -20,6 +21,7 @@ PresetPickerWindow::PresetPickerWindow(AutomaticKind kind, Context& ctx, Automat
     const int offset = bus ? 0 : 30;
     auto caption = [&](int n) { return captionText(ctx, n + offset); };
     setObjectName(bus ? QStringLiteral("V_Busautomatik") : QStringLiteral("V_FWautomatik"));
+    keepTitleWhole(*this);
     setWindowTitle(caption(616));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

@@ -1,6 +1,7 @@
 #include "dialogs/driving/brake_editor.h"
 
 #include "app/context.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "dialogs/driving/driving_numbers.h"
 #include "dialogs/driving/list_procedures.h"
@@ -8,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -188,8 +190,7 @@ void BrakeEditor::loadPath(const QString& path)
     caption_ = fileCaption(path);
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines) {
-        tell(messageText(ctx_, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx_, 2) +
-             kCrLf + kCrLf);
+        tell(fileProblemMessage(ctx_, lines.problem()));
         return;
     }
     for (const QString& line : *lines) {
@@ -224,10 +225,10 @@ void BrakeEditor::saveAs()
         lines << QString::number(brakeCv(row)) + QLatin1Char(';') + texts_[row] + QLatin1Char(';') +
                      brakeDescription(row);
     lines << QStringLiteral("Ende CV");
-    QString error;
+    SystemError error;
     if (!writeTextLines(path, lines, &error))
         tell(messageText(ctx_, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx_, 94) +
-             kCrLf + error);
+             kCrLf + systemErrorText(ctx_, error));
 }
 
 std::optional<std::array<int, 4>> BrakeEditor::valuesToWrite()

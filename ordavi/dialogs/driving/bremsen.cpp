@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
 #include "dialogs/driving/series_write.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ QLineEdit* Bremsen::box(int row) const
 void Bremsen::build()
 {
     setObjectName(QStringLiteral("Bremsen"));
+    keepTitleWhole(*this);
     auto* outer = new QVBoxLayout(this);
     buildMenu();
     Text1 = named(new QLineEdit(this), "Text1");

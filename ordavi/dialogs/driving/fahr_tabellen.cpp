@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/named_widget.h"
 #include "formats/number_text.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ constexpr int kTablesReplyLength = 225;
 Fahr_Tabellen::Fahr_Tabellen(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Fahr_Tabellen"));
+    keepTitleWhole(*this);
     auto* layout = new QVBoxLayout(this);
     for (int k = 0; k < 5; ++k) {
         Option1[k] = new QRadioButton(this);

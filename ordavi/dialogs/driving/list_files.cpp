@@ -48,30 +48,28 @@ QList<int> listCvs(ListKind kind)
 
 FileRead<QList<ListEntry>> parseListEntries(ListKind kind, const QString& path, const QStringList& lines)
 {
-    const auto fault = [&path](int line, const char* reason) {
-        return FileProblem{path, QString::fromLatin1(reason), line};
-    };
+    const auto fault = [&path](int line, FileFault reason) { return FileProblem{path, reason, line}; };
     if (lines.isEmpty())
-        return fault(1, "The file is empty.");
+        return fault(1, FileFault::EmptyFile);
     if (lines.size() - 1 > kMostDataLines)
-        return fault(kMostDataLines + 2, "The list has more than 28 data lines.");
+        return fault(kMostDataLines + 2, FileFault::MoreThan28DataLines);
     QList<ListEntry> entries;
     for (int n = 1; n <= appliedEntries(kind); ++n) {
         const int line = n + 1;
         if (n >= lines.size() || lines[n].isEmpty())
-            return fault(line, "A data line is missing.");
+            return fault(line, FileFault::DataLineMissing);
         const QString& text = lines[n];
         const std::optional<int> cv = wholeNumber(text.left(2), 0, 255);
         if (!cv)
-            return fault(line, "The line does not begin with a CV number.");
+            return fault(line, FileFault::NoCvNumber);
         if (!settable(kind, *cv))
             continue;
         const std::optional<QString> field = valueField(text);
         if (!field)
-            return fault(line, "The line has no \";\".");
+            return fault(line, FileFault::NoSemicolon);
         const std::optional<int> value = wholeNumber(*field, 0, 255);
         if (!value)
-            return fault(line, "The value is not a number from 0 to 255.");
+            return fault(line, FileFault::ValueNotByte);
         entries << ListEntry{*cv, *value, line};
     }
     return entries;

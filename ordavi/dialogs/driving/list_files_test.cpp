@@ -128,17 +128,18 @@ TEST_F(ListFilesTest, AFaultyListAppliesNothingAndNamesFileAndLine)
         const char* name;
         QStringList lines;
         int line;
-    } cases[] = {{"27 data lines", missing, 29},
-                 {"29 data lines", extra, 30},
-                 {"300", tooLarge, 6},
-                 {"no number", notANumber, 7},
-                 {"empty", {}, 1}};
+        int fault; // the number of the text that says what is wrong
+    } cases[] = {{"27 data lines", missing, 29, 815},
+                 {"29 data lines", extra, 30, 814},
+                 {"300", tooLarge, 6, 818},
+                 {"no number", notANumber, 7, 818},
+                 {"empty", {}, 1, 813}};
     const QStringList before = haupt.lines;
     for (const auto& c : cases) {
         writeFile(QStringLiteral("FS_listen/bad.fcr"), c.lines);
-        ui.answerMessage(Answer::Ok, QStringLiteral("Internal Error!\r\n") +
+        ui.answerMessage(Answer::Ok, QStringLiteral("T824\r\nT1 ") +
                                          path(QStringLiteral("FS_listen/bad.fcr")) +
-                                         QStringLiteral(" Zeile %1").arg(c.line));
+                                         QStringLiteral(" T700\r\nT701 %1: T%2").arg(c.line).arg(c.fault));
         lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/bad.fcr")));
         EXPECT_EQ(haupt.lines, before) << c.name;
         EXPECT_TRUE(ctx.editor.cv_tabelle(97, 15).isEmpty()) << c.name;

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/step_lines.h"
@@ -9,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -32,17 +34,15 @@ void tell(Context& ctx, const QString& text)
     ctx.ui.message(text);
 }
 
+// A list that breaks its format is refused whole: the heading says nothing was taken over.
 void reportFault(Context& ctx, ListKind kind, const FileProblem& problem)
 {
-    if (problem.line == 0) {
-        tell(ctx, messageText(ctx, 1) + QLatin1Char(' ') + problem.path + QLatin1Char(' ') +
-                      messageText(ctx, 2) + kCrLf + problem.reason);
+    if (problem.fault == FileFault::Unreadable) {
+        tell(ctx, fileProblemMessage(ctx, problem));
         return;
     }
-    const QString heading =
-        kind == ListKind::Steps ? QStringLiteral("Internal Error!") : messageText(ctx, 413);
-    tell(ctx, heading + kCrLf + problem.path + QStringLiteral(" Zeile ") + QString::number(problem.line) +
-                  kCrLf + problem.reason);
+    tell(ctx,
+         messageText(ctx, kind == ListKind::Steps ? 824 : 413) + kCrLf + fileProblemMessage(ctx, problem));
 }
 
 // What applying the entries would meet in the main list and the CV table: the list must fit the
@@ -51,14 +51,13 @@ std::optional<FileProblem> checkTarget(const Context& ctx, const QString& path,
                                        const QList<ListEntry>& entries, const QStringList& lines)
 {
     if (lines.size() > kMostListLines)
-        return FileProblem{path, QStringLiteral("The main list has more than 601 lines."), 1};
+        return FileProblem{path, FileFault::MainListTooLong, 1};
     for (const ListEntry& entry : entries) {
         const QString key = QStringLiteral("CV") + ctx.editor.cv_tabelle(entry.cv, 1);
         const bool listed = std::any_of(lines.begin(), lines.end(),
                                         [&key](const QString& line) { return line.left(4) == key; });
         if (listed && !wholeNumber(ctx.editor.cv_tabelle(entry.cv, 2)))
-            return FileProblem{
-                path, QStringLiteral("The current value of CV%1 is not a number.").arg(entry.cv), entry.line};
+            return FileProblem{path, FileFault::CurrentValueNotNumber, entry.line};
     }
     return std::nullopt;
 }
@@ -179,10 +178,11 @@ bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QStrin
     const auto contents = [&ctx](ListKind kind) {
         return textFileBytes(QStringList{listHeader()} + listFileLines(ctx, kind));
     };
-    QString error;
+    SystemError error;
     if (!writeFilesAtomically(
             {{brakePath, contents(ListKind::Brakes)}, {stepsPath, contents(ListKind::Steps)}}, &error)) {
-        tell(ctx, notWritten(ctx, stepsPath) + kCrLf + notWritten(ctx, brakePath) + kCrLf + error);
+        tell(ctx, notWritten(ctx, stepsPath) + kCrLf + notWritten(ctx, brakePath) + kCrLf +
+                      systemErrorText(ctx, error));
         return false;
     }
     tell(ctx, messageText(ctx, 190) + kCrLf + fileNameOf(stepsPath) + kCrLf + fileNameOf(brakePath) + kCrLf);

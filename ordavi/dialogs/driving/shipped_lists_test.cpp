@@ -37,7 +37,8 @@ TEST(ShippedLists, EveryListReadsAndWritesBackUnchanged)
             const auto lines = readTextLines(path);
             ASSERT_TRUE(lines) << name.toStdString();
             const auto entries = parseListEntries(kind, path, *lines);
-            ASSERT_TRUE(entries) << name.toStdString() << ": " << entries.problem().reason.toStdString();
+            ASSERT_TRUE(entries) << name.toStdString() << ": line " << entries.problem().line << ", fault "
+                                 << int(entries.problem().fault);
             ASSERT_EQ(entries->size(), kind == ListKind::Steps ? 28 : 4) << name.toStdString();
 
             Context ctx(ui, settings);

@@ -1,66 +1,20 @@
 #include "dialogs/receiver/help_text.h"
 
-#include "platform/settings_store.h"
+#include "app/system_error_text.h"
 #include "platform/text_file.h"
 
-#include <QFile>
 #include <QStringView>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-HelpFile failure(int number)
-{
-    HelpFile file;
-    file.errorNumber = number;
-    file.errorText = QString::fromLocal8Bit(std::strerror(number));
-    return file;
-}
-
-} // namespace
 
 HelpFile readHelpFile(const QString& path)
 {
-    // The file is read by the system's own calls so that a failure keeps the system's number.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return failure(errno);
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            const int number = errno;
-            if (number == EINTR)
-                continue;
-            ::close(fd);
-            return failure(number);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    ::close(fd);
-
     HelpFile file;
+    const std::optional<QStringList> lines = readTextLines(path, &file.error);
+    if (!lines)
+        return file;
     file.ok = true;
-    const QString text = fromCp1252(bytes);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        file.text += text.mid(start, i - start) + QStringLiteral("\r\n");
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        file.text += text.mid(start) + QStringLiteral("\r\n");
+    for (const QString& line : *lines)
+        file.text += line + QStringLiteral("\r\n");
     return file;
 }
 
@@ -76,10 +30,9 @@ int languageSectionLine(const QString& text, int sprach_index)
     return line < 0 ? 0 : int(line);
 }
 
-QString helpFailureMessage(const QString& firstLine, const HelpFile& failed)
+QString helpFailureMessage(const Context& ctx, const QString& firstLine, const HelpFile& failed)
 {
-    return firstLine + QStringLiteral("\r\n\r\n") + QString::number(failed.errorNumber) +
-           QStringLiteral("  ") + failed.errorText;
+    return firstLine + QStringLiteral("\r\n\r\n") + systemErrorText(ctx, failed.error);
 }
 
 QStringList wrapLine(const QString& line, int width, const std::function<int(const QString&)>& measure)

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/system_error.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+struct Context;
 
-// A help file as the receiver's help viewers show it: its lines, each ended by CR LF, or the
-// system's error number and text when it cannot be read.
+// A help file as the receiver's help viewers show it: its lines, each ended by CR LF, or why the
+// system refused it.
 struct HelpFile
 {
     bool ok = false;
     QString text;
-    int errorNumber = 0;
-    QString errorText;
+    SystemError error;
 };
 
 // Reads a help file in the Windows ANSI code page. A line ends at CR, CR LF or LF; a last line
@@ -24,9 +26,9 @@ HelpFile readHelpFile(const QString& path);
 // the help files are written. 0 when the text has no heading for the language.
 int languageSectionLine(const QString& text, int sprach_index);
 
-// The message of an unreadable help file: its first line, an empty line, then the error number,
-// two blanks and the error text.
-QString helpFailureMessage(const QString& firstLine, const HelpFile& failed);
+// The message of an unreadable help file: its first line, an empty line, then the system's cause
+// in the user's language.
+QString helpFailureMessage(const Context& ctx, const QString& firstLine, const HelpFile& failed);
 
 // A line cut into pieces no wider than `width` as `measure` gives widths: at the last blank that
 // fits, or inside a word longer than the width. An empty line stays one empty piece.

@@ -101,7 +101,7 @@ bool HelpViewer::load()
     const ViewerTexts& texts = textsOf(kind_);
     const HelpFile file = readHelpFile(programFile(QLatin1String(texts.file)));
     if (!file.ok) {
-        ctx_.texts.meldung = helpFailureMessage(messageText(ctx_, texts.failureLine), file);
+        ctx_.texts.meldung = helpFailureMessage(ctx_, messageText(ctx_, texts.failureLine), file);
         ctx_.ui.message(ctx_.texts.meldung);
         return false;
     }

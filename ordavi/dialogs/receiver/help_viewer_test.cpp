@@ -49,16 +49,14 @@ TEST_F(HelpFiles, LinesEndAtCrLfCrOrLfAndEachGetsCrLf)
     }
 }
 
-TEST_F(HelpFiles, AFileThatCannotBeReadGivesTheSystemsNumberAndText)
+TEST_F(HelpFiles, AFileThatCannotBeReadGivesTheSystemsCause)
 {
     const HelpFile missing = readHelpFile(dir.filePath(QStringLiteral("none.hlp")));
     EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.errorNumber, 2);
-    EXPECT_EQ(helpFailureMessage(QStringLiteral("M238"), missing),
-              QStringLiteral("M238\r\n\r\n2  No such file or directory"));
+    EXPECT_EQ(helpFailureMessage(ctx, QStringLiteral("M238"), missing), QStringLiteral("M238\r\n\r\nM825"));
     const HelpFile folder = readHelpFile(dir.path());
     EXPECT_FALSE(folder.ok);
-    EXPECT_EQ(folder.errorNumber, 21);
+    EXPECT_EQ(helpFailureMessage(ctx, QStringLiteral("M238"), folder), QStringLiteral("M238\r\n\r\nM827"));
 }
 
 TEST_F(HelpFiles, EachViewerShowsItsFileAndTexts)
@@ -133,7 +131,7 @@ TEST_F(HelpFiles, AMissingFileIsToldAndTheViewerNotShown)
                  {HelpViewer::Kind::Servo, "M905"},
                  {HelpViewer::Kind::Generell, "M906"}};
     for (const auto& c : cases) {
-        ui.answerMessage(Answer::Ok, QLatin1String(c.firstLine) + QStringLiteral("\r\n\r\n2  "));
+        ui.answerMessage(Answer::Ok, QLatin1String(c.firstLine) + QStringLiteral("\r\n\r\nM825"));
         HelpViewer viewer(ctx, c.kind);
         EXPECT_FALSE(viewer.load());
     }

@@ -182,7 +182,7 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
 
 TEST_F(ReceiverHelp, AViewerWhoseFileIsMissingIsNotShown)
 {
-    ui.answerMessage(Answer::Ok, QStringLiteral("M905\r\n\r\n2  "));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M905\r\n\r\nM825"));
     windows.open(QStringLiteral("Servo_Hilfe"));
     EXPECT_TRUE(ui.allUsed());
 }

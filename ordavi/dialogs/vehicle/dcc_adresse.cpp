@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -31,6 +32,7 @@ DCC_Adresse::DCC_Adresse(Context& ctx, MainControls& haupt, QWidget* parent)
     : QDialog(parent), ctx_(ctx), haupt_(haupt)
 {
     setObjectName(QStringLiteral("DCC_Adresse"));
+    keepTitleWhole(*this);
     setWindowTitle(QStringLiteral("DCC Adresse(n) programmieren"));
     buildLayout();
     load();

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/system_error_text.h"
 #include "app/texts_by_number.h"
 #include "link/link_frame.h"
 #include "platform/program_exit.h"
@@ -65,7 +66,7 @@ void sendTrailerFrame(Context& ctx, MainControls& haupt, const QByteArray& frame
     ctx.link.timeout_flag = 0;
     ctx.link.Timer1.setEnabled(true);
     ctx.link.sende_puffer = frame;
-    QString error;
+    SystemError error;
     if (!ctx.link.MSComm1.write(ctx.link.sende_puffer, &error))
-        showMessage(ctx, error);
+        showMessage(ctx, portErrorText(ctx, ctx.link.MSComm1.device(), error));
 }

@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -134,12 +132,12 @@ TEST_F(TrailerSender, NothingIsSentWhileATransactionHoldsTheLink)
     EXPECT_EQ(sim.received(), frame({0x41, 0x80, 0xC0}));
 }
 
-TEST_F(TrailerSender, AdapterThatWentAwayIsToldWithTheSystemsText)
+TEST_F(TrailerSender, AdapterThatWentAwayIsToldWithItsCause)
 {
     // The other end of the line goes away while the port stays open: the port check finds the
     // hang-up and cannot open the device again.
     sim.stop();
-    ui.answerMessage(Answer::Yes, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    ui.answerMessage(Answer::Yes, QStringLiteral(": M825\r\n\r\nM35"));
     sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
     EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M35")));
     EXPECT_TRUE(ui.allUsed());
@@ -152,7 +150,8 @@ TEST_F(TrailerSender, PortThatCannotBeOpenedAsksWhetherToGoOn)
     ui.answerMessage(Answer::Yes, "M35");
     sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
     EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::Yes);
-    EXPECT_TRUE(ui.messages.last().contains("no-such-port")) << "the system's text comes first";
+    EXPECT_TRUE(ui.messages.last().startsWith(ctx.link.com_geraet + ": M825"))
+        << "the device and the cause first";
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
 
     ui.answerMessage(Answer::No, "M35");

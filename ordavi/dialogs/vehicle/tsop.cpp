@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/ir_source.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 TSOP::TSOP(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(parent), ctx_(ctx), haupt_(haupt)
 {
     setObjectName(QStringLiteral("TSOP"));
+    keepTitleWhole(*this);
     setWindowTitle(QStringLiteral("Fernempfänger Einstellungen LCIR"));
     Frame1 = new QGroupBox(QStringLiteral("Steuerung mit:"));
     Frame1->setObjectName(QStringLiteral("Frame1"));

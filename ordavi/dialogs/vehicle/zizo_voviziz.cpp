@@ -2,6 +2,7 @@
 
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/lane_control.h"
+#include "platform/title_width.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@ ZizoVoviziz::ZizoVoviziz(Context& ctx, MainControls& haupt, std::function<void()
     : QDialog(parent), ctx_(ctx), haupt_(haupt), readAll_(std::move(readAll))
 {
     setObjectName(QStringLiteral("ZizoVoviziz"));
+    keepTitleWhole(*this);
     setWindowTitle(captionText(ctx_, 955));
     Check1 = new QCheckBox(captionText(ctx_, 956));
     Check1->setObjectName(QStringLiteral("Check1"));
