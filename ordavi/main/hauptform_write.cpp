@@ -52,6 +52,7 @@ QString directValue(const Context& ctx, int cv)
     return {};
 }
 
+// Without a read-back, a taken-over table is in the decoder once all 28 steps were written.
 bool everyStepWritten(const QList<int>& written)
 {
     for (int cv = 70; cv <= 97; ++cv) {
