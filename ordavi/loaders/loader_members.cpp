@@ -6,7 +6,7 @@ using Form = LanguageForm;
 
 LanguageFile same(const char* name)
 {
-    return {QLatin1String(name), Form::Same};
+    return {QLatin1String(name), Form::None};
 }
 
 LanguageFile byLanguage(const char* pattern, LanguageForm form)
@@ -18,26 +18,9 @@ LanguageFile byLanguage(const char* pattern, LanguageForm form)
 
 QString fileForLanguage(const LanguageFile& file, int sprach_index)
 {
-    if (file.form == Form::Same)
+    if (file.form == Form::None)
         return file.pattern;
-    static const char* const letters[] = {"nl", "en", "es", "fr"};
-    QString suffix;
-    if (sprach_index >= 2 && sprach_index <= 5) {
-        const QString word = QLatin1String(letters[sprach_index - 2]);
-        switch (file.form) {
-        case Form::ListLetters:
-            suffix = word;
-            break;
-        case Form::UpperUnderline:
-            suffix = QLatin1Char('_') + word.toUpper();
-            break;
-        case Form::LowerUnderline:
-        case Form::Same:
-            suffix = QLatin1Char('_') + word;
-            break;
-        }
-    }
-    return file.pattern.arg(suffix);
+    return file.pattern.arg(languageSuffix(file.form, sprach_index));
 }
 
 const QList<LoaderMember>& loaderMembers()
@@ -90,9 +73,9 @@ const QList<LoaderMember>& loaderMembers()
 
         LoaderMember mv07;
         mv07.menu = QStringLiteral("mnu_MV07");
-        mv07.list = byLanguage("CV_Standart_mv07%1.txt", Form::ListLetters);
-        mv07.explanation = byLanguage("CV_exp_mv07%1.txt", Form::UpperUnderline);
-        mv07.supplement = byLanguage("CV_exp_mv07_V1%1.txt", Form::UpperUnderline);
+        mv07.list = byLanguage("CV_Standart_mv07%1.txt", Form::Glued);
+        mv07.explanation = byLanguage("CV_exp_mv07%1.txt", Form::Underscore);
+        mv07.supplement = byLanguage("CV_exp_mv07_V1%1.txt", Form::Underscore);
         mv07.layout = LoaderLayout::B;
         mv07.closingLine = QStringLiteral("MV07");
         mv07.explanationForm = ExplanationForm::Paragraphs;
@@ -104,9 +87,9 @@ const QList<LoaderMember>& loaderMembers()
 
         LoaderMember mv08 = mv07;
         mv08.menu = QStringLiteral("mnu_MV08");
-        mv08.list = byLanguage("CV_Standart_mv08%1.txt", Form::ListLetters);
-        mv08.explanation = byLanguage("CV_exp_mv08%1.txt", Form::UpperUnderline);
-        mv08.supplement = byLanguage("CV_exp_mv08_V1%1.txt", Form::UpperUnderline);
+        mv08.list = byLanguage("CV_Standart_mv08%1.txt", Form::Glued);
+        mv08.explanation = byLanguage("CV_exp_mv08%1.txt", Form::Underscore);
+        mv08.supplement = byLanguage("CV_exp_mv08_V1%1.txt", Form::Underscore);
         mv08.closingLine = QStringLiteral("MV08");
         mv08.decoder_typ = 8;
         mv08.typ_code = QStringLiteral("28");
@@ -114,8 +97,8 @@ const QList<LoaderMember>& loaderMembers()
 
         LoaderMember xt;
         xt.menu = QStringLiteral("mnu_movrix_xt_list");
-        xt.list = byLanguage("CV_Standart_receiver%1.txt", Form::LowerUnderline);
-        xt.explanation = byLanguage("CV_exp_receiver%1.txt", Form::LowerUnderline);
+        xt.list = byLanguage("CV_Standart_receiver%1.txt", Form::Lower);
+        xt.explanation = byLanguage("CV_exp_receiver%1.txt", Form::Lower);
         xt.layout = LoaderLayout::Receiver;
         xt.closingLine = QStringLiteral("RI05-ZO");
         xt.ist_atmega328 = true;
