@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -100,6 +101,15 @@ TourStop mainWindowStop(const char* family)
     stop.window = QStringLiteral("Hauptform");
     stop.family = family;
     return stop;
+}
+
+// With ORDAVI_WINDOW_PICTURES naming a folder, each window as it opened, for a person to look at.
+void keepPicture(QWidget& window, const Language& language)
+{
+    const QString folder = qEnvironmentVariable("ORDAVI_WINDOW_PICTURES");
+    if (!folder.isEmpty())
+        window.grab().save(
+            QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(language.name), window.objectName()));
 }
 
 class TextWalk : public testing::TestWithParam<Language>
@@ -242,6 +252,7 @@ TEST_P(TextWalk, EveryRegisteredWindow)
         QStringList texts;
         tour.visit([&](QDialog& window) {
             texts = visibleTexts(window);
+            keepPicture(window, language);
             EXPECT_GE(window.width(), titleBarWidth(window))
                 << language.name << ", window " << stop.window.toStdString() << ": the title \""
                 << window.windowTitle().toStdString() << "\" is cut";
