@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cvchecks import check_file  # noqa: E402
 from cvmaster import LANGUAGES, CvRow, MasterError, load_family, load_outputs, load_texts  # noqa: E402
+from datafile import write_lines  # noqa: E402
 
 UNUSED = "unused"
 UNUSED_FIELDS = ("0", "0", "--")
@@ -135,16 +136,8 @@ def generate(master, target):
         raise MasterError("\n".join(errors))
     os.makedirs(target, exist_ok=True)
     for name, lines in built:
-        write_file(os.path.join(target, name), lines)
+        write_lines(os.path.join(target, name), lines)
     return len(built)
-
-
-def write_file(path, lines):
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
-    temporary = path + ".tmp"
-    with open(temporary, "wb") as handle:
-        handle.write(data)
-    os.replace(temporary, path)
 
 
 def main(argv):

@@ -15,6 +15,10 @@ failed check names the master line and ends with exit status 1.
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from datafile import write_lines  # noqa: E402
+
 HEADER = "CV-Nummer;CV-Wert;CV-Text"
 STEPS_FOLDER = "FS_listen"
 BRAKE_FOLDER = "ABS_listen"
@@ -147,11 +151,7 @@ def generate(master, target):
     for relative, lines in files.items():
         folder = os.path.join(target, os.path.dirname(relative))
         os.makedirs(folder, exist_ok=True)
-        path = os.path.join(target, relative)
-        temporary = path + ".tmp"
-        with open(temporary, "wb") as handle:
-            handle.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
-        os.replace(temporary, path)
+        write_lines(os.path.join(target, relative), lines)
     return len(files)
 
 

@@ -21,11 +21,13 @@ message naming the row, and no file is written.
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from datafile import ENCODING, encode_lines, write_atomic  # noqa: E402
 
 LANGUAGES = ["Deutsch", "Dutch", "English", "Spanisch", "Franz"]
 TABLES = {"var": 1000, "mnu": 500, "cap": 1000}
-ENCODING = "cp1252"
 
 # Maintenance entry texts: the first two characters are the code written to
 # the decoder, so they must be the same in every language.
@@ -194,22 +196,7 @@ def render(table, rows, lang_index):
         if table != "var":
             body += "\t"
         lines.append(f"{n:04d}{body}")
-    return "".join(line + "\r\n" for line in lines).encode(ENCODING)
-
-
-def write_atomic(path, data):
-    folder = os.path.dirname(path) or "."
-    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".gen_texts_")
-    try:
-        # mkstemp makes the file for its owner alone; a shipped file is readable by all.
-        os.fchmod(fd, 0o644)
-        with os.fdopen(fd, "wb") as f:
-            f.write(data)
-        os.replace(tmp, path)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
+    return encode_lines(lines)
 
 
 def generate(master_dir, out_dir):
