@@ -1,3 +1,4 @@
+#include "bench/bench_setup.h"
 #include "bench/bench_timing.h"
 #include "platform/event_wait.h"
 #include "platform/serial_port.h"
@@ -16,8 +17,7 @@ namespace {
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "read_image: %s\n", qPrintable(message));
-    return 1;
+    return benchFailed("read_image", message);
 }
 
 } // namespace
@@ -27,10 +27,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     constexpr int baud = 4800;
     DecoderSim sim("27");
-    sim.setBaud(baud);
-    QString error;
-    if (!sim.start(&error))
-        return fail(error);
+    if (!startSimulator(sim, baud, "read_image"))
+        return 1;
 
     SerialPort port;
     port.setDevice(sim.devicePath());
@@ -72,6 +70,6 @@ int main(int argc, char** argv)
                         .arg(QString::fromLatin1(family))
                         .arg(image.size()));
 
-    printTiming(wall, cpu, baud, " (target <= 1.05)", " (target <= 0.05)");
+    printTiming(wall, cpu, imageReadLineSeconds(baud), " (target <= 1.05)", " (target <= 0.05)");
     return 0;
 }
