@@ -1,6 +1,6 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
-#include "main/hauptform_test_support.h"
+#include "tests/support/hauptform_test_support.h"
 #include "texts/main_menu.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "app/window_registry.h"
 #include "main/cv_abfrage.h"
 #include "main/decoder_info.h"
-#include "main/hauptform_test_support.h"
-#include "main/hauptform_widgets_test_support.h"
+#include "tests/support/hauptform_test_support.h"
+#include "tests/support/hauptform_widgets_test_support.h"
 #include "texts/language_files.h"
 
 #include <QLabel>
