@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -225,7 +226,7 @@ TEST_F(Reload, XtLinesShowTheKeptImageWithoutItsConditionalCvs)
     ASSERT_EQ(haupt.list.size(), 146);
     EXPECT_EQ(haupt.list[0], QStringLiteral("CV1  = 220"));
     EXPECT_EQ(haupt.list[76], QStringLiteral("CV100 = 1"));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("CV176 = 85"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("CV176 = 85"));
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV59 = 222")));
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV96 = 117")));
     for (int cv : {23, 24, 28, 92}) {

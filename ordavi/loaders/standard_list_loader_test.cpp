@@ -222,7 +222,7 @@ TEST_F(Loading, WithoutAnyDecoderReadTheUserMayReadInstead)
     ui.answerMessage(Answer::Yes, QStringLiteral("T020\r\nT021\r\n\r\nT022\r\nT023\r\n"));
     load("mnu_MV07");
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("T283"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T283"));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_EQ(ctx.editor.cv_anzahl, 0);
 
@@ -525,8 +525,8 @@ TEST_F(Loading, MissingListMessageByCommand)
         ui.answerMessage(Answer::Ok);
         load(menu);
         ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.last(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
-                                          QLatin1String(breaks));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
+                                        QLatin1String(breaks));
     }
 }
 

@@ -350,7 +350,7 @@ TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed());
         ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.last(), QStringLiteral("T628\r\nT629"));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("T628\r\nT629"));
         EXPECT_EQ(services.reads, reads + 1);
     };
 
