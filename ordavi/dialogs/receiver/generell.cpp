@@ -38,7 +38,7 @@ QGroupBox* frame(const char* name, const QList<QWidget*>& members)
 } // namespace
 
 Generell::Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), help_(std::move(help))
+    : SetUpWindow(ctx, std::move(link), parent), help_(std::move(help))
 {
     setObjectName(QStringLiteral("Generell"));
     buildControls();
@@ -206,33 +206,18 @@ void Generell::Command1_Click()
     if (const int notice = turnoutTypeNotice(ctx_.editor.cv_tabelle(39, 2)))
         ctx_.ui.message(messageText(ctx_, notice), Buttons::Ok, Icon::Information);
 
-    writing_ = true;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
+    writeQuietly([this] {
         link_.write(98, model_.boxValue());
         link_.pause(0.1);
         if (!model_.lightFunction())
             link_.write(100, 0);
-    }
-    writing_ = false;
+        return true;
+    });
     result_ = {false, model_.mode()};
     accept();
 }
 
 void Generell::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Generell::reject()
-{
-    // The close box and Escape write nothing and cancel nothing; not while the writes run.
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }

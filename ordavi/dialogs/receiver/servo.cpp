@@ -47,7 +47,7 @@ QLineEdit* valueBox(const QString& name)
 } // namespace
 
 Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), help_(std::move(help))
+    : SetUpWindow(ctx, std::move(link), parent), help_(std::move(help))
 {
     setObjectName(QStringLiteral("Servo"));
     buildControls();
@@ -321,30 +321,15 @@ void Servo::Command1_Click()
             return;
         }
     }
-    writing_ = true;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
-        writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),
-                    LightReactionModel::kUnpausedWrites);
-    }
-    writing_ = false;
+    writeQuietly([this] {
+        return writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),
+                           LightReactionModel::kUnpausedWrites);
+    });
     result_ = {};
     accept();
 }
 
 void Servo::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Servo::reject()
-{
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }

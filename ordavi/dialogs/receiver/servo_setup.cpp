@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int positions, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), haupt_(haupt), link_(std::move(link)), family_(servoSetupFamily(positions))
+    : SetUpWindow(ctx, std::move(link), parent), haupt_(haupt), family_(servoSetupFamily(positions))
 {
     const int n = family_.positions;
     setObjectName(QStringLiteral("Servo_Setup%1").arg(n));
@@ -119,8 +119,7 @@ void ServoSetup::Command1_Click()
     if (writing_)
         return;
     Timer1->stop();
-    result_ = {true, 0};
-    QDialog::reject();
+    cancel();
 }
 
 void ServoSetup::Command2_Click()
@@ -139,18 +138,13 @@ void ServoSetup::Command2_Click()
     }
     // The window closes after the save: a position still waiting for its tick is dropped.
     Timer1->stop();
-    writing_ = true;
-    bool written = false;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
-        QList<CvWrite> writes;
-        for (int k = 1; k <= n; ++k)
-            writes << CvWrite{30 + k, valueOf(CV[k]->text())};
-        written = writeSeries(link_, writes);
-        written = link_.write(42, 1) && written;
-    }
-    writing_ = false;
+    QList<CvWrite> writes;
+    for (int k = 1; k <= n; ++k)
+        writes << CvWrite{30 + k, valueOf(CV[k]->text())};
+    const bool written = writeQuietly([&] {
+        const bool positions = writeSeries(link_, writes);
+        return link_.write(42, 1) && positions;
+    });
     // After a series that did not write everything the typed positions stay, so the user can try
     // again or cancel.
     if (!written)
@@ -166,6 +160,5 @@ void ServoSetup::reject()
     if (writing_)
         return;
     Timer1->stop();
-    result_ = {};
-    QDialog::reject();
+    SetUpWindow::reject();
 }

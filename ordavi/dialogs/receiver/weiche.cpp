@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), corrections_(std::move(corrections))
+    : SetUpWindow(ctx, std::move(link), parent), corrections_(std::move(corrections))
 {
     setObjectName(QStringLiteral("Weiche"));
     Frame1 = new QGroupBox;
@@ -80,8 +80,7 @@ void Weiche::Command1_Click()
     if (!ctx_.editor.decoder_gelesen) {
         ctx_.texts.meldung = messageText(ctx_, 180) + QStringLiteral("\r\n") + messageText(ctx_, 181);
         ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::Ok, Icon::Information);
-        result_ = {true, 0};
-        QDialog::reject();
+        cancel();
         return;
     }
     if (!isByteText(CV39->text())) {
@@ -127,16 +126,5 @@ void Weiche::checkPosition(int cv, int value, int message)
 
 void Weiche::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Weiche::reject()
-{
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }
