@@ -1,6 +1,7 @@
 """Writing the program's data files: CP1252 text with CR LF line ends, replaced as a whole."""
 
 import os
+import sys
 import tempfile
 
 ENCODING = "cp1252"
@@ -29,3 +30,29 @@ def write_atomic(path, data):
 
 def write_lines(path, lines):
     write_atomic(path, encode_lines(lines))
+
+
+def write_files(folder, outputs):
+    """Writes each {name: bytes} of `outputs` into `folder`, made first; the names, sorted."""
+    os.makedirs(folder, exist_ok=True)
+    for name, data in outputs.items():
+        write_atomic(os.path.join(folder, name), data)
+    return sorted(outputs)
+
+
+def run_generator(argv, folders, generate, failures, summary=None):
+    """A generator's command line: the folders it takes, named in its usage line, go to
+    `generate`; a failure of the kinds in `failures` is told under the generator's name and ends
+    it with status 1; `summary(result)` says what a run wrote."""
+    name = os.path.splitext(os.path.basename(argv[0]))[0]
+    if len(argv) != len(folders) + 1:
+        print(f"usage: {argv[0]} " + " ".join(f"<{folder}>" for folder in folders), file=sys.stderr)
+        return 2
+    try:
+        result = generate(*argv[1:])
+    except failures as error:
+        print(f"{name}: {error}", file=sys.stderr)
+        return 1
+    if summary:
+        print(f"{name}: {summary(result)}")
+    return 0

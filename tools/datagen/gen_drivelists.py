@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from datafile import write_lines  # noqa: E402
+from datafile import run_generator, write_lines  # noqa: E402
 
 HEADER = "CV-Nummer;CV-Wert;CV-Text"
 STEPS_FOLDER = "FS_listen"
@@ -156,16 +156,8 @@ def generate(master, target):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} <master folder> <program folder>", file=sys.stderr)
-        return 2
-    try:
-        count = generate(argv[1], argv[2])
-    except MasterError as error:
-        print(f"gen_drivelists: {error}", file=sys.stderr)
-        return 1
-    print(f"gen_drivelists: {count} files written to {argv[2]}")
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, MasterError,
+                         lambda count: f"{count} files written to {argv[2]}")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cvmaster import LANGUAGES, MasterError, load_family, load_outputs, load_texts, read_tsv  # noqa: E402
-from datafile import write_lines  # noqa: E402
+from datafile import run_generator, write_lines  # noqa: E402
 
 HELP_FILE = "CV_Hilfe.txt"
 CLASS_HELP_FILE = "Hilfe_Gattung01.txt"
@@ -157,16 +157,8 @@ def generate(cv_master, help_master, target):
 
 
 def main(argv):
-    if len(argv) != 4:
-        print(f"usage: {argv[0]} <CV master folder> <help master folder> <program folder>", file=sys.stderr)
-        return 2
-    try:
-        count = generate(argv[1], argv[2], argv[3])
-    except MasterError as error:
-        print(f"gen_help: {error}", file=sys.stderr)
-        return 1
-    print(f"gen_help: {HELP_FILE} ({count} lines) and {CLASS_HELP_FILE} written to {argv[3]}")
-    return 0
+    return run_generator(argv, ["CV master folder", "help master folder", "program folder"], generate, MasterError,
+                         lambda count: f"{HELP_FILE} ({count} lines) and {CLASS_HELP_FILE} written to {argv[3]}")
 
 
 if __name__ == "__main__":

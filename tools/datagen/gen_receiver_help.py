@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from datafile import ENCODING, encode_lines, write_atomic  # noqa: E402
+from datafile import ENCODING, encode_lines, run_generator, write_files  # noqa: E402
 
 SECTIONS = ["[Deutsch]", "[Nederlands]", "[English]", "[Español]", "[Français]"]
 MAX_LINE = 100
@@ -74,22 +74,11 @@ def generate(master_dir, out_dir):
     if not masters:
         raise MasterError(f"{master_dir}: no master texts")
     outputs = {os.path.splitext(n)[0] + ".hlp": render(os.path.join(master_dir, n)) for n in masters}
-    os.makedirs(out_dir, exist_ok=True)
-    for name, data in outputs.items():
-        write_atomic(os.path.join(out_dir, name), data)
-    return sorted(outputs)
+    return write_files(out_dir, outputs)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_receiver_help.py MASTER_DIR OUT_DIR", file=sys.stderr)
-        return 2
-    try:
-        generate(argv[1], argv[2])
-    except (MasterError, OSError) as e:
-        print(f"gen_receiver_help: {e}", file=sys.stderr)
-        return 1
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, (MasterError, OSError))
 
 
 if __name__ == "__main__":

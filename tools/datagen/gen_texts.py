@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from datafile import ENCODING, encode_lines, write_atomic  # noqa: E402
+from datafile import ENCODING, encode_lines, run_generator, write_files  # noqa: E402
 
 LANGUAGES = ["Deutsch", "Dutch", "English", "Spanisch", "Franz"]
 TABLES = {"var": 1000, "mnu": 500, "cap": 1000}
@@ -211,25 +211,11 @@ def generate(master_dir, out_dir):
     for i, lang in enumerate(LANGUAGES):
         for table in TABLES:
             outputs[f"{lang}_{table}.txt"] = render(table, tables[table], i)
-    os.makedirs(out_dir, exist_ok=True)
-    for name, data in outputs.items():
-        write_atomic(os.path.join(out_dir, name), data)
-    return sorted(outputs)
+    return write_files(out_dir, outputs)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_texts.py MASTER_DIR OUT_DIR", file=sys.stderr)
-        return 2
-    try:
-        generate(argv[1], argv[2])
-    except MasterError as e:
-        print(f"gen_texts: {e}", file=sys.stderr)
-        return 1
-    except OSError as e:
-        print(f"gen_texts: {e}", file=sys.stderr)
-        return 1
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, (MasterError, OSError))
 
 
 if __name__ == "__main__":
