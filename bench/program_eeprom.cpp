@@ -14,15 +14,6 @@
 // whole eight-byte answer. Prints how close the time comes to what the line allows, and how little
 // CPU the waits cost.
 
-namespace {
-
-int fail(const QString& message)
-{
-    return benchFailed("program_eeprom", message);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -41,14 +32,14 @@ int main(int argc, char** argv)
         bytes[i] = char(i * 7);
 
     if (!session.begin().ok())
-        return fail(QStringLiteral("the session did not start"));
+        return benchFailed("program_eeprom", QStringLiteral("the session did not start"));
     const Stopwatch stopwatch;
     const ProgrammingResult result = session.programData(bytes);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
     session.end();
     if (!result.ok() || adapter.adapterEeprom().left(256) != bytes)
-        return fail(QStringLiteral("the data frames did not all arrive"));
+        return benchFailed("program_eeprom", QStringLiteral("the data frames did not all arrive"));
 
     // 64 frames of 20 bytes out and 8 bytes back, 10 bits each.
     const double limit = 64 * (20 + 8) * 10.0 / baud;

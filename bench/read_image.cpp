@@ -13,15 +13,6 @@
 // ("%", then "ER" and its 1025 bytes), waiting in the event loop on the port and the reply timer.
 // Prints how close the time comes to what the line allows, and how little CPU the wait costs.
 
-namespace {
-
-int fail(const QString& message)
-{
-    return benchFailed("read_image", message);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -35,7 +26,7 @@ int main(int argc, char** argv)
     port.setSettings(QStringLiteral("4800,n,8,1"));
     SystemError portError;
     if (!port.open(&portError))
-        return fail(portError.words);
+        return benchFailed("read_image", portError.words);
     WindowTimer replyTimer(5000);
     bool timedOut = false;
     QObject::connect(&replyTimer, &WindowTimer::tick, [&] {
@@ -66,9 +57,9 @@ int main(int argc, char** argv)
     const double cpu = stopwatch.cpuSeconds();
 
     if (family != "27" || timedOut || image.size() != 1025 || image.back() != checkByte(image.left(1024)))
-        return fail(QStringLiteral("the exchange failed (family \"%1\", %2 image bytes)")
-                        .arg(QString::fromLatin1(family))
-                        .arg(image.size()));
+        return benchFailed("read_image", QStringLiteral("the exchange failed (family \"%1\", %2 image bytes)")
+                                             .arg(QString::fromLatin1(family))
+                                             .arg(image.size()));
 
     printTiming(wall, cpu, imageReadLineSeconds(baud), " (target <= 1.05)", " (target <= 0.05)");
     return 0;
