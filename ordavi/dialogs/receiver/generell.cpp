@@ -117,14 +117,8 @@ void Generell::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Generell::Command2_Click);
     connect(mnu_cv99, &QAction::triggered, this, &Generell::Command1_Click);
     connect(mnu_abbrechen, &QAction::triggered, this, &Generell::Command2_Click);
-    connect(mnu_hilfe_cv99, &QAction::triggered, this, [this] {
-        if (help_.generell)
-            help_.generell();
-    });
-    connect(mnu_hilfe, &QAction::triggered, this, [this] {
-        if (help_.movrixXt)
-            help_.movrixXt();
-    });
+    connectOpener(mnu_hilfe_cv99, help_.window);
+    connectOpener(mnu_hilfe, help_.movrixXt);
 }
 
 void Generell::setTexts()

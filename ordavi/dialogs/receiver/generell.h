@@ -27,11 +27,7 @@ class Generell : public SetUpWindow
   public:
     // The help viewers its menu opens: the general-mode help (modal) and the module help
     // (without waiting).
-    struct Help
-    {
-        std::function<void()> generell;
-        std::function<void()> movrixXt;
-    };
+    using Help = SetUpHelp;
 
     Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
 

@@ -167,14 +167,8 @@ void Servo::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Servo::Command2_Click);
     connect(mnu_cv100_save, &QAction::triggered, this, &Servo::Command1_Click);
     connect(mnu_abbrechen, &QAction::triggered, this, &Servo::Command2_Click);
-    connect(mnu_hilfe_cv100, &QAction::triggered, this, [this] {
-        if (help_.servo)
-            help_.servo();
-    });
-    connect(mnu_hilfe, &QAction::triggered, this, [this] {
-        if (help_.movrixXt)
-            help_.movrixXt();
-    });
+    connectOpener(mnu_hilfe_cv100, help_.window);
+    connectOpener(mnu_hilfe, help_.movrixXt);
 }
 
 void Servo::setTexts()

@@ -26,11 +26,7 @@ class Servo : public SetUpWindow
 
   public:
     // The help viewers its menu opens, both modal: the light-function help and the module help.
-    struct Help
-    {
-        std::function<void()> servo;
-        std::function<void()> movrixXt;
-    };
+    using Help = SetUpHelp;
 
     Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
     ~Servo() override;

@@ -8,6 +8,14 @@
 
 struct Context;
 
+// The help viewers the menu of a set-up window opens: its own help and the module help. An empty
+// one opens nothing.
+struct SetUpHelp
+{
+    std::function<void()> window;
+    std::function<void()> movrixXt;
+};
+
 // What the receiver set-up windows with a save share: the program state and the module link,
 // what they hand back, and that none of their commands acts while the save's writes run.
 class SetUpWindow : public QDialog

@@ -48,3 +48,11 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut
     action->setShortcut(shortcut);
     return action;
 }
+
+void connectOpener(QAction* item, const std::function<void()>& open)
+{
+    QObject::connect(item, &QAction::triggered, item, [open] {
+        if (open)
+            open();
+    });
+}

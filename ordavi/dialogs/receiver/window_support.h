@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QAction;
@@ -34,6 +35,9 @@ class SeriesHold
     QPointer<QWidget> widget_;
     bool wasEnabled_ = false;
 };
+
+// A menu item that runs `open` when it is chosen; an empty `open` does nothing.
+void connectOpener(QAction* item, const std::function<void()>& open);
 
 // A menu item by program name, caption and shortcut.
 QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut);
