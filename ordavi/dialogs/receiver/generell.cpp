@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -96,14 +95,8 @@ void Generell::buildControls()
     mnu_hilfe_cv99 = addMenuItem(mnu_menu, "mnu_hilfe_cv99", QKeySequence(Qt::CTRL | Qt::Key_H));
     mnu_hilfe = addMenuItem(mnu_menu, "mnu_hilfe", QKeySequence(Qt::Key_F1));
 
-    auto* value = new QHBoxLayout;
-    value->addWidget(Wert);
-    value->addWidget(CV98);
-    value->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* value = leftRow({Wert, CV98});
+    auto* buttons = endsRow(Command2, Command1);
     auto* column = new QVBoxLayout(this);
     column->setMenuBar(menuBar);
     column->addLayout(value);

@@ -142,10 +142,7 @@ void Servo::buildControls()
 
     Command1 = named(new QPushButton, QStringLiteral("Command1"));
     Command2 = named(new QPushButton, QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* buttons = endsRow(Command2, Command1);
 
     auto* menuBar = new QMenuBar(this);
     mnu_menu = named(menuBar->addMenu(QString()), QStringLiteral("mnu_menu"));

@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,10 +50,7 @@ ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx_, family_.save));
     Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addStretch();
-    buttons->addWidget(Command2);
+    auto* buttons = endsRow(Command1, Command2);
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
     column->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 
@@ -55,4 +56,22 @@ void connectOpener(QAction* item, const std::function<void()>& open)
         if (open)
             open();
     });
+}
+
+QHBoxLayout* endsRow(QWidget* left, QWidget* right)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    return row;
+}
+
+QHBoxLayout* leftRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    return row;
 }

@@ -4,10 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QAction;
 class QDialog;
+class QHBoxLayout;
 class QMenu;
 
 // Small pieces the receiver windows share.
@@ -38,6 +40,11 @@ class SeriesHold
 
 // A menu item that runs `open` when it is chosen; an empty `open` does nothing.
 void connectOpener(QAction* item, const std::function<void()>& open);
+
+// A row with `left` at its left end and `right` at its right end.
+QHBoxLayout* endsRow(QWidget* left, QWidget* right);
+// A row of the widgets from the left, the space behind them empty.
+QHBoxLayout* leftRow(std::initializer_list<QWidget*> widgets);
 
 // A menu item by program name, caption and shortcut.
 QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut);
