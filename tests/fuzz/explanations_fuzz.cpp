@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       receiverReplacementExplanationFile(d.language)},
                      bytes);
 
-    DecoderState state(d);
+    IdentifiedState state(d);
     Context& ctx = state.ctx;
     readExplanations(ctx, scratchFolder(), ExplanationPaths{path, path});
     for (int row = 0; row < ExplanationTable::rows; ++row)

@@ -35,7 +35,7 @@ SettingsStore& scratchSettings()
     return settings;
 }
 
-DecoderState::DecoderState(const FuzzDecoder& decoder)
+IdentifiedState::IdentifiedState(const FuzzDecoder& decoder)
 {
     ctx.decoder.decoder_typ = decoder.typ;
     ctx.decoder.firmware_nr = decoder.firmware;

@@ -42,9 +42,9 @@ struct FuzzDecoder
 };
 
 // A fresh program state that stands as after identifying the decoder.
-struct DecoderState : FuzzState
+struct IdentifiedState : FuzzState
 {
-    explicit DecoderState(const FuzzDecoder& decoder);
+    explicit IdentifiedState(const FuzzDecoder& decoder);
 };
 
 // Writes `bytes` as every supplement file named; an empty name is none.

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       receiverReplacementListFile(d.language)},
                      bytes);
 
-    DecoderState state(d);
+    IdentifiedState state(d);
     readStandardList(state.ctx, scratchFolder(), ListPaths{path, path});
     return 0;
 }
