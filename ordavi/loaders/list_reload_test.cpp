@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/list_ends.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-class Reload : public testing::Test
+class Reload : public testing::Test, protected OwnProgramFolder
 {
   protected:
     Reload()
@@ -39,11 +40,6 @@ class Reload : public testing::Test
         ctx.texts.sprach_index = language;
     }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     RecordingControls haupt;
 };
 

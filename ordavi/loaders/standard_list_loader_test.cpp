@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -65,7 +66,7 @@ QList<std::pair<int, bool>> priorStates()
     return states;
 }
 
-class Loading : public testing::Test
+class Loading : public testing::Test, protected OwnProgramFolder
 {
   protected:
     Loading()
@@ -126,11 +127,6 @@ class Loading : public testing::Test
 
     QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     RecordingControls haupt;
     int reads = 0;
 };
