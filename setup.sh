@@ -38,7 +38,8 @@ test)
     # The layer fences (no folder cycle, no Qt Widgets in the core) before anything is built.
     python3 tools/check_layers.py --build-dir build-test
     cmake --build build-test -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-test --output-on-failure -j "$jobs"
+    # A failing test program prints its failures only, not every test that passed.
+    GTEST_BRIEF=1 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-test --output-on-failure -j "$jobs"
     # The readers of outside input under libFuzzer: each target replays its seeds, then fuzzes
     # for a short, fixed time (tests/fuzz/CMakeLists.txt).
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORDAVI_TESTS=OFF \

@@ -251,7 +251,7 @@ TEST_F(Programming, ATargetLeftInProgrammingModeIsTold)
 
 TEST_F(Programming, AnAdapterGoneBeforeThePortReopensGivesTheRunsFailureTexts)
 {
-    ui.answerMessage(Answer::Ok, "M624\r\nM83\r\nM321");
+    ui.answerMessage(Answer::Ok, "M83\r\nM321");
     // The session has set its parameters and closed the port to open it again: the adapter goes.
     program(hexFile(resetImage(256)), QStringLiteral("reset.hex"), [this](Upgrade& upgrade) {
         if (adapter.adapterFrames().size() == 5 && !upgrade.MSComm2.isOpen())

@@ -77,15 +77,19 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
 {
     ctx.ui.setWaitCursor(true);
     const UpdateModule* module = updateModule(nullptr);
-    const bool downloaded = module && module->downloadFile(updateAddress(ctx), updateFolder(), stallMs).ok;
+    const DownloadResult result =
+        module ? module->downloadFile(updateAddress(ctx), updateFolder(), stallMs) : DownloadResult{};
     ctx.ui.setWaitCursor(false);
-    if (downloaded) {
+    if (result.ok) {
         ctx.ui.message(messageText(ctx, 620));
         return;
     }
-    const QString text = voice == DownloadVoice::MainWindow
-                             ? messageText(ctx, 960)
-                             : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    QString text = voice == DownloadVoice::MainWindow
+                       ? messageText(ctx, 960)
+                       : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    // A disk that took nothing is no fault of the address: say which file and why.
+    if (result.diskRefused)
+        text += kCrLf + notWritten(ctx, result.path) + kCrLf + systemErrorText(ctx, *result.diskRefused);
     ctx.ui.message(text, Buttons::Ok, Icon::Critical);
 }
 

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <zip.h>
 
 namespace {
@@ -179,6 +180,53 @@ TEST_F(Updates, FailedDownloadChangesNothing)
         EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
         EXPECT_EQ(folderSnapshot(ordavi()),
                   (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+    }
+}
+
+// A disk that takes no file: the download's failure text names the file and the cause, and what
+// stood there before stays as it was, without a partial file beside it.
+TEST_F(Updates, DownloadOntoADiskThatRefusesTheFileSaysWhy)
+{
+    HttpTestServer server(HttpTestServer::reply("200 OK", QByteArray(8192, 'x')));
+    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+    const QString tooLarge =
+        QStringLiteral("M831 (") + QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char(')');
+    const struct
+    {
+        const char* what;
+        std::function<void()> prepare;
+        rlim_t sizeLimit;
+        QString concerned;
+        QString cause;
+    } cases[] = {
+        {"a nearly full disk",
+         [&] {
+             QDir().mkpath(ordavi());
+             writeBytes(ordavi(QStringLiteral("update.zip")), "old");
+         },
+         4096, ordavi(QStringLiteral("update.zip")), tooLarge},
+        {"a folder in the file's place", [&] { QDir().mkpath(ordavi(QStringLiteral("update.zip/keep"))); },
+         RLIM_INFINITY, ordavi(QStringLiteral("update.zip")), QStringLiteral("M827")},
+        {"a file in the folder's place", [&] { writeBytes(ordavi(), "not a folder"); }, RLIM_INFINITY,
+         ordavi(), QStringLiteral("M825")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(ordavi()).removeRecursively();
+        QFile::remove(ordavi());
+        c.prepare();
+        const auto before = folderSnapshot(home());
+        const QString why = QStringLiteral("\r\nM1 ") + c.concerned + QStringLiteral(" M94\r\n") + c.cause;
+        ui.answerMessage(Answer::Ok, QStringLiteral("M960") + why);
+        ui.answerMessage(Answer::Ok, QStringLiteral("M621M622M623") + why);
+        {
+            const FileSizeLimit limit(c.sizeLimit);
+            ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+            ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+        }
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
+        EXPECT_EQ(folderSnapshot(home()), before);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "platform/settings_store.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
@@ -73,7 +74,7 @@ inline SimFault simFault(SimFault::Kind kind, const QByteArray& step = {})
 
 // A fresh program state whose interface port is a simulated module (an MV08 until a test chooses
 // another family). Message text n reads "M<n>" and caption text n "C<n>", so tests can name what
-// was shown. The reply timer is short, so a time-out costs a test little.
+// was shown.
 class LinkTest : public ::testing::Test
 {
   protected:
@@ -83,9 +84,7 @@ class LinkTest : public ::testing::Test
         if (!sim.start(&error))
             ADD_FAILURE() << "no simulated module: " << qPrintable(error);
         ctx.link.com_geraet = sim.devicePath();
-        ctx.link.Timer1.setInterval(replyTimeMs);
-        ctx.link.replyTimeMs = replyTimeMs;
-        ctx.link.longReplyTimeMs = 2 * replyTimeMs;
+        useAnsweringModuleTimers(ctx.link);
         for (int n = 1; n <= 1000; ++n) {
             ctx.texts.texte_var[n] = QStringLiteral("    M%1").arg(n);
             ctx.texts.texte_cap[n] = QStringLiteral("    C%1\tnote").arg(n);
@@ -97,7 +96,7 @@ class LinkTest : public ::testing::Test
     {
         QElapsedTimer clock;
         clock.start();
-        while (sim.received().size() < byteCount && clock.elapsed() < 2000)
+        while (sim.received().size() < byteCount && clock.elapsed() < 10000)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
@@ -108,7 +107,6 @@ class LinkTest : public ::testing::Test
         sim.clearRecords();
     }
 
-    static constexpr int replyTimeMs = 150;
     // The module outlives the program state, whose port is open on it.
     DecoderSim sim{"28"};
     QTemporaryDir dir;

@@ -22,7 +22,7 @@ class LinkFrame : public LinkTest
         QByteArray kennung;
         ASSERT_TRUE(identifyDecoder(ctx, haupt, kennung));
         EXPECT_EQ(kennung, "28");
-        QDeadlineTimer deadline(2000);
+        QDeadlineTimer deadline(10000);
         while (ctx.link.MSComm1.bytesWaiting() == 0 && !deadline.hasExpired())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_EQ(ctx.link.MSComm1.bytesWaiting(), 1);

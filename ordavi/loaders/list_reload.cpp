@@ -82,11 +82,11 @@ QString reloadListFile(const Context& ctx)
     case 6:
         return QStringLiteral("CV_Standart172_Mai10_%1.txt").arg(d.decoder_typ);
     case 7:
-        return byLanguage("CV_Standart_mv07%1.txt", LanguageForm::ListLetters, language);
+        return byLanguage("CV_Standart_mv07%1.txt", LanguageForm::Glued, language);
     case 8:
-        return byLanguage("CV_Standart_mv08%1.txt", LanguageForm::ListLetters, language);
+        return byLanguage("CV_Standart_mv08%1.txt", LanguageForm::Glued, language);
     case 80:
-        return byLanguage("CV_Standart_receiver%1.txt", LanguageForm::LowerUnderline, language);
+        return byLanguage("CV_Standart_receiver%1.txt", LanguageForm::Lower, language);
     default:
         return {};
     }

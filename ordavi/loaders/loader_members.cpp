@@ -6,7 +6,7 @@ using Form = LanguageForm;
 
 LanguageFile same(const char* name)
 {
-    return {QLatin1String(name), Form::Same};
+    return {QLatin1String(name), Form::None};
 }
 
 LanguageFile byLanguage(const char* pattern, LanguageForm form)
@@ -18,26 +18,9 @@ LanguageFile byLanguage(const char* pattern, LanguageForm form)
 
 QString fileForLanguage(const LanguageFile& file, int sprach_index)
 {
-    if (file.form == Form::Same)
+    if (file.form == Form::None)
         return file.pattern;
-    static const char* const letters[] = {"nl", "en", "es", "fr"};
-    QString suffix;
-    if (sprach_index >= 2 && sprach_index <= 5) {
-        const QString word = QLatin1String(letters[sprach_index - 2]);
-        switch (file.form) {
-        case Form::ListLetters:
-            suffix = word;
-            break;
-        case Form::UpperUnderline:
-            suffix = QLatin1Char('_') + word.toUpper();
-            break;
-        case Form::LowerUnderline:
-        case Form::Same:
-            suffix = QLatin1Char('_') + word;
-            break;
-        }
-    }
-    return file.pattern.arg(suffix);
+    return file.pattern.arg(languageSuffix(file.form, sprach_index));
 }
 
 const QList<LoaderMember>& loaderMembers()
@@ -59,16 +42,16 @@ const QList<LoaderMember>& loaderMembers()
             QStringLiteral("MV05"), 0, Joined, true, false, true, 1, 298, 1, QStringLiteral("15")},
         {QStringLiteral("mnu_MV06"), same("CV_Standart172_v1_6.txt"), same("CV_exp_v1_6.txt"), none, A, true,
             QStringLiteral("MV06"), 0, Joined, true, false, true, 1, 298, 2, QStringLiteral("16")},
-        {QStringLiteral("mnu_MV07"), byLanguage("CV_Standart_mv07%1.txt", Form::ListLetters),
-            byLanguage("CV_exp_mv07%1.txt", Form::UpperUnderline),
-            byLanguage("CV_exp_mv07_V1%1.txt", Form::UpperUnderline), B, false,
+        {QStringLiteral("mnu_MV07"), byLanguage("CV_Standart_mv07%1.txt", Form::Glued),
+            byLanguage("CV_exp_mv07%1.txt", Form::Underscore),
+            byLanguage("CV_exp_mv07_V1%1.txt", Form::Underscore), B, false,
             QStringLiteral("MV07"), 0, Paragraphs, true, false, true, 1, 298, 7, QStringLiteral("27")},
-        {QStringLiteral("mnu_MV08"), byLanguage("CV_Standart_mv08%1.txt", Form::ListLetters),
-            byLanguage("CV_exp_mv08%1.txt", Form::UpperUnderline),
-            byLanguage("CV_exp_mv08_V1%1.txt", Form::UpperUnderline), B, false,
+        {QStringLiteral("mnu_MV08"), byLanguage("CV_Standart_mv08%1.txt", Form::Glued),
+            byLanguage("CV_exp_mv08%1.txt", Form::Underscore),
+            byLanguage("CV_exp_mv08_V1%1.txt", Form::Underscore), B, false,
             QStringLiteral("MV08"), 0, Paragraphs, true, false, true, 1, 298, 8, QStringLiteral("28")},
-        {QStringLiteral("mnu_movrix_xt_list"), byLanguage("CV_Standart_receiver%1.txt", Form::LowerUnderline),
-            byLanguage("CV_exp_receiver%1.txt", Form::LowerUnderline), none, Receiver, false,
+        {QStringLiteral("mnu_movrix_xt_list"), byLanguage("CV_Standart_receiver%1.txt", Form::Lower),
+            byLanguage("CV_exp_receiver%1.txt", Form::Lower), none, Receiver, false,
             QStringLiteral("RI05-ZO"), 0, Joined, true, false, true, 1, 298, 80, QStringLiteral("80")},
     };
     // clang-format on

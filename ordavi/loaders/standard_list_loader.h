@@ -4,6 +4,7 @@
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
 #include "lists/list_actions.h"
+#include "texts/language_suffix.h"
 
 #include <QList>
 #include <QString>
@@ -18,23 +19,14 @@ class MainControls;
 // program stands as for a decoder of that family. The seven list commands run lade_standard_liste
 // with their member; the preset loaders use the same steps with files of their own.
 
-// How a file name changes with the user's language (sprach_index 1 German to 5 French).
-enum class LanguageForm
-{
-    Same,           // one file for every language
-    ListLetters,    // "nl", "en", "es", "fr" directly before ".txt"
-    UpperUnderline, // "_NL", "_EN", "_ES", "_FR"
-    LowerUnderline, // "_nl", "_en", "_es", "_fr"
-};
-
 // A file name pattern: "%1" takes the language letters of `form`.
 struct LanguageFile
 {
     QString pattern;
-    LanguageForm form = LanguageForm::Same;
+    LanguageForm form = LanguageForm::None;
 };
 
-// The file name for the language; a pattern of LanguageForm::Same is the name itself.
+// The file name for the language; a pattern of LanguageForm::None is the name itself.
 QString fileForLanguage(const LanguageFile& file, int sprach_index);
 
 enum class LoaderLayout

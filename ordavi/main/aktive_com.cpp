@@ -6,6 +6,7 @@
 #include "main/hauptform.h"
 #include "platform/serial_port.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -54,6 +55,8 @@ Aktive_COM::Aktive_COM(Context& ctx, Hauptform& haupt, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(List1, 1);
     column->addLayout(buttons);
+    // The close box acts as "Schließen", and so does Escape.
+    setWindowKeys(*this, {nullptr, Command2});
 
     MainControls& main = haupt.controls();
     main.setCaption(MainControl::Programm_Kennung, QString());

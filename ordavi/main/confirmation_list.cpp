@@ -51,9 +51,11 @@ Row decisionRow(const Context& ctx)
         return {{{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 184}},
                 Preparation::IntegerNormalisation};
     }
-    // The XT module and the trailer decoder are never asked; their CV70 to CV97 are no speed steps.
-    const std::vector<CvSpan> moduleCvs = {
-        {1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, option ? 184 : 182}};
+    // The XT modules and the trailer decoder are never asked; their CV70 to CV97 are no speed steps.
+    // Their addresses and the trailer's CV2 to CV5 are written like any other edited CV, as the
+    // single write writes them.
+    const std::vector<CvSpan> moduleCvs = {{1, 3},    {5, 5},     {11, 58},
+                                           {60, 171}, {173, 177}, {180, option ? 184 : 182}};
     if (no && upper)
         return {moduleCvs};
     if (no && ctx.decoder.decoder_typ == 57)
@@ -96,6 +98,16 @@ bool describedAsUnused(const QString& heading)
     return false;
 }
 
+// A new speed curve leaves its CVs as texts with leading zeros ("012"), which the read-back never
+// gives; they lose them. A text with a fraction, as CV99 holds one ("0,5"), is compared as it
+// stands: its whole part is another value, which would be offered and written.
+QString withoutLeadingZeros(const QString& text)
+{
+    bool whole = false;
+    const int value = text.trimmed().toInt(&whole);
+    return whole ? QString::number(value) : text;
+}
+
 QString lineText(int cv, const Words& words, const QString& old, const QString& value)
 {
     return QStringLiteral("CV%1").arg(cv) + words.oldValue + old + words.newValue +
@@ -123,7 +135,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
-            current = QString::number(leadingInt(current));
+            current = withoutLeadingZeros(current);
         }
         if (row.languageWords && !knownLanguage)
             continue;

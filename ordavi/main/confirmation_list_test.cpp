@@ -110,8 +110,9 @@ QList<int> cvs(std::initializer_list<std::pair<int, int>> spans)
     return all;
 }
 
-// The answer No leaves out the speed steps CV70 to CV97 and nothing else; the XT module and the
-// trailer decoder, which are never asked, keep their CV70 to CV97.
+// The answer No leaves out the speed steps CV70 to CV97 and nothing else; the XT modules and the
+// trailer decoder, which are never asked, keep their CV70 to CV97, and their addresses CV2 to CV14
+// are offered like every other edited CV.
 TEST(ConfirmationList, TheCvsLookedAtByFamilyAndAnswer)
 {
     constexpr int no = 7;
@@ -132,9 +133,12 @@ TEST(ConfirmationList, TheCvsLookedAtByFamilyAndAnswer)
         {"MV07 first generation, No", 7, 1, 0, no,
          cvs({{1, 1}, {3, 3}, {11, 58}, {60, 69}, {98, 98}, {100, 159}})},
         {"MV07 first generation, Yes", 7, 1, 0, yes, cvs({{1, 1}, {3, 3}, {11, 58}, {60, 98}, {100, 159}})},
-        {"XT module", 80, 3, 0, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 182}})},
-        {"XT module with option", 80, 3, 1, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 184}})},
-        {"trailer decoder", 57, 3, 0, no, cvs({{1, 1}, {15, 58}, {60, 171}, {173, 177}, {180, 182}})},
+        {"XT module", 80, 3, 0, no, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 182}})},
+        {"XT module with option", 80, 3, 1, no,
+         cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 184}})},
+        {"XT module, second kind", 81, 2, 0, no,
+         cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 182}})},
+        {"trailer decoder", 57, 3, 0, no, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 171}, {173, 177}, {180, 182}})},
         {"MV05, No", 1, 2, 0, no, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 69}, {98, 139}})},
         {"MV05, Yes", 1, 2, 0, yes, cvs({{1, 3}, {5, 5}, {11, 58}, {60, 139}})},
     };
@@ -217,6 +221,53 @@ TEST(ConfirmationList, LinesSpeakTheUsersLanguageInEveryRow)
             EXPECT_EQ(texts, QStringList(
                                  {QString::fromUtf8(language.current), QString::fromUtf8(language.pending)}));
         }
+    }
+}
+
+// After a new speed curve the CVs lose their leading zeros before they are compared; a value with a
+// fraction, as CV99 holds one (in the notation of the user's locale), is compared as it stands, so
+// that its whole part is never offered.
+TEST(ConfirmationList, ANewSpeedCurveTakesOnlyLeadingZeros)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    const struct
+    {
+        int family;
+        const char* half;
+    } decoders[] = {{1, "0,5"}, {7, "0.5"}};
+    for (const auto& decoder : decoders) {
+        SCOPED_TRACE(decoder.family);
+        Context ctx{ui, settings};
+        ctx.decoder.decoder_typ = decoder.family;
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.editor.abfrage_antwort = 6;
+        ctx.editor.fahrstufen_neu = true;
+        ctx.editor.cv_anzahl = 180;
+        const struct
+        {
+            int cv;
+            QString current;
+            QString readBack;
+            QString currentAfter;
+        } cases[] = {
+            {3, QStringLiteral("007"), QStringLiteral("7"), QStringLiteral("7")},
+            {47, QStringLiteral("012"), QStringLiteral("12"), QStringLiteral("12")},
+            {99, QLatin1String(decoder.half), QLatin1String(decoder.half), QLatin1String(decoder.half)},
+        };
+        for (const auto& c : cases) {
+            ctx.editor.cv_tabelle(c.cv, 2) = c.current;
+            ctx.link.cv_rueckgelesen[c.cv] = c.readBack;
+        }
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("13");
+
+        QList<int> listed;
+        for (const ConfirmationLine& line : confirmationLines(ctx))
+            listed << line.cv;
+        EXPECT_EQ(listed, QList<int>{47});
+        for (const auto& c : cases)
+            EXPECT_EQ(ctx.editor.cv_tabelle(c.cv, 2), c.currentAfter) << "CV" << c.cv;
     }
 }
 

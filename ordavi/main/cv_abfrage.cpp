@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "main/confirmation_list.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -51,6 +52,8 @@ CV_Abfrage::CV_Abfrage(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
     column->addWidget(CV_Update, 1);
     column->addLayout(buttons);
     resize(420, 460);
+    // Without a close box the window is left only through its buttons: Escape cancels.
+    setWindowKeys(*this, {nullptr, Command4});
 }
 
 void CV_Abfrage::markAll(bool marked)

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/family_texts.h"
 #include "readout/supplement_files.h"
 
 #include <QDir>
@@ -9,25 +10,20 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The vehicle decoders by their family name, the XT module of the first kind by its own line; the
+// other decoders have none.
 QString familyLine(const Context& ctx)
 {
-    const auto decoder = [&ctx](const char* family) {
-        return messageText(ctx, 847) + QStringLiteral(" = ") + QLatin1String(family);
-    };
-    switch (ctx.decoder.decoder_typ) {
+    switch (const int family = ctx.decoder.decoder_typ) {
     case 0:
-    case 4:
-        return decoder("MV04");
     case 1:
-    case 5:
-        return decoder("MV05");
     case 2:
+    case 4:
+    case 5:
     case 6:
-        return decoder("MV06");
     case 7:
-        return decoder("MV07");
     case 8:
-        return decoder("MV08");
+        return messageText(ctx, 847) + QStringLiteral(" = ") + familyName(ctx, family);
     case 80:
         return messageText(ctx, 848);
     default:

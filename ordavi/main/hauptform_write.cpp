@@ -27,9 +27,39 @@ bool changed(const CvTable& table, int cv)
     return !table(cv, 15).isEmpty() && table(cv, 15) != table(cv, 2);
 }
 
+// The question whether to write the speed steps CV70 to CV97 is for the vehicle decoders: the
+// CVs there of the XT modules (80, 81) and of the trailer decoder (57) are no speed steps.
+bool asksForSpeedSteps(int family)
+{
+    return family != 57 && family != 80 && family != 81;
+}
+
 int lastListedCv(const Context& ctx)
 {
     return std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
+}
+
+// What the direct mode writes into `cv`: its pending value, or the value that the main list shows
+// for a step of a taken-over speed table, which the take-over put in place of the current one;
+// empty when nothing waits.
+QString directValue(const Context& ctx, int cv)
+{
+    const CvTable& table = ctx.editor.cv_tabelle;
+    if (changed(table, cv))
+        return table(cv, 15);
+    if (ctx.editor.fahrstufen_uebernommen && cv >= 70 && cv <= 97)
+        return table(cv, 2);
+    return {};
+}
+
+// Without a read-back, a taken-over table is in the decoder once all 28 steps were written.
+bool everyStepWritten(const QList<int>& written)
+{
+    for (int cv = 70; cv <= 97; ++cv) {
+        if (!written.contains(cv))
+            return false;
+    }
+    return true;
 }
 
 // A taken-over speed table is in the decoder once each of its steps (CV70 to CV97) either held the
@@ -119,19 +149,23 @@ void Hauptform::writeAllDirect()
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
-    bool anyWritten = false;
+    QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
-        if (!changed(ctx_.editor.cv_tabelle, cv))
+        const QString value = directValue(ctx_, cv);
+        if (value.isEmpty())
             continue;
         ctx_.editor.anzeige_aktiv = true;
-        CV_Wert->setText(ctx_.editor.cv_tabelle(cv, 15));
+        CV_Wert->setText(value);
         ctx_.editor.anzeige_aktiv = false;
-        anyWritten = true;
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
-        if (!runWriteSteps(plan.steps))
+        if (runWriteSteps(plan.steps))
+            written << cv;
+        else
             failed << cv;
     }
-    finishWriteAll(failed, anyWritten);
+    if (failed.isEmpty() && everyStepWritten(written))
+        ctx_.editor.fahrstufen_uebernommen = false;
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
 }
 
 bool Hauptform::writeAllConfirmed()
@@ -143,7 +177,7 @@ bool Hauptform::writeAllConfirmed()
         showMismatch();
         return true;
     }
-    if (ctx_.decoder.decoder_typ != 80 && ctx_.decoder.decoder_typ != 57) {
+    if (asksForSpeedSteps(ctx_.decoder.decoder_typ)) {
         ctx_.texts.meldung = var(200);
         ctx_.editor.abfrage_antwort =
             ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);

@@ -152,6 +152,35 @@ TEST_F(ShippedTexts, DecoderInformationLines)
         decoderInfoText(ctx, QStringLiteral("/p")).contains(QStringLiteral("\r\nDécodeur = MV07\r\n")));
 }
 
+// The third line names the family of a vehicle decoder and the XT module of the first kind; the
+// trailer decoder and the module's second kind have an empty line.
+TEST_F(ShippedTexts, DecoderInformationFamilyLine)
+{
+    load("Deutsch");
+    const struct
+    {
+        int decoder_typ;
+        const char* line;
+    } families[] = {
+        {0, "Decoder = MV04"},
+        {4, "Decoder = MV04"},
+        {1, "Decoder = MV05"},
+        {5, "Decoder = MV05"},
+        {2, "Decoder = MV06"},
+        {6, "Decoder = MV06"},
+        {7, "Decoder = MV07"},
+        {8, "Decoder = MV08"},
+        {80, "XT-Modul"},
+        {57, ""},
+        {81, ""},
+    };
+    for (const auto& family : families) {
+        ctx.decoder.decoder_typ = family.decoder_typ;
+        const QStringList lines = decoderInfoText(ctx, QStringLiteral("/p")).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.value(2), QLatin1String(family.line)) << family.decoder_typ;
+    }
+}
+
 TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)
 {
     ctx.editor.fahrstufen_uebernommen = true;

@@ -75,6 +75,7 @@ TEST_F(Download, FailuresLeaveTheFolderAsItWas)
         const DownloadResult result = downloadFile(c.address, dir.path(), 300);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_FALSE(result.diskRefused) << "the disk is not to blame";
         EXPECT_EQ(folderSnapshot(dir.path()), before);
     }
     EXPECT_EQ(missing.requests(), 1);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The property by which a box tells that it refused the commit.
+const char* const kCommitRefused = "ordaviCommitRefused";
+
 // Watches the window for the keys that reach it after its controls have passed them on.
 class WindowKeys : public QObject
 {
@@ -68,14 +71,21 @@ void setWindowKeys(QDialog& window, KeyButtons keys)
     new WindowKeys(window, keys);
 }
 
-void commitFocusedBox(QWidget& window)
+bool commitFocusedBox(QWidget& window)
 {
     QWidget* box = window.focusWidget();
     if (!box)
-        return;
+        return true;
+    box->setProperty(kCommitRefused, false);
     // The box takes the focus back at once, so the user types on where he was.
     QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(box, &leave);
     QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(box, &back);
+    return !box->property(kCommitRefused).toBool();
+}
+
+void refuseCommit(QWidget& box)
+{
+    box.setProperty(kCommitRefused, true);
 }

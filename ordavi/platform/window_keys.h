@@ -24,5 +24,10 @@ void setWindowKeys(QDialog& window, KeyButtons keys = {});
 
 // Commits the box that has the focus in `window` as leaving it would. A command that saves or
 // writes and can be given while the focus stays in a box (an accelerator, a menu item) calls it
-// first, so that what was typed is what is written.
-void commitFocusedBox(QWidget& window);
+// first, so that what was typed is what is written. False when the box refused what was typed:
+// the command then stops, for the box has put back its old value, which the user did not ask for.
+[[nodiscard]] bool commitFocusedBox(QWidget& window);
+
+// A box's commit handler that refuses what was typed (and tells the user why) calls it, so that
+// a command waiting on the commit stops.
+void refuseCommit(QWidget& box);

@@ -1,5 +1,11 @@
+#include "app/context.h"
 #include "dialogs/driving/speed_table_window.h"
+#include "main/aktive_com.h"
+#include "main/cv_abfrage.h"
+#include "main/hauptform.h"
+#include "tests/support/scripted_ui.h"
 #include "tests/support/window_tour.h"
+#include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QAbstractButton>
@@ -15,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -201,9 +208,8 @@ QList<QByteArray> requestsSince(DecoderSim& module, qsizetype count)
 }
 
 // Enter in every control of the window, with a value typed into each box first; then Escape.
-void walk(WindowTour& tour, QDialog& window, const KeyRow& row)
+void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
 {
-    DecoderSim& module = tour.module();
     const qsizetype opening = module.requests().size();
     bool enterSends = false;
     for (QWidget* control : focusableControls(window)) {
@@ -290,7 +296,7 @@ TEST(WindowKeys, EnterAndEscapeInEveryWindow)
         ASSERT_NE(row, keyRows().end()) << "no row for " << stop.window.toStdString();
         WindowTour tour(stop);
         ASSERT_TRUE(tour.ready());
-        tour.visit([&](QDialog& window) { walk(tour, window, row->second); });
+        tour.visit([&](QDialog& window) { walk(tour.module(), window, row->second); });
     }
 }
 
@@ -326,6 +332,62 @@ TEST(WindowKeys, CloseBoxTakesTheWindowsOwnPath)
             EXPECT_FALSE(window.isVisible());
         });
         EXPECT_EQ(tour.module().requests().contains("ER"), c.readAfter);
+    }
+}
+
+// The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
+// presses no button, and Escape takes each one's own cancel path.
+TEST(WindowKeys, TheMainWindowsOwnDialogs)
+{
+    const struct
+    {
+        const char* window;
+        std::function<std::unique_ptr<QDialog>(WindowTour&)> open;
+        KeyRow row;
+        // What the window's cancel path leaves behind.
+        std::function<void(const Context&)> cancelled;
+    } dialogs[] = {
+        // The close box (and so Escape) takes the language shown, as OK does; Cancel would end
+        // the program.
+        {"Language",
+         [](WindowTour& tour) {
+             return std::make_unique<Language>(tour.context(), QLocale(QLocale::French));
+         },
+         {nullptr},
+         [](const Context& ctx) { EXPECT_EQ(ctx.texts.sprach_index, 5); }},
+        // The close box acts as "Schließen".
+        {"Aktive_COM",
+         [](WindowTour& tour) {
+             return std::make_unique<Aktive_COM>(tour.context(), dynamic_cast<Hauptform&>(tour.mainWindow()));
+         },
+         {"Command2"},
+         [](const Context&) {}},
+        // It has no close box: "Abbrechen", so that nothing is written.
+        {"CV_Abfrage",
+         [](WindowTour& tour) {
+             Context& ctx = tour.context();
+             ctx.link.cv_rueckgelesen[47] = ctx.editor.cv_tabelle(47, 2);
+             ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+             ctx.results.abbruch = false;
+             return std::make_unique<CV_Abfrage>(ctx);
+         },
+         {"Command4"},
+         [](const Context& ctx) { EXPECT_TRUE(ctx.results.abbruch); }},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.window);
+        TourStop mainWindow;
+        mainWindow.window = QStringLiteral("Hauptform");
+        mainWindow.family = "27";
+        WindowTour tour(mainWindow);
+        ASSERT_TRUE(tour.ready());
+        const std::unique_ptr<QDialog> window = dialog.open(tour);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        walk(tour.module(), *window, dialog.row);
+        dialog.cancelled(tour.context());
+        EXPECT_TRUE(tour.ui().messages.isEmpty()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
     }
 }
 

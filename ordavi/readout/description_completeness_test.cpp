@@ -177,6 +177,15 @@ QStringList gapsOf(const Context& ctx)
 class DescriptionCompleteness : public SimulatedReadTest
 {
   protected:
+    // The simulator answers every request of these reads, so a long reply time costs nothing
+    // and keeps some 300 reads from losing a reply on a loaded machine.
+    DescriptionCompleteness()
+    {
+        ctx.link.replyTimeMs = 10000;
+        ctx.link.longReplyTimeMs = 20000;
+        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    }
+
     // Reads the decoder afresh: nothing of an earlier read may stand in for a missing text.
     void read(const SimulatedDecoder& decoder)
     {

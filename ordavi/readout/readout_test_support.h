@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
@@ -70,17 +71,15 @@ struct ReadoutFixture
     }
 };
 
-// A program state whose interface port is the simulated module, with short reply times and no
-// pause while the main list scrolls, so that reads over the simulator run fast.
+// A program state whose interface port is the simulated module, with the timers of a module that
+// answers and no pause while the main list scrolls, so that reads over the simulator run fast.
 class SimulatedReadTest : public testing::Test
 {
   protected:
     SimulatedReadTest()
     {
-        ctx.link.replyTimeMs = 400;
-        ctx.link.longReplyTimeMs = 700;
+        useAnsweringModuleTimers(ctx.link);
         ctx.editor.listScrollPauseSeconds = 0;
-        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
         EXPECT_TRUE(sim.start());
         ctx.link.com_geraet = sim.devicePath();
     }

@@ -4,6 +4,7 @@
 #include "platform/locale_info.h"
 #include "platform/program_exit.h"
 #include "platform/ui.h"
+#include "platform/window_keys.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,9 +41,6 @@ Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDial
     OKButton->setObjectName(QStringLiteral("OKButton"));
     CancelButton = new QPushButton(QString::fromUtf8(kCancel));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    // Enter in the combo box must not pick a button the design never made the default.
-    OKButton->setAutoDefault(false);
-    CancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Combo1, 0, 0, Qt::AlignTop);
@@ -55,6 +53,8 @@ Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDial
     connect(OKButton, &QPushButton::clicked, this, &Language::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Language::CancelButton_Click);
     Form_Load(locale);
+    // Neither button is the default or the cancel button: Escape takes the close box's path.
+    setWindowKeys(*this);
 }
 
 void Language::Form_Load(const QLocale& locale)

@@ -3,6 +3,7 @@
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/hauptform_widgets_test_support.h"
 #include "tests/support/simulated_program.h"
 
@@ -10,7 +11,7 @@
 
 // The program as it runs: the window with its real services, the shipped data files and the
 // German texts, on a simulated decoder behind the port that ORDAVI_PORT names. The module answers
-// at once and the reply timers are short, so that a read takes a fraction of a second.
+// at once, so that a read takes a fraction of a second.
 class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
 {
   protected:
@@ -25,9 +26,7 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
         port.emplace("ORDAVI_PORT", sim.devicePath());
 
-        ctx.link.replyTimeMs = 500;
-        ctx.link.longReplyTimeMs = 1000;
-        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+        useAnsweringModuleTimers(ctx.link);
         ctx.editor.listScrollPauseSeconds = 0;
         settings.setValue(QStringLiteral("Language"), QStringLiteral("1"));
         settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));

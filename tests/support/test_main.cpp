@@ -1,6 +1,21 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The headless platform says for every window that it cannot do what only a window manager does
+// (size hints, raising); a failing test's output would drown in those lines.
+void dropHeadlessPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    qtHandler(type, context, text);
+}
+
+} // namespace
+
 #if defined(__SANITIZE_ADDRESS__)
 // Leaks are not looked for, as in the test command: Qt keeps some of its allocations to the end
 // of the program. ASAN_OPTIONS still overrides this.
@@ -18,6 +33,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("ORDAVI_PROGRAM_DIR"))
         qputenv("ORDAVI_PROGRAM_DIR", ORDAVI_BUILT_PROGRAM_DIR);
+    qtHandler = qInstallMessageHandler(dropHeadlessPlatformNotes);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

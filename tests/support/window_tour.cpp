@@ -6,6 +6,7 @@
 #include "main/program_services.h"
 #include "platform/settings_store.h"
 #include "program/all_windows.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/simulated_program.h"
@@ -168,10 +169,7 @@ WindowTour::WindowTour(const TourStop& stop, int language)
         return;
     }
     p.port.emplace("ORDAVI_PORT", p.sim.devicePath());
-    // The module answers at once, so short reply timers keep a read to a fraction of a second.
-    p.ctx.link.replyTimeMs = 500;
-    p.ctx.link.longReplyTimeMs = 1000;
-    p.ctx.link.Timer1.setInterval(p.ctx.link.replyTimeMs);
+    useAnsweringModuleTimers(p.ctx.link);
     p.ctx.editor.listScrollPauseSeconds = 0;
     p.settings.setValue(QStringLiteral("Language"), QString::number(language));
     p.settings.setValue(QStringLiteral("Com_Port"), QStringLiteral("1"));

@@ -228,6 +228,18 @@ TEST_F(AutomaticEditorSim, BusOkWritesTheSeriesWithoutCv112)
     EXPECT_TRUE(ui.messages.size() == 1) << ui.messages.join(" | ").toStdString();
 }
 
+// The bus has no sound control: its three sound boxes belong to the window (which deletes them)
+// and are never shown.
+TEST_F(AutomaticEditorSim, BusSoundBoxesBelongToTheWindowAndStayHidden)
+{
+    AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);
+    window.show();
+    for (QCheckBox* box : window.sounds) {
+        EXPECT_EQ(box->window(), &window) << box->objectName().toStdString();
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(AutomaticEditorSim, FireBrigadeEndsWithCv23AndWritesHaltZero)
 {
     ctx.editor.cv_tabelle(111, 2) = QStringLiteral("123");

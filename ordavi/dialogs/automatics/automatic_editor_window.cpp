@@ -89,8 +89,11 @@ AutomaticEditorWindow::AutomaticEditorWindow(AutomaticKind kind, Context& ctx, M
         lights[std::size_t(i)]->setObjectName(box + QLatin1String(lightNames[i]));
     }
     for (int i = 0; i < 3; ++i) {
-        sounds[std::size_t(i)] = new QCheckBox;
+        sounds[std::size_t(i)] = new QCheckBox(this);
         sounds[std::size_t(i)]->setObjectName(QStringLiteral("CV23_%1").arg(i));
+        // The bus has no sound control: its boxes only carry the state and are never shown.
+        if (bus)
+            sounds[std::size_t(i)]->hide();
     }
     cmdOK = new QPushButton(caption(cap.ok));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

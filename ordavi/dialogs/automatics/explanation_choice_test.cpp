@@ -103,7 +103,7 @@ TEST_F(ExplanationChoiceTest, DecoderDependentChoiceIdentifiesTheDecoder)
         EXPECT_EQ(sim.requests().value(0), "%");
         for (const QByteArray& request : sim.requests())
             EXPECT_TRUE(request == "%" || request == "ER") << request.toHex().toStdString();
-        EXPECT_EQ(ctx.link.Timer1.interval(), replyTimeMs);
+        EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
         EXPECT_FALSE(ctx.link.link_belegt);
     }
 }
@@ -114,6 +114,8 @@ TEST_F(ExplanationChoiceTest, ButtonsWaitForTheIdentification)
 {
     ctx.decoder.typ_code = QStringLiteral("15");
     sim.setFamily("15");
+    // A module slow to identify itself, so that the event loop runs while the window waits.
+    sim.setReplyDelay(std::chrono::milliseconds(50), "%");
     FirmwareChoiceWindow window(ctx, haupt);
     window.Option1[1]->click();
     QList<bool> enabledDuring;

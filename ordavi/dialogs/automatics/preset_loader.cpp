@@ -55,7 +55,7 @@ void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& file
 
 QString fallbackExplanation(const PresetMember& member, int sprach_index)
 {
-    if (member.fallback.form == LanguageForm::Same)
+    if (member.fallback.form == LanguageForm::None)
         return inLanguageWhereShipped(member.fallback.pattern, sprach_index);
     return fileForLanguage(member.fallback, sprach_index);
 }
@@ -65,8 +65,8 @@ QString fallbackExplanation(const PresetMember& member, int sprach_index)
 const QList<PresetMember>& presetMembers()
 {
     using K = AutomaticKind;
-    static const LanguageFile mv07{QStringLiteral("CV_exp_mv07%1.txt"), LanguageForm::UpperUnderline};
-    static const LanguageFile mv08{QStringLiteral("CV_exp_mv08%1.txt"), LanguageForm::UpperUnderline};
+    static const LanguageFile mv07{QStringLiteral("CV_exp_mv07%1.txt"), LanguageForm::Underscore};
+    static const LanguageFile mv08{QStringLiteral("CV_exp_mv08%1.txt"), LanguageForm::Underscore};
     static const LanguageFile mv06{QStringLiteral("CV_exp_v1_6.txt")};
     static const LanguageFile mv05{QStringLiteral("CV_exp_v1_5.txt")};
     static const LanguageFile mv04{QStringLiteral("CV_exp.txt")};

@@ -232,8 +232,6 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
 {
     ctx.editor.decoder_gelesen = true;
     ctx.decoder.decoder_typ = 80;
-    ctx.link.replyTimeMs = replyTimeMs;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
     EvaluationPlaces places = storedPlaces(EvaluationKind::VehicleClass);
     places[2] = 9;
     const EvaluationGrid grid(EvaluationKind::VehicleClass, ctx.editor.cv_tabelle, 2);
@@ -253,6 +251,10 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
         resetSim();
         sim.setFamily(c.family);
         sim.setFault(c.fault);
+        if (c.fault.kind == SimFault::Kind::Silence)
+            useSilentModuleTimers(ctx.link);
+        else
+            useAnsweringModuleTimers(ctx.link);
         const QByteArray before = sim.image();
         ui.requests.clear();
         ui.answerMessage(Answer::No, QStringLiteral("M480"));

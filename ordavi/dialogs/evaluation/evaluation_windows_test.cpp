@@ -329,8 +329,6 @@ TEST_F(EvaluationWindows, SaveFromTheEditorTakesNoInputWhileItRuns)
 
 TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithItsValues)
 {
-    ctx.link.replyTimeMs = replyTimeMs;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
     auto& t = ctx.editor.cv_tabelle;
     for (int cv : {24, 98, 99, 100})
         t(cv, 2) = QStringLiteral("0");
@@ -340,6 +338,7 @@ TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithIts
     editor.Platz[0]->setCurrentIndex(4);
 
     sim.setFault(simFault(SimFault::Kind::Silence));
+    useSilentModuleTimers(ctx.link);
     ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M233"));
     editor.Command1_Click();
     ASSERT_TRUE(ui.allUsed());

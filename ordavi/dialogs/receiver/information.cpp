@@ -62,7 +62,9 @@ Information::Information(const Context& ctx, QWidget* parent) : QDialog(parent)
     column->addLayout(grid);
     column->addStretch();
     column->addLayout(buttons);
-    setMinimumWidth(420);
+    // A layout that fixes the window's size overrides a minimum width of the window: the layout
+    // itself must be this wide.
+    column->addStrut(420 - column->contentsMargins().left() - column->contentsMargins().right());
     makeFixedToolWindow(*this);
     setWindowKeys(*this);
 }

@@ -1,6 +1,8 @@
+#include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/information.h"
 #include "dialogs/receiver/information_model.h"
 #include "dialogs/receiver/receiver_test_support.h"
+#include "dialogs/receiver/servo.h"
 #include "tests/support/list_ends.h"
 
 #include <QLabel>
@@ -69,6 +71,23 @@ TEST_F(InformationRows, TheWindowShowsTheRowsForTheXtModuleOnly)
     EXPECT_TRUE(Information::describes(ctx));
     ctx.decoder.decoder_typ = 81;
     EXPECT_FALSE(Information::describes(ctx));
+}
+
+// The receiver's set-up windows keep the size their texts give them, and the information window
+// is at least 420 wide, whatever its title.
+TEST_F(InformationRows, ReceiverWindowsAreFixedInSize)
+{
+    LinkRecorder recorder;
+    Information information(ctx);
+    Servo servo(ctx, recorder.link(ctx), Servo::Help{});
+    Generell generell(ctx, recorder.link(ctx), Generell::Help{});
+    for (QDialog* window : std::initializer_list<QDialog*>{&information, &servo, &generell}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_EQ(window->size(), window->minimumSize());
+    }
+    EXPECT_GE(information.width(), 420);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
 #include "readout/lese_alle_cv.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 
@@ -36,9 +37,7 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     DecoderSim sim("80");
     ASSERT_TRUE(sim.start());
     ctx.link.com_geraet = sim.devicePath();
-    ctx.link.replyTimeMs = 500;
-    ctx.link.longReplyTimeMs = 1000;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    useAnsweringModuleTimers(ctx.link);
     ctx.editor.listScrollPauseSeconds = 0;
     ctx.decoder.decoder_sublevel = 3;
     sim.setFault(simFault(SimFault::Kind::Refusal, "frame"));

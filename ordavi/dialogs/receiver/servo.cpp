@@ -277,6 +277,7 @@ void Servo::Command_Change(int k)
     if (typed == QString::number(model_.row(k).command))
         return;
     if (!model_.typeCommand(k, typed)) {
+        refuseCommit(*commandBox(k));
         showModel();
         showMessageNumber(ctx_, 191);
         return;
@@ -296,8 +297,10 @@ void Servo::Command1_Click()
 {
     if (writing_)
         return;
-    // Ctrl+S and the menu leave the focus in a command box: what it shows is what is saved.
-    commitFocusedBox(*this);
+    // Ctrl+S and the menu leave the focus in a command box: what it shows is what is saved, and
+    // a number the box refuses saves nothing.
+    if (!commitFocusedBox(*this))
+        return;
     model_.rebuildValueBoxes();
     showModel();
     if (model_.cv100Box() > 0) {

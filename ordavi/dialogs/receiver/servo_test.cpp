@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -208,6 +209,37 @@ TEST_F(LightReaction, SaveWritesTheSixtySevenCvsInOrder)
     EXPECT_FALSE(ctx.link.ohne_meldung);
     EXPECT_FALSE(w->result().cancelled);
     EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M290"));
+}
+
+// Ctrl+S with a command number the box refuses stops after message 191: nothing is written, the
+// window stays open with the old number, and a number the box takes is saved on the next Ctrl+S.
+TEST_F(LightReaction, CtrlSWithARefusedCommandNumberSavesNothing)
+{
+    setValues("1", "0", "0", {"0", "0", "0", "0", "0"});
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QLineEdit* box = w->commandBox(1);
+    const auto typeAndSave = [&](const char* typed) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(typed));
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    };
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("M191"));
+    typeAndSave("71");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(recorder.log.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("M150\r\nM151\r\nM152\r\nM153\r\n\r\nM154"));
+    typeAndSave("5");
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(recorder.writes().mid(4, 2), (QStringList{"w100=129", "w172=5"}));
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(LightReaction, NoFunctionSavesZerosWithoutAsking)

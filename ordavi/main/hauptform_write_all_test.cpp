@@ -1,0 +1,66 @@
+#include "main/cv_abfrage.h"
+#include "tests/support/hauptform_test_support.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The confirmation list keeps what it offers and queues every line.
+int confirmAll(QDialog& dialog)
+{
+    static_cast<CV_Abfrage&>(dialog).Command3_Click();
+    return int(QDialog::Accepted);
+}
+
+// The question whether to write the speed steps CV70 to CV97 goes only to the decoders that have
+// them; the others write as if answered No.
+TEST_F(HauptformTest, OnlyVehicleDecodersAreAskedAboutTheSpeedSteps)
+{
+    const struct
+    {
+        int family;
+        bool asked;
+    } cases[] = {{0, true}, {7, true}, {8, true}, {57, false}, {80, false}, {81, false}};
+    startWithDecoder(7);
+    int value = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        ctx.decoder.decoder_typ = c.family;
+        ctx.editor.abfrage_antwort = Answer::Yes;
+        ctx.editor.cv_tabelle(30, 15) = QString::number(++value);
+        if (c.asked)
+            ui.answerMessage(Answer::No, QStringLiteral("T200"));
+        ui.onModal(confirmAll);
+        ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
+        ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(ctx.editor.abfrage_antwort, Answer::No);
+        EXPECT_EQ(services.decoder[30], value);
+    }
+}
+
+// The direct mode writes what the main list shows: the pending values, and the steps of a speed
+// table taken over into the list; once they are written, the exit no longer asks about them.
+TEST_F(HauptformTest, TheDirectModeWritesATakenOverSpeedTable)
+{
+    startWithDecoder(7);
+    for (int cv = 70; cv <= 97; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv - 60);
+    ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(80, 15) = QStringLiteral("99");
+    widgets.Alle_speichern->setText(QStringLiteral("C886"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    window.Alle_speichern_Click();
+
+    std::vector<std::pair<int, int>> expected{{30, 4}};
+    for (int cv = 70; cv <= 97; ++cv)
+        expected.emplace_back(cv, cv == 80 ? 99 : cv - 60);
+    EXPECT_EQ(services.writes, expected);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
