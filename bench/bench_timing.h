@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-// What both benchmarks measure: the wall time and the process CPU time of a read of the MV07's
-// 1 KB image, set against the time the line needs for it.
+// What the benchmarks measure: the wall time and the process CPU time of a transfer, set against
+// the least time it can take (the line time of its bytes, with the pauses it must make).
 
 inline double processCpuSeconds()
 {
@@ -35,11 +35,12 @@ inline double imageReadLineSeconds(int baud)
     return (1 + 2 + 2 + 1025) * 10.0 / baud;
 }
 
-// `wallTarget` and `cpuTarget` name the aims, as " (target <= 1.1)", or are empty.
-inline void printTiming(double wall, double cpu, int baud, const char* wallTarget, const char* cpuTarget)
+// `limitName` says what the limit is; `wallTarget` and `cpuTarget` name the aims, as
+// " (target <= 1.1)", or are empty.
+inline void printTiming(double wall, double cpu, double limit, const char* wallTarget, const char* cpuTarget,
+                        const char* limitName = "line-rate limit")
 {
-    const double limit = imageReadLineSeconds(baud);
-    std::printf("wall %.4f s, line-rate limit %.4f s, wall/limit %.4f%s\n", wall, limit, wall / limit,
+    std::printf("wall %.4f s, %s %.4f s, wall/limit %.4f%s\n", wall, limitName, limit, wall / limit,
                 wallTarget);
     std::printf("cpu %.4f s, cpu/wall %.4f%s\n", cpu, cpu / wall, cpuTarget);
 }

@@ -2,15 +2,13 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "bench/bench_setup.h"
 #include "bench/bench_timing.h"
 #include "dialogs/evaluation/evaluation_grid.h"
 #include "link/helpers.h"
-#include "platform/declining_ui.h"
-#include "platform/settings_store.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 // Saves the vehicle-class evaluation to a simulated receiver module at 4800 baud with every place
@@ -19,19 +17,6 @@
 // waits cost.
 
 namespace {
-
-// Answers every box with OK (the battery question thus with No) and counts them: the question,
-// the turnout notice and the report; any further box is a failed write.
-class SilentUi : public DecliningUi
-{
-  public:
-    int shown = 0;
-    int messageBox(const MessageBoxRequest&) override
-    {
-        ++shown;
-        return Answer::Ok;
-    }
-};
 
 // "%" with its two-byte reply, "EWS" with its acknowledgement and the three-byte frame with its
 // acknowledgement, 10 bits a byte.
@@ -47,17 +32,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     constexpr int baud = 4800;
     DecoderSim sim("80");
-    sim.setBaud(baud);
-    QString error;
-    if (!sim.start(&error)) {
-        std::fprintf(stderr, "evaluation_save: %s\n", qPrintable(error));
+    if (!startSimulator(sim, baud, "evaluation_save"))
         return 1;
-    }
-    QTemporaryDir folder;
-    SilentUi ui;
-    SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
-    Context ctx(ui, settings);
-    ctx.link.com_geraet = sim.devicePath();
+    // Every box is answered with OK (the battery question thus with No): the question, the
+    // turnout notice and the report; any further box is a failed write.
+    BenchProgram program(sim.devicePath());
+    Context& ctx = program.ctx;
     ctx.decoder.decoder_sublevel = 3;
     ctx.decoder.xt_version = 2;
 
@@ -91,14 +71,14 @@ int main(int argc, char** argv)
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (ui.shown != 3 || plan.changed != 8 + 32) {
-        std::fprintf(stderr, "evaluation_save: the save did not run cleanly (%d messages)\n", ui.shown);
+    if (program.ui.shown != 3 || plan.changed != 8 + 32) {
+        std::fprintf(stderr, "evaluation_save: the save did not run cleanly (%d messages)\n",
+                     program.ui.shown);
         return 1;
     }
     const double limit = pauses + writes * writeLineSeconds(baud);
     std::printf("%d writes, pauses %.2f s, line time %.4f s\n", writes, pauses,
                 writes * writeLineSeconds(baud));
-    std::printf("wall %.4f s, limit %.4f s, wall/limit %.4f (target <= 1.1)\n", wall, limit, wall / limit);
-    std::printf("cpu %.4f s, cpu/wall %.4f\n", cpu, cpu / wall);
+    printTiming(wall, cpu, limit, " (target <= 1.1)", "", "limit");
     return 0;
 }

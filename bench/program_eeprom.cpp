@@ -1,14 +1,12 @@
 #include "app/context.h"
+#include "bench/bench_setup.h"
 #include "bench/bench_timing.h"
 #include "firmware/stk500_session.h"
-#include "platform/declining_ui.h"
 #include "platform/serial_port.h"
-#include "platform/settings_store.h"
 #include "platform/window_timer.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 // Programs the 256 EEPROM bytes of a reset image through the simulated STK500v2 adapter at
@@ -16,30 +14,16 @@
 // whole eight-byte answer. Prints how close the time comes to what the line allows, and how little
 // CPU the waits cost.
 
-namespace {
-
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "program_eeprom: %s\n", qPrintable(message));
-    return 1;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     constexpr int baud = 115200;
     DecoderSim adapter{DecoderSim::Programmer{}};
-    adapter.setBaud(baud);
-    QString error;
-    if (!adapter.start(&error))
-        return fail(error);
+    if (!startSimulator(adapter, baud, "program_eeprom"))
+        return 1;
 
-    QTemporaryDir folder;
-    DecliningUi ui;
-    SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
-    Context ctx(ui, settings);
+    BenchProgram program(adapter.devicePath());
+    Context& ctx = program.ctx;
     SerialPort port;
     WindowTimer timer(5000);
     Stk500Session session(ctx, port, timer, adapter.devicePath());
@@ -48,19 +32,17 @@ int main(int argc, char** argv)
         bytes[i] = char(i * 7);
 
     if (!session.begin().ok())
-        return fail(QStringLiteral("the session did not start"));
+        return benchFailed("program_eeprom", QStringLiteral("the session did not start"));
     const Stopwatch stopwatch;
     const ProgrammingResult result = session.programData(bytes);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
     session.end();
     if (!result.ok() || adapter.adapterEeprom().left(256) != bytes)
-        return fail(QStringLiteral("the data frames did not all arrive"));
+        return benchFailed("program_eeprom", QStringLiteral("the data frames did not all arrive"));
 
     // 64 frames of 20 bytes out and 8 bytes back, 10 bits each.
     const double limit = 64 * (20 + 8) * 10.0 / baud;
-    std::printf("wall %.4f s, line-rate limit %.4f s, wall/limit %.4f (target <= 1.1)\n", wall, limit,
-                wall / limit);
-    std::printf("cpu %.4f s, cpu/wall %.4f\n", cpu, cpu / wall);
+    printTiming(wall, cpu, limit, " (target <= 1.1)", "");
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "bench/bench_setup.h"
 #include "bench/bench_timing.h"
 #include "platform/event_wait.h"
 #include "platform/serial_port.h"
@@ -12,32 +13,20 @@
 // ("%", then "ER" and its 1025 bytes), waiting in the event loop on the port and the reply timer.
 // Prints how close the time comes to what the line allows, and how little CPU the wait costs.
 
-namespace {
-
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "read_image: %s\n", qPrintable(message));
-    return 1;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     constexpr int baud = 4800;
     DecoderSim sim("27");
-    sim.setBaud(baud);
-    QString error;
-    if (!sim.start(&error))
-        return fail(error);
+    if (!startSimulator(sim, baud, "read_image"))
+        return 1;
 
     SerialPort port;
     port.setDevice(sim.devicePath());
     port.setSettings(QStringLiteral("4800,n,8,1"));
     SystemError portError;
     if (!port.open(&portError))
-        return fail(portError.words);
+        return benchFailed("read_image", portError.words);
     WindowTimer replyTimer(5000);
     bool timedOut = false;
     QObject::connect(&replyTimer, &WindowTimer::tick, [&] {
@@ -68,10 +57,10 @@ int main(int argc, char** argv)
     const double cpu = stopwatch.cpuSeconds();
 
     if (family != "27" || timedOut || image.size() != 1025 || image.back() != checkByte(image.left(1024)))
-        return fail(QStringLiteral("the exchange failed (family \"%1\", %2 image bytes)")
-                        .arg(QString::fromLatin1(family))
-                        .arg(image.size()));
+        return benchFailed("read_image", QStringLiteral("the exchange failed (family \"%1\", %2 image bytes)")
+                                             .arg(QString::fromLatin1(family))
+                                             .arg(image.size()));
 
-    printTiming(wall, cpu, baud, " (target <= 1.05)", " (target <= 0.05)");
+    printTiming(wall, cpu, imageReadLineSeconds(baud), " (target <= 1.05)", " (target <= 0.05)");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "byte_lines.h"
 #include "byte_monitor.h"
 #include "test_pty.h"
+#include "tests/support/list_ends.h"
 
 #include <algorithm>
 #include <ctime>
@@ -76,7 +77,7 @@ TEST_F(ByteMonitorTest, FailedConnectionEndsThePressAndTheNextPressTriesAgain)
 
     monitor.setPort(pty.slavePath());
     press();
-    EXPECT_EQ(lines.last(), connectedLine(pty.slavePath()));
+    EXPECT_EQ(lastOf(lines), connectedLine(pty.slavePath()));
     EXPECT_TRUE(monitor.isListening());
 }
 

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "platform/program_folder.h"
 #include "test_pty.h"
+#include "tests/support/list_ends.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,7 +66,7 @@ TEST(Form1, FailedPressKeepsTheCaptionAndAnotherChoiceIsTried)
     emit window.Combo1->activated(1);
     window.Command1->click();
     ASSERT_TRUE(waitForCaption(window, "Stop"));
-    EXPECT_EQ(window.lines().lines().last(), connectedLine(pty.slavePath()));
+    EXPECT_EQ(lastOf(window.lines().lines()), connectedLine(pty.slavePath()));
 }
 
 TEST(Form1, WithNoDeviceListedAPathIsTypedIn)

@@ -4,6 +4,7 @@
 #include "compare/difference_lines.h"
 #include "formats/standard_list.h"
 #include "lists/mvr_file.h"
+#include "platform/file_name.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 #include "texts/file_problem_text.h"
@@ -252,12 +253,6 @@ QStringList twoListCalibration(const Context& ctx, const MvrFile& a, const MvrFi
 
 } // namespace
 
-QString comparedFileName(const QString& path)
-{
-    const int cut = int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
-    return path.mid(cut + 1);
-}
-
 CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWidth& width)
 {
     const std::optional<MvrFile> file = readSavedList(ctx, path);
@@ -270,7 +265,7 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -298,7 +293,7 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), comparedFileName(path)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;
@@ -331,7 +326,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
     CvTable tableB;
     fillTable(tableA, *a);
     fillTable(tableB, *b);
-    CompareOutcome outcome{CompareEnd::Compared, {}, comparedFileName(pathA), comparedFileName(pathB)};
+    CompareOutcome outcome{CompareEnd::Compared, {}, fileNameOf(pathA), fileNameOf(pathB)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, tableA, tableB, width) +
                     twoListCalibration(ctx, *a, *b, width);
     return outcome;

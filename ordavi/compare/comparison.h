@@ -27,9 +27,6 @@ struct CompareOutcome
     std::optional<QString> leftHeading, rightHeading;
 };
 
-// The part of a path behind its last separator.
-QString comparedFileName(const QString& path);
-
 // A saved list (*.mvr) against cv_tabelle: the list is read into cv_tabelle_b.
 CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWidth& width);
 

@@ -1,5 +1,6 @@
 #include "compare/compare_test_support.h"
 #include "compare/comparison.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -119,14 +120,14 @@ TEST_F(ComparisonTest, AShorterListShowsNoValueOfAnEarlierOne)
     EXPECT_EQ(outcome.lines.mid(0, 3), (QStringList{QStringLiteral(" "), row(QStringLiteral("CV101 = 0"), {}),
                                                     row(QStringLiteral("CV102 = 0"), {})}));
     EXPECT_EQ(outcome.lines.size(), 1 + 39 + 8);
-    EXPECT_EQ(outcome.lines.last(), row(QStringLiteral("MV04"), QStringLiteral("MV04")));
+    EXPECT_EQ(lastOf(outcome.lines), row(QStringLiteral("MV04"), QStringLiteral("MV04")));
     EXPECT_EQ(outcome.lines[outcome.lines.size() - 2], row(QStringLiteral("X 01.Jan.2010 #12  ab"), {}));
 
     // Each standard-list menu in turn: the shorter MV04 list after the MV07 list.
     const QString mv07 = list(QStringLiteral("CV_Standart_mv07.txt"), 200, {{150, QStringLiteral("8")}});
     ASSERT_EQ(compareStandardList(ctx, mv07, 7, width).end, CompareEnd::Compared);
     const QString mv04 = list(QStringLiteral("CV_Standart180.txt"), 180, {});
-    EXPECT_EQ(compareStandardList(ctx, mv04, 0, width).lines.first(), QStringLiteral(" "));
+    EXPECT_EQ(firstOf(compareStandardList(ctx, mv04, 0, width).lines), QStringLiteral(" "));
     EXPECT_EQ(ctx.editor.cv_tabelle_b(150, 2), QStringLiteral("0"));
     EXPECT_EQ(ctx.editor.cv_tabelle_b(190, 2), QString());
 }
@@ -169,7 +170,7 @@ TEST_F(ComparisonTest, AStandardListBeyond256LinesIsRefusedWithFileAndLine)
     const QString path = list(QStringLiteral("CV_Standart180.txt"), 256, {});
     ui.answerMessage(Answer::Ok, path);
     EXPECT_EQ(compareStandardList(ctx, path, 0, width).end, CompareEnd::Failed);
-    EXPECT_TRUE(ui.messages.last().contains(QLatin1String("T701 257"))) << ui.messages.last();
+    EXPECT_TRUE(ui.lastMessage().contains(QLatin1String("T701 257"))) << ui.lastMessage();
     EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));
 }
 

@@ -1,6 +1,7 @@
 #include "compare/compare_test_support.h"
 #include "compare/vergleichen.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ TEST_F(VergleichenTest, ExpertModePassword)
     EXPECT_TRUE(window.mnu_expert_ein->isChecked());
     EXPECT_FALSE(window.mnu_expert_aus->isChecked());
     EXPECT_EQ(settings.value(QStringLiteral("Expert")), QStringLiteral("1"));
-    EXPECT_EQ(ui.prompts.last(), QStringLiteral("T900"));
+    EXPECT_EQ(lastOf(ui.prompts), QStringLiteral("T900"));
 
     Vergleichen reopened(ctx, haupt, nullptr, width);
     EXPECT_TRUE(reopened.mnu_expert_ein->isChecked());
@@ -95,7 +96,7 @@ TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
     ctx.decoder.kennung_zahl = 15;
     ui.answerMessage(Answer::Ok, QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
     window.standardListMenu(QStringLiteral("mnu_MV05"))->trigger();
-    EXPECT_EQ(ui.messages.last(), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("T175\r\n\r\nT176  MV05\r\nT177 = "));
     EXPECT_EQ(window.List1->count(), 0);
     EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
     EXPECT_TRUE(ui.allUsed());

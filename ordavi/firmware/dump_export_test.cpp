@@ -2,6 +2,7 @@
 #include "firmware/firmware_test_support.h"
 #include "firmware/hex_export.h"
 #include "firmware/memory_dump.h"
+#include "tests/support/list_ends.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -34,8 +35,8 @@ TEST(DumpLines, EightBytesALineBehindTheirAddress)
                                                 QStringLiteral("0010  00 FF ")}));
     const QStringList ram = dumpLines(pattern(504), 0x0360);
     ASSERT_EQ(ram.size(), 63);
-    EXPECT_EQ(ram.first().left(4), QStringLiteral("0360"));
-    EXPECT_EQ(ram.last().left(4), QStringLiteral("0550"));
+    EXPECT_EQ(firstOf(ram).left(4), QStringLiteral("0360"));
+    EXPECT_EQ(lastOf(ram).left(4), QStringLiteral("0550"));
     for (const QString& line : ram)
         EXPECT_EQ(line.size(), 30);
 }
@@ -206,7 +207,7 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
     zeige_ram(ctx, nullptr);
 
     ASSERT_EQ(shown.size(), 63);
-    EXPECT_EQ(shown.last(), QStringLiteral("0550  BB E0 05 2A 4F 74 99 BE "));
+    EXPECT_EQ(lastOf(shown), QStringLiteral("0550  BB E0 05 2A 4F 74 99 BE "));
     const QByteArray file = fileBytes(program(QStringLiteral("RAM/ram.hex")));
     EXPECT_TRUE(file.startsWith(":10036000"));
     EXPECT_TRUE(file.contains(":08055000"));

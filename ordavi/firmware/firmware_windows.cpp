@@ -1,7 +1,6 @@
 #include "firmware/firmware_windows.h"
 
-#include "app/context.h"
-#include "app/window_registry.h"
+#include "app/modal_window.h"
 #include "firmware/dump_window.h"
 #include "firmware/ueber_uns.h"
 #include "firmware/unzip_dialog.h"
@@ -13,13 +12,6 @@
 #include "platform/ui.h"
 
 namespace {
-
-WindowResult showWartungRead(WindowEnv& env)
-{
-    WartungRead window(env.ctx, env.lese_alle_cv, env.parent);
-    env.ctx.ui.showModal(window);
-    return {};
-}
 
 WindowResult showWartungWrite(WindowEnv& env)
 {
@@ -54,7 +46,7 @@ void registerFirmwareWindows(WindowRegistry& windows)
         upgrade.Form_Load();
         return WindowResult{};
     });
-    windows.addWindow(QStringLiteral("WartungRead"), AfterWindow::Nothing, showWartungRead);
+    addModalWindow<WartungRead>(windows, QStringLiteral("WartungRead"), AfterWindow::Nothing);
     // The writer reads the decoder again itself.
     windows.addWindow(QStringLiteral("WartungWrite"), AfterWindow::Nothing, showWartungWrite);
     windows.addWindow(QStringLiteral("Ueber_uns"), AfterWindow::Nothing, showAbout);

@@ -3,6 +3,7 @@
 #include "firmware/firmware_test_support.h"
 #include "firmware/intel_hex.h"
 #include "firmware/upgrade.h"
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ TEST_F(Programming, SessionProgramsBytes0To255WithoutErasingTheChip)
         EXPECT_EQ(quint8(frame[1]), 6 + k);
         EXPECT_EQ(frame.mid(15, 4), image.mid(4 * k, 4)) << "frame " << k;
     }
-    EXPECT_EQ(frames.last(), hexBytes("1B 46 00 03 0E 11 01 01 41"));
+    EXPECT_EQ(lastOf(frames), hexBytes("1B 46 00 03 0E 11 01 01 41"));
     for (const QByteArray& frame : frames)
         EXPECT_NE(quint8(frame[5]), 0x12) << "chip erase";
 
@@ -147,7 +148,7 @@ TEST_F(Programming, FaultyAnswerStopsAtItsFrameWithOneMessage)
         const QList<QByteArray> frames = fresh.adapterFrames();
         ASSERT_EQ(frames.size(), 9 + 5 + 1);
         EXPECT_EQ(quint8(frames[13][1]), 10);
-        EXPECT_EQ(frames.last(), hexBytes("1B 46 00 03 0E 11 01 01 41"));
+        EXPECT_EQ(lastOf(frames), hexBytes("1B 46 00 03 0E 11 01 01 41"));
         const int written = c.carriedOut ? 20 : 16;
         EXPECT_EQ(fresh.adapterEeprom().left(written), image.left(written));
         EXPECT_EQ(fresh.adapterEeprom().mid(written, 4), QByteArray(4, char(0xFF)));
@@ -259,7 +260,8 @@ TEST_F(Programming, AnAdapterGoneBeforeThePortReopensGivesTheRunsFailureTexts)
     ASSERT_TRUE(ui.allUsed());
     // Whether the reopening finds the device gone or a device that no longer answers, the run's
     // own failure texts are told.
-    EXPECT_TRUE(ui.messages.value(0).contains(QStringLiteral("M321\r\n\r\nM322\r\nM323"))) << ui.messages.value(0).toStdString();
+    EXPECT_TRUE(ui.messages.value(0).contains(QStringLiteral("M321\r\n\r\nM322\r\nM323")))
+        << ui.messages.value(0).toStdString();
     EXPECT_EQ(adapter.adapterFrames().size(), 5);
 }
 

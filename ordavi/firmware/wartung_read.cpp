@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "firmware/maintenance_log.h"
 #include "firmware/memory_dump.h"
+#include "platform/named_widget.h"
 #include "platform/printer.h"
 #include "platform/title_width.h"
 #include "platform/ui.h"
@@ -20,17 +21,13 @@ WartungRead::WartungRead(Context& ctx, std::function<void()> lese_alle_cv, QWidg
 {
     setObjectName(QStringLiteral("WartungRead"));
     keepTitleWhole(*this);
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget, "List1");
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     List1->setMinimumSize(List1->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))),
                           List1->fontMetrics().lineSpacing() * 19);
-    Command1 = new QPushButton;
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton;
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton;
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = named(new QPushButton, "Command1");
+    Command2 = named(new QPushButton, "Command2");
+    Command3 = named(new QPushButton, "Command3");
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);

@@ -5,6 +5,7 @@
 #include "firmware/maintenance_entry.h"
 #include "link/helpers.h"
 #include "link/wartung.h"
+#include "platform/named_widget.h"
 #include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
@@ -30,25 +31,17 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
 {
     setObjectName(QStringLiteral("WartungWrite"));
     keepTitleWhole(*this);
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget, "List1");
     List1->setMinimumHeight(List1->fontMetrics().lineSpacing() * 16);
-    Label1 = new QLabel;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel;
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = named(new QLabel, "Label1");
+    Label2 = named(new QLabel, "Label2");
     Label2->hide();
-    Label3 = new QLabel(messageText(ctx_, 965));
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named(new QLabel(messageText(ctx_, 965)), "Label3");
     Label3->hide();
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command1 = new QPushButton;
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton;
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton;
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Text1 = named(new QLineEdit, "Text1");
+    Command1 = named(new QPushButton, "Command1");
+    Command2 = named(new QPushButton, "Command2");
+    Command3 = named(new QPushButton, "Command3");
 
     auto* entry = new QGridLayout;
     entry->addWidget(Label1, 0, 0, 1, 2);

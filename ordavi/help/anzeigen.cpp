@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "help/list_printing.h"
+#include "platform/named_widget.h"
 #include "platform/text_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
@@ -19,13 +20,10 @@ Anzeigen::Anzeigen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidt
     setObjectName(QStringLiteral("Anzeigen"));
     if (!width_)
         width_ = [this](const QString& text) { return textWidthTwips(*this, text); };
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = named(new QListWidget, "List1");
     // "Schließen" and "Drucken" in the user's language: the help viewer's two captions.
-    Command1 = new QPushButton(captionText(ctx, 102));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(captionText(ctx, 103));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = named(new QPushButton(captionText(ctx, 102)), "Command1");
+    Command2 = named(new QPushButton(captionText(ctx, 103)), "Command2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command2);

@@ -1,4 +1,5 @@
 #include "help/cv_search.h"
+#include "tests/support/list_ends.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,7 +37,7 @@ TEST(IndexLines, ListedUpToTheFirstEmptyHeaderAndForTheFirstFamiliesToCv139)
         const QStringList lines = indexLines(*table, c.decoderTyp);
         EXPECT_EQ(lines.size(), c.lines) << "decoder_typ " << c.decoderTyp << ", " << c.headers << " headers";
         if (!lines.isEmpty()) {
-            EXPECT_EQ(lines.last().left(3).toInt(), c.lines);
+            EXPECT_EQ(lastOf(lines).left(3).toInt(), c.lines);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "help/frm_splash.h"
 #include "help/help_windows.h"
 #include "help/suchen_index.h"
-#include "main/hauptform_test_support.h"
+#include "tests/support/hauptform_test_support.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "help/suchen_index.h"
 #include "help/suchen_text.h"
 #include "platform/settings_store.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -48,7 +49,7 @@ class MainWindowControls : public NoMainControls
 
 // A program folder of the test's own, texts that name their numbers (message n "Tnnn", caption n
 // "Cnnn") and explanation blocks for CV1 to CV40 ("nnn;1", "Zeile n").
-class HelpWindowsTest : public ::testing::Test
+class HelpWindowsTest : public ::testing::Test, protected OwnProgramFolder
 {
   protected:
     HelpWindowsTest()
@@ -89,11 +90,6 @@ class HelpWindowsTest : public ::testing::Test
 
     QString pdf() const { return folder.filePath(QStringLiteral("out.pdf")); }
 
-    QTemporaryDir folder;
-    ScopedEnv programFolder{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     MainWindowControls haupt;
 };
 

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "help/cv_search.h"
 #include "help/list_printing.h"
+#include "platform/named_widget.h"
 #include "platform/window_keys.h"
 
 #include <QHBoxLayout>
@@ -15,14 +16,10 @@ Suchen_Index::Suchen_Index(Context& ctx, QWidget* parent) : QDialog(parent), ctx
 {
     setObjectName(QStringLiteral("Suchen_Index"));
     setWindowTitle(captionText(ctx, 569));
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
-    Command1 = new QPushButton(captionText(ctx, 570));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(captionText(ctx, 571));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton(captionText(ctx, 572));
-    Command3->setObjectName(QStringLiteral("Command3"));
+    List1 = named(new QListWidget, "List1");
+    Command1 = named(new QPushButton(captionText(ctx, 570)), "Command1");
+    Command2 = named(new QPushButton(captionText(ctx, 571)), "Command2");
+    Command3 = named(new QPushButton(captionText(ctx, 572)), "Command3");
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);

@@ -73,6 +73,16 @@ void basis_cv138_139(Decoding& d)
     d.plainCv(kBasis512Cv139.cv, kBasis512Cv139.position);
 }
 
+void baseBlocksToCv137(Decoding& d)
+{
+    basis_fahrstufen(d);
+    basis_cv1_69(d);
+    basis_cv70_97(d);
+    basis_cv98(d);
+    basis_cv99(d, {3});
+    basis_cv100_137(d);
+}
+
 void reset_fahrstufen(Decoding& d, const QStringList& headings, int base)
 {
     d.add(QStringLiteral(" "));

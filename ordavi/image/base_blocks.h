@@ -22,6 +22,8 @@ void basis_cv99(Decoding& d, std::initializer_list<int> sublevels);
 void basis_cv100_137(Decoding& d);
 // CV138 and CV139 of the 512-byte images.
 void basis_cv138_139(Decoding& d);
+// The blocks from the speed steps to CV137 in their order, CV99 at sublevel 3.
+void baseBlocksToCv137(Decoding& d);
 
 // A reset speed table: a blank line, the four headings, a blank line, then steps 28 down to 1
 // labelled " 28 = " to " 1 = ", step k from image byte `base` - 2k. Nothing is stored.

@@ -26,12 +26,7 @@ bool fill_list_alt(Context& ctx, MainListView& view)
     return run(ctx, view, [](Decoding& d) {
         d.view.showMenu(QStringLiteral("mnu_wartung"), false);
         d.view.cvZeile.visible = false;
-        basis_fahrstufen(d);
-        basis_cv1_69(d);
-        basis_cv70_97(d);
-        basis_cv98(d);
-        basis_cv99(d, {3});
-        basis_cv100_137(d);
+        baseBlocksToCv137(d);
         basis_cv138_139(d);
         // The table the decoder loads into its speed steps on a reset through CV59, under the
         // headings the 1 KB decoders give it too.

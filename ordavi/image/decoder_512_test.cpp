@@ -1,5 +1,6 @@
 #include "image/decoder_512.h"
 #include "image/decoder_fixture.h"
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/image_layouts.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST_F(Decoder512, Mv05GivesTheWholeListAndTheValues)
     EXPECT_TRUE(sameLines(view.lines, goldenLines(QStringLiteral("mv05"))));
 
     for (const layouts::CvRow& row : layouts::baseRows())
-        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position)))
+            << "CV" << row.cv;
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("0,5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(138, 2), QString::number(image.at(343)));
     for (int cv : {4, 6, 10, 117, 119, 140})
@@ -70,7 +72,7 @@ TEST_F(Decoder512, OtherSublevelHasNoCv99AndAShortImageStopsAtItsEnd)
     c.link.empfangs_puffer = image.data().left(349);
     c.editor.cv_tabelle(14, 2).clear();
     EXPECT_FALSE(fill_list_alt(c, cut));
-    EXPECT_EQ(cut.lines.last(), QStringLiteral("CV13 = %1").arg(image.at(349)));
+    EXPECT_EQ(lastOf(cut.lines), QStringLiteral("CV13 = %1").arg(image.at(349)));
     EXPECT_EQ(c.editor.cv_tabelle(13, 2), QString::number(image.at(349)));
     EXPECT_TRUE(c.editor.cv_tabelle(14, 2).isEmpty());
     EXPECT_FALSE(cut.menus.count(QStringLiteral("mnu_fzg")));

@@ -1,5 +1,6 @@
 #include "image/decoder_fixture.h"
 #include "image/decoder_mv0708.h"
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/image_layouts.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST_F(Mv0708, StandardVariantUpToCv200)
     EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QString::number(image.at(347)));
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-24"));
     for (const layouts::CvRow& row : layouts::extensionRows())
-        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position))) << "CV" << row.cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(row.cv, 2), QString::number(image.at(row.position)))
+            << "CV" << row.cv;
     EXPECT_EQ(ctx.decoding.servo2_adresse, 1000);
     EXPECT_EQ(ctx.decoder.variante_cv183, 5);
     EXPECT_EQ(ctx.decoder.variante, 0);
@@ -105,7 +107,7 @@ TEST_F(Mv0708, CaptionSuffixAndUnsetCv183)
     view = MainListView{};
     decodeWithBytes();
     EXPECT_TRUE(view.programmKennung.caption.endsWith(QStringLiteral("T599")));
-    EXPECT_EQ(view.lines.last(), QStringLiteral("T844 = %1 [2022]").arg(image.at(78)));
+    EXPECT_EQ(lastOf(view.lines), QStringLiteral("T844 = %1 [2022]").arg(image.at(78)));
 }
 
 TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
@@ -116,7 +118,7 @@ TEST_F(Mv0708, ErasedServoBytesStillGiveAFullList)
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV12 = T855 65535")));
     EXPECT_TRUE(view.lines.contains(QStringLiteral("CV14 = %1").arg(image.at(350))));
     EXPECT_FALSE(view.lines.contains(QStringLiteral("Wartung:Header! ")));
-    EXPECT_TRUE(view.lines.last().startsWith(QStringLiteral("T844 = ")));
+    EXPECT_TRUE(lastOf(view.lines).startsWith(QStringLiteral("T844 = ")));
 }
 
 } // namespace

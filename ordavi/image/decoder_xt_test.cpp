@@ -1,5 +1,6 @@
 #include "image/decoder_fixture.h"
 #include "image/decoder_xt.h"
+#include "tests/support/list_ends.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(Xt, SummaryUndatedSignatureAndListView)
     image.kennung("XT-Modul", "T2", "T3", "X2345678");
     ctx.editor.cv_tabelle(24, 2) = QStringLiteral("old");
     ASSERT_TRUE(decode(80, 2));
-    EXPECT_EQ(view.lines.last(), QStringLiteral("X2345678-XT"));
+    EXPECT_EQ(lastOf(view.lines), QStringLiteral("X2345678-XT"));
     EXPECT_EQ(view.cvZeile.caption,
               QStringLiteral("CV23=%1  CV24=old  CV39=%2  CV97=%3  CV98=%4  CV99=%5  CV100=%6")
                   .arg(image.at(463))
@@ -132,7 +133,7 @@ TEST_F(Xt, ListViewOfTheSecondModuleKind)
         EXPECT_EQ(listView.lines.contains(QStringLiteral("CV24 = 24")), version == 3);
         EXPECT_FALSE(listView.lines.contains(QStringLiteral("CV28 = 28")));
         EXPECT_EQ(listView.cvZeile.caption, QString());
-        EXPECT_EQ(listView.lines.last(), signature);
+        EXPECT_EQ(lastOf(listView.lines), signature);
         EXPECT_EQ(ctx.decoder.ident_text4, signature);
     }
 }

@@ -1,5 +1,6 @@
 #include "image/decoder_fixture.h"
 #include "image/list_layouts.h"
+#include "tests/support/list_ends.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Layouts, ConditionalLinesFollowSublevelVariantAndFirmware)
     ASSERT_EQ(mv04.size(), 134);
     EXPECT_EQ(mv04[93], QStringLiteral("CV98 = v98"));
     EXPECT_EQ(mv04[94], QStringLiteral("CV100 = v100"));
-    EXPECT_EQ(mv04.last(), QStringLiteral("CV139 = v139"));
+    EXPECT_EQ(lastOf(mv04), QStringLiteral("CV139 = v139"));
 
     struct Case
     {
@@ -54,10 +55,10 @@ TEST_F(Layouts, ConditionalLinesFollowSublevelVariantAndFirmware)
         ctx.decoder.variante = c.variante;
         const QStringList mv07 = lines(ListLayout::Mv0708);
         EXPECT_EQ(mv07.size(), c.count) << c.firmware << "/" << c.variante;
-        EXPECT_EQ(mv07.last(), c.last);
+        EXPECT_EQ(lastOf(mv07), c.last);
     }
     EXPECT_EQ(lines(ListLayout::File182).size(), 177);
-    EXPECT_EQ(lines(ListLayout::File182).last(), QStringLiteral("CV182 = v182"));
+    EXPECT_EQ(lastOf(lines(ListLayout::File182)), QStringLiteral("CV182 = v182"));
 }
 
 TEST_F(Layouts, LoadedListLayouts)
@@ -77,7 +78,7 @@ TEST_F(Layouts, LoadedListLayouts)
     const QStringList to159 = lines(ListLayout::Mv0708To159);
     ASSERT_EQ(to159.size(), 154);
     EXPECT_EQ(to159[91], QStringLiteral("CV70 - CV80 T300"));
-    EXPECT_EQ(to159.last(), QStringLiteral("CV159 = v159"));
+    EXPECT_EQ(lastOf(to159), QStringLiteral("CV159 = v159"));
 }
 
 TEST_F(Layouts, ReloadLayoutCountsUpToTheLinesRead)
@@ -106,7 +107,7 @@ TEST_F(Layouts, ReloadLayoutCountsUpToTheLinesRead)
         const QStringList shown = buildLayout(ctx, reload, heading70to80(), c.lines);
         EXPECT_EQ(shown.size(), c.count) << c.lines;
         if (c.count > 0) {
-            EXPECT_EQ(shown.last(), c.last) << c.lines;
+            EXPECT_EQ(lastOf(shown), c.last) << c.lines;
         }
     }
 }
@@ -131,7 +132,7 @@ TEST_F(Layouts, TrailerLayoutCountsUpToTheRowCount)
         const QStringList trailer = lines(ListLayout::Trailer);
         EXPECT_EQ(trailer.size(), c.count) << c.rows;
         if (c.count > 0) {
-            EXPECT_EQ(trailer.last(), c.last) << c.rows;
+            EXPECT_EQ(lastOf(trailer), c.last) << c.rows;
         }
     }
 }

@@ -96,7 +96,7 @@ TEST_F(Korrektur, NothingChosenForAThreeWayTurnoutAsksFirst)
     d.Command1_Click();
     EXPECT_FALSE(ctx.results.korrektur_ok);
     EXPECT_EQ(d.result(), 0) << "still open";
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
 
     ui.answerMessage(Answer::Yes);
     d.Command1_Click();

@@ -1,6 +1,7 @@
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
 #include "link/schreibe_cv.h"
+#include "tests/support/list_ends.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -50,7 +51,7 @@ TEST_F(SchreibeCv, CheckByteWrapsAndSeriesStaySilent)
 
     EXPECT_TRUE(write(200, 100));
 
-    EXPECT_EQ(sim.requests().last(), bytes({199, 100, 43}));
+    EXPECT_EQ(lastOf(sim.requests()), bytes({199, 100, 43}));
 }
 
 struct Failure
@@ -130,7 +131,7 @@ TEST_F(SchreibeCv, ResetLocksTheEditorUntilTheNextRead)
 
     EXPECT_TRUE(write(59, 3));
 
-    EXPECT_EQ(sim.requests().last(), bytes({58, 3, 61}));
+    EXPECT_EQ(lastOf(sim.requests()), bytes({58, 3, 61}));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_TRUE(haupt.enabled(MainControl::mnu_reset));
     for (MainControl c : {MainControl::mnu_fahrstufen, MainControl::mnu_standart, MainControl::mnu_fzg,
@@ -150,6 +151,7 @@ TEST_F(SchreibeCv, ResetOfTheXtModuleAsksWithoutTheValue)
     ctx.link.serie_aktiv = true; // the reset's messages show inside a series too
     ui.answerMessage(Answer::Yes, "M90\r\n\r\nM91").answerMessage(Answer::Ok, "M85\r\nM86");
     EXPECT_TRUE(write(59, 1));
+    ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_FALSE(ui.messages.first().contains("M92"));
 }
 

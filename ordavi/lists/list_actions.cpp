@@ -63,6 +63,11 @@ void action_2(Context& ctx, MainControls& haupt, const QString& path)
         showMessage(ctx, fileProblemMessage(ctx, *problem));
     }
     showSelectedCv(ctx, haupt);
+    enableEditing(ctx, haupt);
+}
+
+void enableEditing(Context& ctx, MainControls& haupt)
+{
     ctx.editor.daten_gueltig = true;
     haupt.setMenuEnabled(QStringLiteral("mnu_fahrstufen"), true);
     for (MainControl control :

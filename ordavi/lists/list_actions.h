@@ -30,3 +30,7 @@ enum class ExplanationForm
 // The editor fields of the CV selected in CV_Nummer (aktuelle_cv = its index + 1): value, factory
 // value, permitted values, description, and the explanation in `form`.
 void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form = ExplanationForm::Joined);
+
+// The data count as valid and the editor is open to changes: the speed-step menu, the save
+// buttons and the editor fields enabled, the value box unlocked.
+void enableEditing(Context& ctx, MainControls& haupt);

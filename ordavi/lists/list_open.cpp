@@ -218,13 +218,7 @@ void checkFirmwareLine(const Context& ctx, MainControls& haupt)
 
 void enableOpenedList(Context& ctx, MainControls& haupt)
 {
-    ctx.editor.daten_gueltig = true;
-    haupt.setMenuEnabled(QStringLiteral("mnu_fahrstufen"), true);
-    for (MainControl control :
-         {MainControl::Alle_speichern, MainControl::Einzelne_speichern, MainControl::CV_Nummer,
-          MainControl::CV_Wert, MainControl::CV_Fabrik, MainControl::Grenzwert})
-        haupt.setEnabled(control, true);
-    haupt.setLocked(MainControl::CV_Wert, false);
+    enableEditing(ctx, haupt);
     haupt.setMenuEnabled(QStringLiteral("mnu_save"), true);
     haupt.setMenuEnabled(QStringLiteral("mnu_save_as"), true);
     for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})

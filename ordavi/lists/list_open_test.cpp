@@ -2,6 +2,7 @@
 #include "lists/opened_views.h"
 #include "lists/saved_list.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/list_ends.h"
 
 #include <QRegularExpression>
 
@@ -63,7 +64,7 @@ TEST_F(ListFolder, HeaderKeepsItsFirstVariantOnly)
     open(path);
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
     mnu_save(ctx, haupt);
-    EXPECT_EQ(readTextLines(path).value().first(), QStringLiteral("CV-Liste MV05*0"));
+    EXPECT_EQ(firstOf(readTextLines(path).value()), QStringLiteral("CV-Liste MV05*0"));
 }
 
 // The state an opened list leaves, to show that a refused open changes none of it.
@@ -163,7 +164,7 @@ TEST_F(ListFolder, ReadFirstOrCancelOpensNoFile)
     ui.answerMessage(Answer::Yes, QStringLiteral("T020\r\nT021\r\n\r\nT022\r\nT023\r\n"));
     mnu_open(ctx, haupt, hooks);
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("T283"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T283"));
 
     ui.answerMessage(Answer::No).answerFile(QString()).answerMessage(Answer::Ok, QStringLiteral("T223"));
     mnu_open(ctx, haupt, hooks);
@@ -176,7 +177,7 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
     open(fixture(QStringLiteral("mv04.mvr")));
     EXPECT_EQ(haupt.list[93], QStringLiteral("CV98 = 98"));
     EXPECT_EQ(haupt.list[94], QStringLiteral("CV100 = 100"));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("MV04"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("MV04"));
 
     // After a read of sublevel 3 whose image computes CV99 as 0: the list's own CV99.
     ImageBuilder mv04(0);
@@ -203,7 +204,7 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
     simulateRead(80, 4, 176, QStringLiteral("80"));
     open(fixture(QStringLiteral("xt.mvr")));
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV100 = 100")));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("M 02.Jan.2021 #45  ZZ"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("M 02.Jan.2021 #45  ZZ"));
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("RI05-ZO "));
 }
 
@@ -218,14 +219,14 @@ TEST_F(ListFolder, BatteryListShowsItsStoredLinesAndTail)
     EXPECT_EQ(haupt.list[163], QStringLiteral("CV167 = 3,7 Volt (17)"));
     EXPECT_EQ(haupt.list[169], QStringLiteral("CV172 = 12   || 3,5 Volt (70)"));
     EXPECT_EQ(haupt.list[176], QStringLiteral("Ende CV"));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("Fahrstufe 25 = 225"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("Fahrstufe 25 = 225"));
     EXPECT_FALSE(haupt.list.contains(QStringLiteral("Kalibrierung")));
 
     // Without the computed tables the tail still ends before "Ende FS".
     QStringList lines = readTextLines(fixture(QStringLiteral("mv08_akku.mvr"))).value();
     lines.removeIf([](const QString& line) { return line.contains(QLatin1String("Berechnete")); });
     open(write(QStringLiteral("plain.mvr"), lines));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("Fahrstufe 25 = 225"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("Fahrstufe 25 = 225"));
 }
 
 TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
@@ -249,7 +250,7 @@ TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
     ui.answerMessage(Answer::No, QStringLiteral("T037"));
     open(fixture(QStringLiteral("an07.mvr")));
     EXPECT_EQ(haupt.list.size(), 147 + 10);
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("T846"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("T846"));
 }
 
 TEST_F(ListFolder, TurnoutPositionOutsideTheModeIsCorrectedOnce)
@@ -366,7 +367,7 @@ TEST_F(ListFolder, OpenedMv0708ListViewByRowsAndVariant)
         ctx.decoder.decoder_typ = 0; // opened without a decoder: the header names the variant
         open(write(QStringLiteral("view.mvr"), lines + trailer));
         ASSERT_FALSE(haupt.list.isEmpty());
-        EXPECT_EQ(haupt.list.first() == QStringLiteral("T574:"), c.battery) << c.rows << "/" << c.firmware;
+        EXPECT_EQ(firstOf(haupt.list) == QStringLiteral("T574:"), c.battery) << c.rows << "/" << c.firmware;
         EXPECT_EQ(highestListedCv(haupt.list), c.highestCv) << c.rows << "/" << c.firmware;
     }
 }

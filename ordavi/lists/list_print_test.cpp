@@ -3,6 +3,7 @@
 #include "lists/print_command.h"
 #include "platform/printer.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/list_ends.h"
 
 #include <QFileInfo>
 
@@ -41,10 +42,10 @@ TEST_F(Printing, LinesUpToTheFamilysLastCv)
         EXPECT_EQ(lines[0], QStringLiteral("Lok 7"));
         EXPECT_EQ(lines[1], QStringLiteral("\r\n\r\n"));
         EXPECT_EQ(lines[2], QStringLiteral("CV 1\t\tT849= 1\tBeschreibung 1"));
-        EXPECT_EQ(lines.last(), c.last) << c.typ << "/" << c.firmware;
+        EXPECT_EQ(lastOf(lines), c.last) << c.typ << "/" << c.firmware;
     }
     ctx.editor.cv_tabelle(50, 1).clear();
-    EXPECT_EQ(printedListLines(ctx, QStringLiteral("x")).last(),
+    EXPECT_EQ(lastOf(printedListLines(ctx, QStringLiteral("x"))),
               QStringLiteral("CV 49\t\tT849= 0\tBeschreibung 49"));
 }
 

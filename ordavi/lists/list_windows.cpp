@@ -1,14 +1,12 @@
 #include "lists/list_windows.h"
 
-#include "app/context.h"
-#include "app/window_registry.h"
+#include "app/modal_window.h"
 #include "link/korrektur_dialog.h"
 #include "lists/change_cv_listen.h"
 #include "lists/list_open.h"
 #include "lists/print_command.h"
 #include "lists/saved_list.h"
 #include "platform/printer.h"
-#include "platform/ui.h"
 
 namespace {
 
@@ -29,11 +27,7 @@ OpenHooks openHooks(WindowEnv& env)
 
 void registerListWindows(WindowRegistry& windows)
 {
-    windows.addWindow(QStringLiteral("Change_CV_Listen"), AfterWindow::Nothing, [](WindowEnv& env) {
-        Change_CV_Listen window(env.ctx, env.haupt, env.parent);
-        env.ctx.ui.showModal(window);
-        return WindowResult{};
-    });
+    addModalWindow<Change_CV_Listen>(windows, QStringLiteral("Change_CV_Listen"), AfterWindow::Nothing);
     windows.addMenuWindow(QStringLiteral("mnu_change_more_cv"), QStringLiteral("Change_CV_Listen"));
     windows.addCommand(QStringLiteral("mnu_open"),
                        [](WindowEnv& env) { mnu_open(env.ctx, env.haupt, openHooks(env)); });

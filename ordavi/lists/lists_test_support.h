@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -23,7 +24,7 @@ inline QByteArray fileBytes(const QString& path)
 // A program folder of the test's own with CV_listen, an explanation file for every name an
 // opened list may ask for, message texts that name their number ("T36"), and the main window
 // as plain state.
-class ListFolder : public testing::Test
+class ListFolder : public testing::Test, protected OwnProgramFolder
 {
   protected:
     ListFolder()
@@ -90,11 +91,6 @@ class ListFolder : public testing::Test
         ctx.link.kennung_rueck = kennung;
     }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     RecordingControls haupt;
     OpenHooks hooks;
     int reads = 0;

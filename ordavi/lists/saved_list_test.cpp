@@ -25,7 +25,7 @@ TEST_F(ListFolder, SaveWritesToTheOpenedListAfterAsking)
 
     ui.answerMessage(Answer::No, QStringLiteral("T001 mv05.mvr T112\r\n\r\nT113"));
     mnu_save(ctx, haupt);
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     EXPECT_EQ(fileBytes(path), original);
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
@@ -84,7 +84,7 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
     EXPECT_EQ(save_data(ctx, haupt, path), SaveResult::Failed);
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
-    EXPECT_FALSE(ui.messages.last().endsWith(QStringLiteral("T709\r\n")));
+    EXPECT_FALSE(ui.lastMessage().endsWith(QStringLiteral("T709\r\n")));
 }
 
 // A Save As that cannot write its file leaves the current saved list and the title as they were:

@@ -3,6 +3,8 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/list_ends.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-class Reload : public testing::Test
+class Reload : public testing::Test, protected OwnProgramFolder
 {
   protected:
     Reload()
@@ -38,11 +40,6 @@ class Reload : public testing::Test
         ctx.texts.sprach_index = language;
     }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     RecordingControls haupt;
 };
 
@@ -225,7 +222,7 @@ TEST_F(Reload, XtLinesShowTheKeptImageWithoutItsConditionalCvs)
     ASSERT_EQ(haupt.list.size(), 146);
     EXPECT_EQ(haupt.list[0], QStringLiteral("CV1  = 220"));
     EXPECT_EQ(haupt.list[76], QStringLiteral("CV100 = 1"));
-    EXPECT_EQ(haupt.list.last(), QStringLiteral("CV176 = 85"));
+    EXPECT_EQ(lastOf(haupt.list), QStringLiteral("CV176 = 85"));
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV59 = 222")));
     EXPECT_TRUE(haupt.list.contains(QStringLiteral("CV96 = 117")));
     for (int cv : {23, 24, 28, 92}) {

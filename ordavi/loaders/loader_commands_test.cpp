@@ -1,7 +1,7 @@
 #include "lists/list_windows.h"
 #include "loaders/loader_windows.h"
-#include "main/hauptform_test_support.h"
 #include "platform/program_folder.h"
+#include "tests/support/hauptform_test_support.h"
 
 #include <QFile>
 

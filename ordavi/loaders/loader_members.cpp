@@ -25,89 +25,36 @@ QString fileForLanguage(const LanguageFile& file, int sprach_index)
 
 const QList<LoaderMember>& loaderMembers()
 {
-    static const QList<LoaderMember> members = [] {
-        QList<LoaderMember> rows;
-        LoaderMember mv04;
-        mv04.menu = QStringLiteral("mnu_MV04");
-        mv04.list = same("CV_Standart180.txt");
-        mv04.explanation = same("CV_exp.txt");
-        mv04.layout = LoaderLayout::A;
-        mv04.closingMessage = 203;
-        mv04.ist_atmega168 = true;
-        mv04.versionMessage = 299;
-        mv04.typ_code = QStringLiteral("04");
-        rows << mv04;
-
-        LoaderMember mv04neu = mv04;
-        mv04neu.menu = QStringLiteral("mnu_MV04_neu");
-        mv04neu.list = same("CV_Standart172.txt");
-        mv04neu.explanation = same("CV_exp_v1.txt");
-        mv04neu.cv99 = true;
-        mv04neu.closingMessage = 204;
-        mv04neu.breaksAfterMissingList = false;
-        mv04neu.versionMessage = 298;
-        mv04neu.typ_code = QStringLiteral("14");
-        rows << mv04neu;
-
-        LoaderMember mv05;
-        mv05.menu = QStringLiteral("mnu_MV05");
-        mv05.list = same("CV_Standart172_v1_5.txt");
-        mv05.explanation = same("CV_exp_v1_5.txt");
-        mv05.layout = LoaderLayout::A;
-        mv05.cv99 = true;
-        mv05.closingLine = QStringLiteral("MV05");
-        mv05.ist_atmega328 = true;
-        mv05.listen_version = 1;
-        mv05.decoder_typ = 1;
-        mv05.typ_code = QStringLiteral("15");
-        rows << mv05;
-
-        LoaderMember mv06 = mv05;
-        mv06.menu = QStringLiteral("mnu_MV06");
-        mv06.list = same("CV_Standart172_v1_6.txt");
-        mv06.explanation = same("CV_exp_v1_6.txt");
-        mv06.closingLine = QStringLiteral("MV06");
-        mv06.decoder_typ = 2;
-        mv06.typ_code = QStringLiteral("16");
-        rows << mv06;
-
-        LoaderMember mv07;
-        mv07.menu = QStringLiteral("mnu_MV07");
-        mv07.list = byLanguage("CV_Standart_mv07%1.txt", Form::Glued);
-        mv07.explanation = byLanguage("CV_exp_mv07%1.txt", Form::Underscore);
-        mv07.supplement = byLanguage("CV_exp_mv07_V1%1.txt", Form::Underscore);
-        mv07.layout = LoaderLayout::B;
-        mv07.closingLine = QStringLiteral("MV07");
-        mv07.explanationForm = ExplanationForm::Paragraphs;
-        mv07.ist_atmega328 = true;
-        mv07.listen_version = 1;
-        mv07.decoder_typ = 7;
-        mv07.typ_code = QStringLiteral("27");
-        rows << mv07;
-
-        LoaderMember mv08 = mv07;
-        mv08.menu = QStringLiteral("mnu_MV08");
-        mv08.list = byLanguage("CV_Standart_mv08%1.txt", Form::Glued);
-        mv08.explanation = byLanguage("CV_exp_mv08%1.txt", Form::Underscore);
-        mv08.supplement = byLanguage("CV_exp_mv08_V1%1.txt", Form::Underscore);
-        mv08.closingLine = QStringLiteral("MV08");
-        mv08.decoder_typ = 8;
-        mv08.typ_code = QStringLiteral("28");
-        rows << mv08;
-
-        LoaderMember xt;
-        xt.menu = QStringLiteral("mnu_movrix_xt_list");
-        xt.list = byLanguage("CV_Standart_receiver%1.txt", Form::Lower);
-        xt.explanation = byLanguage("CV_exp_receiver%1.txt", Form::Lower);
-        xt.layout = LoaderLayout::Receiver;
-        xt.closingLine = QStringLiteral("RI05-ZO");
-        xt.ist_atmega328 = true;
-        xt.listen_version = 1;
-        xt.decoder_typ = 80;
-        xt.typ_code = QStringLiteral("80");
-        rows << xt;
-        return rows;
-    }();
+    using enum LoaderLayout;
+    using enum ExplanationForm;
+    const LanguageFile none;
+    const QString number; // the closing line is a message text
+    // clang-format off
+    static const QList<LoaderMember> members = {
+        // menu, list, explanation, supplement, layout, cv99, closing line, closing message,
+        //   explanation form, breaks after a missing list, ATmega168, ATmega328, listen_version,
+        //   version message, decoder_typ, typ_code
+        {QStringLiteral("mnu_MV04"), same("CV_Standart180.txt"), same("CV_exp.txt"), none, A, false,
+            number, 203, Joined, true, true, false, 0, 299, 0, QStringLiteral("04")},
+        {QStringLiteral("mnu_MV04_neu"), same("CV_Standart172.txt"), same("CV_exp_v1.txt"), none, A, true,
+            number, 204, Joined, false, true, false, 0, 298, 0, QStringLiteral("14")},
+        {QStringLiteral("mnu_MV05"), same("CV_Standart172_v1_5.txt"), same("CV_exp_v1_5.txt"), none, A, true,
+            QStringLiteral("MV05"), 0, Joined, true, false, true, 1, 298, 1, QStringLiteral("15")},
+        {QStringLiteral("mnu_MV06"), same("CV_Standart172_v1_6.txt"), same("CV_exp_v1_6.txt"), none, A, true,
+            QStringLiteral("MV06"), 0, Joined, true, false, true, 1, 298, 2, QStringLiteral("16")},
+        {QStringLiteral("mnu_MV07"), byLanguage("CV_Standart_mv07%1.txt", Form::Glued),
+            byLanguage("CV_exp_mv07%1.txt", Form::Underscore),
+            byLanguage("CV_exp_mv07_V1%1.txt", Form::Underscore), B, false,
+            QStringLiteral("MV07"), 0, Paragraphs, true, false, true, 1, 298, 7, QStringLiteral("27")},
+        {QStringLiteral("mnu_MV08"), byLanguage("CV_Standart_mv08%1.txt", Form::Glued),
+            byLanguage("CV_exp_mv08%1.txt", Form::Underscore),
+            byLanguage("CV_exp_mv08_V1%1.txt", Form::Underscore), B, false,
+            QStringLiteral("MV08"), 0, Paragraphs, true, false, true, 1, 298, 8, QStringLiteral("28")},
+        {QStringLiteral("mnu_movrix_xt_list"), byLanguage("CV_Standart_receiver%1.txt", Form::Lower),
+            byLanguage("CV_exp_receiver%1.txt", Form::Lower), none, Receiver, false,
+            QStringLiteral("RI05-ZO"), 0, Joined, true, false, true, 1, 298, 80, QStringLiteral("80")},
+    };
+    // clang-format on
     return members;
 }
 

@@ -30,12 +30,7 @@ bool standart_liste_mv0708(Context& ctx, QStringList& lines)
         return false;
     MainListView view;
     Decoding d(ctx, view, ctx.decoder.bild_kopie);
-    basis_fahrstufen(d);
-    basis_cv1_69(d);
-    basis_cv70_97(d);
-    basis_cv98(d);
-    basis_cv99(d, {3});
-    basis_cv100_137(d);
+    baseBlocksToCv137(d);
     for (int cv = 138; cv <= 159; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
     if (ctx.decoder.firmware_nr > 0)

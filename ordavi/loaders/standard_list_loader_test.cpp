@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -65,7 +66,7 @@ QList<std::pair<int, bool>> priorStates()
     return states;
 }
 
-class Loading : public testing::Test
+class Loading : public testing::Test, protected OwnProgramFolder
 {
   protected:
     Loading()
@@ -126,11 +127,6 @@ class Loading : public testing::Test
 
     QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     RecordingControls haupt;
     int reads = 0;
 };
@@ -222,7 +218,7 @@ TEST_F(Loading, WithoutAnyDecoderReadTheUserMayReadInstead)
     ui.answerMessage(Answer::Yes, QStringLiteral("T020\r\nT021\r\n\r\nT022\r\nT023\r\n"));
     load("mnu_MV07");
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("T283"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T283"));
     EXPECT_TRUE(haupt.list.isEmpty());
     EXPECT_EQ(ctx.editor.cv_anzahl, 0);
 
@@ -525,8 +521,8 @@ TEST_F(Loading, MissingListMessageByCommand)
         ui.answerMessage(Answer::Ok);
         load(menu);
         ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.last(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
-                                          QLatin1String(breaks));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
+                                        QLatin1String(breaks));
     }
 }
 

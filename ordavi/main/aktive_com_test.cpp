@@ -1,5 +1,5 @@
 #include "main/aktive_com.h"
-#include "main/hauptform_test_support.h"
+#include "tests/support/hauptform_test_support.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QLabel>

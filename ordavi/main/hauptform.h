@@ -73,12 +73,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     int Group = 0;
     int Subadress = 0;
 
-  signals:
-    // A window or procedure of a later subsystem, by its program name ("Blaulicht",
-    // "standart_liste_einlesen", ...). It runs modally inside the emit: the command goes on
-    // with its follow-up (the read unless abbruch says cancelled) once it returns.
-    void commandRequested(const QString& name);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "main/hauptform_sim_support.h"
+#include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tools/decoder-sim/image_layouts.h"
 

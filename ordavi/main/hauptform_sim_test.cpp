@@ -1,5 +1,5 @@
 #include "main/cv_abfrage.h"
-#include "main/hauptform_sim_support.h"
+#include "tests/support/hauptform_sim_support.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 

@@ -1,6 +1,6 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
-#include "main/hauptform_test_support.h"
+#include "tests/support/hauptform_test_support.h"
 #include "texts/main_menu.h"
 
 #include <QAction>
@@ -350,7 +350,7 @@ TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed());
         ASSERT_FALSE(ui.messages.isEmpty());
-        EXPECT_EQ(ui.messages.last(), QStringLiteral("T628\r\nT629"));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("T628\r\nT629"));
         EXPECT_EQ(services.reads, reads + 1);
     };
 

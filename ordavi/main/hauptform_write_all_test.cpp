@@ -1,5 +1,5 @@
 #include "main/cv_abfrage.h"
-#include "main/hauptform_test_support.h"
+#include "tests/support/hauptform_test_support.h"
 
 #include <QPushButton>
 

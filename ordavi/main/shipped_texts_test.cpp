@@ -3,8 +3,9 @@
 #include "app/window_registry.h"
 #include "main/cv_abfrage.h"
 #include "main/decoder_info.h"
-#include "main/hauptform_test_support.h"
-#include "main/hauptform_widgets_test_support.h"
+#include "tests/support/hauptform_test_support.h"
+#include "tests/support/hauptform_widgets_test_support.h"
+#include "tests/support/list_ends.h"
 #include "texts/language_files.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ class ShippedTexts : public testing::Test
         window.selectCvIndex(28);
         ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
         window.Alle_speichern_Click();
-        return ui.requests.front().text;
+        return firstOf(ui.requests).text;
     }
 
     const QString shipped = programFolder();

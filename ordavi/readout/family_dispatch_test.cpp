@@ -1,5 +1,6 @@
 #include "readout/family_dispatch.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/list_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(FamilyDispatch, MaintenanceMenusByFamily)
     EXPECT_EQ(decoderMenus(81), (Menus{{"mnu_wartung", false}}));
     const Menus xt = decoderMenus(80);
     EXPECT_EQ(xt.size(), 5u);
-    EXPECT_EQ(xt.back(), (std::pair<QString, bool>{"mnu_Firmware", false}));
+    EXPECT_EQ(lastOf(xt), (std::pair<QString, bool>{"mnu_Firmware", false}));
 }
 
 TEST(FamilyDispatch, VersionBytesOfAVehicleAndOfTheXtModule)

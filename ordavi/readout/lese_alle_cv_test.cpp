@@ -3,6 +3,7 @@
 #include "readout/readout_display.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scripted_ui.h"
 #include "tools/decoder-sim/decoder_sim.h"
 #include "tools/decoder-sim/family_image.h"
@@ -80,7 +81,7 @@ TEST_F(ReadAll, EveryFamilyGetsItsValuesAndDescriptions)
         EXPECT_EQ(fileName(ctx.editor.standard_datei), QLatin1String(c.list));
         EXPECT_EQ(fileName(ctx.editor.zusatz_datei), QLatin1String(c.explanation));
         EXPECT_GT(haupt.list.size(), 1);
-        EXPECT_EQ(haupt.list.last(), " ");
+        EXPECT_EQ(lastOf(haupt.list), " ");
         EXPECT_FALSE(ctx.editor.cv_tabelle(1, 4).isEmpty()) << "the description of CV1";
         EXPECT_FALSE(ctx.editor.cv_tabelle(1, 13).isEmpty()) << "the permitted values of CV1";
         EXPECT_FALSE(ctx.editor.erklaerungen(1, 1).isEmpty()) << "the explanation of CV1";

@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 TEST(MenuTree, HoldsEveryEntryOnceWithItsMenuCaptionNumber)
 {
@@ -39,6 +41,41 @@ TEST(MenuTree, HoldsEveryEntryOnceWithItsMenuCaptionNumber)
     // The entries that once kept their stored German caption in every language.
     for (int n = 176; n <= 191; ++n)
         EXPECT_TRUE(numbers.count(n)) << n;
+}
+
+// Every field of an entry as the tree gives it: the depth, flags and shortcut, a caption with
+// blanks at its end, a separator and the version without a number.
+TEST(MenuTree, EntriesCarryTheirFields)
+{
+    const struct
+    {
+        const char* name;
+        int depth, text;
+        const char* caption;
+        int flags;
+        const char* shortcut;
+    } cases[] = {
+        {"mnu_datei", 0, 1, "Datei", 0, ""},
+        {"mnu_open", 2, 3, "Abgespeicherte Liste", 0, "Ctrl+A"},
+        {"mnu_MV04_neu", 2, 8, "MV04 Liste ab Januar 2009", MenuEntry::Hidden | MenuEntry::Disabled, ""},
+        {"mnu_space20", 1, 0, "", MenuEntry::Separator | MenuEntry::Hidden, ""},
+        {"mnu_CV", 0, 32, "CV    ", 0, ""},
+        {"mnu_fahrstufen", 1, 36, "Fahrstufen-Tabelle", MenuEntry::Disabled, "Ctrl+F"},
+        {"mnu_Pre_Fahrzeug3", 3, 179, "Dreiwege Weiche Fahrzeug # 3 links, Fahrzeug # 4 rechts", 0, ""},
+        {"mnu_franz", 1, 187, "Französisch", 0, ""},
+        {"mnu_version", 0, 0, "R07_30", 0, ""},
+    };
+    const auto tree = mainMenuTree();
+    for (const auto& c : cases) {
+        const auto entry = std::find_if(tree.begin(), tree.end(),
+                                        [&c](const MenuEntry& e) { return std::string(e.name) == c.name; });
+        ASSERT_NE(entry, tree.end()) << c.name;
+        EXPECT_EQ(entry->depth, c.depth) << c.name;
+        EXPECT_EQ(entry->text, c.text) << c.name;
+        EXPECT_EQ(std::string(entry->caption), c.caption) << c.name;
+        EXPECT_EQ(entry->flags, c.flags) << c.name;
+        EXPECT_EQ(std::string(entry->shortcut), c.shortcut) << c.name;
+    }
 }
 
 TEST(MainMenu, BuildsTheStoredTreeFindableByProgramName)

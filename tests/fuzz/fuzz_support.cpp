@@ -35,6 +35,23 @@ SettingsStore& scratchSettings()
     return settings;
 }
 
+IdentifiedState::IdentifiedState(const FuzzDecoder& decoder)
+{
+    ctx.decoder.decoder_typ = decoder.typ;
+    ctx.decoder.firmware_nr = decoder.firmware;
+    ctx.decoder.byte80_option = decoder.byte80;
+    ctx.decoder.xt_unterversion = decoder.xtSubversion;
+    ctx.texts.sprach_index = decoder.language;
+}
+
+void writeSupplements(std::initializer_list<QString> names, const QByteArray& bytes)
+{
+    for (const QString& name : names) {
+        if (!name.isEmpty())
+            writeScratchFile(name, bytes);
+    }
+}
+
 int familyCode(std::uint8_t selector)
 {
     // The families of the vehicle decoders (0 to 8), the trailer decoder (57), the XT module (80,

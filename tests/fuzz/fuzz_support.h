@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // What every fuzz target shares: a scratch folder that lives for the whole run, and a fresh
 // program state per input with nobody in front of it.
@@ -33,6 +34,21 @@ struct FuzzState
     DecliningUi ui;
     Context ctx{ui, scratchSettings()};
 };
+
+// A kind of decoder whose read-out amends its main file with supplement files.
+struct FuzzDecoder
+{
+    int typ, firmware, byte80, xtSubversion, language;
+};
+
+// A fresh program state that stands as after identifying the decoder.
+struct IdentifiedState : FuzzState
+{
+    explicit IdentifiedState(const FuzzDecoder& decoder);
+};
+
+// Writes `bytes` as every supplement file named; an empty name is none.
+void writeSupplements(std::initializer_list<QString> names, const QByteArray& bytes);
 
 // The family codes the program knows; index by a byte of the input with familyCode(byte).
 int familyCode(std::uint8_t selector);

@@ -9,23 +9,12 @@
 #include <memory>
 
 namespace {
-struct Decoder
-{
-    int typ, firmware, byte80, xtSubversion, language;
-};
-
 // Plain, battery-option and later firmware, lane control, tachometer, and the receiver of
 // sub-version 43.
-constexpr Decoder kDecoders[] = {
+constexpr FuzzDecoder kDecoders[] = {
     {5, 0, 0, 0, 1}, {7, 2, 0, 0, 1}, {8, 3, 1, 0, 2},   {7, 5, 0, 0, 1},
     {8, 6, 0, 0, 3}, {7, 7, 0, 0, 1}, {80, 1, 0, 43, 1},
 };
-
-void writeSupplement(const QString& name, const QByteArray& bytes)
-{
-    if (!name.isEmpty())
-        writeScratchFile(name, bytes);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -38,18 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int count = 0;
         readStandardListFile(path, *lines, count, *table);
     }
-    const Decoder& d = kDecoders[size % std::size(kDecoders)];
-    writeSupplement(laneControlListFile(d.typ, d.language), bytes);
-    writeSupplement(tachoListFile(d.typ), bytes);
-    writeSupplement(receiverReplacementListFile(d.language), bytes);
+    const FuzzDecoder& d = kDecoders[size % std::size(kDecoders)];
+    writeSupplements({laneControlListFile(d.typ, d.language), tachoListFile(d.typ),
+                      receiverReplacementListFile(d.language)},
+                     bytes);
 
-    FuzzState state;
-    Context& ctx = state.ctx;
-    ctx.decoder.decoder_typ = d.typ;
-    ctx.decoder.firmware_nr = d.firmware;
-    ctx.decoder.byte80_option = d.byte80;
-    ctx.decoder.xt_unterversion = d.xtSubversion;
-    ctx.texts.sprach_index = d.language;
-    readStandardList(ctx, scratchFolder(), ListPaths{path, path});
+    IdentifiedState state(d);
+    readStandardList(state.ctx, scratchFolder(), ListPaths{path, path});
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/answering_module.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/simulated_program.h"
 #include "tools/decoder-sim/decoder_sim.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
@@ -145,17 +146,10 @@ TourStop tourStop(const QString& window)
 }
 
 // The program as main() builds it, on the simulated module that ORDAVI_PORT names.
-struct WindowTour::Program
+struct WindowTour::Program : SimulatedProgram
 {
-    explicit Program(const TourStop& stop) : sim(stop.family) { sim.setImage(imageOf(stop)); }
+    explicit Program(const TourStop& stop) : SimulatedProgram(stop.family) { sim.setImage(imageOf(stop)); }
 
-    DecoderSim sim;
-    std::optional<ScopedEnv> port;
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    ProgramServices services{ctx};
     WindowRegistry windows = registeredWindows();
     Hauptform main{ctx, services, windows};
     bool ready = false;

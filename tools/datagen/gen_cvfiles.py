@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cvchecks import check_file  # noqa: E402
 from cvmaster import LANGUAGES, CvRow, MasterError, load_family, load_outputs, load_texts  # noqa: E402
+from datafile import run_generator, write_lines  # noqa: E402
 
 UNUSED = "unused"
 UNUSED_FIELDS = ("0", "0", "--")
@@ -135,29 +136,13 @@ def generate(master, target):
         raise MasterError("\n".join(errors))
     os.makedirs(target, exist_ok=True)
     for name, lines in built:
-        write_file(os.path.join(target, name), lines)
+        write_lines(os.path.join(target, name), lines)
     return len(built)
 
 
-def write_file(path, lines):
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
-    temporary = path + ".tmp"
-    with open(temporary, "wb") as handle:
-        handle.write(data)
-    os.replace(temporary, path)
-
-
 def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} <master folder> <program folder>", file=sys.stderr)
-        return 2
-    try:
-        count = generate(argv[1], argv[2])
-    except MasterError as error:
-        print(f"gen_cvfiles: {error}", file=sys.stderr)
-        return 1
-    print(f"gen_cvfiles: {count} files written to {argv[2]} ({len(LANGUAGES)} languages)")
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, MasterError,
+                         lambda count: f"{count} files written to {argv[2]} ({len(LANGUAGES)} languages)")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,10 @@ failed check names the master line and ends with exit status 1.
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from datafile import run_generator, write_lines  # noqa: E402
+
 HEADER = "CV-Nummer;CV-Wert;CV-Text"
 STEPS_FOLDER = "FS_listen"
 BRAKE_FOLDER = "ABS_listen"
@@ -147,25 +151,13 @@ def generate(master, target):
     for relative, lines in files.items():
         folder = os.path.join(target, os.path.dirname(relative))
         os.makedirs(folder, exist_ok=True)
-        path = os.path.join(target, relative)
-        temporary = path + ".tmp"
-        with open(temporary, "wb") as handle:
-            handle.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
-        os.replace(temporary, path)
+        write_lines(os.path.join(target, relative), lines)
     return len(files)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} <master folder> <program folder>", file=sys.stderr)
-        return 2
-    try:
-        count = generate(argv[1], argv[2])
-    except MasterError as error:
-        print(f"gen_drivelists: {error}", file=sys.stderr)
-        return 1
-    print(f"gen_drivelists: {count} files written to {argv[2]}")
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, MasterError,
+                         lambda count: f"{count} files written to {argv[2]}")
 
 
 if __name__ == "__main__":

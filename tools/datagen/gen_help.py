@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from cvmaster import LANGUAGES, MasterError, load_family, load_outputs, load_texts, read_tsv  # noqa: E402
+from datafile import run_generator, write_lines  # noqa: E402
 
 HELP_FILE = "CV_Hilfe.txt"
 CLASS_HELP_FILE = "Hilfe_Gattung01.txt"
@@ -143,14 +144,6 @@ def class_help_lines(help_master):
     return lines
 
 
-def write_file(path, lines):
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
-    temporary = path + ".tmp"
-    with open(temporary, "wb") as handle:
-        handle.write(data)
-    os.replace(temporary, path)
-
-
 def generate(cv_master, help_master, target):
     lines = help_lines(meanings_by_cv(cv_master, load_groups(help_master)))
     problems = check_help(lines)
@@ -158,22 +151,14 @@ def generate(cv_master, help_master, target):
         raise MasterError("\n".join(f"{HELP_FILE}:{number}: {problem}" for number, problem in problems))
     class_help = class_help_lines(help_master)
     os.makedirs(target, exist_ok=True)
-    write_file(os.path.join(target, HELP_FILE), lines)
-    write_file(os.path.join(target, CLASS_HELP_FILE), class_help)
+    write_lines(os.path.join(target, HELP_FILE), lines)
+    write_lines(os.path.join(target, CLASS_HELP_FILE), class_help)
     return len(lines)
 
 
 def main(argv):
-    if len(argv) != 4:
-        print(f"usage: {argv[0]} <CV master folder> <help master folder> <program folder>", file=sys.stderr)
-        return 2
-    try:
-        count = generate(argv[1], argv[2], argv[3])
-    except MasterError as error:
-        print(f"gen_help: {error}", file=sys.stderr)
-        return 1
-    print(f"gen_help: {HELP_FILE} ({count} lines) and {CLASS_HELP_FILE} written to {argv[3]}")
-    return 0
+    return run_generator(argv, ["CV master folder", "help master folder", "program folder"], generate, MasterError,
+                         lambda count: f"{HELP_FILE} ({count} lines) and {CLASS_HELP_FILE} written to {argv[3]}")
 
 
 if __name__ == "__main__":

@@ -17,10 +17,12 @@ and no file is written.
 
 import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from datafile import ENCODING, encode_lines, run_generator, write_files  # noqa: E402
 
 SECTIONS = ["[Deutsch]", "[Nederlands]", "[English]", "[Español]", "[Français]"]
-ENCODING = "cp1252"
 MAX_LINE = 100
 
 
@@ -64,22 +66,7 @@ def render(path):
         raise MasterError(f"{name}: section {missing} missing")
     if not any(l.strip() for l in lines[seen[-1]:]):
         raise MasterError(f"{name}: section {SECTIONS[-1]} is empty")
-    return "".join(line + "\r\n" for line in lines).encode(ENCODING)
-
-
-def write_atomic(path, data):
-    folder = os.path.dirname(path) or "."
-    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".gen_receiver_help_")
-    try:
-        # mkstemp makes the file for its owner alone; a shipped file is readable by all.
-        os.fchmod(fd, 0o644)
-        with os.fdopen(fd, "wb") as f:
-            f.write(data)
-        os.replace(tmp, path)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
+    return encode_lines(lines)
 
 
 def generate(master_dir, out_dir):
@@ -87,22 +74,11 @@ def generate(master_dir, out_dir):
     if not masters:
         raise MasterError(f"{master_dir}: no master texts")
     outputs = {os.path.splitext(n)[0] + ".hlp": render(os.path.join(master_dir, n)) for n in masters}
-    os.makedirs(out_dir, exist_ok=True)
-    for name, data in outputs.items():
-        write_atomic(os.path.join(out_dir, name), data)
-    return sorted(outputs)
+    return write_files(out_dir, outputs)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_receiver_help.py MASTER_DIR OUT_DIR", file=sys.stderr)
-        return 2
-    try:
-        generate(argv[1], argv[2])
-    except (MasterError, OSError) as e:
-        print(f"gen_receiver_help: {e}", file=sys.stderr)
-        return 1
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, (MasterError, OSError))
 
 
 if __name__ == "__main__":

@@ -21,11 +21,13 @@ message naming the row, and no file is written.
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from datafile import ENCODING, encode_lines, run_generator, write_files  # noqa: E402
 
 LANGUAGES = ["Deutsch", "Dutch", "English", "Spanisch", "Franz"]
 TABLES = {"var": 1000, "mnu": 500, "cap": 1000}
-ENCODING = "cp1252"
 
 # Maintenance entry texts: the first two characters are the code written to
 # the decoder, so they must be the same in every language.
@@ -194,22 +196,7 @@ def render(table, rows, lang_index):
         if table != "var":
             body += "\t"
         lines.append(f"{n:04d}{body}")
-    return "".join(line + "\r\n" for line in lines).encode(ENCODING)
-
-
-def write_atomic(path, data):
-    folder = os.path.dirname(path) or "."
-    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".gen_texts_")
-    try:
-        # mkstemp makes the file for its owner alone; a shipped file is readable by all.
-        os.fchmod(fd, 0o644)
-        with os.fdopen(fd, "wb") as f:
-            f.write(data)
-        os.replace(tmp, path)
-    except BaseException:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
-        raise
+    return encode_lines(lines)
 
 
 def generate(master_dir, out_dir):
@@ -224,25 +211,11 @@ def generate(master_dir, out_dir):
     for i, lang in enumerate(LANGUAGES):
         for table in TABLES:
             outputs[f"{lang}_{table}.txt"] = render(table, tables[table], i)
-    os.makedirs(out_dir, exist_ok=True)
-    for name, data in outputs.items():
-        write_atomic(os.path.join(out_dir, name), data)
-    return sorted(outputs)
+    return write_files(out_dir, outputs)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gen_texts.py MASTER_DIR OUT_DIR", file=sys.stderr)
-        return 2
-    try:
-        generate(argv[1], argv[2])
-    except MasterError as e:
-        print(f"gen_texts: {e}", file=sys.stderr)
-        return 1
-    except OSError as e:
-        print(f"gen_texts: {e}", file=sys.stderr)
-        return 1
-    return 0
+    return run_generator(argv, ["master folder", "program folder"], generate, (MasterError, OSError))
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
@@ -30,7 +31,7 @@ TEST_F(SimLineTest, EachFamilyIdentifiesItselfAndSendsItsImage)
         const QByteArray reply = exchange("ER", length + 1, Count::Exactly);
         ASSERT_FALSE(timedOut);
         EXPECT_EQ(reply.left(length), sim.image());
-        EXPECT_EQ(reply.back(), checkByte(sim.image()));
+        EXPECT_EQ(lastOf(reply), checkByte(sim.image()));
     }
 }
 
@@ -39,10 +40,10 @@ TEST_F(SimLineTest, ImageClosesWithItsSumModulo256)
     QByteArray image(512, '\0');
     image.replace(0, 3, bytes({98, 200, 55}));
     sim.setImage(image);
-    EXPECT_EQ(exchange("ER", 513).back(), char(97));
+    EXPECT_EQ(lastOf(exchange("ER", 513)), char(97));
 
     sim.setImage(QByteArray(512, char(255)));
-    EXPECT_EQ(exchange("ER", 513).back(), char(0));
+    EXPECT_EQ(lastOf(exchange("ER", 513)), char(0));
 }
 
 TEST(FamilyImage, DefaultsCarryTheBytesTheReadOutLooksAt)

@@ -1,8 +1,7 @@
 #include "dialogs/automatics/automatic_windows.h"
 
-#include "app/context.h"
+#include "app/modal_window.h"
 #include "app/texts_by_number.h"
-#include "app/window_registry.h"
 #include "dialogs/automatics/automatic_editor.h"
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/automatics/extended_settings_window.h"
@@ -18,7 +17,7 @@ namespace {
 WindowResult showEditor(WindowEnv& env, AutomaticKind kind)
 {
     AutomaticEditorWindow window(kind, env.ctx, env.haupt, env.parent);
-    return WindowResult{env.ctx.ui.showModal(window) != QDialog::Accepted};
+    return showModalWindow(env, window);
 }
 
 // Asks with the given message and message 14, then clears the program. True when the user said Yes.
@@ -92,11 +91,7 @@ void registerAutomaticWindows(WindowRegistry& windows)
             presets->erklaerung_pfad = window.outcome().path;
         return WindowResult{window.outcome().abbruch, 0};
     });
-    windows.addWindow(QStringLiteral("Firmware_Hilfe"), AfterWindow::Nothing, [](WindowEnv& env) {
-        FirmwareHelpWindow window(env.ctx, env.parent);
-        env.ctx.ui.showModal(window);
-        return WindowResult{};
-    });
+    addModalWindow<FirmwareHelpWindow>(windows, QStringLiteral("Firmware_Hilfe"), AfterWindow::Nothing);
     registerPresetWindows(windows, presets, AutomaticKind::Bus);
     registerPresetWindows(windows, presets, AutomaticKind::FireBrigade);
 

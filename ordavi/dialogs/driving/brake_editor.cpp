@@ -6,6 +6,7 @@
 #include "dialogs/driving/driving_numbers.h"
 #include "dialogs/driving/list_procedures.h"
 #include "formats/file_problem.h"
+#include "platform/file_name.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"

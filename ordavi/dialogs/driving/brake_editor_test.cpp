@@ -151,7 +151,7 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     ui.answerFile(own).answerMessage(Answer::No, text(1) + QStringLiteral(" lok.bcr ") + text(112));
     editor.saveAs();
     EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/lok.bcr")), before);
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
 
     ui.answerFile(QString()).answerMessage(Answer::Ok, text(245));
     editor.saveAs();

@@ -5,9 +5,10 @@
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "main/cv_abfrage.h"
-#include "main/hauptform_sim_support.h"
 #include "platform/text_file.h"
+#include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -101,7 +102,7 @@ TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
                                109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
-        EXPECT_TRUE(requests.contains(write(cv, standard168[step - 1]).last())) << "CV" << cv;
+        EXPECT_TRUE(requests.contains(lastOf(write(cv, standard168[step - 1])))) << "CV" << cv;
         EXPECT_EQ(decoderValue(cv), standard168[step - 1]) << "CV" << cv;
     }
 }
@@ -154,7 +155,7 @@ TEST_F(DrivingSimTest, ATakenOverStepReplacesAValuePendingFromAList)
     window.Alle_speichern_Click();
 
     EXPECT_EQ(offered, QStringList{"CV94 Alt = 19 Neu = 40"});
-    EXPECT_FALSE(sim.requests().contains(write(95, 36).last()));
+    EXPECT_FALSE(sim.requests().contains(lastOf(write(95, 36))));
     EXPECT_EQ(decoderValue(95), 13);
     EXPECT_EQ(decoderValue(94), 40);
 }

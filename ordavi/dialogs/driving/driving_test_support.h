@@ -6,6 +6,7 @@
 #include "dialogs/driving/driving_session.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 
@@ -38,7 +39,7 @@ struct FakeMainWindow : NoMainControls
 
 // A fresh program state over a program folder of its own, with text tables whose entries name
 // their number: message text n reads "Tn", caption n "Cn", menu caption n "Mn".
-class DrivingTest : public testing::Test
+class DrivingTest : public testing::Test, protected OwnProgramFolder
 {
   protected:
     DrivingTest()
@@ -66,11 +67,6 @@ class DrivingTest : public testing::Test
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir folder;
-    ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
     FakeMainWindow haupt;
     DrivingSession session;
 };

@@ -1,8 +1,7 @@
 #include "dialogs/driving/driving_windows.h"
 
-#include "app/context.h"
+#include "app/modal_window.h"
 #include "app/texts_by_number.h"
-#include "app/window_registry.h"
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/driving_session.h"
 #include "dialogs/driving/editor_choice.h"
@@ -20,7 +19,7 @@ namespace {
 template <typename Window> WindowResult showEditor(WindowEnv& env, DrivingSession& session)
 {
     Window window(env.ctx, env.haupt, session, env.parent);
-    return {env.ctx.ui.showModal(window) != QDialog::Accepted};
+    return showModalWindow(env, window);
 }
 
 void registerSpeedTables(WindowRegistry& windows, const std::shared_ptr<DrivingSession>& session)
@@ -60,10 +59,7 @@ void registerSpeedTables(WindowRegistry& windows, const std::shared_ptr<DrivingS
 
 void registerBraking(WindowRegistry& windows)
 {
-    windows.addWindow(QStringLiteral("Bremsen"), AfterWindow::ReadAlways, [](WindowEnv& env) {
-        Bremsen window(env.ctx, env.haupt, env.parent);
-        return WindowResult{env.ctx.ui.showModal(window) != QDialog::Accepted};
-    });
+    addModalWindow<Bremsen>(windows, QStringLiteral("Bremsen"), AfterWindow::ReadAlways);
     windows.addMenuWindow(QStringLiteral("mnu_bremsen"), QStringLiteral("Bremsen"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "dialogs/driving/named_widget.h"
 #include "formats/number_text.h"
+#include "platform/named_widget.h"
 #include "platform/title_width.h"
 #include "platform/window_keys.h"
 

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/list_procedures.h"
+#include "platform/file_name.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 

@@ -7,6 +7,7 @@
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/step_lines.h"
 #include "formats/number_text.h"
+#include "platform/file_name.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
@@ -154,11 +155,6 @@ QString notWritten(const Context& ctx, const QString& path)
 }
 
 } // namespace
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
 
 void lese_fs_liste(Context& ctx, MainControls& haupt, const QString& path, bool quiet)
 {

@@ -20,6 +20,3 @@ void lese_abs_liste(Context& ctx, MainControls& haupt, const QString& path, bool
 // The pair is written as one: a write that fails (a full disk, a missing folder) names both files
 // and the reason, and leaves both as they were. True when both were written.
 bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QString& brakePath);
-
-// The name of a file: the part of its path after the last separator.
-QString fileNameOf(const QString& path);

@@ -1,5 +1,6 @@
 #include "dialogs/driving/driving_test_support.h"
 #include "dialogs/driving/speed_table_editor.h"
+#include "tests/support/list_ends.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ TEST_F(SpeedTableEditorTest, TheScaleTopFollowsTheMemoryLayout)
     editor.load();
     EXPECT_EQ(editor.scaleTop(), 168);
     EXPECT_EQ(editor.scaleLabels().size(), 17);
-    EXPECT_EQ(editor.scaleLabels().first(), 168);
-    EXPECT_EQ(editor.scaleLabels().last(), 8);
+    EXPECT_EQ(firstOf(editor.scaleLabels()), 168);
+    EXPECT_EQ(lastOf(editor.scaleLabels()), 8);
 
     ctx.decoder.decoder_version = text(299);
     editor.drawScale();
     EXPECT_EQ(editor.scaleTop(), 180);
     EXPECT_EQ(editor.scaleLabels().size(), 19);
-    EXPECT_EQ(editor.scaleLabels().last(), 0);
+    EXPECT_EQ(lastOf(editor.scaleLabels()), 0);
 }
 
 TEST_F(SpeedTableEditorTest, SquaresArePlacedTwoAboveTheValuesReadWithoutALimit)
@@ -125,8 +126,8 @@ TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSqua
     editor.changeValueText(QStringLiteral("2"));
     ui.answerMessage(Answer::Ok, text(265));
     editor.enterValue();
-    EXPECT_EQ(ui.requests.last().title, text(266));
-    EXPECT_EQ(ui.requests.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.lastRequest().title, text(266));
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Warning);
     EXPECT_EQ(editor.squareTop(4), 32.0f);
     EXPECT_FALSE(editor.isChanged(5));
 

@@ -2,9 +2,9 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "dialogs/driving/named_widget.h"
 #include "dialogs/driving/step_graph.h"
 #include "dialogs/driving/wrapping_button.h"
+#include "platform/named_widget.h"
 #include "platform/window_keys.h"
 
 #include <QAction>

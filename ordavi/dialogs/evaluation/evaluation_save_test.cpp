@@ -198,7 +198,7 @@ TEST_F(EvaluationSave, WritesTheBatteryChoiceThePlacesAndTheFixedCvs)
         const EvaluationGrid grid(c.kind, t, ctx.decoder.xt_version);
         EXPECT_EQ(save(grid, places, c.battery), expected);
 
-        EXPECT_EQ(ui.requests.last().title, classes ? "M147" : "M149");
+        EXPECT_EQ(ui.lastRequest().title, classes ? "M147" : "M149");
         EXPECT_FALSE(ctx.link.serie_aktiv);
         EXPECT_FALSE(ctx.link.ohne_meldung);
         for (const QString& write : expected) {
@@ -264,9 +264,9 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
 
         ASSERT_TRUE(ui.allUsed());
         EXPECT_EQ(ui.requests.size(), 2) << "the question and the one report";
-        EXPECT_TRUE(ui.requests.last().text.endsWith(QStringLiteral("CV 169, CV 170 M94")))
-            << qPrintable(ui.requests.last().text);
-        EXPECT_EQ(ui.requests.last().title, "M147");
+        EXPECT_TRUE(ui.lastRequest().text.endsWith(QStringLiteral("CV 169, CV 170 M94")))
+            << qPrintable(ui.lastRequest().text);
+        EXPECT_EQ(ui.lastRequest().title, "M147");
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
         EXPECT_EQ(sim.image(), before);
         EXPECT_FALSE(ctx.link.serie_aktiv);
@@ -291,8 +291,8 @@ TEST_F(EvaluationSave, AFailedWriteIsNamedInTheReport)
     const QStringList log = save(grid, places, {});
     EXPECT_TRUE(log.contains(w(103, 9))) << "the module was asked";
     EXPECT_TRUE(log.contains(w(140, 0))) << "the save went on";
-    EXPECT_EQ(ui.requests.last().text, "M83\r\nCV 103 M94");
-    EXPECT_EQ(ui.requests.last().title, "M147");
+    EXPECT_EQ(ui.lastRequest().text, "M83\r\nCV 103 M94");
+    EXPECT_EQ(ui.lastRequest().title, "M147");
     EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(QStringLiteral("M146")));
     EXPECT_NE(imageValue(103), 9);
 }

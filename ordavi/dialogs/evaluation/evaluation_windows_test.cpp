@@ -140,7 +140,7 @@ TEST_F(EvaluationWindows, DoubleClicksEditTheGridAndPickCommands)
 
     ui.answerMessage(Answer::Ok);
     editor.Grid1_DblClick(8, 13);
-    EXPECT_EQ(ui.messages.last(), "M95\r\n\r\nM96 [13] M97M98");
+    EXPECT_EQ(ui.lastMessage(), "M95\r\n\r\nM96 [13] M97M98");
 
     editor.Command2_Click();
     EXPECT_EQ(editor.grid().command(2), 0);

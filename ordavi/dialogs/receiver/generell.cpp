@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -38,7 +37,7 @@ QGroupBox* frame(const char* name, const QList<QWidget*>& members)
 } // namespace
 
 Generell::Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), help_(std::move(help))
+    : SetUpWindow(ctx, std::move(link), parent), help_(std::move(help))
 {
     setObjectName(QStringLiteral("Generell"));
     buildControls();
@@ -96,14 +95,8 @@ void Generell::buildControls()
     mnu_hilfe_cv99 = addMenuItem(mnu_menu, "mnu_hilfe_cv99", QKeySequence(Qt::CTRL | Qt::Key_H));
     mnu_hilfe = addMenuItem(mnu_menu, "mnu_hilfe", QKeySequence(Qt::Key_F1));
 
-    auto* value = new QHBoxLayout;
-    value->addWidget(Wert);
-    value->addWidget(CV98);
-    value->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* value = leftRow({Wert, CV98});
+    auto* buttons = endsRow(Command2, Command1);
     auto* column = new QVBoxLayout(this);
     column->setMenuBar(menuBar);
     column->addLayout(value);
@@ -117,14 +110,8 @@ void Generell::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Generell::Command2_Click);
     connect(mnu_cv99, &QAction::triggered, this, &Generell::Command1_Click);
     connect(mnu_abbrechen, &QAction::triggered, this, &Generell::Command2_Click);
-    connect(mnu_hilfe_cv99, &QAction::triggered, this, [this] {
-        if (help_.generell)
-            help_.generell();
-    });
-    connect(mnu_hilfe, &QAction::triggered, this, [this] {
-        if (help_.movrixXt)
-            help_.movrixXt();
-    });
+    connectOpener(mnu_hilfe_cv99, help_.window);
+    connectOpener(mnu_hilfe, help_.movrixXt);
 }
 
 void Generell::setTexts()
@@ -206,33 +193,18 @@ void Generell::Command1_Click()
     if (const int notice = turnoutTypeNotice(ctx_.editor.cv_tabelle(39, 2)))
         ctx_.ui.message(messageText(ctx_, notice), Buttons::Ok, Icon::Information);
 
-    writing_ = true;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
+    writeQuietly([this] {
         link_.write(98, model_.boxValue());
         link_.pause(0.1);
         if (!model_.lightFunction())
             link_.write(100, 0);
-    }
-    writing_ = false;
+        return true;
+    });
     result_ = {false, model_.mode()};
     accept();
 }
 
 void Generell::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Generell::reject()
-{
-    // The close box and Escape write nothing and cancel nothing; not while the writes run.
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/window_registry.h"
 #include "dialogs/receiver/generell_model.h"
-#include "dialogs/receiver/receiver_link.h"
+#include "dialogs/receiver/set_up_window.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -20,25 +18,18 @@ struct Context;
 
 // The window Generell: the receiver module's general mode in CV98 (what it evaluates, how the
 // turnout returns, servo off after turning), written on saving together with CV100 := 0 when the
-// light function is not chosen. It hands back the evaluation mode that was saved.
-class Generell : public QDialog
+// light function is not chosen. It hands back "cancelled" after the cancel command, otherwise the
+// evaluation mode a save wrote (0 when the window closed without writing).
+class Generell : public SetUpWindow
 {
     Q_OBJECT
 
   public:
     // The help viewers its menu opens: the general-mode help (modal) and the module help
     // (without waiting).
-    struct Help
-    {
-        std::function<void()> generell;
-        std::function<void()> movrixXt;
-    };
+    using Help = SetUpHelp;
 
     Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
-
-    // Cancelled by the cancel command; otherwise the evaluation mode a save wrote (0 when the
-    // window closed without writing).
-    WindowResult result() const { return result_; }
 
     QLabel* Wert = nullptr;
     QLineEdit* CV98 = nullptr;
@@ -66,17 +57,11 @@ class Generell : public QDialog
     void Command1_Click();
     void Command2_Click();
 
-    void reject() override;
-
   private:
     void buildControls();
     void setTexts();
     void showModel();
 
-    Context& ctx_;
-    ReceiverLink link_;
     Help help_;
     GenerellModel model_;
-    WindowResult result_;
-    bool writing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/receiver/help_text.h"
 #include "dialogs/receiver/help_viewer.h"
 #include "dialogs/receiver/receiver_test_support.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 
 #include <QFile>
@@ -190,7 +191,7 @@ TEST(HelpPrinting, AVeryLongLineIsMeasuredInPiecesOfAboutOneLine)
         measured = 0;
         const QStringList pieces = wrapLine(line, 100, characters);
         ASSERT_FALSE(pieces.isEmpty());
-        EXPECT_EQ(pieces.first().size(), line == words ? 95 : 100);
+        EXPECT_EQ(firstOf(pieces).size(), line == words ? 95 : 100);
         EXPECT_EQ(pieces.join(QString()).size() + (line == words ? pieces.size() - 1 : 0), line.size());
         // Measuring the whole rest for every piece would come to hundreds of times the length.
         EXPECT_LT(measured, 20 * line.size());

@@ -3,6 +3,7 @@
 #include "dialogs/receiver/information_model.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/servo.h"
+#include "tests/support/list_ends.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,9 +41,9 @@ TEST_F(InformationRows, RowsFollowTheValuesInTheirOrder)
                            "2400 CV98=0", "2800 ", "3200 -"}));
     EXPECT_EQ(rows("3", "5", "96", "0").mid(1, 5),
               (QStringList{"400 C938", "800 CV39=5", "1200 ", "1600 CV98=96", "2000 C949"}));
-    EXPECT_EQ(rows("16", "4", "0", "16").last(), QStringLiteral("2400 C954"));
+    EXPECT_EQ(lastOf(rows("16", "4", "0", "16")), QStringLiteral("2400 C954"));
     EXPECT_EQ(rows("16", "4", "0", "16")[1], QStringLiteral("400 C941"));
-    EXPECT_EQ(rows("16", "4", "0", "1").last(), QStringLiteral("2400 -"));
+    EXPECT_EQ(lastOf(rows("16", "4", "0", "1")), QStringLiteral("2400 -"));
     EXPECT_EQ(rows("32", "2", "0", "0").mid(1, 2), (QStringList{"400 ", "800 C942"}));
     EXPECT_EQ(rows("224", "2", "0", "0").mid(2, 4),
               (QStringList{"800 C942", "1200 C943", "1600 C944", "2000 CV39=2"}));

@@ -1,5 +1,6 @@
 #include "dialogs/receiver/receiver_presets.h"
 #include "dialogs/receiver/receiver_test_support.h"
+#include "tests/support/list_ends.h"
 
 #include <map>
 
@@ -199,7 +200,7 @@ TEST_F(Presets, AnEmptyOrWordCv42CountsAsNotSetUpAndCv39AsNoTurnout)
     setCv(39, QStringLiteral("two"));
     ui.answerMessage(Answer::Ok, QStringLiteral("M539")).answerMessage(Answer::Ok).answerMessage(Answer::Yes);
     run("mnu_Pre_Fahrzeug1");
-    EXPECT_EQ(recorder.writes().first(), QStringLiteral("w100=16"));
+    EXPECT_EQ(firstOf(recorder.writes()), QStringLiteral("w100=16"));
     EXPECT_EQ(recorder.writes()[1], QStringLiteral("w96=0"));
     EXPECT_TRUE(ui.allUsed());
 }

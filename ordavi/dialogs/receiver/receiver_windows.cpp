@@ -71,6 +71,23 @@ void showViewerModeless(Context& ctx, HelpKind kind)
     viewer->show();
 }
 
+// What a set-up window blocks while it is open: the main window only leaves a help viewer
+// opened beside it usable.
+enum class Blocking
+{
+    Program,
+    MainWindow,
+};
+
+// Shows a set-up window modally and hands back its result.
+WindowResult showSetUp(WindowEnv& env, SetUpWindow& window, Blocking blocking = Blocking::Program)
+{
+    if (blocking == Blocking::MainWindow)
+        window.setWindowModality(Qt::WindowModal);
+    env.ctx.ui.showModal(window);
+    return window.result();
+}
+
 bool hasTurnoutType(const Context& ctx)
 {
     const QString type = ctx.editor.cv_tabelle(39, 2);
@@ -102,34 +119,27 @@ void registerSetUpWindows(WindowRegistry& windows)
                         {[&env] { env.windows.open(HelpViewer::windowName(HelpKind::Generell)); },
                          [&env] { showViewerModeless(env.ctx, HelpKind::MovrixXt); }},
                         env.parent);
-        // Blocks the main window only, so that the module help beside it stays usable.
-        dialog.setWindowModality(Qt::WindowModal);
-        env.ctx.ui.showModal(dialog);
-        return dialog.result();
+        return showSetUp(env, dialog, Blocking::MainWindow);
     });
     windows.addWindow(QStringLiteral("Servo"), AfterWindow::ReadUnlessCancelled, [](WindowEnv& env) {
         Servo dialog(env.ctx, linkOf(env),
                      {[&env] { env.windows.open(HelpViewer::windowName(HelpKind::Servo)); },
                       [&env] { env.windows.open(HelpViewer::windowName(HelpKind::MovrixXt)); }},
                      env.parent);
-        dialog.setWindowModality(Qt::WindowModal);
-        env.ctx.ui.showModal(dialog);
-        return dialog.result();
+        return showSetUp(env, dialog, Blocking::MainWindow);
     });
     windows.addWindow(QStringLiteral("Weiche"), AfterWindow::Nothing, [](WindowEnv& env) {
         Weiche dialog(env.ctx, linkOf(env),
                       {[&env] { zeige_korrektur40(env.ctx, env.haupt); },
                        [&env] { zeige_korrektur41(env.ctx, env.haupt); }},
                       env.parent);
-        env.ctx.ui.showModal(dialog);
-        return dialog.result();
+        return showSetUp(env, dialog);
     });
     for (int positions = 2; positions <= 4; ++positions) {
         windows.addWindow(QStringLiteral("Servo_Setup%1").arg(positions), AfterWindow::Nothing,
                           [positions](WindowEnv& env) {
                               ServoSetup dialog(env.ctx, env.haupt, linkOf(env), positions, env.parent);
-                              env.ctx.ui.showModal(dialog);
-                              return dialog.result();
+                              return showSetUp(env, dialog);
                           });
     }
     windows.addWindow(QStringLiteral("RZeit_Setup"), AfterWindow::Nothing);

@@ -7,6 +7,7 @@
 #include "link/protocol.h"
 #include "readout/lese_alle_cv.h"
 #include "tests/support/answering_module.h"
+#include "tests/support/list_ends.h"
 #include "tests/support/scoped_env.h"
 
 #include <QAction>
@@ -176,7 +177,7 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
         return 0;
     });
     windows.open(QStringLiteral("MovrixXT_Hilfe"));
-    EXPECT_EQ(seen.last(), QStringLiteral("MovrixXT_Hilfe"));
+    EXPECT_EQ(lastOf(seen), QStringLiteral("MovrixXT_Hilfe"));
 }
 
 TEST_F(ReceiverHelp, AViewerWhoseFileIsMissingIsNotShown)

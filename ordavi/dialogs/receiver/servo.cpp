@@ -47,7 +47,7 @@ QLineEdit* valueBox(const QString& name)
 } // namespace
 
 Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), help_(std::move(help))
+    : SetUpWindow(ctx, std::move(link), parent), help_(std::move(help))
 {
     setObjectName(QStringLiteral("Servo"));
     buildControls();
@@ -142,10 +142,7 @@ void Servo::buildControls()
 
     Command1 = named(new QPushButton, QStringLiteral("Command1"));
     Command2 = named(new QPushButton, QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* buttons = endsRow(Command2, Command1);
 
     auto* menuBar = new QMenuBar(this);
     mnu_menu = named(menuBar->addMenu(QString()), QStringLiteral("mnu_menu"));
@@ -167,14 +164,8 @@ void Servo::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Servo::Command2_Click);
     connect(mnu_cv100_save, &QAction::triggered, this, &Servo::Command1_Click);
     connect(mnu_abbrechen, &QAction::triggered, this, &Servo::Command2_Click);
-    connect(mnu_hilfe_cv100, &QAction::triggered, this, [this] {
-        if (help_.servo)
-            help_.servo();
-    });
-    connect(mnu_hilfe, &QAction::triggered, this, [this] {
-        if (help_.movrixXt)
-            help_.movrixXt();
-    });
+    connectOpener(mnu_hilfe_cv100, help_.window);
+    connectOpener(mnu_hilfe, help_.movrixXt);
 }
 
 void Servo::setTexts()
@@ -324,30 +315,15 @@ void Servo::Command1_Click()
             return;
         }
     }
-    writing_ = true;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
-        writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),
-                    LightReactionModel::kUnpausedWrites);
-    }
-    writing_ = false;
+    writeQuietly([this] {
+        return writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),
+                           LightReactionModel::kUnpausedWrites);
+    });
     result_ = {};
     accept();
 }
 
 void Servo::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Servo::reject()
-{
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }

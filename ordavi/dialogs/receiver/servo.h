@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/window_registry.h"
 #include "dialogs/receiver/light_reaction_model.h"
-#include "dialogs/receiver/receiver_link.h"
+#include "dialogs/receiver/set_up_window.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -21,24 +19,17 @@ struct Context;
 // The window Servo: how the receiver module reacts to the five light states of a passing vehicle
 // (evaluated or not, transistor output, IR command sent back). Saving writes them with the fixed
 // set-up of the light function: a three-way turnout, the general mode 16 and the class and number
-// evaluation cleared.
-class Servo : public QDialog
+// evaluation cleared. It hands back "cancelled" only after the cancel command.
+class Servo : public SetUpWindow
 {
     Q_OBJECT
 
   public:
     // The help viewers its menu opens, both modal: the light-function help and the module help.
-    struct Help
-    {
-        std::function<void()> servo;
-        std::function<void()> movrixXt;
-    };
+    using Help = SetUpHelp;
 
     Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
     ~Servo() override;
-
-    // Cancelled only by the cancel command.
-    WindowResult result() const { return result_; }
 
     QGroupBox* Frame1 = nullptr;
     QCheckBox* No_Function = nullptr;
@@ -84,8 +75,6 @@ class Servo : public QDialog
     void Command1_Click();
     void Command2_Click();
 
-    void reject() override;
-
   private:
     void buildControls();
     void setTexts();
@@ -93,12 +82,8 @@ class Servo : public QDialog
     void showModel();
     void showExclusivity(int k);
 
-    Context& ctx_;
-    ReceiverLink link_;
     Help help_;
     LightReactionModel model_;
-    WindowResult result_;
-    bool writing_ = false;
     std::array<QLineEdit*, 5> commandBoxes_{};
     std::array<QCheckBox*, 5> continuousBoxes_{};
 };

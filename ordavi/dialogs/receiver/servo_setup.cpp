@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +17,7 @@
 #include <QVBoxLayout>
 
 ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int positions, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), haupt_(haupt), link_(std::move(link)), family_(servoSetupFamily(positions))
+    : SetUpWindow(ctx, std::move(link), parent), haupt_(haupt), family_(servoSetupFamily(positions))
 {
     const int n = family_.positions;
     setObjectName(QStringLiteral("Servo_Setup%1").arg(n));
@@ -51,10 +50,7 @@ ServoSetup::ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(captionText(ctx_, family_.save));
     Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addStretch();
-    buttons->addWidget(Command2);
+    auto* buttons = endsRow(Command1, Command2);
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
     column->addLayout(buttons);
@@ -119,8 +115,7 @@ void ServoSetup::Command1_Click()
     if (writing_)
         return;
     Timer1->stop();
-    result_ = {true, 0};
-    QDialog::reject();
+    cancel();
 }
 
 void ServoSetup::Command2_Click()
@@ -139,18 +134,13 @@ void ServoSetup::Command2_Click()
     }
     // The window closes after the save: a position still waiting for its tick is dropped.
     Timer1->stop();
-    writing_ = true;
-    bool written = false;
-    {
-        SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
-        QList<CvWrite> writes;
-        for (int k = 1; k <= n; ++k)
-            writes << CvWrite{30 + k, valueOf(CV[k]->text())};
-        written = writeSeries(link_, writes);
-        written = link_.write(42, 1) && written;
-    }
-    writing_ = false;
+    QList<CvWrite> writes;
+    for (int k = 1; k <= n; ++k)
+        writes << CvWrite{30 + k, valueOf(CV[k]->text())};
+    const bool written = writeQuietly([&] {
+        const bool positions = writeSeries(link_, writes);
+        return link_.write(42, 1) && positions;
+    });
     // After a series that did not write everything the typed positions stay, so the user can try
     // again or cancel.
     if (!written)
@@ -166,6 +156,5 @@ void ServoSetup::reject()
     if (writing_)
         return;
     Timer1->stop();
-    result_ = {};
-    QDialog::reject();
+    SetUpWindow::reject();
 }

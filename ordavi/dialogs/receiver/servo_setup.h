@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/window_registry.h"
-#include "dialogs/receiver/receiver_link.h"
 #include "dialogs/receiver/servo_setup_model.h"
+#include "dialogs/receiver/set_up_window.h"
 
-#include <QDialog>
 #include <array>
 
 class QLabel;
@@ -17,7 +15,8 @@ struct Context;
 
 // The windows Servo_Setup2, Servo_Setup3 and Servo_Setup4: a slider per turnout position whose
 // value the servo follows live, and the save of the positions into CV31 onwards with CV42 := 1.
-class ServoSetup : public QDialog
+// It hands back "cancelled" after "Abbrechen"; the save and the close box do not.
+class ServoSetup : public SetUpWindow
 {
     Q_OBJECT
 
@@ -25,9 +24,6 @@ class ServoSetup : public QDialog
     // `positions` is 2, 3 or 4. Opening sends the loaded CV31 as the servo's starting position.
     ServoSetup(Context& ctx, MainControls& haupt, ReceiverLink link, int positions,
                QWidget* parent = nullptr);
-
-    // Cancelled by "Abbrechen"; the save and the close box are not.
-    WindowResult result() const { return result_; }
 
     // Elements 1 to n are used; Label1 is indexed from 0 as the window names it.
     std::array<QLabel*, 4> Label1{};
@@ -49,11 +45,7 @@ class ServoSetup : public QDialog
   private:
     void setSliderQuietly(int k, int value);
 
-    Context& ctx_;
     MainControls& haupt_;
-    ReceiverLink link_;
     const ServoSetupFamily& family_;
-    WindowResult result_;
     bool settingSlider_ = false;
-    bool writing_ = false;
 };

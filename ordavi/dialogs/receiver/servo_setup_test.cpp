@@ -2,6 +2,7 @@
 #include "dialogs/receiver/servo_setup.h"
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
+#include "tests/support/list_ends.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -171,7 +172,7 @@ TEST_F(ServoSetupOnModule, TicksDuringASlowReplyWaitAndTheLastPositionGoesOutLas
     }
     EXPECT_EQ(sim.received(), whole);
     EXPECT_EQ(requests[2], bytes({2, 100, 102}));
-    EXPECT_EQ(requests.last(), bytes({2, 150, 152}));
+    EXPECT_EQ(lastOf(requests), bytes({2, 150, 152}));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -249,7 +250,7 @@ TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
         EXPECT_GT(during[i], i == 0 ? 60 : during[i - 1]);
         EXPECT_LE(during[i], position);
     }
-    EXPECT_EQ(livePositions().last(), position);
+    EXPECT_EQ(lastOf(livePositions()), position);
 }
 
 TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWithItsPositions)

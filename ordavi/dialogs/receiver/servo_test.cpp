@@ -2,6 +2,7 @@
 #include "dialogs/receiver/light_reaction_model.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/servo.h"
+#include "tests/support/list_ends.h"
 #include "texts/language_files.h"
 
 #include <QCheckBox>
@@ -203,11 +204,11 @@ TEST_F(LightReaction, SaveWritesTheSixtySevenCvsInOrder)
     // No pause behind the three turnout writes, one behind every other write.
     EXPECT_EQ(recorder.log.mid(0, 4), (QStringList{"w39=3", "w40=4", "w41=4", "w96=1"}));
     EXPECT_EQ(recorder.log.count(QStringLiteral("p0.1")), 64);
-    EXPECT_EQ(recorder.log.last(), QStringLiteral("p0.1"));
+    EXPECT_EQ(lastOf(recorder.log), QStringLiteral("p0.1"));
     EXPECT_EQ(recorder.quiet, QList<bool>(67, true));
     EXPECT_FALSE(ctx.link.ohne_meldung);
     EXPECT_FALSE(w->result().cancelled);
-    EXPECT_EQ(ui.requests.last().title, QStringLiteral("M290"));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M290"));
 }
 
 // Ctrl+S with a command number the box refuses stops after message 191: nothing is written, the

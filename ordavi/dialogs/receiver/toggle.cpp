@@ -6,7 +6,6 @@
 #include "dialogs/receiver/window_support.h"
 #include "platform/window_keys.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,10 +36,7 @@ Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(cap(585));
     Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* buttons = endsRow(Command2, Command1);
     column->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, &Toggle::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Toggle::Command2_Click);

@@ -5,11 +5,11 @@
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/window_support.h"
 #include "link/write_series.h"
+#include "platform/named_widget.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,11 +17,10 @@
 #include <QVBoxLayout>
 
 Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link)), corrections_(std::move(corrections))
+    : SetUpWindow(ctx, std::move(link), parent), corrections_(std::move(corrections))
 {
     setObjectName(QStringLiteral("Weiche"));
-    Frame1 = new QGroupBox;
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = named(new QGroupBox, "Frame1");
     auto* options = new QVBoxLayout(Frame1);
     for (int index = 2; index <= 4; ++index) {
         Wert0[index] = new QRadioButton(captionText(ctx_, 833 + index));
@@ -29,24 +28,14 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
         options->addWidget(Wert0[index]);
         connect(Wert0[index], &QRadioButton::clicked, this, [this, index] { Wert0_Click(index); });
     }
-    Wert = new QLabel(captionText(ctx_, 834));
-    Wert->setObjectName(QStringLiteral("Wert"));
-    CV39 = new QLineEdit;
-    CV39->setObjectName(QStringLiteral("CV39"));
+    Wert = named(new QLabel(captionText(ctx_, 834)), "Wert");
+    CV39 = named(new QLineEdit, "CV39");
     CV39->setMaximumWidth(60);
-    Command1 = new QPushButton(captionText(ctx_, 832));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(captionText(ctx_, 833));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = named(new QPushButton(captionText(ctx_, 832)), "Command1");
+    Command2 = named(new QPushButton(captionText(ctx_, 833)), "Command2");
 
-    auto* value = new QHBoxLayout;
-    value->addWidget(Wert);
-    value->addWidget(CV39);
-    value->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    auto* value = leftRow({Wert, CV39});
+    auto* buttons = endsRow(Command2, Command1);
     auto* column = new QVBoxLayout(this);
     column->addWidget(Frame1);
     column->addLayout(value);
@@ -80,8 +69,7 @@ void Weiche::Command1_Click()
     if (!ctx_.editor.decoder_gelesen) {
         ctx_.texts.meldung = messageText(ctx_, 180) + QStringLiteral("\r\n") + messageText(ctx_, 181);
         ctx_.texts.antwort = ctx_.ui.message(ctx_.texts.meldung, Buttons::Ok, Icon::Information);
-        result_ = {true, 0};
-        QDialog::reject();
+        cancel();
         return;
     }
     if (!isByteText(CV39->text())) {
@@ -127,16 +115,5 @@ void Weiche::checkPosition(int cv, int value, int message)
 
 void Weiche::Command2_Click()
 {
-    if (writing_)
-        return;
-    result_ = {true, 0};
-    QDialog::reject();
-}
-
-void Weiche::reject()
-{
-    if (writing_)
-        return;
-    result_ = {};
-    QDialog::reject();
+    cancel();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/window_registry.h"
-#include "dialogs/receiver/receiver_link.h"
+#include "dialogs/receiver/set_up_window.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -16,8 +14,9 @@ struct Context;
 
 // The window Weiche: the turnout type in CV39. Saving writes it, reads the module, checks that the
 // start and return positions (CV40, CV41) suit the type, lets the user correct each one that does
-// not, and reads the module again.
-class Weiche : public QDialog
+// not, and reads the module again. It hands back "cancelled" after the cancel button, or when no
+// module has been read yet.
+class Weiche : public SetUpWindow
 {
     Q_OBJECT
 
@@ -32,9 +31,6 @@ class Weiche : public QDialog
 
     Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget* parent = nullptr);
 
-    // Cancelled by the cancel button, or when no module has been read yet.
-    WindowResult result() const { return result_; }
-
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 5> Wert0{}; // indexes 2, 3 and 4: the CV39 value each stands for
     QLabel* Wert = nullptr;
@@ -46,15 +42,9 @@ class Weiche : public QDialog
     void Command1_Click();
     void Command2_Click();
 
-    void reject() override;
-
   private:
     // The check of CV40 or CV41 against the type's positions after the read.
     void checkPosition(int cv, int value, int message);
 
-    Context& ctx_;
-    ReceiverLink link_;
     Corrections corrections_;
-    WindowResult result_;
-    bool writing_ = false;
 };

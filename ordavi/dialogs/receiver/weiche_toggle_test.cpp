@@ -98,6 +98,7 @@ TEST_F(WeicheWindow, AChosenTypeOverridesTheTypedValue)
     w->Command1_Click();
     EXPECT_EQ(recorder.log, (QStringList{"w39=3", "read", "read"}));
     EXPECT_FALSE(w->result().cancelled);
+    ASSERT_FALSE(recorder.quiet.isEmpty());
     EXPECT_FALSE(recorder.quiet.first());
 }
 
@@ -131,7 +132,7 @@ TEST_F(WeicheWindow, NoModuleReadOrAValueTheModuleCannotTakeWritesNothing)
     auto w = open("3");
     ui.answerMessage(Answer::Ok, QStringLiteral("M180\r\nM181"));
     w->Command1_Click();
-    EXPECT_EQ(ui.requests.last().icon, Icon::Information);
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Information);
     EXPECT_TRUE(w->result().cancelled);
 
     ctx.editor.decoder_gelesen = true;

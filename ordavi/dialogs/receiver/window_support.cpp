@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 
@@ -47,4 +48,30 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
+}
+
+void connectOpener(QAction* item, const std::function<void()>& open)
+{
+    QObject::connect(item, &QAction::triggered, item, [open] {
+        if (open)
+            open();
+    });
+}
+
+QHBoxLayout* endsRow(QWidget* left, QWidget* right)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    return row;
+}
+
+QHBoxLayout* leftRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    return row;
 }

@@ -3,10 +3,13 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QAction;
 class QDialog;
+class QHBoxLayout;
 class QMenu;
 
 // Small pieces the receiver windows share.
@@ -34,6 +37,14 @@ class SeriesHold
     QPointer<QWidget> widget_;
     bool wasEnabled_ = false;
 };
+
+// A menu item that runs `open` when it is chosen; an empty `open` does nothing.
+void connectOpener(QAction* item, const std::function<void()>& open);
+
+// A row with `left` at its left end and `right` at its right end.
+QHBoxLayout* endsRow(QWidget* left, QWidget* right);
+// A row of the widgets from the left, the space behind them empty.
+QHBoxLayout* leftRow(std::initializer_list<QWidget*> widgets);
 
 // A menu item by program name, caption and shortcut.
 QAction* addMenuItem(QMenu* menu, const char* name, const QKeySequence& shortcut);

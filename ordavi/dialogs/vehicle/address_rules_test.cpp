@@ -131,7 +131,7 @@ TEST_F(Addresses, EqualAddressesAskFirst)
     ctx.link.serie_aktiv = true;
     ui.answerMessage(Answer::No, "M101\r\n\r\nM102");
     EXPECT_EQ(save(Kind::Short, "5", "5").result, AddressSave::Result::Declined);
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     EXPECT_TRUE(ctx.link.serie_aktiv) << "No leaves the flag alone";
 
     // Neither kind and both boxes empty: equal as well, and then the first one is missing.
@@ -191,7 +191,7 @@ TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
     save(Kind::Long, "1000", "2000");
 
     EXPECT_EQ(sim.requests(), cvWrites({{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 0}}));
-    EXPECT_EQ(ui.messages.last(), "M83\r\nCV 17 M94") << "in place of message 256";
+    EXPECT_EQ(ui.lastMessage(), "M83\r\nCV 17 M94") << "in place of message 256";
     EXPECT_FALSE(ui.messages.contains("M256"));
 }
 

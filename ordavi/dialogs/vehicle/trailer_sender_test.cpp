@@ -139,7 +139,7 @@ TEST_F(TrailerSender, AdapterThatWentAwayIsToldWithItsCause)
     sim.stop();
     ui.answerMessage(Answer::Yes, QStringLiteral(": M825\r\n\r\nM35"));
     sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
-    EXPECT_TRUE(ui.messages.last().contains(QStringLiteral("M35")));
+    EXPECT_TRUE(ui.lastMessage().contains(QStringLiteral("M35")));
     EXPECT_TRUE(ui.allUsed());
 }
 
@@ -149,8 +149,8 @@ TEST_F(TrailerSender, PortThatCannotBeOpenedAsksWhetherToGoOn)
     ctx.link.com_geraet = dir.filePath(QStringLiteral("no-such-port"));
     ui.answerMessage(Answer::Yes, "M35");
     sendTrailerFrame(ctx, haupt, frame({0x40, 0x80, 0xC0}));
-    EXPECT_EQ(ui.requests.last().defaultAnswer, Answer::Yes);
-    EXPECT_TRUE(ui.messages.last().startsWith(ctx.link.com_geraet + ": M825"))
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::Yes);
+    EXPECT_TRUE(ui.lastMessage().startsWith(ctx.link.com_geraet + ": M825"))
         << "the device and the cause first";
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
 

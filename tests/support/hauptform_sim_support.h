@@ -1,25 +1,18 @@
 #pragma once
 
-#include "app/context.h"
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
-#include "main/hauptform_widgets_test_support.h"
-#include "main/program_services.h"
-#include "platform/settings_store.h"
 #include "tests/support/answering_module.h"
-#include "tests/support/scoped_env.h"
-#include "tests/support/scripted_ui.h"
-#include "tools/decoder-sim/decoder_sim.h"
+#include "tests/support/hauptform_widgets_test_support.h"
+#include "tests/support/simulated_program.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <optional>
 
 // The program as it runs: the window with its real services, the shipped data files and the
 // German texts, on a simulated decoder behind the port that ORDAVI_PORT names. The module answers
 // at once, so that a read takes a fraction of a second.
-class SimulatedDecoderWindow : public testing::Test
+class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
 {
   protected:
     // Starts the simulated module with a decoder of `family` holding `image`, and the window on it;
@@ -48,13 +41,6 @@ class SimulatedDecoderWindow : public testing::Test
     QString text(int n) const { return messageText(ctx, n); }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
 
-    DecoderSim sim;
-    std::optional<ScopedEnv> port;
-    QTemporaryDir folder;
-    ScriptedUi ui;
-    SettingsStore settings{folder.filePath(QStringLiteral("settings.ini"))};
-    Context ctx{ui, settings};
-    ProgramServices services{ctx};
     WindowRegistry windows;
     Hauptform window{ctx, services, windows};
     HauptformWidgets widgets{window};

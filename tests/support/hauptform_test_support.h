@@ -4,10 +4,10 @@
 #include "app/main_controls.h"
 #include "app/window_registry.h"
 #include "main/hauptform.h"
-#include "main/hauptform_widgets_test_support.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "tests/support/hauptform_widgets_test_support.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 

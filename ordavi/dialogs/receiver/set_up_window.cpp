@@ -1,0 +1,37 @@
+#include "dialogs/receiver/set_up_window.h"
+
+#include "dialogs/receiver/window_support.h"
+
+SetUpWindow::SetUpWindow(Context& ctx, ReceiverLink link, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), link_(std::move(link))
+{
+}
+
+void SetUpWindow::reject()
+{
+    if (writing_)
+        return;
+    result_ = {};
+    QDialog::reject();
+}
+
+void SetUpWindow::cancel()
+{
+    if (writing_)
+        return;
+    result_ = {true, 0};
+    QDialog::reject();
+}
+
+bool SetUpWindow::writeQuietly(const std::function<bool()>& writes)
+{
+    writing_ = true;
+    bool written = false;
+    {
+        SeriesHold hold(this);
+        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
+        written = writes();
+    }
+    writing_ = false;
+    return written;
+}
