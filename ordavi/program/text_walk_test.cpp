@@ -1,5 +1,5 @@
-// Every window of the program in English and in French: each text a user reads on it must come
-// from that language's tables, or be the same in every language.
+// Every window of the program in Dutch, English, Spanish and French: each text a user reads on it
+// must come from that language's tables, or be the same in every language.
 #include "app/context.h"
 #include "main/aktive_com.h"
 #include "main/cv_abfrage.h"
@@ -32,7 +32,8 @@ struct Language
     const char* prefix; // of the language files
     const char* name;
 };
-constexpr Language kLanguages[] = {{3, "English", "English"}, {5, "Franz", "French"}};
+constexpr Language kLanguages[] = {
+    {2, "Dutch", "Dutch"}, {3, "English", "English"}, {4, "Spanisch", "Spanish"}, {5, "Franz", "French"}};
 
 void PrintTo(const Language& language, std::ostream* out)
 {

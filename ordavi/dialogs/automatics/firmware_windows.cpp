@@ -114,7 +114,7 @@ FirmwareHelpWindow::FirmwareHelpWindow(Context& ctx, QWidget* parent) : QDialog(
     Text2->setObjectName(QStringLiteral("Text2"));
     for (QLabel* text : {Text1, Text2})
         text->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("OK"));
+    cmdOK = new QPushButton(captionText(ctx, 609));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
 
     auto* picture = new QGridLayout;

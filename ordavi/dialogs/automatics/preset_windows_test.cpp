@@ -270,7 +270,7 @@ TEST_F(PresetWindows, ExplanationChoiceWindow)
         return int(QDialog::Accepted);
     });
     EXPECT_FALSE(windows.open(QStringLiteral("Firmware_Auswahl")).cancelled);
-    EXPECT_EQ(helpButton, "OK");
+    EXPECT_EQ(helpButton, "C609");
     EXPECT_TRUE(stillChosen);
 
     ui.onModal([](QDialog& dialog) {

@@ -27,7 +27,7 @@ Fahr_Tabellen::Fahr_Tabellen(Context& ctx, QWidget* parent) : QDialog(parent), c
         Option1[k]->setObjectName(QStringLiteral("Option1_%1").arg(k));
         layout->addWidget(Option1[k]);
     }
-    Command1 = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
+    Command1 = named(new QPushButton(captionText(ctx_, 609), this), "Command1");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Command1);

@@ -52,7 +52,7 @@ Information::Information(const Context& ctx, QWidget* parent) : QDialog(parent)
             grid->addWidget(label, line, 0, 1, 3);
         }
     }
-    Command1 = new QPushButton(QStringLiteral("OK"));
+    Command1 = new QPushButton(captionText(ctx, 609));
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
