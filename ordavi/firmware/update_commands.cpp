@@ -84,12 +84,17 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
         ctx.ui.message(messageText(ctx, 620));
         return;
     }
-    QString text = voice == DownloadVoice::MainWindow
-                       ? messageText(ctx, 960)
-                       : messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
-    // A disk that took nothing is no fault of the address: say which file and why.
-    if (result.diskRefused)
-        text += kCrLf + notWritten(ctx, result.path) + kCrLf + systemErrorText(ctx, *result.diskRefused);
+    QString text;
+    if (result.diskRefused) {
+        // A disk that took nothing is no fault of the address or of the connection: say which
+        // file and why, and blame neither.
+        text = messageText(ctx, 621).trimmed() + kCrLf + notWritten(ctx, result.path) + kCrLf +
+               systemErrorText(ctx, *result.diskRefused);
+    } else if (voice == DownloadVoice::MainWindow) {
+        text = messageText(ctx, 960);
+    } else {
+        text = messageText(ctx, 621) + messageText(ctx, 622) + messageText(ctx, 623);
+    }
     ctx.ui.message(text, Buttons::Ok, Icon::Critical);
 }
 

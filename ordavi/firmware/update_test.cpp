@@ -216,15 +216,17 @@ TEST_F(Updates, DownloadOntoADiskThatRefusesTheFileSaysWhy)
         QFile::remove(ordavi());
         c.prepare();
         const auto before = folderSnapshot(home());
-        const QString why = QStringLiteral("\r\nM1 ") + c.concerned + QStringLiteral(" M94\r\n") + c.cause;
-        ui.answerMessage(Answer::Ok, QStringLiteral("M960") + why);
-        ui.answerMessage(Answer::Ok, QStringLiteral("M621M622M623") + why);
+        // Neither the address nor the connection is blamed: the download failed, this file, this cause.
+        const QString why = QStringLiteral("M621\r\nM1 ") + c.concerned + QStringLiteral(" M94\r\n") + c.cause;
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, why).answerMessage(Answer::Ok, why);
         {
             const FileSizeLimit limit(c.sizeLimit);
             ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
             ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
         }
         EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, QStringList({why, why}));
         EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
         EXPECT_EQ(folderSnapshot(home()), before);
     }
