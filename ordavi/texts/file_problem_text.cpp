@@ -87,3 +87,8 @@ QString fileProblemMessage(const Context& ctx, const FileProblem& problem)
     return file + messageText(ctx, 700) + kBreak + messageText(ctx, 701) + QLatin1Char(' ') +
            QString::number(problem.line) + QStringLiteral(": ") + fileFaultText(ctx, problem);
 }
+
+QString fileNotWrittenText(const Context& ctx, const QString& path)
+{
+    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
+}

@@ -13,3 +13,7 @@ QString fileFaultText(const Context& ctx, const FileProblem& problem);
 // The message about a refused file: "The file <path> cannot be opened!" and the system's cause,
 // or "The file <path> is faulty:" and, on the next line, the faulty line's number and the fault.
 QString fileProblemMessage(const Context& ctx, const FileProblem& problem);
+
+// The line about a file that was not written: "The file <path> – not processed."; the caller adds
+// the system's cause.
+QString fileNotWrittenText(const Context& ctx, const QString& path);

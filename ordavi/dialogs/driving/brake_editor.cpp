@@ -228,8 +228,7 @@ void BrakeEditor::saveAs()
     lines << QStringLiteral("Ende CV");
     SystemError error;
     if (!writeTextLines(path, lines, &error))
-        tell(messageText(ctx_, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx_, 94) +
-             kCrLf + systemErrorText(ctx_, error));
+        tell(fileNotWrittenText(ctx_, path) + kCrLf + systemErrorText(ctx_, error));
 }
 
 std::optional<std::array<int, 4>> BrakeEditor::valuesToWrite()

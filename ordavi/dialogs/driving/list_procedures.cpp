@@ -149,11 +149,6 @@ bool mayReplace(Context& ctx, const QString& path)
     return ctx.texts.antwort == Answer::Yes;
 }
 
-QString notWritten(const Context& ctx, const QString& path)
-{
-    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
-}
-
 } // namespace
 
 void lese_fs_liste(Context& ctx, MainControls& haupt, const QString& path, bool quiet)
@@ -177,7 +172,7 @@ bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QStrin
     SystemError error;
     if (!writeFilesAtomically(
             {{brakePath, contents(ListKind::Brakes)}, {stepsPath, contents(ListKind::Steps)}}, &error)) {
-        tell(ctx, notWritten(ctx, stepsPath) + kCrLf + notWritten(ctx, brakePath) + kCrLf +
+        tell(ctx, fileNotWrittenText(ctx, stepsPath) + kCrLf + fileNotWrittenText(ctx, brakePath) + kCrLf +
                       systemErrorText(ctx, error));
         return false;
     }
