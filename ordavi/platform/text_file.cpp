@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/system_calls.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -63,14 +65,11 @@ bool fitsCp1252(const QString& text)
 std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
 {
     // Read on the raw descriptor, so that the cause of a failure is the system's own.
-    const auto fail = [error](int number) -> std::optional<QStringList> {
-        if (error)
-            *error = systemErrorOf(number);
-        return std::nullopt;
-    };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
+    if (fd < 0) {
+        failWith(error, errno);
+        return std::nullopt;
+    }
     QByteArray bytes;
     struct stat info
     {
@@ -87,8 +86,10 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
             failure = errno;
     }
     ::close(fd);
-    if (failure != 0)
-        return fail(failure);
+    if (failure != 0) {
+        failWith(error, failure);
+        return std::nullopt;
+    }
     const QString text = fromCp1252(bytes);
     QStringList lines;
     qsizetype start = 0;
@@ -107,13 +108,6 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
 }
 
 namespace {
-
-bool failWith(SystemError* error, int number)
-{
-    if (error)
-        *error = systemErrorOf(number);
-    return false;
-}
 
 int syncFolder(const QByteArray& folder)
 {

@@ -1,0 +1,8 @@
+#include "platform/system_calls.h"
+
+bool failWith(SystemError* error, int errnoValue)
+{
+    if (error)
+        *error = systemErrorOf(errnoValue);
+    return false;
+}
