@@ -146,10 +146,10 @@ QByteArray stage(const QString& path, const QByteArray& contents, SystemError* e
     ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~umaskValue));
 
     int savedErrno = writeAllBytes(fd, contents.constData(), contents.size());
-    if (savedErrno == 0 && ::fsync(fd) != 0)
-        savedErrno = errno;
-    if (::close(fd) != 0 && savedErrno == 0)
-        savedErrno = errno;
+    if (savedErrno != 0)
+        ::close(fd);
+    else
+        savedErrno = syncAndClose(fd);
     if (savedErrno != 0) {
         ::unlink(temporary.constData());
         failWith(error, savedErrno);
