@@ -71,11 +71,10 @@ int main(int argc, char** argv)
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (program.ui.shown != 3 || plan.changed != 8 + 32) {
-        std::fprintf(stderr, "evaluation_save: the save did not run cleanly (%d messages)\n",
-                     program.ui.shown);
-        return 1;
-    }
+    if (program.ui.shown != 3 || plan.changed != 8 + 32)
+        return benchFailed(
+            "evaluation_save",
+            QStringLiteral("the save did not run cleanly (%1 messages)").arg(program.ui.shown));
     const double limit = pauses + writes * writeLineSeconds(baud);
     std::printf("%d writes, pauses %.2f s, line time %.4f s\n", writes, pauses,
                 writes * writeLineSeconds(baud));

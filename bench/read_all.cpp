@@ -6,7 +6,6 @@
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 // Reads all CVs of a simulated MV07 (1 KB image) at 4800 baud, as the Start button does: the
 // transfer, the family decoder, the description files and the editor. Prints how close the time
@@ -28,10 +27,9 @@ int main(int argc, char** argv)
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (ctx.link.kennung_vorher != QLatin1String("27") || program.ui.shown > 0) {
-        std::fprintf(stderr, "read_all: the read did not complete (%d messages)\n", program.ui.shown);
-        return 1;
-    }
+    if (ctx.link.kennung_vorher != QLatin1String("27") || program.ui.shown > 0)
+        return benchFailed("read_all",
+                           QStringLiteral("the read did not complete (%1 messages)").arg(program.ui.shown));
     printTiming(wall, cpu, imageReadLineSeconds(baud), " (target <= 1.1)", "");
     return 0;
 }

@@ -1,11 +1,7 @@
 #include "app/main_controls.h"
 #include "app/window_registry.h"
-#include "firmware/firmware_ablauf.h"
 #include "firmware/firmware_test_support.h"
 #include "firmware/firmware_windows.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -35,13 +31,6 @@ TEST_F(FirmwareWindows, EepromMenuWithoutAReadImageOpensNothing)
     windows.runCommand(QStringLiteral("mnu_eeprom_show"));
 
     EXPECT_EQ(reads, 0);
-}
-
-TEST_F(FirmwareWindows, ProgressWindowTellsTheStepsOfTheTransfer)
-{
-    Firmware_Ablauf ablauf(ctx, 64);
-    EXPECT_EQ(ablauf.Text1->text(), QStringLiteral("M308\n\nM309\nM310\nM311\nM324"));
-    EXPECT_EQ(ablauf.ProgressBar1->maximum(), 64);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,7 @@ TEST_F(Programming, ProgressWindowSpeaksTheChosenLanguage)
     Firmware_Ablauf window(ctx, 64);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("M966"));
     EXPECT_EQ(window.Text1->text(), QStringLiteral("M308\n\nM309\nM310\nM311\nM324"));
+    EXPECT_EQ(window.ProgressBar1->maximum(), 64);
 }
 
 TEST_F(Programming, SessionProgramsBytes0To255WithoutErasingTheChip)

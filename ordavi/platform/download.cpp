@@ -1,6 +1,7 @@
 #include "platform/download.h"
 
 #include "platform/program_folder.h"
+#include "platform/system_calls.h"
 #include "platform/text_file.h"
 
 #include <QEventLoop>
@@ -75,10 +76,7 @@ class StagedFile
     {
         if (refusal_)
             return false;
-        int number = ::fsync(fd_) == 0 ? 0 : errno;
-        if (::close(fd_) != 0 && number == 0)
-            number = errno;
-        fd_ = -1;
+        const int number = syncAndClose(std::exchange(fd_, -1));
         if (number != 0) {
             refusal_ = systemErrorOf(number);
             return false;

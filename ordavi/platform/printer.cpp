@@ -122,9 +122,9 @@ bool Printer::endDoc()
 {
     if (!painter_)
         return !failed_;
-    const bool ok = painter_->end();
+    const bool printed = painter_->end() && !failed_;
     painter_.reset();
-    return finishFile(ok && !failed_) && ok && !failed_;
+    return finishFile(printed) && printed;
 }
 
 bool Printer::finishFile(bool printed)

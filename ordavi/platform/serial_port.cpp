@@ -2,6 +2,7 @@
 
 #include "platform/custom_baud.h"
 #include "platform/line_flags.h"
+#include "platform/system_calls.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -11,13 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool fail(SystemError* error, int number)
-{
-    if (error)
-        *error = systemErrorOf(number);
-    return false;
-}
 
 speed_t standardSpeed(int baud)
 {
@@ -80,7 +74,7 @@ bool SerialPort::open(SystemError* error)
     }
     const int fd = ::open(device_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(error, errno);
+        return failWith(error, errno);
     fd_ = fd;
     if (!applySettings(error)) {
         ::close(fd_);
@@ -122,7 +116,7 @@ bool SerialPort::applySettings(SystemError* error)
 {
     termios tio{};
     if (tcgetattr(fd_, &tio) != 0)
-        return fail(error, errno);
+        return failWith(error, errno);
     cfmakeraw(&tio);
     setLineFlags(tio, settings_);
     tio.c_cc[VMIN] = 0;
@@ -133,7 +127,7 @@ bool SerialPort::applySettings(SystemError* error)
         cfsetospeed(&tio, speed);
     }
     if (tcsetattr(fd_, TCSANOW, &tio) != 0 || (speed == 0 && !setCustomBaud(fd_, settings_.baud)))
-        return fail(error, errno);
+        return failWith(error, errno);
     return true;
 }
 
@@ -171,7 +165,7 @@ QByteArray SerialPort::readAll()
 bool SerialPort::write(const QByteArray& data, SystemError* error)
 {
     if (fd_ < 0)
-        return fail(error, EBADF);
+        return failWith(error, EBADF);
     qsizetype sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::write(fd_, data.constData() + sent, size_t(data.size() - sent));
@@ -182,11 +176,11 @@ bool SerialPort::write(const QByteArray& data, SystemError* error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            return fail(error, errno);
+            return failWith(error, errno);
         pollfd p{fd_, POLLOUT, 0};
         const int ready = ::poll(&p, 1, 1000);
         if (ready <= 0)
-            return fail(error, ready == 0 ? ETIMEDOUT : errno);
+            return failWith(error, ready == 0 ? ETIMEDOUT : errno);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/system_calls.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -63,14 +65,11 @@ bool fitsCp1252(const QString& text)
 std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
 {
     // Read on the raw descriptor, so that the cause of a failure is the system's own.
-    const auto fail = [error](int number) -> std::optional<QStringList> {
-        if (error)
-            *error = systemErrorOf(number);
-        return std::nullopt;
-    };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
+    if (fd < 0) {
+        failWith(error, errno);
+        return std::nullopt;
+    }
     QByteArray bytes;
     struct stat info
     {
@@ -87,8 +86,10 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
             failure = errno;
     }
     ::close(fd);
-    if (failure != 0)
-        return fail(failure);
+    if (failure != 0) {
+        failWith(error, failure);
+        return std::nullopt;
+    }
     const QString text = fromCp1252(bytes);
     QStringList lines;
     qsizetype start = 0;
@@ -107,13 +108,6 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
 }
 
 namespace {
-
-bool failWith(SystemError* error, int number)
-{
-    if (error)
-        *error = systemErrorOf(number);
-    return false;
-}
 
 int syncFolder(const QByteArray& folder)
 {
@@ -152,10 +146,10 @@ QByteArray stage(const QString& path, const QByteArray& contents, SystemError* e
     ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~umaskValue));
 
     int savedErrno = writeAllBytes(fd, contents.constData(), contents.size());
-    if (savedErrno == 0 && ::fsync(fd) != 0)
-        savedErrno = errno;
-    if (::close(fd) != 0 && savedErrno == 0)
-        savedErrno = errno;
+    if (savedErrno != 0)
+        ::close(fd);
+    else
+        savedErrno = syncAndClose(fd);
     if (savedErrno != 0) {
         ::unlink(temporary.constData());
         failWith(error, savedErrno);

@@ -1,5 +1,6 @@
 #include "platform/zip_archive.h"
 
+#include "platform/system_calls.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -141,10 +142,8 @@ ZipResult unpackEntry(zip_t* archive, const PlannedEntry& entry, const QString& 
     if (done != stat.size)
         return failed(fail(ZipFailure::Damaged, name));
     // On the disk before any rename makes it part of the target.
-    if (::fsync(fd) != 0)
-        return failed(fail(ZipFailure::WriteFailed, name, systemErrorOf(errno)));
-    if (::close(fd) != 0)
-        return fail(ZipFailure::WriteFailed, name, systemErrorOf(errno));
+    if (const int number = syncAndClose(fd); number != 0)
+        return fail(ZipFailure::WriteFailed, name, systemErrorOf(number));
     return {};
 }
 
