@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,8 +55,7 @@ QString exportIntelHex(Context& ctx, const QByteArray& bytes, int firstAddress, 
         return {};
     SystemError error;
     if (!writeTextLines(path, intelHexLines(bytes, firstAddress), &error)) {
-        showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                             messageText(ctx, 94) + kCrLf + systemErrorText(ctx, error));
+        showMessage(ctx, fileNotWrittenText(ctx, path) + kCrLf + systemErrorText(ctx, error));
         return {};
     }
     return path;

@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/update_module.h"
+#include "texts/file_problem_text.h"
 
 #include <QDir>
 
@@ -20,11 +21,6 @@ void withZipEnding(QString& path)
 {
     if (!path.right(4).toUpper().endsWith(QLatin1String(".ZIP")))
         path += QStringLiteral(".ZIP");
-}
-
-QString notWritten(const Context& ctx, const QString& path)
-{
-    return messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx, 94);
 }
 
 QString failureText(const Context& ctx, const ZipResult& result)
@@ -41,7 +37,7 @@ QString failureText(const Context& ctx, const ZipResult& result)
         break;
     }
     // Why: a disk that is full or read-only, a folder in the way, ...
-    return notWritten(ctx, result.entry) + kCrLf + systemErrorText(ctx, result.cause);
+    return fileNotWrittenText(ctx, result.entry) + kCrLf + systemErrorText(ctx, result.cause);
 }
 
 void showFailure(Context& ctx, const QString& text, const QString& title)
@@ -88,7 +84,7 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
     if (result.diskRefused) {
         // A disk that took nothing is no fault of the address or of the connection: say which
         // file and why, and blame neither.
-        text = messageText(ctx, 621).trimmed() + kCrLf + notWritten(ctx, result.path) + kCrLf +
+        text = messageText(ctx, 621).trimmed() + kCrLf + fileNotWrittenText(ctx, result.path) + kCrLf +
                systemErrorText(ctx, *result.diskRefused);
     } else if (voice == DownloadVoice::MainWindow) {
         text = messageText(ctx, 960);
@@ -133,6 +129,7 @@ bool leere_zip_anlegen(Context& ctx, const QString& path)
     SystemError error;
     if (writeFileAtomically(path, emptyZipArchive(), &error))
         return true;
-    showFailure(ctx, notWritten(ctx, path) + kCrLf + systemErrorText(ctx, error), messageText(ctx, 962));
+    showFailure(ctx, fileNotWrittenText(ctx, path) + kCrLf + systemErrorText(ctx, error),
+                messageText(ctx, 962));
     return false;
 }
