@@ -146,8 +146,7 @@ void registerSetUpWindows(WindowRegistry& windows)
     windows.addWindow(QStringLiteral("RZeit_Setup"), AfterWindow::Nothing);
     windows.addWindow(QStringLiteral("Toggle"), AfterWindow::Nothing, [](WindowEnv& env) {
         Toggle dialog(env.ctx, linkOf(env), env.parent);
-        env.ctx.ui.showModal(dialog);
-        return WindowResult{};
+        return showSetUp(env, dialog);
     });
     windows.addWindow(QStringLiteral("Information"), AfterWindow::Nothing, [](WindowEnv& env) {
         if (Information::describes(env.ctx)) {
