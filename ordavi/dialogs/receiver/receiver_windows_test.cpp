@@ -95,8 +95,7 @@ TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
     DecoderSim sim("80");
     ASSERT_TRUE(sim.start());
     ctx.link.com_geraet = sim.devicePath();
-    ctx.link.replyTimeMs = 300;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    useSilentModuleTimers(ctx.link);
     ctx.decoder.decoder_sublevel = 3;
     ctx.editor.decoder_gelesen = true;
     sim.setFault(simFault(SimFault::Kind::Silence));
