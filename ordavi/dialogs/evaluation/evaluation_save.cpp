@@ -37,26 +37,21 @@ void turnoutNotice(Context& ctx)
     ask(ctx, {text, Buttons::Ok, Icon::Information, 0, {}});
 }
 
-// Runs the writes and pauses under the hourglass; the CVs whose write failed, or that were left
-// out once the series had stopped, are added to `failed`.
+// Runs the writes and pauses under the hourglass. Once the series has stopped its writes are left
+// out by schreibe_cv, which notes them with the failed ones, and its pauses are left out here.
 void run(Context& ctx, MainControls& haupt, const WriteSeries& series, const QList<WriteStep>& steps,
-         const EvaluationSaveHooks& hooks, QList<int>& failed)
+         const EvaluationSaveHooks& hooks)
 {
     ctx.ui.setWaitCursor(true);
     for (const WriteStep& step : steps) {
-        if (series.stopped()) {
-            if (step.kind == WriteStep::Kind::Write && !failed.contains(step.cv))
-                failed << step.cv;
-            continue;
-        }
         if (step.kind == WriteStep::Kind::Pause) {
-            hooks.pause(step.seconds);
+            if (!series.stopped())
+                hooks.pause(step.seconds);
             continue;
         }
         ctx.link.ohne_meldung = step.quiet;
         ctx.editor.aktuelle_cv = step.cv;
-        if (!schreibe_cv(ctx, haupt, step.value))
-            failed << step.cv;
+        schreibe_cv(ctx, haupt, step.value);
     }
     ctx.link.ohne_meldung = false;
     ctx.ui.setWaitCursor(false);
@@ -85,10 +80,11 @@ bool saveEvaluation(Context& ctx, MainControls& haupt, const EvaluationGrid& gri
     QList<int> failed;
     {
         const WriteSeries series(ctx);
-        run(ctx, haupt, series, plan.battery, hooks, failed);
+        run(ctx, haupt, series, plan.battery, hooks);
         if (grid.kind() == EvaluationKind::VehicleClass && !series.stopped())
             turnoutNotice(ctx);
-        run(ctx, haupt, series, plan.evaluation, hooks, failed);
+        run(ctx, haupt, series, plan.evaluation, hooks);
+        failed = series.notWritten();
     }
 
     ctx.link.serie_aktiv = false;

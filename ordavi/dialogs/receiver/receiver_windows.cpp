@@ -10,6 +10,7 @@
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/servo_setup.h"
 #include "dialogs/receiver/toggle.h"
+#include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/weiche.h"
 #include "dialogs/receiver/window_support.h"
 #include "link/korrektur_dialog.h"
@@ -88,10 +89,10 @@ WindowResult showSetUp(WindowEnv& env, SetUpWindow& window, Blocking blocking = 
     return window.result();
 }
 
+// The types "2", "3" and "4", the ones with start and return positions, have a servo set-up.
 bool hasTurnoutType(const Context& ctx)
 {
-    const QString type = ctx.editor.cv_tabelle(39, 2);
-    return type == QLatin1String("2") || type == QLatin1String("3") || type == QLatin1String("4");
+    return positionRange(ctx.editor.cv_tabelle(39, 2)).has_value();
 }
 
 // The servo set-up window of the turnout type in CV39, then the read unless it was cancelled.
@@ -145,8 +146,7 @@ void registerSetUpWindows(WindowRegistry& windows)
     windows.addWindow(QStringLiteral("RZeit_Setup"), AfterWindow::Nothing);
     windows.addWindow(QStringLiteral("Toggle"), AfterWindow::Nothing, [](WindowEnv& env) {
         Toggle dialog(env.ctx, linkOf(env), env.parent);
-        env.ctx.ui.showModal(dialog);
-        return WindowResult{};
+        return showSetUp(env, dialog);
     });
     windows.addWindow(QStringLiteral("Information"), AfterWindow::Nothing, [](WindowEnv& env) {
         if (Information::describes(env.ctx)) {

@@ -3,6 +3,7 @@
 #include "dialogs/receiver/help_viewer.h"
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/receiver_windows.h"
+#include "dialogs/receiver/weiche.h"
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
 #include "readout/lese_alle_cv.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using Protocol::bytes;
 
@@ -95,8 +97,7 @@ TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
     DecoderSim sim("80");
     ASSERT_TRUE(sim.start());
     ctx.link.com_geraet = sim.devicePath();
-    ctx.link.replyTimeMs = 300;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    useSilentModuleTimers(ctx.link);
     ctx.decoder.decoder_sublevel = 3;
     ctx.editor.decoder_gelesen = true;
     sim.setFault(simFault(SimFault::Kind::Silence));
@@ -112,6 +113,31 @@ TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
     EXPECT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
     EXPECT_FALSE(ctx.link.serie_aktiv);
+    ctx.link.MSComm1.close();
+}
+
+// The turnout type goes only into the module that was read: a vehicle decoder in its place gets
+// nothing, and the window says once why CV39 was not written.
+TEST_F(ReceiverCommands, TheTurnoutTypeIsNotWrittenIntoAnotherDecoder)
+{
+    DecoderSim sim("27");
+    ASSERT_TRUE(sim.start());
+    ctx.link.com_geraet = sim.devicePath();
+    useAnsweringModuleTimers(ctx.link);
+    ctx.editor.decoder_gelesen = true;
+    for (int cv : {39, 40, 41})
+        setCv(cv, QStringLiteral("0"));
+    const QByteArray before = sim.image();
+    QStringList reads;
+    Weiche window(ctx, moduleLink(ctx, haupt, [&reads] { reads << QStringLiteral("read"); }), {[] {}, [] {}});
+    window.Wert0[3]->setChecked(true);
+    ui.answerMessage(Answer::Ok, QStringLiteral("M744\r\nM745 MV-XT\r\nM212\r\nCV 39 M94"));
+
+    window.Command1_Click();
+
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+    EXPECT_TRUE(sim.image() == before) << "the other decoder's CVs changed";
     ctx.link.MSComm1.close();
 }
 

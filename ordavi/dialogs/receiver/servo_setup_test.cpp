@@ -255,8 +255,7 @@ TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
 
 TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWithItsPositions)
 {
-    ctx.link.replyTimeMs = 300;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    useSilentModuleTimers(ctx.link);
     ctx.editor.decoder_gelesen = true;
     auto w = open(3, {"60", "90", "120"});
     w->show();

@@ -23,15 +23,22 @@ void SetUpWindow::cancel()
     QDialog::reject();
 }
 
-bool SetUpWindow::writeQuietly(const std::function<bool()>& writes)
+void SetUpWindow::holdWhile(const std::function<void()>& work)
 {
     writing_ = true;
-    bool written = false;
     {
         SeriesHold hold(this);
-        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
-        written = writes();
+        work();
     }
     writing_ = false;
+}
+
+bool SetUpWindow::writeQuietly(const std::function<bool()>& writes)
+{
+    bool written = false;
+    holdWhile([&] {
+        QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
+        written = writes();
+    });
     return written;
 }

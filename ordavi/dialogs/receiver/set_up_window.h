@@ -31,6 +31,8 @@ class SetUpWindow : public QDialog
 
     // The cancel command: closes handing back "cancelled"; not while the writes run.
     void cancel();
+    // Runs a save's work with the window held: none of its commands acts meanwhile.
+    void holdWhile(const std::function<void()>& work);
     // Runs a save's writes with the window held and schreibe_cv's closing message kept quiet;
     // returns what `writes` returns.
     bool writeQuietly(const std::function<bool()>& writes);

@@ -11,8 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), link_(std::move(link))
+Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent) : SetUpWindow(ctx, std::move(link), parent)
 {
     setObjectName(QStringLiteral("Toggle"));
     const auto cap = [this](int n) { return captionText(ctx_, n); };
@@ -54,26 +53,17 @@ void Toggle::Command1_Click()
     if (writing_)
         return;
     const int option = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
-    writing_ = true;
-    {
-        SeriesHold hold(this);
+    holdWhile([this, option] {
         {
             QuietSeries quiet(ctx_, QuietSeries::Flag::OhneMeldung);
             writeSeries(link_, toggleWrites(option));
         }
         link_.readAll();
-    }
-    writing_ = false;
+    });
     accept();
 }
 
 void Toggle::Command2_Click()
 {
     reject();
-}
-
-void Toggle::reject()
-{
-    if (!writing_)
-        QDialog::reject();
 }

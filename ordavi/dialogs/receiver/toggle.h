@@ -1,8 +1,7 @@
 #pragma once
 
-#include "dialogs/receiver/receiver_link.h"
+#include "dialogs/receiver/set_up_window.h"
 
-#include <QDialog>
 #include <array>
 
 class QPlainTextEdit;
@@ -12,8 +11,8 @@ struct Context;
 
 // The window Toggle: the receiver's special mode in which every passing vehicle switches a
 // two-way turnout, at every pass or at random. Saving writes seven CVs and reads the module
-// before the window closes.
-class Toggle : public QDialog
+// before the window closes. It never hands back "cancelled".
+class Toggle : public SetUpWindow
 {
     Q_OBJECT
 
@@ -27,11 +26,4 @@ class Toggle : public QDialog
 
     void Command1_Click();
     void Command2_Click();
-
-    void reject() override;
-
-  private:
-    Context& ctx_;
-    ReceiverLink link_;
-    bool writing_ = false;
 };

@@ -77,9 +77,7 @@ void Weiche::Command1_Click()
         return;
     }
 
-    writing_ = true;
-    {
-        SeriesHold hold(this);
+    holdWhile([this] {
         {
             const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
             link_.write(39, valueOf(CV39->text()));
@@ -93,8 +91,7 @@ void Weiche::Command1_Click()
             checkPosition(41, cv41, 179);
             link_.readAll();
         }
-    }
-    writing_ = false;
+    });
     result_ = {};
     accept();
 }

@@ -11,10 +11,9 @@ bool CvSeries::write(int cv, int value)
     // A dialog writes each CV as it stands, as the write of all CVs without read-back does: the
     // family's rules for that writer come as writes and pauses.
     const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, QString::number(value), std::nullopt});
-    bool written = plan.refusal == WriteRefusal::None && !series_.stopped();
+    // Once the series has stopped, schreibe_cv leaves the writes out and pause() the pauses.
+    bool written = plan.refusal == WriteRefusal::None;
     for (const WriteStep& step : plan.steps) {
-        if (series_.stopped())
-            break;
         if (step.kind == WriteStep::Kind::Pause) {
             pause(step.seconds);
         } else if (step.kind == WriteStep::Kind::Write) {
