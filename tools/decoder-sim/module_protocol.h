@@ -22,7 +22,8 @@ class ModuleProtocol
     static constexpr std::chrono::milliseconds lateByteDelay{200};
     // A data frame is awaited this long after the acknowledgement of its command; a byte that
     // comes later starts a new request, so a program that gave up on a frame is understood again.
-    static constexpr std::chrono::milliseconds frameTimeout{500};
+    // Long enough that a program slowed down by a busy machine still gets its frame taken.
+    static constexpr std::chrono::milliseconds frameTimeout{3000};
 
     explicit ModuleProtocol(const QByteArray& family);
 
