@@ -58,13 +58,13 @@ TEST_F(ByteMonitorTest, ListsTheBytesOfTheThreeRangesInArrivalOrder)
     ASSERT_TRUE(waitForLines(1 + 33 + 19 + 32));
 
     ASSERT_EQ(lines.size(), 1 + 33 + 19 + 32);
-    EXPECT_EQ(lines[0], connectedLine(pty.slavePath()));
-    EXPECT_EQ(lines[1], "128  80  Fahrzeug Nummer 0");
-    EXPECT_EQ(lines[33], "160  A0  Fahrzeug Nummer 32");
-    EXPECT_EQ(lines[34], "192  C0  Gattung 0");
-    EXPECT_EQ(lines[52], "210  D2  Gattung 18");
-    EXPECT_EQ(lines[53], "224  E0  Lichtsteuerung 0");
-    EXPECT_EQ(lines[84], "255  FF  Lichtsteuerung 31");
+    EXPECT_EQ(lines.value(0), connectedLine(pty.slavePath()));
+    EXPECT_EQ(lines.value(1), "128  80  Fahrzeug Nummer 0");
+    EXPECT_EQ(lines.value(33), "160  A0  Fahrzeug Nummer 32");
+    EXPECT_EQ(lines.value(34), "192  C0  Gattung 0");
+    EXPECT_EQ(lines.value(52), "210  D2  Gattung 18");
+    EXPECT_EQ(lines.value(53), "224  E0  Lichtsteuerung 0");
+    EXPECT_EQ(lines.value(84), "255  FF  Lichtsteuerung 31");
 }
 
 TEST_F(ByteMonitorTest, FailedConnectionEndsThePressAndTheNextPressTriesAgain)
@@ -103,7 +103,7 @@ TEST_F(ByteMonitorTest, StopKeepsThePortOpenAndTheNextStartListsWhatWaited)
     // The read that was waiting when the button stopped the listening still finishes, once.
     ASSERT_TRUE(pty.send(QByteArray(1, char(0x80))));
     ASSERT_TRUE(waitForLines(3));
-    EXPECT_EQ(lines[2], "128  80  Fahrzeug Nummer 0");
+    EXPECT_EQ(lines.value(2), "128  80  Fahrzeug Nummer 0");
 
     ASSERT_TRUE(pty.send(QByteArray(1, char(0x81))));
     pauseSeconds(0.05);
@@ -113,8 +113,8 @@ TEST_F(ByteMonitorTest, StopKeepsThePortOpenAndTheNextStartListsWhatWaited)
     monitor.setPort(absentDevice);
     press();
     ASSERT_TRUE(waitForLines(5));
-    EXPECT_EQ(lines[3], connectedLine(pty.slavePath()));
-    EXPECT_EQ(lines[4], "129  81  Fahrzeug Nummer 1");
+    EXPECT_EQ(lines.value(3), connectedLine(pty.slavePath()));
+    EXPECT_EQ(lines.value(4), "129  81  Fahrzeug Nummer 1");
     EXPECT_EQ(failures, 0);
 }
 

@@ -156,8 +156,8 @@ TEST_F(ComparisonTest, BrokenListsAreRefusedWithFileAndLine)
         ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
         EXPECT_EQ(compareSavedList(ctx, c.path, width).end, CompareEnd::Failed) << c.where;
         ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].contains(c.path)) << ui.messages[0];
-        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.where))) << ui.messages[0];
+        EXPECT_TRUE(ui.messages.value(0).contains(c.path)) << ui.messages.value(0);
+        EXPECT_TRUE(ui.messages.value(0).contains(QLatin1String(c.where))) << ui.messages.value(0);
         EXPECT_EQ(compareTwoLists(ctx, c.path, c.path, width).end, CompareEnd::Failed);
     }
     EXPECT_EQ(ctx.editor.cv_tabelle_b(29, 2), QStringLiteral("kept"));

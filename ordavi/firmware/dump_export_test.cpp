@@ -184,9 +184,9 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
     // The file holds the image read, not the RAM.
     const QList<QByteArray> lines = fileBytes(program(QStringLiteral("EEPROM/dump.hex"))).split('\n');
     ASSERT_EQ(lines.size(), 66);
-    EXPECT_EQ(lines[0], ":100000000B30557A9FC4E90E33587DA2C7EC1136E8\r");
-    EXPECT_EQ(lines[63], ":1003F000BBE0052A4F7499BEE3082D52779CC1E6F5\r");
-    EXPECT_EQ(lines[64], ":00000001FF\r");
+    EXPECT_EQ(lines.value(0), ":100000000B30557A9FC4E90E33587DA2C7EC1136E8\r");
+    EXPECT_EQ(lines.value(63), ":1003F000BBE0052A4F7499BEE3082D52779CC1E6F5\r");
+    EXPECT_EQ(lines.value(64), ":00000001FF\r");
     EXPECT_EQ(fileBytes(program(QStringLiteral("other.hex"))), QByteArray("kept"));
 }
 

@@ -74,8 +74,8 @@ TEST(HexWriter, RamLayoutStartsAt0360AndEndsWithAShortRecord)
 {
     const QStringList lines = intelHexLines(rising(504), 0x0360);
     ASSERT_EQ(lines.size(), 33);
-    EXPECT_EQ(lines[0], QStringLiteral(":10036000000102030405060708090A0B0C0D0E0F15"));
-    EXPECT_EQ(lines[31], QStringLiteral(":08055000F0F1F2F3F4F5F6F707"));
+    EXPECT_EQ(lines.value(0), QStringLiteral(":10036000000102030405060708090A0B0C0D0E0F15"));
+    EXPECT_EQ(lines.value(31), QStringLiteral(":08055000F0F1F2F3F4F5F6F707"));
 }
 
 TEST(HexRoundTrip, RandomImagesAndTheRamLayoutComeBackByAddress)

@@ -101,7 +101,7 @@ TEST_F(Programming, SessionProgramsBytes0To255WithoutErasingTheChip)
         hexBytes("1B 05 00 05 0E 06 00 00 00 00 13"),
     };
     EXPECT_EQ(frames.mid(0, 9), session);
-    EXPECT_EQ(frames[9], hexBytes("1B 06 00 0E 0E 15 00 04 C1 14 C1 C2 A0 00 00 A8 04 A0 0C 7A"));
+    EXPECT_EQ(frames.value(9), hexBytes("1B 06 00 0E 0E 15 00 04 C1 14 C1 C2 A0 00 00 A8 04 A0 0C 7A"));
     for (int k = 0; k < 64; ++k) {
         const QByteArray& frame = frames[9 + k];
         EXPECT_EQ(quint8(frame[1]), 6 + k);
@@ -149,7 +149,7 @@ TEST_F(Programming, FaultyAnswerStopsAtItsFrameWithOneMessage)
         EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral("M323\r\n\r\nEEPROM 0010")));
         const QList<QByteArray> frames = fresh.adapterFrames();
         ASSERT_EQ(frames.size(), 9 + 5 + 1);
-        EXPECT_EQ(quint8(frames[13][1]), 10);
+        EXPECT_EQ(quint8(frames.value(13)[1]), 10);
         EXPECT_EQ(lastOf(frames), hexBytes("1B 46 00 03 0E 11 01 01 41"));
         const int written = c.carriedOut ? 20 : 16;
         EXPECT_EQ(fresh.adapterEeprom().left(written), image.left(written));
@@ -200,9 +200,9 @@ TEST_F(Programming, FaultyFileIsNamedWithItsLineAndNothingIsSent)
         {"lower-case start", lower, "M1 reset.hex\r\nM674 1: M682"},
         {"leading blank", " " + good, "M1 reset.hex\r\nM674 1: M682"},
         {"another image", hexFile(QByteArray(256, '\0')), "M1 reset.hex\r\nM674 1: M682"},
-        {"checksum", with(4, lines[4].chopped(3) + "00"), "M1 reset.hex\r\nM674 5: M677"},
+        {"checksum", with(4, lines.value(4).chopped(3) + "00"), "M1 reset.hex\r\nM674 5: M677"},
         {"extended address", with(2, ":020000040000FA"), "M1 reset.hex\r\nM674 3: M678"},
-        {"a record twice", with(3, lines[2].chopped(1)), "M1 reset.hex\r\nM674 4: M680"},
+        {"a record twice", with(3, lines.value(2).chopped(1)), "M1 reset.hex\r\nM674 4: M680"},
         {"no end record", without(16, 1), "M1 reset.hex\r\nM674 17: M681"},
         {"fifteen records", without(15, 1), "M1 reset.hex\r\nM683"},
     };

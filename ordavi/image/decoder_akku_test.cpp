@@ -98,8 +98,8 @@ TEST_F(Akku, ZeroReadingsAreReportedAndTheListGoesOn)
     EXPECT_FALSE(view.cvWertWhite);
     EXPECT_FALSE(ctx.decoding.lesen_aktiv);
     ASSERT_EQ(ui.requests.size(), 2);
-    EXPECT_EQ(ui.requests[0].title, QStringLiteral("CV162"));
-    EXPECT_EQ(ui.requests[1].title, QStringLiteral("CV172"));
+    EXPECT_EQ(ui.requests.value(0).title, QStringLiteral("CV162"));
+    EXPECT_EQ(ui.requests.value(1).title, QStringLiteral("CV172"));
 }
 
 TEST_F(Akku, TooHighReadingListsPlainlyAndWarns)

@@ -62,9 +62,9 @@ TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
         ctx.editor.cv_tabelle(98 - k, 2) = QStringLiteral("77");
     }
     ASSERT_TRUE(fill_list_fw4(ctx, view));
-    EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = ---"));
-    EXPECT_EQ(view.lines[4], QStringLiteral("T412  5 = ---"));
-    EXPECT_EQ(view.lines[27], QStringLiteral("T412 28 = 255"));
+    EXPECT_EQ(view.lines.value(0), QStringLiteral("T412  1 = ---"));
+    EXPECT_EQ(view.lines.value(4), QStringLiteral("T412  5 = ---"));
+    EXPECT_EQ(view.lines.value(27), QStringLiteral("T412 28 = 255"));
     for (int k : {1, 5}) {
         EXPECT_EQ(ctx.decoding.fahrstufen_f5[k], 0) << k;
         EXPECT_TRUE(ctx.editor.cv_tabelle(98 - k, 2).isEmpty()) << k;
@@ -75,7 +75,7 @@ TEST_F(Variants, Variant4ReportsAStepBeyondTheEditorsRange)
     prepare(4);
     view = MainListView{};
     ASSERT_TRUE(fill_list_fw4(ctx, view));
-    EXPECT_EQ(view.lines[0], QStringLiteral("T412  1 = 0"));
+    EXPECT_EQ(view.lines.value(0), QStringLiteral("T412  1 = 0"));
 }
 
 TEST_F(Variants, Variant6WithServosAndSublevel4)
@@ -105,7 +105,7 @@ TEST_F(Variants, Variant6ListViewTakesTheListsValues)
     ctx.decoder.decoder_version = QStringLiteral("from the list");
     MainListView listView;
     fill_list_fw6_aus_liste(ctx, listView);
-    EXPECT_EQ(listView.lines[0], QStringLiteral("T301  1 = 97"));
+    EXPECT_EQ(listView.lines.value(0), QStringLiteral("T301  1 = 97"));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV150 = 150")));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("ListeXYZ")));
     EXPECT_EQ(ctx.editor.cv_tabelle(150, 2), QStringLiteral("150"));

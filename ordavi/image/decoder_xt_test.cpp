@@ -113,7 +113,7 @@ TEST_F(Xt, SummaryUndatedSignatureAndListView)
     ctx.decoder.ident_text1 = QStringLiteral("Liste");
     MainListView listView;
     fill_list_xt_aus_liste(ctx, listView, 80);
-    EXPECT_EQ(listView.lines[0], QStringLiteral("CV1  = 1"));
+    EXPECT_EQ(listView.lines.value(0), QStringLiteral("CV1  = 1"));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("CV176 = 176")));
     EXPECT_TRUE(listView.lines.contains(QStringLiteral("Liste   ")));
     EXPECT_EQ(ctx.decoder.ident_text1, QStringLiteral("Liste"));

@@ -19,17 +19,17 @@ TEST_F(RamTables, EachStepShowsItsOwnReplyByte)
                                  QStringLiteral("T576 CV163:"), QStringLiteral(" "),
                                  QStringLiteral("T301 28 = 1"), QStringLiteral("T301 27 = 3")};
     EXPECT_EQ(lines.mid(0, 6), table1Head);
-    EXPECT_EQ(lines[22], QStringLiteral("T301 10 = 37"));
-    EXPECT_EQ(lines[23], QStringLiteral("T301 9 = 39"));
-    EXPECT_EQ(lines[31], QStringLiteral("T301 1 = 55"));
-    EXPECT_EQ(lines[34], QStringLiteral("T576 CV164:"));
-    EXPECT_EQ(lines[36], QStringLiteral("T301 28 = 0"));
-    EXPECT_EQ(lines[63], QStringLiteral("T301 1 = 111"));
-    EXPECT_EQ(lines[68], QStringLiteral("T301 28 = 113"));
-    EXPECT_EQ(lines[95], QStringLiteral("T301 1 = 255"));
-    EXPECT_EQ(lines[98], QStringLiteral("T576 CV166:"));
-    EXPECT_EQ(lines[100], QStringLiteral("T301 28 = 169"));
-    EXPECT_EQ(lines[127], QStringLiteral("T301 1 = 223"));
+    EXPECT_EQ(lines.value(22), QStringLiteral("T301 10 = 37"));
+    EXPECT_EQ(lines.value(23), QStringLiteral("T301 9 = 39"));
+    EXPECT_EQ(lines.value(31), QStringLiteral("T301 1 = 55"));
+    EXPECT_EQ(lines.value(34), QStringLiteral("T576 CV164:"));
+    EXPECT_EQ(lines.value(36), QStringLiteral("T301 28 = 0"));
+    EXPECT_EQ(lines.value(63), QStringLiteral("T301 1 = 111"));
+    EXPECT_EQ(lines.value(68), QStringLiteral("T301 28 = 113"));
+    EXPECT_EQ(lines.value(95), QStringLiteral("T301 1 = 255"));
+    EXPECT_EQ(lines.value(98), QStringLiteral("T576 CV166:"));
+    EXPECT_EQ(lines.value(100), QStringLiteral("T301 28 = 169"));
+    EXPECT_EQ(lines.value(127), QStringLiteral("T301 1 = 223"));
 }
 
 TEST_F(RamTables, IncompleteReplyListsNoTable)

@@ -39,9 +39,9 @@ TEST_F(Printing, LinesUpToTheFamilysLastCv)
         ctx.decoder.decoder_typ = c.typ;
         ctx.decoder.firmware_nr = c.firmware;
         const QStringList lines = printedListLines(ctx, QStringLiteral("Lok 7"));
-        EXPECT_EQ(lines[0], QStringLiteral("Lok 7"));
-        EXPECT_EQ(lines[1], QStringLiteral("\r\n\r\n"));
-        EXPECT_EQ(lines[2], QStringLiteral("CV 1\t\tT849= 1\tBeschreibung 1"));
+        EXPECT_EQ(lines.value(0), QStringLiteral("Lok 7"));
+        EXPECT_EQ(lines.value(1), QStringLiteral("\r\n\r\n"));
+        EXPECT_EQ(lines.value(2), QStringLiteral("CV 1\t\tT849= 1\tBeschreibung 1"));
         EXPECT_EQ(lastOf(lines), c.last) << c.typ << "/" << c.firmware;
     }
     ctx.editor.cv_tabelle(50, 1).clear();

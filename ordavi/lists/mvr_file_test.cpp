@@ -176,8 +176,8 @@ TEST_F(Writer, NewTrailerOfAVehicleAndOfTheXtModule)
 {
     decoderList(7, 3, 183);
     QStringList lines = savedListLines(ctx, {});
-    EXPECT_EQ(lines[0], QStringLiteral("Standardliste*3"));
-    EXPECT_EQ(lines[1], QStringLiteral("1;v1;f1;Text 1;;;;"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Standardliste*3"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("1;v1;f1;Text 1;;;;"));
     EXPECT_EQ(lines.mid(184),
               (QStringList{"Ende CV", "59", "T1", "T2", "T3", "C 15.März.2018 #12  AB", " 7 ", "ATmega328",
                            " 1 ", "Layout B", "27", " ", "Firmware_Version: 0", "Ende FS"}));
@@ -188,7 +188,7 @@ TEST_F(Writer, NewTrailerOfAVehicleAndOfTheXtModule)
     decoderList(80, 12, 177);
     ctx.decoder.ist_atmega328 = false;
     lines = savedListLines(ctx, {});
-    EXPECT_EQ(lines[0], QStringLiteral("Standardliste*12"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Standardliste*12"));
     EXPECT_EQ(lines.mid(177 + 6),
               (QStringList{" 80 ", "ATmega?", " 1 ", "80", " ", "Firmware_Version: 12", "Ende FS"}));
 }
@@ -200,10 +200,10 @@ TEST_F(Writer, BatteryDecoderListTakesItsTextsAndSpeedTablesFromTheMainList)
                                QStringLiteral("CV172 = 9   || 0 Volt"), QStringLiteral("T575 Berechnete x"),
                                QStringLiteral("Fahrstufe 28 = 1")};
     const QStringList lines = savedListLines(ctx, mainList);
-    EXPECT_EQ(lines[166], QStringLiteral("166;v166;f166;Text 166;;;;"));
-    EXPECT_EQ(lines[167], QStringLiteral("167;v167;f167;Text 167;;;;*CV167 = 3,2 Volt (12)"));
-    EXPECT_EQ(lines[168], QStringLiteral("168;v168;f168;Text 168;;;;"));
-    EXPECT_EQ(lines[172], QStringLiteral("172;v172;f172;Text 172;;;;*CV172 = 9   || 0 Volt"));
+    EXPECT_EQ(lines.value(166), QStringLiteral("166;v166;f166;Text 166;;;;"));
+    EXPECT_EQ(lines.value(167), QStringLiteral("167;v167;f167;Text 167;;;;*CV167 = 3,2 Volt (12)"));
+    EXPECT_EQ(lines.value(168), QStringLiteral("168;v168;f168;Text 168;;;;"));
+    EXPECT_EQ(lines.value(172), QStringLiteral("172;v172;f172;Text 172;;;;*CV172 = 9   || 0 Volt"));
     EXPECT_EQ(lines.mid(lines.indexOf(QStringLiteral("Firmware_Version: 5")) + 1),
               (QStringList{" ", "T575 Berechnete x", "Fahrstufe 28 = 1", "Ende FS"}));
 

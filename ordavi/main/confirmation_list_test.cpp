@@ -173,7 +173,7 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
 
         const QList<ConfirmationLine> lines = confirmationLines(ctx);
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_EQ(lines[0].text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
+        EXPECT_EQ(lines.value(0).text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());

@@ -206,8 +206,8 @@ TEST_F(ShippedTexts, ExitQuestionSaysWhatYesDoes)
         ui.answerMessage(Answer::Cancel);
         window.runMenuCommand(QStringLiteral("mnu_exit"));
         ASSERT_EQ(ui.requests.size(), 1) << c.language;
-        EXPECT_EQ(ui.requests[0].text, c.text);
-        EXPECT_EQ(ui.requests[0].title, c.title);
+        EXPECT_EQ(ui.requests.value(0).text, c.text);
+        EXPECT_EQ(ui.requests.value(0).title, c.title);
     }
 }
 
@@ -242,9 +242,9 @@ TEST_F(ShippedTexts, WriteAllQuestionAndClosingMessage)
         });
         window.Alle_speichern_Click();
         ASSERT_EQ(ui.requests.size(), 3) << c.language;
-        EXPECT_EQ(ui.requests[0].text, c.question);
-        EXPECT_EQ(ui.requests[0].buttons, Buttons::YesNo);
-        EXPECT_EQ(ui.requests[2].text, c.closing);
+        EXPECT_EQ(ui.requests.value(0).text, c.question);
+        EXPECT_EQ(ui.requests.value(0).buttons, Buttons::YesNo);
+        EXPECT_EQ(ui.requests.value(2).text, c.closing);
     }
 }
 

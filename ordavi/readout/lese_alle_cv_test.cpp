@@ -269,7 +269,7 @@ TEST_F(ReadAll, NoFittingFileLeavesValuesAndEmptyDescriptions)
     ui.answerMessage(Answer::Ok, "M1 CV_exp*.txt");
     lese_alle_cv(ctx, haupt);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("M1 CV_Standart*.txt")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages.value(0).contains("M1 CV_Standart*.txt")) << ui.messages.value(0).toStdString();
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 4), "");
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 2), QString::number(quint8(sim.image().at(70))));
     EXPECT_GT(haupt.list.size(), 1);

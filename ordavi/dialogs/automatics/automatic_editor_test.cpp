@@ -215,8 +215,8 @@ TEST_F(AutomaticEditorSim, BusOkWritesTheSeriesWithoutCv112)
 
     const QList<QByteArray> requests = sim.requests();
     ASSERT_GE(requests.size(), 3);
-    EXPECT_EQ(requests[0], "%");
-    EXPECT_EQ(requests[1], "EWS");
+    EXPECT_EQ(requests.value(0), "%");
+    EXPECT_EQ(requests.value(1), "EWS");
     EXPECT_EQ(frames(), (QList<QByteArray>{frame(100, 15), frame(109, 5), frame(110, 10), frame(103, 20),
                                            frame(104, 5), frame(105, 10), frame(106, 2), frame(111, 1)}));
     EXPECT_EQ(haupt.list[99], "CV100 = 15");

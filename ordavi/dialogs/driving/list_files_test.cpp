@@ -109,7 +109,7 @@ TEST_F(ListFilesTest, ReadingTwiceMarksCvLinesOnceAndStepLinesTwice)
     lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
     lese_fs_liste(ctx, haupt, path(QStringLiteral("FS_listen/own.fcr")));
     EXPECT_EQ(lineOf(97), QStringLiteral("CV97 = 107       [45]"));
-    EXPECT_EQ(haupt.lines[1], QStringLiteral("Fahrstufe  1 = 107       [45]      [45]"));
+    EXPECT_EQ(haupt.lines.value(1), QStringLiteral("Fahrstufe  1 = 107       [45]      [45]"));
 }
 
 TEST_F(ListFilesTest, AFaultyListAppliesNothingAndNamesFileAndLine)

@@ -212,7 +212,7 @@ TEST_F(SpeedTableEditorTest, AStandardTableIsTakenOverWithItsWorkingValues)
     editor.chooseStep(1);
     EXPECT_EQ(editor.valueText(), QStringLiteral("50")) << "after a generator, the working values";
     editor.takeOver();
-    EXPECT_EQ(haupt.lines[27], QStringLiteral("Fahrstufe 28 = 180"));
+    EXPECT_EQ(haupt.lines.value(27), QStringLiteral("Fahrstufe 28 = 180"));
     EXPECT_EQ(ctx.editor.cv_tabelle(96, 2), QStringLiteral("50"));
 
     // The next opening chooses by the working values, which start as the values taken over.
@@ -241,7 +241,7 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     EXPECT_EQ(editor.squareTop(0), 12.0f);
     EXPECT_EQ(editor.valueText(), QStringLiteral("10"));
     editor.takeOver();
-    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10"))
+    EXPECT_EQ(haupt.lines.value(0), QStringLiteral("Fahrstufe  1 = 10"))
         << "reset drops the curve's whole-table rule";
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 
@@ -250,8 +250,8 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     expo.load();
     expo.generate(Curve::Expo);
     expo.takeOver();
-    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 20"));
-    EXPECT_EQ(haupt.lines[1], QStringLiteral("Fahrstufe  2 = 38"));
+    EXPECT_EQ(haupt.lines.value(0), QStringLiteral("Fahrstufe  1 = 20"));
+    EXPECT_EQ(haupt.lines.value(1), QStringLiteral("Fahrstufe  2 = 38"));
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("158"));
 }
 
@@ -267,7 +267,7 @@ TEST_F(SpeedTableEditorTest, ACancelledGeneratorMovesNoSquare)
         EXPECT_FALSE(editor.isChanged(1)) << answer;
     }
     editor.takeOver();
-    EXPECT_EQ(haupt.lines[0], QStringLiteral("Fahrstufe  1 = 10"));
+    EXPECT_EQ(haupt.lines.value(0), QStringLiteral("Fahrstufe  1 = 10"));
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 }
 
@@ -299,8 +299,8 @@ TEST_F(SpeedTableEditorTest, TheSpeedValueEditorHasItsOwnTableAndScale)
     EXPECT_EQ(speeds.scaleTop(), 120);
 
     speeds.takeOver();
-    EXPECT_EQ(haupt.lines[0], QStringLiteral("Skaliert  1 = 10"));
-    EXPECT_EQ(haupt.lines[28], QStringLiteral("CV97 = 10"));
+    EXPECT_EQ(haupt.lines.value(0), QStringLiteral("Skaliert  1 = 10"));
+    EXPECT_EQ(haupt.lines.value(28), QStringLiteral("CV97 = 10"));
     EXPECT_EQ(ctx.decoding.fahrstufen_f5[1], 10);
     EXPECT_EQ(ctx.editor.fahrstufen_werte[1], 10) << "the step table stays as it was";
 }

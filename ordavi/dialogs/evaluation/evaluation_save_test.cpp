@@ -219,13 +219,13 @@ TEST_F(EvaluationSave, AskedQuestionAndNoticeSayWhatTheSaveDoes)
     const EvaluationGrid grid(EvaluationKind::VehicleClass, ctx.editor.cv_tabelle, 2);
     save(grid, storedPlaces(EvaluationKind::VehicleClass), {});
     ASSERT_EQ(ui.requests.size(), 3);
-    EXPECT_EQ(ui.requests[0].text, "M480\r\n");
-    EXPECT_EQ(ui.requests[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(ui.requests[0].defaultAnswer, Answer::No);
-    EXPECT_EQ(ui.requests[0].title, "M481");
-    EXPECT_EQ(ui.requests[1].text, "M618\r\n\r\nM614\r\nM615\r\nM616\r\n");
-    EXPECT_EQ(ui.requests[1].icon, Icon::Information);
-    EXPECT_EQ(ui.requests[2].text, "M145\r\n");
+    EXPECT_EQ(ui.requests.value(0).text, "M480\r\n");
+    EXPECT_EQ(ui.requests.value(0).buttons, Buttons::YesNo);
+    EXPECT_EQ(ui.requests.value(0).defaultAnswer, Answer::No);
+    EXPECT_EQ(ui.requests.value(0).title, "M481");
+    EXPECT_EQ(ui.requests.value(1).text, "M618\r\n\r\nM614\r\nM615\r\nM616\r\n");
+    EXPECT_EQ(ui.requests.value(1).icon, Icon::Information);
+    EXPECT_EQ(ui.requests.value(2).text, "M145\r\n");
 }
 
 TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothingWritten)

@@ -166,17 +166,17 @@ TEST_F(Presets, WarningConfirmationAndQuestionTexts)
             ui.answerMessage(Answer::No);
         run(c.menuName);
         ASSERT_EQ(ui.requests.size(), c.batteryTitle.isEmpty() ? 2 : 3);
-        EXPECT_EQ(ui.requests[0].text, c.warning);
-        EXPECT_EQ(ui.requests[0].buttons, Buttons::OkCancel);
-        EXPECT_EQ(ui.requests[0].defaultAnswer, Answer::Cancel);
-        EXPECT_TRUE(ui.requests[0].title.isEmpty());
-        EXPECT_EQ(ui.requests[1].text, c.confirmation);
-        EXPECT_EQ(ui.requests[1].defaultAnswer, Answer::Cancel);
-        EXPECT_EQ(ui.requests[1].title, c.title);
+        EXPECT_EQ(ui.requests.value(0).text, c.warning);
+        EXPECT_EQ(ui.requests.value(0).buttons, Buttons::OkCancel);
+        EXPECT_EQ(ui.requests.value(0).defaultAnswer, Answer::Cancel);
+        EXPECT_TRUE(ui.requests.value(0).title.isEmpty());
+        EXPECT_EQ(ui.requests.value(1).text, c.confirmation);
+        EXPECT_EQ(ui.requests.value(1).defaultAnswer, Answer::Cancel);
+        EXPECT_EQ(ui.requests.value(1).title, c.title);
         if (!c.batteryTitle.isEmpty()) {
-            EXPECT_EQ(ui.requests[2].buttons, Buttons::YesNo);
-            EXPECT_EQ(ui.requests[2].defaultAnswer, Answer::No);
-            EXPECT_EQ(ui.requests[2].title, c.batteryTitle);
+            EXPECT_EQ(ui.requests.value(2).buttons, Buttons::YesNo);
+            EXPECT_EQ(ui.requests.value(2).defaultAnswer, Answer::No);
+            EXPECT_EQ(ui.requests.value(2).title, c.batteryTitle);
         }
     }
 }

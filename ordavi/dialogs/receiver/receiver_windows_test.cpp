@@ -62,7 +62,7 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     const QList<QByteArray> requests = sim.requests();
     EXPECT_EQ(requests.mid(0, 3), (QList<QByteArray>{"%", "EWS", bytes({38, 3, 41})}));
     EXPECT_EQ(requests.count("EWS"), 7);
-    EXPECT_EQ(requests[20], bytes({99, 4, 103}));
+    EXPECT_EQ(requests.value(20), bytes({99, 4, 103}));
     EXPECT_EQ(requests.mid(21), (QList<QByteArray>{"%", "ER"}));
     EXPECT_TRUE(ctx.editor.decoder_gelesen);
     EXPECT_FALSE(ctx.link.serie_aktiv);

@@ -171,7 +171,7 @@ TEST_F(ServoSetupOnModule, TicksDuringASlowReplyWaitAndTheLastPositionGoesOutLas
         whole += requests[i] + requests[i + 1] + requests[i + 2];
     }
     EXPECT_EQ(sim.received(), whole);
-    EXPECT_EQ(requests[2], bytes({2, 100, 102}));
+    EXPECT_EQ(requests.value(2), bytes({2, 100, 102}));
     EXPECT_EQ(lastOf(requests), bytes({2, 150, 152}));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
