@@ -10,13 +10,14 @@
 #include "loaders/standard_list_loader.h"
 #include "platform/program_folder.h"
 #include "texts/file_problem_text.h"
+#include "texts/language_suffix.h"
 
 namespace {
 
 // A list by language; none for a language the program does not have.
 QString byLanguage(const char* pattern, LanguageForm form, int sprach_index)
 {
-    if (sprach_index < 1 || sprach_index > 5)
+    if (!isFileLanguage(sprach_index))
         return {};
     return fileForLanguage({QLatin1String(pattern), form}, sprach_index);
 }
@@ -98,9 +99,8 @@ bool standart_liste_einlesen(Context& ctx, MainControls& haupt)
     const QString path = name.isEmpty() ? ctx.editor.standard_datei : programFile(name);
     const FileRead<QStringList> lines = readListLines(path);
     if (!lines) {
-        // A list that cannot be opened is reported as the loaders report it, ending in two line breaks.
-        const QString breaks = lines.problem().line == 0 ? QStringLiteral("\r\n\r\n") : QString();
-        showMessage(ctx, fileProblemMessage(ctx, lines.problem()) + breaks);
+        // Worded as the loaders word a list they cannot read.
+        showMessage(ctx, loadProblemMessage(ctx, LoadPaths{path, {}, {}}, lines.problem()));
         return false;
     }
     if (lines->size() > kMaxListLines) {
