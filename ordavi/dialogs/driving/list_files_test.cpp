@@ -240,9 +240,16 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
     loadOwnLists(ctx, haupt);
 
-    // Cancelling the second dialog reads and writes nothing.
-    ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(1) + "  " + text(2));
+    // A cancelled dialog of the load reads nothing and says nothing; the save tells which list
+    // was not named.
+    const QStringList shown = ui.messages;
+    const QStringList lines = haupt.lines;
+    ui.answerFile(QString());
     loadOwnLists(ctx, haupt);
+    ui.answerFile(ownSteps).answerFile(QString());
+    loadOwnLists(ctx, haupt);
+    EXPECT_EQ(ui.messages, shown);
+    EXPECT_EQ(haupt.lines, lines);
     ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(285));
     saveOwnLists(ctx);
     EXPECT_TRUE(ui.allUsed());
