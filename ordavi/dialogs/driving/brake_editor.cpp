@@ -208,11 +208,13 @@ void BrakeEditor::saveAs()
         tell(messageText(ctx_, 77) + kCrLf + kCrLf + messageText(ctx_, 78));
         return;
     }
-    const QString path = ctx_.ui.saveFileName({}, kPattern, brakeFolder());
-    if (path.isEmpty()) {
+    const QString chosen = ctx_.ui.saveFileName({}, kPattern, brakeFolder());
+    if (chosen.isEmpty()) {
         showMessageNumber(ctx_, 245);
         return;
     }
+    // A bare name gets the list's ending, or the load dialog, which lists "*.bcr", would not find it.
+    const QString path = withEnding(chosen, QStringLiteral(".bcr"));
     caption_ = fileCaption(path);
     if (QFileInfo::exists(path)) {
         ctx_.texts.meldung = messageText(ctx_, 1) + QLatin1Char(' ') + fileNameOf(path) + QLatin1Char(' ') +

@@ -57,7 +57,7 @@ class BrakeEditor
     void load(BrakeFile file);
     // Loads a list the user chooses; the preset lists are refused.
     void loadOwnFile();
-    // Saves the four texts as a brake list the user names.
+    // Saves the four texts as a brake list the user names; a name without an ending gets ".bcr".
     void saveAs();
 
     // OK: the four values in row order, or nullopt after a message that refuses a box holding no

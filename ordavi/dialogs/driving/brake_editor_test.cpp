@@ -160,4 +160,31 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     editor.saveAs();
 }
 
+// A name typed without an ending gets ".bcr", so that the load dialog, which lists "*.bcr", finds
+// the list again; the question before replacing a list asks about the file that is written.
+TEST_F(BrakeEditorTest, SaveAsGivesABareNameTheBrakeListEnding)
+{
+    editor.setPreset(BrakePreset::Werk);
+    ui.answerFile(path(QStringLiteral("ABS_listen/lok")));
+    editor.saveAs();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("ABS_listen/lok"))));
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("ABS_listen/lok.bcr")).startsWith("CV-Nummer;CV-Wert;CV-Text;\r\n48;48;"));
+    EXPECT_EQ(editor.caption(), QStringLiteral(" [ lok.bcr ]"));
+
+    const QByteArray before = fileBytes(QStringLiteral("ABS_listen/lok.bcr"));
+    editor.setPreset(BrakePreset::CI26);
+    ui.answerFile(path(QStringLiteral("ABS_listen/lok")))
+        .answerMessage(Answer::No, text(1) + QStringLiteral(" lok.bcr ") + text(112));
+    editor.saveAs();
+    EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/lok.bcr")), before);
+
+    // A name with an ending of its own keeps it.
+    ui.answerFile(path(QStringLiteral("ABS_listen/lok.v2")));
+    editor.saveAs();
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("ABS_listen/lok.v2")).startsWith("CV-Nummer;CV-Wert;CV-Text;\r\n48;67;"));
+    EXPECT_TRUE(ui.allUsed());
+}
+
 } // namespace

@@ -8,7 +8,10 @@
 #include "platform/title_width.h"
 #include "texts/language_files.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -136,6 +139,75 @@ TEST_F(DrivingWindowsTest, BrakingReadsAfterwardsAndPresetsOnlyAfterOk)
     windows.runCommand(QStringLiteral("mnu_FS_CI46_1"));
     EXPECT_EQ(reads, 1) << "a cancelled preset writes and reads nothing";
     EXPECT_FALSE(ctx.results.abbruch);
+}
+
+// A value is checked when it is committed, not on every key, so a number is typed digit by digit:
+// Enter and leaving the box check it with the messages of the refused value; OK commits the box
+// first and stops when the box refuses.
+TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
+{
+    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
+              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    Pre_Fahrstufen dialog(ctx, 1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto type = [](QLineEdit* box, const char* keys) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(keys));
+    };
+
+    type(dialog.Fahrstufe28, "150");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+    QTest::keyClick(dialog.Fahrstufe28, Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+    EXPECT_EQ(dialog.Fahrstufe28->text(), QStringLiteral("150"));
+    EXPECT_TRUE(dialog.isVisible()) << "Enter only commits the box";
+
+    const struct
+    {
+        const char* what;
+        QLineEdit* box;
+        const char* typed;
+        std::function<void()> commit;
+        int message;
+        const char* putBack;
+    } cases[] = {
+        {"Enter", dialog.Fahrstufe28, "25", [&] { QTest::keyClick(dialog.Fahrstufe28, Qt::Key_Return); }, 136,
+         "100"},
+        {"leaving the box", dialog.Fahrstufe1, "2", [&] { dialog.Fahrstufe28->setFocus(); }, 133, "10"},
+        {"OK", dialog.Fahrstufe28, "25", [&] { QTest::mouseClick(dialog.Command1, Qt::LeftButton); }, 136,
+         "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        type(c.box, c.typed);
+        EXPECT_TRUE(ui.messages.isEmpty()) << "no message while typing";
+        ui.answerMessage(Answer::Ok, text(c.message));
+        c.commit();
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(c.box->text(), QLatin1String(c.putBack));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+
+    type(dialog.Fahrstufe28, "150");
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.values(), (std::pair{10, 150}));
+
+    // Cancel checks nothing, also not the box that loses the focus as the window closes.
+    Pre_Fahrstufen cancelled(ctx, 1);
+    cancelled.show();
+    cancelled.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cancelled));
+    ui.messages.clear();
+    type(cancelled.Fahrstufe28, "25");
+    QTest::mouseClick(cancelled.Command2, Qt::LeftButton);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 }
 
 // The start and top speed presets open wide enough for their whole titles, which name the drive,

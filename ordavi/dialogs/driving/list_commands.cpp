@@ -107,17 +107,13 @@ void loadOwnLists(Context& ctx, MainControls& haupt)
 {
     if (!listPresent(ctx, 24, 25))
         return;
-    const QString notChosen = messageText(ctx, 1) + QStringLiteral("  ") + messageText(ctx, 2);
+    // A cancelled dialog ends the command without a word: the user chose to stop.
     const QString steps = ctx.ui.openFileName(messageText(ctx, 302), kStepsPattern, stepsFolder());
-    if (steps.isEmpty()) {
-        tell(ctx, notChosen);
+    if (steps.isEmpty())
         return;
-    }
     const QString brakes = ctx.ui.openFileName(messageText(ctx, 440), kBrakePattern, brakeFolder());
-    if (brakes.isEmpty()) {
-        tell(ctx, notChosen);
+    if (brakes.isEmpty())
         return;
-    }
     if (refusedName(ctx, steps, ListKind::Steps) || refusedName(ctx, brakes, ListKind::Brakes))
         return;
     lese_fs_liste(ctx, haupt, steps);

@@ -201,16 +201,30 @@ TEST_F(ListFilesTest, ASavedPairLoadsWithoutChangesAndSavesAgainTheSame)
 }
 
 // A drive load reads its speed steps without their completion message: only the brake read tells.
+// A faulty brake list then leaves its fault as the only message.
 TEST_F(ListFilesTest, ADriveLoadReadsItsSpeedStepsQuietly)
 {
     writeFile(QStringLiteral("FS_listen/FS_CI46_24.fcr"),
               stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
-    writeFile(QStringLiteral("ABS_listen/CI_46_24.bcr"),
-              {kHeader, "48;58;Bremsen", "52;62;Bremsen", "53;63;Bremsen", "54;64;Bremsen"});
-    ui.answerMessage(Answer::Ok, text(189));
-    loadDriveLists(ctx, haupt, Drive::CI46_24);
-    EXPECT_EQ(lineOf(97), QStringLiteral("CV97 = 107       [45]"));
-    EXPECT_EQ(ui.messages, QStringList{text(189)});
+    const struct
+    {
+        const char* name;
+        QStringList brakes;
+        int message; // the start of the only message
+    } cases[] = {
+        {"good lists", {kHeader, "48;58;Bremsen", "52;62;Bremsen", "53;63;Bremsen", "54;64;Bremsen"}, 189},
+        {"faulty brake list", {kHeader, "48;58;Bremsen", "52;62;Bremsen"}, 413},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        writeFile(QStringLiteral("ABS_listen/CI_46_24.bcr"), c.brakes);
+        ui.answerMessage(Answer::Ok);
+        loadDriveLists(ctx, haupt, Drive::CI46_24);
+        EXPECT_TRUE(lineOf(97).startsWith(QStringLiteral("CV97 = 107       [45]")));
+        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages.value(0).startsWith(text(c.message))) << ui.messages.join(u'|').toStdString();
+    }
 }
 
 TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
@@ -240,9 +254,16 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
     loadOwnLists(ctx, haupt);
 
-    // Cancelling the second dialog reads and writes nothing.
-    ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(1) + "  " + text(2));
+    // A cancelled dialog of the load reads nothing and says nothing; the save tells which list
+    // was not named.
+    const QStringList shown = ui.messages;
+    const QStringList lines = haupt.lines;
+    ui.answerFile(QString());
     loadOwnLists(ctx, haupt);
+    ui.answerFile(ownSteps).answerFile(QString());
+    loadOwnLists(ctx, haupt);
+    EXPECT_EQ(ui.messages, shown);
+    EXPECT_EQ(haupt.lines, lines);
     ui.answerFile(ownSteps).answerFile(QString()).answerMessage(Answer::Ok, text(285));
     saveOwnLists(ctx);
     EXPECT_TRUE(ui.allUsed());

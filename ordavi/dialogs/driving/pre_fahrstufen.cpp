@@ -36,6 +36,12 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
 
     connect(Fahrstufe1, &QLineEdit::textEdited, this, [this] { Fahrstufe1_Change(); });
     connect(Fahrstufe28, &QLineEdit::textEdited, this, [this] { Fahrstufe28_Change(); });
+    connect(Fahrstufe1, &QLineEdit::editingFinished, this, [this] { Fahrstufe1_Commit(); });
+    connect(Fahrstufe28, &QLineEdit::editingFinished, this, [this] { Fahrstufe28_Commit(); });
+    // A click on a button leaves the focus in the box, so that OK commits the box itself and
+    // stops when the box refuses, and Cancel checks nothing.
+    Command1->setFocusPolicy(Qt::TabFocus);
+    Command2->setFocusPolicy(Qt::TabFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -72,8 +78,28 @@ void Pre_Fahrstufen::Fahrstufe28_Change()
     showEditor();
 }
 
+void Pre_Fahrstufen::Fahrstufe1_Commit()
+{
+    if (closing_)
+        return;
+    if (!editor_.commitStep1())
+        refuseCommit(*Fahrstufe1);
+    showEditor();
+}
+
+void Pre_Fahrstufen::Fahrstufe28_Commit()
+{
+    if (closing_)
+        return;
+    if (!editor_.commitStep28())
+        refuseCommit(*Fahrstufe28);
+    showEditor();
+}
+
 void Pre_Fahrstufen::Command1_Click()
 {
+    if (!commitFocusedBox(*this))
+        return;
     const auto values = editor_.valuesToWrite();
     if (!values)
         return;
@@ -84,4 +110,10 @@ void Pre_Fahrstufen::Command1_Click()
 void Pre_Fahrstufen::Command2_Click()
 {
     reject();
+}
+
+void Pre_Fahrstufen::done(int result)
+{
+    closing_ = true;
+    QDialog::done(result);
 }

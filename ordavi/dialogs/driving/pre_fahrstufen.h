@@ -11,8 +11,8 @@ class QPushButton;
 struct Context;
 
 // The start and top speed of a known drive: two boxes filled from the drive's preset file and
-// checked on every change. Accepted by "Fahrstufen speichern" once both values pass; rejected by
-// "Abbrechen" and by closing the window.
+// checked when a value is committed (Enter, leaving the box, OK). Accepted by "Fahrstufen
+// speichern" once both values pass; rejected by "Abbrechen" and by closing the window.
 class Pre_Fahrstufen : public QDialog
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ class Pre_Fahrstufen : public QDialog
     void Command2_Click();
     void Fahrstufe1_Change();
     void Fahrstufe28_Change();
+    void Fahrstufe1_Commit();
+    void Fahrstufe28_Commit();
 
     std::array<QLabel*, 2> Label1{};
     QLineEdit* Fahrstufe1 = nullptr;
@@ -35,10 +37,15 @@ class Pre_Fahrstufen : public QDialog
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
+  public slots:
+    void done(int result) override;
+
   private:
     void showEditor();
 
     Context& ctx_;
     PresetStepsEditor editor_;
     std::pair<int, int> values_{};
+    // Set once the window closes: the box that loses the focus then is not checked any more.
+    bool closing_ = false;
 };

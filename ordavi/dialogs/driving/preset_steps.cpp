@@ -50,20 +50,17 @@ void PresetStepsEditor::tell(int message)
 void PresetStepsEditor::load()
 {
     caption_ = captionText(ctx_, 476);
-    fuellen_aktiv_ = true;
     if (knownCode(code_)) {
         caption_ += QLatin1Char(' ') + captionText(ctx_, 480 + code_);
-        QString first;
-        QString second;
-        readPresetFile(first, second);
-        step1_ = first;
-        step28_ = second;
-        if (const auto value = userNumber(first))
+        readPresetFile(step1_, step28_);
+        if (const auto value = userNumber(step1_))
             vorgabe_fs1_ = roundHalfEven(*value);
-        if (const auto value = userNumber(second))
+        if (const auto value = userNumber(step28_))
             vorgabe_fs28_ = roundHalfEven(*value);
     }
-    fuellen_aktiv_ = false;
+    // The values of the file are shown as read, unchecked.
+    committed1_ = step1_;
+    committed28_ = step28_;
 }
 
 void PresetStepsEditor::readPresetFile(QString& first, QString& second)
@@ -83,46 +80,53 @@ void PresetStepsEditor::readPresetFile(QString& first, QString& second)
 
 void PresetStepsEditor::changeStep1(const QString& text)
 {
-    if (text == step1_)
-        return;
     step1_ = text;
-    if (fuellen_aktiv_)
-        return;
-    const auto first = userNumber(step1_);
-    if (!first)
-        return;
-    if (wholePart(*first) < 3) {
-        tell(133);
-        changeStep1(QString::number(vorgabe_fs1_));
-        return;
-    }
-    const auto top = userNumber(step28_);
-    if (top && wholePart(*top) - 28 < wholePart(*first)) {
-        tell(134);
-        changeStep1(QString::number(vorgabe_fs1_));
-    }
 }
 
 void PresetStepsEditor::changeStep28(const QString& text)
 {
-    if (text == step28_)
-        return;
     step28_ = text;
-    if (fuellen_aktiv_)
-        return;
+}
+
+bool PresetStepsEditor::commitStep1()
+{
+    if (step1_ == committed1_)
+        return true;
+    committed1_ = step1_;
+    const auto first = userNumber(step1_);
+    if (!first)
+        return true;
+    const auto top = userNumber(step28_);
+    const int refusal = wholePart(*first) < 3                             ? 133
+                        : top && wholePart(*top) - 28 < wholePart(*first) ? 134
+                                                                          : 0;
+    if (refusal == 0)
+        return true;
+    tell(refusal);
+    // The value put back is checked like any other.
+    step1_ = QString::number(vorgabe_fs1_);
+    commitStep1();
+    return false;
+}
+
+bool PresetStepsEditor::commitStep28()
+{
+    if (step28_ == committed28_)
+        return true;
+    committed28_ = step28_;
     const auto top = userNumber(step28_);
     if (!top)
-        return;
-    if (wholePart(*top) > 168) {
-        tell(135);
-        changeStep28(QString::number(vorgabe_fs28_));
-        return;
-    }
+        return true;
     const auto first = userNumber(step1_);
-    if (first && wholePart(*first) + 28 > wholePart(*top)) {
-        tell(136);
-        changeStep28(QString::number(vorgabe_fs28_));
-    }
+    const int refusal = wholePart(*top) > 168                               ? 135
+                        : first && wholePart(*first) + 28 > wholePart(*top) ? 136
+                                                                            : 0;
+    if (refusal == 0)
+        return true;
+    tell(refusal);
+    step28_ = QString::number(vorgabe_fs28_);
+    commitStep28();
+    return false;
 }
 
 std::optional<std::pair<int, int>> PresetStepsEditor::valuesToWrite()

@@ -15,9 +15,10 @@ QString presetFileName(int code);
 // The CV that takes the top value: CV28 for the two CI-46 drives, else CV5.
 int presetTopCv(int code);
 
-// The state and rules of the dialog `Pre_Fahrstufen`: two boxes checked on every change, step 1
-// at least 3, step 28 at most 168 and at least 28 above step 1; a refused text is replaced by the
-// preset's value. Text that is no number yet is left alone until OK.
+// The state and rules of the dialog `Pre_Fahrstufen`: two boxes checked when a value is committed
+// (Enter, leaving the box, OK), so that a number is typed digit by digit: step 1 at least 3, step
+// 28 at most 168 and at least 28 above step 1; a refused text is replaced by the preset's value.
+// Text that is no number yet is left alone until OK.
 class PresetStepsEditor
 {
   public:
@@ -29,8 +30,13 @@ class PresetStepsEditor
     QString step1() const { return step1_; }
     QString step28() const { return step28_; }
 
+    // A change of a box's text: kept as it is until it is committed.
     void changeStep1(const QString& text);
     void changeStep28(const QString& text);
+    // Commits a box: a text that differs from the one last committed is checked. False after the
+    // message of a refused value, which the preset's value has replaced.
+    bool commitStep1();
+    bool commitStep28();
 
     // OK: the two values to write, rounded to whole numbers, or nullopt after the message of the
     // box that holds no number or breaks a limit.
@@ -45,7 +51,9 @@ class PresetStepsEditor
     QString caption_;
     QString step1_;
     QString step28_;
+    // The texts the boxes held when they were last committed or filled.
+    QString committed1_;
+    QString committed28_;
     int vorgabe_fs1_ = 0;
     int vorgabe_fs28_ = 0;
-    bool fuellen_aktiv_ = false;
 };

@@ -35,7 +35,7 @@ TEST_F(PresetStepsTest, EachPresetReadsItsOwnFile)
     EXPECT_FALSE(werk.valuesToWrite()) << "an empty box is not written";
 }
 
-TEST_F(PresetStepsTest, ChangesAreCheckedAndRefusedTextsPutBack)
+TEST_F(PresetStepsTest, CommittedValuesAreCheckedAndRefusedTextsPutBack)
 {
     presetFile("FS_CI26_12_CV2_CV5.fcr", "10", "100");
     PresetStepsEditor editor(ctx, 1);
@@ -58,10 +58,13 @@ TEST_F(PresetStepsTest, ChangesAreCheckedAndRefusedTextsPutBack)
         ui.messages.clear();
         if (c.message != 0)
             ui.answerMessage(Answer::Ok);
-        if (c.first)
+        if (c.first) {
             editor.changeStep1(QLatin1String(c.typed));
-        else
+            EXPECT_EQ(editor.commitStep1(), c.message == 0) << c.typed;
+        } else {
             editor.changeStep28(QLatin1String(c.typed));
+            EXPECT_EQ(editor.commitStep28(), c.message == 0) << c.typed;
+        }
         EXPECT_EQ(ui.messages, c.message ? QStringList{text(c.message)} : QStringList{}) << c.typed;
         EXPECT_EQ(editor.step1(), QLatin1String(c.step1)) << c.typed;
         EXPECT_EQ(editor.step28(), QLatin1String(c.step28)) << c.typed;

@@ -98,8 +98,9 @@ void SpeedTableEditor::dragOver(int index, double y)
     if (readBack() || y < 3 || y > skala_ + 1)
         return;
     squares_[index] = float(y);
-    valueText_ = QString::number(wholePart(*squares_[index]));
-    working_[index] = roundHalfEven(y);
+    // The box shows what the take-over writes: the square's height rounded to the nearest.
+    working_[index] = roundHalfEven(*squares_[index]);
+    valueText_ = QString::number(working_[index]);
     changed_[index] = true;
 }
 

@@ -54,8 +54,8 @@ class SpeedTableEditor
     // changes no control, so a repaint leaves the chosen step where the user put it.
     bool pressSquare(int index);
     // The pressed square follows the pointer at height y within 3 to the scale top + 1; outside
-    // that range, and in read-back mode, it keeps its place. dragOver also takes the value over
-    // into the value box (cut) and the working values (rounded).
+    // that range, and in read-back mode, it keeps its place. dragOver also shows the value in the
+    // value box and keeps it as the working value, rounded to the nearest as the take-over does.
     void dragOver(int index, double y);
     void drop(int index, double y);
     // A click in the step chooser.

@@ -99,7 +99,8 @@ TEST_F(SpeedTableEditorTest, DraggingStoresRoundedValuesWithinTheScale)
         double y;
         int working;
         const char* box;
-    } cases[] = {{100.5, 100, "100"}, {101.5, 102, "101"}, {180.7, 181, "180"}, {3, 3, "3"}};
+    } cases[] = {
+        {100.5, 100, "100"}, {101.5, 102, "102"}, {26.6, 27, "27"}, {180.7, 181, "181"}, {3, 3, "3"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(editor.pressSquare(4));
         editor.dragOver(4, c.y);

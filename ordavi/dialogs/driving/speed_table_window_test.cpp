@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(StepGraphTest, DraggingASquareStoresTheRoundedHeight)
     EXPECT_EQ(editor.valueText(), QStringLiteral("100"));
     mouse(QEvent::MouseMove, square.x(), 2 * 200 - 203); // 101.5
     EXPECT_EQ(editor.workingValue(10), 102);
-    EXPECT_EQ(editor.valueText(), QStringLiteral("101"));
+    EXPECT_EQ(editor.valueText(), QStringLiteral("102"));
     mouse(QEvent::MouseMove, square.x(), 2 * 200 - 4); // 2: below the scale, the square stays
     mouse(QEvent::MouseButtonRelease, square.x(), 2 * 200 - 203);
     EXPECT_EQ(editor.squareTop(9), 101.5f);
@@ -124,6 +126,45 @@ TEST_F(SpeedTableWindowTest, ClosingTheWindowCancels)
     EXPECT_EQ(session.generator_typ, 0);
     EXPECT_FALSE(ctx.editor.fahrstufen_offen);
     EXPECT_EQ(haupt.captions.value(MainControl::Einzelne_speichern), captionText(ctx, 248));
+}
+
+// A step dragged in the window is taken over into the CV table and the main list with the value
+// its box showed.
+TEST_F(SpeedTableWindowTest, ADraggedStepIsTakenOverAsItsBoxShowedIt)
+{
+    ctx.decoder.decoder_version = text(299);
+    haupt.lines << text(574) + QStringLiteral(":");
+    for (int step = 1; step <= 28; ++step) {
+        ctx.editor.fahrstufen_werte[step] = 4 * step;
+        haupt.lines << QStringLiteral("Fahrstufe%1 = %2").arg(step, 3).arg(4 * step);
+    }
+    for (int cv = 70; cv <= 97; ++cv)
+        haupt.lines << QStringLiteral("CV%1 = %2").arg(cv).arg(4 * (98 - cv));
+    Fahrstufen window(ctx, haupt, session);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    StepGraph& graph = *window.p;
+    const auto mouse = [&graph](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), graph.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&graph, &event);
+    };
+    // A pixel row whose height on the scale lies past the middle between two whole numbers, where
+    // cutting and rounding part.
+    int row = int(graph.toPixels(0, 30).y());
+    while (graph.scaleY(row) - std::floor(graph.scaleY(row)) <= 0.5)
+        --row;
+    const QPoint square = graph.squareRect(0).center();
+    mouse(QEvent::MouseButtonPress, square);
+    mouse(QEvent::MouseMove, QPoint(square.x(), row));
+    mouse(QEvent::MouseButtonRelease, QPoint(square.x(), row));
+    const QString shown = window.Text1->text();
+    ASSERT_FALSE(shown.isEmpty());
+
+    window.Uebernehmen_Click();
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), shown);
+    EXPECT_EQ(haupt.lines.value(1), QStringLiteral("Fahrstufe  1 = ") + shown);
+    EXPECT_TRUE(haupt.lines.contains(QStringLiteral("CV97 = ") + shown));
 }
 
 TEST_F(SpeedTableWindowTest, ReadBackTablesOfferNeitherTakeOverNorGenerators)

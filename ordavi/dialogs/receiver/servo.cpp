@@ -309,11 +309,9 @@ void Servo::Command1_Click()
                              messageText(ctx_, 154);
         const int answer = ctx_.ui.messageBox(
             {ctx_.texts.meldung, Buttons::OkCancel, Icon::None, Answer::Ok, messageText(ctx_, 290)});
-        if (answer == Answer::Cancel) {
-            result_ = {};
-            accept();
+        // Cancel goes back to the window with the ticks as they are, nothing written.
+        if (answer == Answer::Cancel)
             return;
-        }
     }
     writeQuietly([this] {
         return writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),

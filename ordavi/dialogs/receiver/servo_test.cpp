@@ -254,16 +254,33 @@ TEST_F(LightReaction, NoFunctionSavesZerosWithoutAsking)
                                              "w176=0", "w99=0", "w98=48"}));
 }
 
+// Cancel in the save question goes back to the window with the ticks as they were; saving again
+// and answering OK writes them.
 TEST_F(LightReaction, CancelInTheQuestionOrTheCancelButtonWritesNothing)
 {
     setValues("0", "0", "0", {"0", "0", "5", "0", "0"});
     auto w = open();
+    w->show();
     w->No_Function->click(); // no function off again: CV100 = 128 from the command alone
+    w->Wert0[2]->click();
+    w->Check[2]->click();
+    const QString lightTicks = lights(*w);
+    const QString transistorTicks = ticks(w->Check, 1);
     ui.answerMessage(Answer::Cancel, QStringLiteral("M150"));
     w->Command1_Click();
     EXPECT_TRUE(recorder.log.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(lights(*w), lightTicks);
+    EXPECT_EQ(ticks(w->Check, 1), transistorTicks);
+    EXPECT_FALSE(w->No_Function->isChecked());
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("M150"));
+    w->Command1_Click();
+    EXPECT_EQ(recorder.writes().mid(3, 3), (QStringList{"w96=0", "w100=130", "w172=0"}));
+    EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->result().cancelled);
 
+    recorder.log.clear();
     auto cancelled = open();
     cancelled->Command2_Click();
     EXPECT_TRUE(cancelled->result().cancelled);
