@@ -183,6 +183,9 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
     EXPECT_EQ(window.List1->currentRow(), 0);
 
+    // The header line heads the columns with the two file names, as the window does.
+    EXPECT_EQ(ui.printedLines.value(4), row(QStringLiteral("a.mvr"), QStringLiteral("b.mvr")));
+
     // A printer that fails.
     ui.answerInput(QStringLiteral("Heading"))
         .answerPrintDialog(true, dir.filePath(QStringLiteral("missing/out.pdf")))
