@@ -398,8 +398,10 @@ TEST_P(TextWalk, EveryMessageTextInABox)
     ASSERT_TRUE(entries.has_value());
     ScriptedUi boxes;
     for (const QString& entry : *entries) {
-        if (const QString text = messageOfEntry(entry); !text.trimmed().isEmpty())
-            boxes.requests << MessageBoxRequest{text};
+        MessageBoxRequest request;
+        request.text = messageOfEntry(entry);
+        if (!request.text.trimmed().isEmpty())
+            boxes.requests << request;
     }
     EXPECT_GT(boxes.requests.size(), 600);
     report(language, QStringLiteral("message texts"), cutInBoxes(boxes));
