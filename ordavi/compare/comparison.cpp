@@ -124,7 +124,7 @@ void fillTable(CvTable& table, const MvrFile& file)
 CompareOutcome refuse(Context& ctx, const QString& text)
 {
     showMessage(ctx, text);
-    return CompareOutcome{CompareEnd::Refused, {}, {}, {}};
+    return CompareOutcome{CompareEnd::Refused, {}, {}, {}, {}};
 }
 
 // The heading over the values the main window holds, which a comparison of two lists replaced.
@@ -135,7 +135,7 @@ QString decoderHeading(const Context& ctx)
 
 CompareOutcome failed()
 {
-    return CompareOutcome{CompareEnd::Failed, {}, {}, {}};
+    return CompareOutcome{CompareEnd::Failed, {}, {}, {}, {}};
 }
 
 // Why a saved list does not belong to the decoder read, or none when it does.
@@ -265,7 +265,8 @@ CompareOutcome compareSavedList(Context& ctx, const QString& path, const TwipsWi
     const int family = file->trailer ? file->trailer->decoder_typ : ctx.decoder.decoder_typ;
     CvTable& listTable = ctx.editor.cv_tabelle_b;
     fillTable(listTable, *file);
-    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path)};
+    CompareOutcome outcome{
+        CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path), decoderPrintColumns(ctx)};
     outcome.lines =
         differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
         decoderCalibration(ctx, trailerTexts(file->trailer),
@@ -293,7 +294,8 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
         return failed();
     }
     ctx.editor.cv_tabelle_b = listTable;
-    CompareOutcome outcome{CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path)};
+    CompareOutcome outcome{
+        CompareEnd::Compared, {}, decoderHeading(ctx), fileNameOf(path), decoderPrintColumns(ctx)};
     outcome.lines = differenceLines(builderForFamily(family), ctx, ctx.editor.cv_tabelle, listTable, width) +
                     decoderCalibration(ctx, {}, MvrProcessor::Other, family, width);
     return outcome;
@@ -317,7 +319,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
             return refuse(ctx, messageText(ctx, 167) + kBreak + messageText(ctx, 168));
         const QString question = messageText(ctx, 167) + kBreak + messageText(ctx, 169);
         if (ctx.ui.message(question, Buttons::YesNo, Icon::Question) != Answer::Yes)
-            return CompareOutcome{CompareEnd::Refused, {}, {}, {}};
+            return CompareOutcome{CompareEnd::Refused, {}, {}, {}, {}};
     }
     const int family = a->trailer   ? a->trailer->decoder_typ
                        : b->trailer ? b->trailer->decoder_typ
@@ -326,16 +328,24 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
     CvTable tableB;
     fillTable(tableA, *a);
     fillTable(tableB, *b);
-    CompareOutcome outcome{CompareEnd::Compared, {}, fileNameOf(pathA), fileNameOf(pathB)};
+    const QString nameA = fileNameOf(pathA);
+    const QString nameB = fileNameOf(pathB);
+    // The printout heads its columns with the two file names, as the window does.
+    CompareOutcome outcome{CompareEnd::Compared, {}, nameA, nameB, {nameA, nameB}};
     outcome.lines = differenceLines(builderForFamily(family), ctx, tableA, tableB, width) +
                     twoListCalibration(ctx, *a, *b, width);
     return outcome;
 }
 
-QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
-                               const TwipsWidth& width)
+PrintColumns decoderPrintColumns(const Context& ctx)
 {
-    const QString header = padToColumn(messageText(ctx, 444), captionText(ctx, 816), width);
+    return {messageText(ctx, 444), captionText(ctx, 816)};
+}
+
+QStringList comparisonPrintout(const QString& heading, const PrintColumns& columns,
+                               const QStringList& entries, const TwipsWidth& width)
+{
+    const QString header = padToColumn(columns.left, columns.right, width);
     return QStringList{heading, {}, {}, {}, header, {}} + entries;
 }
 

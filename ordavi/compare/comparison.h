@@ -19,12 +19,20 @@ enum class CompareEnd
     Failed,   // the input could not be read: a message was shown and the window stays as it was
 };
 
+// The headings a printout sets over its two columns.
+struct PrintColumns
+{
+    QString left, right;
+};
+
 struct CompareOutcome
 {
     CompareEnd end = CompareEnd::Failed;
     QStringList lines;
     // The new column headings; none keeps the heading as it is.
     std::optional<QString> leftHeading, rightHeading;
+    // The column headings of the lines' printout.
+    PrintColumns printColumns;
 };
 
 // A saved list (*.mvr) against cv_tabelle: the list is read into cv_tabelle_b.
@@ -37,10 +45,14 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
 CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString& pathB,
                                const TwipsWidth& width);
 
-// What the print command prints: the typed heading, three empty lines, the header line (text
-// 444 on the left), an empty line and the list's lines.
-QStringList comparisonPrintout(const Context& ctx, const QString& heading, const QStringList& entries,
-                               const TwipsWidth& width);
+// The printout's column headings of a comparison with the values the main window holds: text 444
+// over the left column, the heading of the file's values over the right one.
+PrintColumns decoderPrintColumns(const Context& ctx);
+
+// What the print command prints: the typed heading, three empty lines, the header line (the column
+// headings, the right one where value B starts), an empty line and the list's lines.
+QStringList comparisonPrintout(const QString& heading, const PrintColumns& columns,
+                               const QStringList& entries, const TwipsWidth& width);
 
 // The standard-list menus of the window.
 struct StandardListMenu

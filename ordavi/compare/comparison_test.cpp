@@ -225,7 +225,9 @@ TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
 class TwoListsTest : public ComparisonTest
 {
   protected:
-    static QStringList twoListCalibration(const QString& processor, const QString& type)
+    // The type row names list A's type on the left and list B's (`typeB`, by default A's) on the right.
+    static QStringList twoListCalibration(const QString& processor, const QString& type,
+                                          const QString& typeB = {})
     {
         QStringList lines{QString(), row(QStringLiteral("T441"), QStringLiteral("T441")),
                           row(QStringLiteral("12"), QStringLiteral("12")), QString()};
@@ -233,7 +235,7 @@ class TwoListsTest : public ComparisonTest
             lines << row(QString::fromLatin1(text), QString::fromLatin1(text));
         lines << row(processor, processor);
         if (!type.isEmpty())
-            lines << row(type, type);
+            lines << row(type, typeB.isEmpty() ? type : typeB);
         return lines;
     }
 };
@@ -244,22 +246,31 @@ TEST_F(TwoListsTest, FamiliesChooseTheirBuilders)
     struct Case
     {
         int family;
+        int familyB; // of list B
         const char* processor;
         QStringList differences;
         const char* type;
+        const char* typeB;
     };
+    const QStringList upToCV159{QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9")),
+                                row(QStringLiteral("CV150 = 4"), QStringLiteral("9"))};
     const Case cases[] = {
-        {5, "ATmega168", {QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9"))}, "MV05"},
-        {8,
-         "ATmega328",
-         {QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9")),
-          row(QStringLiteral("CV150 = 4"), QStringLiteral("9"))},
-         "MV08"},
+        {5,
+         5,
+         "ATmega168",
+         {QStringLiteral(" "), row(QStringLiteral("CV29 = 4"), QStringLiteral("9"))},
+         "MV05",
+         ""},
+        {8, 8, "ATmega328", upToCV159, "MV08", ""},
         {80,
+         80,
          "ATmega328",
          {row(QStringLiteral("CV29 = 4"), QStringLiteral("9")),
           row(QStringLiteral("CV150 = 4"), QStringLiteral("9"))},
+         "",
          ""},
+        // Lists of two families are compared in list A's layout.
+        {7, 5, "ATmega328", upToCV159, "MV07", "MV05"},
     };
     for (const Case& c : cases) {
         const QString processor = QString::fromLatin1(c.processor);
@@ -268,13 +279,14 @@ TEST_F(TwoListsTest, FamiliesChooseTheirBuilders)
                  trailer(c.family, processor));
         const QString pathB =
             list(QStringLiteral("dir/b.mvr").replace(QLatin1Char('/'), QLatin1Char('_')), 180,
-                 {{29, QStringLiteral("9")}, {150, QStringLiteral("9")}}, trailer(c.family, processor));
+                 {{29, QStringLiteral("9")}, {150, QStringLiteral("9")}}, trailer(c.familyB, processor));
         const CompareOutcome outcome = compareTwoLists(ctx, pathA, pathB, width);
         ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
         EXPECT_EQ(outcome.leftHeading, QStringLiteral("a.mvr"));
         EXPECT_EQ(outcome.rightHeading, QStringLiteral("dir_b.mvr"));
-        EXPECT_EQ(outcome.lines, c.differences + twoListCalibration(processor, QString::fromLatin1(c.type)))
-            << c.family;
+        EXPECT_EQ(outcome.lines, c.differences + twoListCalibration(processor, QString::fromLatin1(c.type),
+                                                                    QString::fromLatin1(c.typeB)))
+            << c.family << " " << c.familyB;
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -348,7 +360,7 @@ TEST_F(TwoListsTest, Checks)
 TEST_F(ComparisonTest, Printout)
 {
     const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
-    EXPECT_EQ(comparisonPrintout(ctx, QStringLiteral("Lok 218"), entries, width),
+    EXPECT_EQ(comparisonPrintout(QStringLiteral("Lok 218"), decoderPrintColumns(ctx), entries, width),
               (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
                            QStringLiteral("T444                    C816"), QString(), QStringLiteral(" "),
                            QStringLiteral("CV29 = 6                2")}));

@@ -58,7 +58,8 @@ constexpr int kItemIndent = 3;
 } // namespace
 
 Vergleichen::Vergleichen(Context& ctx, MainControls& haupt, QWidget* parent, TwipsWidth width)
-    : QDialog(parent), ctx_(ctx), haupt_(haupt), width_(std::move(width))
+    : QDialog(parent), ctx_(ctx), haupt_(haupt), width_(std::move(width)),
+      printColumns_(decoderPrintColumns(ctx))
 {
     setObjectName(QStringLiteral("Vergleichen"));
     setWindowTitle(captionText(ctx, 812));
@@ -173,6 +174,7 @@ void Vergleichen::showOutcome(const CompareOutcome& outcome)
         Label1[0]->setText(*outcome.leftHeading);
     if (outcome.rightHeading)
         Label1[1]->setText(*outcome.rightHeading);
+    printColumns_ = outcome.printColumns;
     List1->clear();
     for (const QString& line : outcome.lines)
         List1->addItem(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -263,7 +265,7 @@ void Vergleichen::Command2_Click()
     for (int i = 0; i < List1->count(); ++i)
         entries << List1->item(i)->text();
     bool ok = true;
-    for (const QString& line : comparisonPrintout(ctx_, heading, entries, width_))
+    for (const QString& line : comparisonPrintout(heading, printColumns_, entries, width_))
         ok = ok && printer.printLine(line);
     ok = printer.endDoc() && ok;
     if (!ok) {

@@ -54,4 +54,6 @@ class Vergleichen : public QDialog
     Context& ctx_;
     MainControls& haupt_;
     TwipsWidth width_;
+    // The column headings of the shown lines' printout.
+    PrintColumns printColumns_;
 };

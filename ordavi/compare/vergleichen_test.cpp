@@ -101,12 +101,18 @@ TEST_F(VergleichenTest, StandardListMenuOfAnotherFamily)
     EXPECT_FALSE(window.mnu_movrix_xt_list->isVisible());
     EXPECT_TRUE(ui.allUsed());
 
-    // In expert mode the list is compared all the same.
+    // In expert mode the list is compared all the same, by the list's family: with an MV07 connected
+    // the MV05 list stops at CV139, so its CV150 is not compared, and the type row names both.
     ctx.options.expert_modus = -1;
-    list(QStringLiteral("CV_Standart172_v1_5.txt"), 140, {});
+    connect(7);
+    list(QStringLiteral("CV_Standart172_v1_5.txt"), 200, {{150, QStringLiteral("8")}});
     window.standardListMenu(QStringLiteral("mnu_MV05"))->trigger();
     EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("CV_Standart172_v1_5.txt"));
-    EXPECT_GT(window.List1->count(), 0);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral(" "), QString(), QStringLiteral("T441"),
+                                    row(QStringLiteral("12"), {}), row(QStringLiteral("A"), {}),
+                                    row(QStringLiteral("B"), {}), row(QStringLiteral("C"), {}),
+                                    row(QStringLiteral("X 01.Jan.2010 #12  ab"), {}),
+                                    row(QStringLiteral("MV07"), QStringLiteral("MV05"))}));
     ctx.options.expert_modus = 0;
 
     ctx.decoder.decoder_typ = 80;
@@ -182,6 +188,8 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     const QByteArray named = bytes.mid(bytes.indexOf("/BaseFont /"), 60);
     EXPECT_TRUE(named.contains(family.toLatin1())) << named.toStdString() << " / " << family;
     EXPECT_EQ(window.List1->currentRow(), 0);
+    // The header line heads the columns with the two file names, as the window does.
+    EXPECT_EQ(ui.printedLines.value(4), row(QStringLiteral("a.mvr"), QStringLiteral("b.mvr")));
 
     // A printer that fails.
     ui.answerInput(QStringLiteral("Heading"))

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLayout>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -12,7 +14,7 @@ namespace {
 
 // Widens its dialog to the title's width whenever the title, the font or the layout may have
 // changed: as a strut in a layout that fixes the size (which overrides any minimum width), as the
-// minimum width otherwise.
+// minimum width otherwise. A message box fixes its size from its layout too.
 class TitleKeeper : public QObject
 {
   public:
@@ -29,6 +31,7 @@ class TitleKeeper : public QObject
         case QEvent::WindowTitleChange:
         case QEvent::FontChange:
         case QEvent::Polish:
+        case QEvent::Show:
             fit();
             break;
         default:
@@ -42,13 +45,22 @@ class TitleKeeper : public QObject
     {
         const int needed = titleBarWidth(dialog_);
         QLayout* layout = dialog_.layout();
-        if (!layout || layout->sizeConstraint() != QLayout::SetFixedSize) {
+        const bool fixesSize = layout && (layout->sizeConstraint() == QLayout::SetFixedSize ||
+                                          qobject_cast<QMessageBox*>(&dialog_));
+        if (!fixesSize) {
             dialog_.setMinimumWidth(std::max(dialog_.minimumWidth(), needed));
             return;
         }
-        if (!strut_) {
+        // A dialog may build its layout anew (a message box does), taking the strut with the old one.
+        if (layout != strutLayout_) {
             strut_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-            layout->addItem(strut_);
+            strutLayout_ = layout;
+            // Across the whole first row of a grid, so that it widens no column of its own; it has no
+            // height, so the row keeps its height.
+            if (auto* grid = qobject_cast<QGridLayout*>(layout))
+                grid->addItem(strut_, 0, 0, 1, std::max(grid->columnCount(), 1));
+            else
+                layout->addItem(strut_);
         }
         const QMargins margins = layout->contentsMargins();
         strut_->changeSize(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
@@ -57,7 +69,8 @@ class TitleKeeper : public QObject
     }
 
     QDialog& dialog_;
-    QSpacerItem* strut_ = nullptr; // owned by the layout
+    QPointer<QLayout> strutLayout_;
+    QSpacerItem* strut_ = nullptr; // owned by strutLayout_
 };
 
 } // namespace

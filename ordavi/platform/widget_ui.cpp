@@ -1,6 +1,7 @@
 #include "platform/widget_ui.h"
 
 #include "platform/printer.h"
+#include "platform/title_width.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,9 +56,8 @@ QMessageBox::Icon iconOf(Icon icon)
 
 } // namespace
 
-int WidgetUi::messageBox(const MessageBoxRequest& request)
+void WidgetUi::prepareMessageBox(QMessageBox& box, const MessageBoxRequest& request) const
 {
-    QMessageBox box(parent_);
     box.setWindowTitle(request.title.isEmpty() ? title_ : request.title);
     box.setIcon(iconOf(request.icon));
     // The program assembles messages with CR LF line breaks.
@@ -71,7 +71,16 @@ int WidgetUi::messageBox(const MessageBoxRequest& request)
     if (request.buttons == Buttons::Ok || request.buttons == Buttons::OkCancel ||
         request.buttons == Buttons::RetryCancel || request.buttons == Buttons::YesNoCancel)
         box.setEscapeButton(buttons.last().button);
+    // A short message makes a narrow box, whose title bar would cut the title.
+    keepTitleWhole(box);
+}
+
+int WidgetUi::messageBox(const MessageBoxRequest& request)
+{
+    QMessageBox box(parent_);
+    prepareMessageBox(box, request);
     const auto chosen = QMessageBox::StandardButton(box.exec());
+    const QList<ButtonAnswer> buttons = buttonsOf(request.buttons);
     for (const ButtonAnswer& b : buttons) {
         if (b.button == chosen)
             return b.answer;
@@ -79,12 +88,21 @@ int WidgetUi::messageBox(const MessageBoxRequest& request)
     return buttons.last().answer;
 }
 
+void WidgetUi::prepareInputBox(QInputDialog& dialog, const QString& prompt, const QString& title,
+                               const QString& initial) const
+{
+    dialog.setWindowTitle(title.isEmpty() ? title_ : title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(initial);
+    keepTitleWhole(dialog);
+}
+
 QString WidgetUi::inputBox(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, title.isEmpty() ? title_ : title, prompt,
-                                               QLineEdit::Normal, initial, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent_);
+    prepareInputBox(dialog, prompt, title, initial);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString WidgetUi::openFileName(const QString& title, const QString& filter, const QString& folder)

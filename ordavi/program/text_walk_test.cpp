@@ -1,41 +1,62 @@
-// Every window of the program in Dutch, English, Spanish and French: each text a user reads on it
-// must come from that language's tables, or be the same in every language.
+// Every window and message box of the program in German, Dutch, English, Spanish and French: each
+// text a user reads on it must come from that language's tables, or be the same in every language,
+// and show whole at the size the window opens with.
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "main/aktive_com.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "platform/program_folder.h"
-#include "platform/title_width.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "platform/widget_ui.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/language_check.h"
 #include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/visible_texts.h"
 #include "tests/support/window_tour.h"
+#include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-struct Language
+struct UiLanguage
 {
     int sprach_index;
     const char* prefix; // of the language files
     const char* name;
+    const char* locale; // a user's locale that the first start takes for it
 };
-constexpr Language kLanguages[] = {
-    {2, "Dutch", "Dutch"}, {3, "English", "English"}, {4, "Spanisch", "Spanish"}, {5, "Franz", "French"}};
+constexpr UiLanguage kLanguages[] = {{1, "Deutsch", "German", "de_DE"},
+                                     {2, "Dutch", "Dutch", "nl_NL"},
+                                     {3, "English", "English", "en_GB"},
+                                     {4, "Spanisch", "Spanish", "es_ES"},
+                                     {5, "Franz", "French", "fr_FR"}};
 
-void PrintTo(const Language& language, std::ostream* out)
+void PrintTo(const UiLanguage& language, std::ostream* out)
 {
     *out << language.name;
 }
@@ -67,10 +88,51 @@ QString findings(const LanguageCheck& check, const QStringList& texts)
     return lines.join(QLatin1Char('\n'));
 }
 
-void report(const Language& language, const QString& window, const QString& found)
+void report(const UiLanguage& language, const QString& window, const QString& found)
 {
     if (!found.isEmpty())
         ADD_FAILURE() << language.name << ", window " << window.toStdString() << ":\n" << found.toStdString();
+}
+
+// Findings one to a line, indented under their window.
+QString indented(const QStringList& lines)
+{
+    QStringList shown;
+    for (const QString& line : lines)
+        shown << QStringLiteral("    ") + printable(line);
+    shown.removeDuplicates();
+    return shown.join(QLatin1Char('\n'));
+}
+
+// The texts the window shows cut at the size it has, with its title.
+QString cutIn(QWidget& window)
+{
+    return indented(cutTexts(window));
+}
+
+// The message and input boxes a visit showed, built as the program shows them: each must show its
+// title and its text whole.
+QString cutInBoxes(const ScriptedUi& ui)
+{
+    const WidgetUi program(QStringLiteral("Ordavi"));
+    QStringList lines;
+    const auto look = [&lines](QDialog& box, const QString& text) {
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        for (const QString& cut : cutTexts(box))
+            lines << QStringLiteral("box \"%1\": %2").arg(text.left(40), cut);
+    };
+    for (const MessageBoxRequest& request : ui.requests) {
+        QMessageBox box;
+        program.prepareMessageBox(box, request);
+        look(box, request.text);
+    }
+    for (qsizetype i = 0; i < ui.prompts.size(); ++i) {
+        QInputDialog box;
+        program.prepareInputBox(box, ui.prompts[i], ui.inputTitles.value(i), {});
+        look(box, ui.prompts[i]);
+    }
+    return indented(lines);
 }
 
 // What the message boxes, input boxes and file dialogs of a visit said.
@@ -105,7 +167,7 @@ TourStop mainWindowStop(const char* family)
 }
 
 // With ORDAVI_WINDOW_PICTURES naming a folder, each window as it opened, for a person to look at.
-void keepPicture(QWidget& window, const Language& language)
+void keepPicture(QWidget& window, const UiLanguage& language)
 {
     const QString folder = qEnvironmentVariable("ORDAVI_WINDOW_PICTURES");
     if (!folder.isEmpty())
@@ -113,10 +175,10 @@ void keepPicture(QWidget& window, const Language& language)
             QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(language.name), window.objectName()));
 }
 
-class TextWalk : public testing::TestWithParam<Language>
+class TextWalk : public testing::TestWithParam<UiLanguage>
 {
   protected:
-    const Language& language = GetParam();
+    const UiLanguage& language = GetParam();
     const LanguageCheck check{QLatin1String(language.prefix), programFolder()};
 };
 
@@ -148,13 +210,65 @@ TEST(LanguageCheck, NamesGermanAndUnknownWordsAndPassesTextsBuiltOfTheLanguage)
     }
 }
 
+// What the size check takes for a cut text, and what for a whole one.
+TEST(CutTexts, NamesTheControlsTooSmallForTheirTexts)
+{
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("A title a good deal wider than the narrow window"));
+    const QString caption = QStringLiteral("Eine Beschriftung");
+    const auto place = [&window](QWidget* control, const char* name, QSize size) {
+        control->setParent(&window);
+        control->setObjectName(QLatin1String(name));
+        control->setFixedSize(size);
+    };
+    place(new QLabel(caption), "narrowLabel", {30, 30});
+    place(new QLabel(caption), "wholeLabel", {300, 30});
+    auto* wrapped =
+        new QLabel(QStringLiteral("Ein Text, der in der Breite von wenigen Wörtern mehrere Zeilen braucht."));
+    wrapped->setWordWrap(true);
+    place(wrapped, "lowWrappedLabel", {120, 20});
+    place(new QPushButton(caption), "narrowButton", {40, 30});
+    place(new QPushButton(QStringLiteral("OK")), "wholeButton", {80, 30});
+    place(new QCheckBox(caption), "narrowCheckBox", {40, 20});
+    place(new QGroupBox(caption), "narrowFrame", {30, 60});
+    auto* combo = new QComboBox;
+    combo->addItem(caption);
+    place(combo, "narrowCombo", {50, 25});
+    auto* table = new QTableWidget(1, 1);
+    table->setHorizontalHeaderLabels({caption});
+    table->horizontalHeader()->setObjectName(QStringLiteral("narrowHeader"));
+    table->setColumnWidth(0, 30);
+    place(table, "table", {200, 80});
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, caption);
+    tabs->addTab(new QWidget, caption);
+    tabs->tabBar()->setObjectName(QStringLiteral("narrowTabs"));
+    place(tabs, "tabs", {100, 80});
+    window.resize(120, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QStringList named;
+    for (const QString& finding : cutTexts(window))
+        named << finding.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    named.removeDuplicates();
+    named.sort();
+    EXPECT_EQ(named, (QStringList{"QDialog", "lowWrappedLabel", "narrowButton", "narrowCheckBox",
+                                  "narrowCombo", "narrowFrame", "narrowHeader", "narrowLabel", "narrowTabs"}))
+        << cutTexts(window).join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(TextWalk, MainWindowAfterEachFamilysRead)
 {
     for (const char* family : kMainListFamilies) {
         WindowTour tour(mainWindowStop(family), language.sprach_index);
         ASSERT_TRUE(tour.ready()) << family;
-        report(language, QStringLiteral("Hauptform after reading family %1").arg(QLatin1String(family)),
+        const QString window = QStringLiteral("Hauptform after reading family %1").arg(QLatin1String(family));
+        report(language, window,
                findings(check, mainWindowTexts(tour.mainWindow()) + dialogTexts(tour.ui())));
+        tour.mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tour.mainWindow()));
+        report(language, window, cutIn(tour.mainWindow()));
     }
 }
 
@@ -166,9 +280,12 @@ TEST_P(TextWalk, MainWindowDialogs)
     ASSERT_TRUE(tour.ready());
     auto& main = dynamic_cast<Hauptform&>(tour.mainWindow());
     QStringList texts;
+    QString cut;
 
-    tour.ui().onModal([&texts](QDialog& dialog) {
+    tour.ui().onModal([&texts, &cut](QDialog& dialog) {
         auto& scan = dynamic_cast<Aktive_COM&>(dialog);
+        scan.show();
+        cut = cutIn(scan);
         scan.Command1_Click();
         texts << visibleTexts(scan) << items(*scan.List1);
         return int(QDialog::Rejected);
@@ -176,6 +293,7 @@ TEST_P(TextWalk, MainWindowDialogs)
     main.runMenuCommand(QStringLiteral("mnu_com"));
     EXPECT_FALSE(texts.isEmpty()) << "the port scan did not open";
     report(language, QStringLiteral("Aktive_COM"), findings(check, texts));
+    report(language, QStringLiteral("Aktive_COM"), cut);
 
     tour.ui().answerMessage(Answer::Ok);
     main.runMenuCommand(QStringLiteral("mnu_cv_datei"));
@@ -185,8 +303,10 @@ TEST_P(TextWalk, MainWindowDialogs)
     texts.clear();
     tour.context().editor.cv_tabelle(47, 15) = QStringLiteral("11");
     tour.ui().answerMessage(Answer::No);
-    tour.ui().onModal([&texts](QDialog& dialog) {
+    tour.ui().onModal([&texts, &cut](QDialog& dialog) {
         auto& list = dynamic_cast<CV_Abfrage&>(dialog);
+        list.show();
+        cut = cutIn(list);
         texts << visibleTexts(list) << items(*list.CV_Update);
         list.Command4_Click();
         return int(QDialog::Rejected);
@@ -195,6 +315,8 @@ TEST_P(TextWalk, MainWindowDialogs)
     EXPECT_TRUE(tour.ui().allUsed()) << "the confirmation list did not open";
     EXPECT_FALSE(texts.isEmpty());
     report(language, QStringLiteral("CV_Abfrage"), findings(check, texts + dialogTexts(tour.ui())));
+    report(language, QStringLiteral("CV_Abfrage"), cut);
+    report(language, QStringLiteral("Hauptform, message boxes"), cutInBoxes(tour.ui()));
 }
 
 // Messages that only an action brings up: a number typed into the main window's CV chooser that
@@ -212,6 +334,7 @@ TEST_P(TextWalk, MessagesOfActions)
         emit chooser->lineEdit()->editingFinished();
         EXPECT_TRUE(tour.ui().allUsed()) << "the chooser said nothing";
         report(language, QStringLiteral("Hauptform, CV chooser"), findings(check, dialogTexts(tour.ui())));
+        report(language, QStringLiteral("Hauptform, CV chooser"), cutInBoxes(tour.ui()));
     }
     {
         WindowTour tour(tourStop(QStringLiteral("Fahrstufen")), language.sprach_index);
@@ -224,6 +347,7 @@ TEST_P(TextWalk, MessagesOfActions)
         });
         EXPECT_TRUE(tour.ui().allUsed()) << "the raised table asked nothing";
         report(language, QStringLiteral("Fahrstufen, raised table"), findings(check, dialogTexts(tour.ui())));
+        report(language, QStringLiteral("Fahrstufen, raised table"), cutInBoxes(tour.ui()));
     }
     {
         WindowTour tour(tourStop(QStringLiteral("Busautomatik")), language.sprach_index);
@@ -238,10 +362,12 @@ TEST_P(TextWalk, MessagesOfActions)
         EXPECT_TRUE(tour.ui().allUsed()) << "the stopped series was not told";
         report(language, QStringLiteral("Busautomatik, stopped series"),
                findings(check, dialogTexts(tour.ui())));
+        report(language, QStringLiteral("Busautomatik, stopped series"), cutInBoxes(tour.ui()));
     }
 }
 
-// Every window reads in the language, and opens wide enough for its whole title.
+// Every window reads in the language and shows its texts whole at the size it opens with, and so
+// do the message boxes its opening brings up.
 TEST_P(TextWalk, EveryRegisteredWindow)
 {
     for (const TourStop& stop : windowTour()) {
@@ -251,19 +377,58 @@ TEST_P(TextWalk, EveryRegisteredWindow)
         if (!tour.ready())
             continue; // the tour has said why
         QStringList texts;
+        QString cut;
         tour.visit([&](QDialog& window) {
             texts = visibleTexts(window);
+            cut = cutIn(window);
             keepPicture(window, language);
-            EXPECT_GE(window.width(), titleBarWidth(window))
-                << language.name << ", window " << stop.window.toStdString() << ": the title \""
-                << window.windowTitle().toStdString() << "\" is cut";
         });
         report(language, stop.window, findings(check, texts + dialogTexts(tour.ui())));
+        report(language, stop.window, cut);
+        report(language, stop.window, cutInBoxes(tour.ui()));
     }
 }
 
+// Any message text may stand alone in a box, which makes the narrowest box: its title, and the text
+// itself, must show whole all the same.
+TEST_P(TextWalk, EveryMessageTextInABox)
+{
+    const std::optional<QStringList> entries = readTextLines(
+        findFileNoCase(programFolder(), QLatin1String(language.prefix) + QLatin1String("_var.txt")));
+    ASSERT_TRUE(entries.has_value());
+    ScriptedUi boxes;
+    for (const QString& entry : *entries) {
+        MessageBoxRequest request;
+        request.text = messageOfEntry(entry);
+        if (!request.text.trimmed().isEmpty())
+            boxes.requests << request;
+    }
+    EXPECT_GT(boxes.requests.size(), 600);
+    report(language, QStringLiteral("message texts"), cutInBoxes(boxes));
+}
+
+// The first start asks for the language before any table is loaded: its window and the message of
+// its Cancel speak all five languages, whole, whichever language the user's locale offers.
+TEST_P(TextWalk, FirstStartLanguageWindow)
+{
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
+    Context ctx(ui, settings);
+    ::Language window(ctx, QLocale(QLatin1String(language.locale)));
+    ASSERT_EQ(ctx.texts.sprach_index, language.sprach_index);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    keepPicture(window, language);
+    report(language, QStringLiteral("Language"), cutIn(window));
+
+    ui.answerMessage(Answer::Ok);
+    EXPECT_THROW(window.CancelButton_Click(), ProgramEnded);
+    report(language, QStringLiteral("Language, Cancel"), cutInBoxes(ui));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextWalk, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<Language>& info) {
+                         [](const testing::TestParamInfo<UiLanguage>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "platform/locale_info.h"
 #include "platform/program_exit.h"
+#include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -21,8 +22,8 @@ const char* const kItems[5][5] = {
     {"Alemán", "Neerlandés", "Inglés", "Español", "Francés"},
     {"Allemand", "Néerlandais", "Anglais", "Espagnol", "Français"},
 };
-const char* const kTitle =
-    "Sprachauswahl - Taal selectie - Language selection - Selección de idioma - Choix de la langue";
+// One word per language, so that the window need not be wider than its controls for the title.
+const char* const kTitle = "Sprache - Taal - Language - Idioma - Langue";
 const char* const kCancel = "Abbrechen - Annuleren - Cancel - Cancelar - Annuler";
 const char* const kProgramEnds = "Programm wird beendet !\r\n\r\nProgramma sluit !\r\n\r\n"
                                  "Program will be closed !\r\n\r\nEl programa se cierra.\r\n\r\n"
@@ -49,6 +50,8 @@ Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDial
     grid->setColumnMinimumWidth(0, 137);
     grid->setColumnMinimumWidth(1, 225);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    // The title speaks all five languages: the window is as wide as it needs.
+    keepTitleWhole(*this);
 
     connect(OKButton, &QPushButton::clicked, this, &Language::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Language::CancelButton_Click);

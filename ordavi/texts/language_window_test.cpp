@@ -45,8 +45,7 @@ TEST(LanguageWindow, OffersTheLanguageOfTheUsersLocale)
     EXPECT_EQ(items(*spanish.Combo1), (QStringList{"Alemán", "Neerlandés", "Inglés", "Español", "Francés"}));
     Language english(f.ctx, QLocale(QStringLiteral("en_GB")));
     EXPECT_EQ(items(*english.Combo1), (QStringList{"German", "Dutch", "English", "Spanish", "French"}));
-    EXPECT_EQ(french.windowTitle(), QStringLiteral("Sprachauswahl - Taal selectie - Language selection - "
-                                                   "Selección de idioma - Choix de la langue"));
+    EXPECT_EQ(french.windowTitle(), QStringLiteral("Sprache - Taal - Language - Idioma - Langue"));
     EXPECT_EQ(french.CancelButton->text(),
               QStringLiteral("Abbrechen - Annuleren - Cancel - Cancelar - Annuler"));
 }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 FirmwareChoiceWindow::FirmwareChoiceWindow(Context& ctx, MainControls& haupt, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx), haupt_(haupt)
@@ -130,4 +131,12 @@ FirmwareHelpWindow::FirmwareHelpWindow(Context& ctx, QWidget* parent) : QDialog(
 
     connect(cmdOK, &QPushButton::clicked, this, &FirmwareHelpWindow::accept);
     setWindowKeys(*this, {cmdOK, cmdOK});
+}
+
+void FirmwareHelpWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window opens no wider than two thirds of the screen: on a small one the wrapped answer then
+    // needs more lines than the height the window asked for at its own width.
+    resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
 }

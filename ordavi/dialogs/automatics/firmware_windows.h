@@ -56,4 +56,7 @@ class FirmwareHelpWindow : public QDialog
     QLabel* Text1;
     QLabel* Text2;
     QPushButton* cmdOK;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
