@@ -26,9 +26,9 @@ class ByteMonitorTest : public ::testing::Test
         QObject::connect(&monitor, &ByteMonitor::connectionFailed, &monitor, [this] { ++failures; });
     }
 
-    bool waitForLines(qsizetype count, int limitMs = 5000)
+    bool waitForLines(qsizetype count)
     {
-        return waitUntil([&] { return lines.size() >= count; }, &monitor, &ByteMonitor::linesAdded, limitMs);
+        return waitUntil([&] { return lines.size() >= count; }, &monitor, &ByteMonitor::linesAdded);
     }
 
     // Presses the start/stop button and waits for its connection step to list its line.
@@ -126,8 +126,9 @@ TEST_F(ByteMonitorTest, BurstIsListedWholeInBoundedSlices)
     for (int i = 0; i < count; ++i)
         burst.append(char(i % 2 ? 0xC1 : 0x05));
     ASSERT_TRUE(pty.send(burst));
-    // A sanitizer build on a busy machine lists the burst in several seconds.
-    ASSERT_TRUE(waitForLines(1 + count / 2, 30000));
+    // A sanitizer build on a busy machine may take a minute over the burst; the wait ends only
+    // when the listing stops.
+    ASSERT_TRUE(waitForLines(1 + count / 2));
 
     EXPECT_EQ(lines.size(), 1 + count / 2);
     EXPECT_EQ(lines.count("193  C1  Gattung 1"), count / 2);

@@ -32,13 +32,16 @@ class TestPty
 };
 
 // Runs the event loop until the condition holds, re-checking it whenever the sender emits the
-// signal; false when it still fails after the time limit.
+// signal; false when it still fails once the sender has been silent for the time limit. The limit
+// counts from the last signal, not from the start: a busy machine may take long over many bytes,
+// but a program that still works never leaves such a gap between two of its signals.
 template <typename Sender, typename Signal>
-bool waitUntil(const std::function<bool()>& done, const Sender* sender, Signal signal, int limitMs = 5000)
+bool waitUntil(const std::function<bool()>& done, const Sender* sender, Signal signal, int limitMs = 30000)
 {
     QTimer limit;
     limit.setSingleShot(true);
     limit.start(limitMs);
+    QObject::connect(sender, signal, &limit, [&limit] { limit.start(); });
     EventWait([&] { return done() || !limit.isActive(); })
         .wakeOn(sender, signal)
         .wakeOn(&limit, &QTimer::timeout)

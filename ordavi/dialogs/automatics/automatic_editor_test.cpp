@@ -396,4 +396,44 @@ TEST_F(AutomaticEditorSim, ClearCommandsAskFirstAndOneReadsAgain)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A clear is meant for the decoder that was read: another one in its place keeps its program, and
+// the table and main list keep theirs.
+TEST_F(AutomaticEditorSim, ClearCommandsWriteIntoNoDecoderOfAnotherFamily)
+{
+    WindowRegistry windows;
+    registerAutomaticWindows(windows);
+    int reads = 0;
+    windows.setEnvironment(ctx, haupt, nullptr, [&reads] { ++reads; });
+    ctx.editor.decoder_gelesen = true;
+    ctx.decoder.decoder_typ = 8;
+    ctx.editor.cv_tabelle(111, 2) = QStringLiteral("123");
+    haupt.list[110] = QStringLiteral("CV111 = 123");
+    sim.setFamily("27");
+
+    const struct
+    {
+        const char* command;
+        const char* question;
+        int reads;
+    } cases[] = {
+        {"mnu_bus_clear", "M13\r\nM14", 0},
+        {"mnu_feuerwehr_clear", "M33\r\nM14", 0},
+        {"mnu_feuerwehr", "M34\r\nM14", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        resetSim();
+        reads = 0;
+        ui.answerMessage(Answer::Yes, QLatin1String(c.question))
+            .answerMessage(Answer::Ok, QStringLiteral("M744\r\nM745 MV08\r\nM212\r\nCV 111 M94"));
+        windows.runCommand(QLatin1String(c.command));
+
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        EXPECT_EQ(ctx.editor.cv_tabelle(111, 2), "123");
+        EXPECT_EQ(haupt.list.value(110), "CV111 = 123");
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_TRUE(ui.allUsed());
+    }
+}
+
 } // namespace

@@ -57,6 +57,28 @@ TEST_F(ExplanationChoiceTest, FileOfTheUsersLanguageWhereItShips)
     ctx.texts.sprach_index = 5;
     EXPECT_EQ(fileName(choose(ExplanationChoice::General, "15")), "CV_exp_v1_5_FR.txt");
     EXPECT_EQ(fileName(choose(ExplanationChoice::General, "16")), "CV_exp_v1_6.txt");
+
+    // The file found by identifying the decoder, of the preset's generation or a newer one.
+    writeTextLines(dir.filePath(QStringLiteral("CV_exp_Mai10_6_FR.txt")), {"001;1", "Adresse"});
+    const struct
+    {
+        QByteArray family;
+        const char* typCode;
+        const char* file;
+    } identified[] = {
+        {"15", "15", "CV_exp_v1_5_FR.txt"},
+        {"26", "16", "CV_exp_Mai10_6_FR.txt"},
+        {"16", "16", "CV_exp_v1_6.txt"},
+    };
+    for (const auto& c : identified) {
+        SCOPED_TRACE(c.file);
+        resetSim();
+        sim.setFamily(c.family);
+        ui.answerMessage(Answer::Ok, QStringLiteral("M105"));
+        EXPECT_EQ(fileName(choose(ExplanationChoice::DecoderDependent, QLatin1String(c.typCode))),
+                  QLatin1String(c.file));
+        EXPECT_TRUE(ui.allUsed());
+    }
 }
 
 struct DecoderCase
