@@ -181,6 +181,7 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_EQ(widgets.List1->item(29)->text(),
               QStringLiteral("CV1  = 3") + QString(9, QLatin1Char(' ')) + QStringLiteral(" [5]"));
+    EXPECT_EQ(widgets.List1->currentRow(), 29) << "the highlighted line is the marked CV's";
     EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
 
     ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
