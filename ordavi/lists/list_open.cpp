@@ -252,7 +252,7 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
     takeFile(ctx, path, file, withoutDecoder);
     readExplanations(ctx);
-    showSelectedCv(ctx, haupt);
+    showSelectedCv(ctx, haupt, ExplanationForm::Paragraphs);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);
 
