@@ -150,6 +150,22 @@ TEST_F(Reload, SpeedStepsFromLine89AndTheLayoutNameFromLine156)
     }
 }
 
+// A list may describe every row of the table, CV1 to CV256; a line more is refused.
+TEST_F(Reload, AListOfEveryTableRowIsRead)
+{
+    state(false, 1, 1);
+    writeList("CV_Standart172_v1_5.txt", 256);
+    ASSERT_TRUE(standart_liste_einlesen(ctx, haupt));
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 3), QStringLiteral("f256"));
+
+    writeList("CV_Standart172_v1_5.txt", 257);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T701 258: T703"));
+    EXPECT_FALSE(standart_liste_einlesen(ctx, haupt));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
+}
+
 TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)
 {
     writeList("CV_Standart172.txt", 150);
