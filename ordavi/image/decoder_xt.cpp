@@ -62,6 +62,9 @@ void xtLines(Decoding& d, XtKind kind)
 {
     Context& ctx = d.ctx;
     d.view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
+    // The information window describes the first kind of module only; for the second the item
+    // would open nothing.
+    d.view.enableMenu(QStringLiteral("mnu_hilfe_XT"), kind != XtKind::Xt81);
     ctx.decoder.xt_version = d.byte(480);
     const bool cv24 = kind == XtKind::Xt ? (ctx.decoder.xt_version == 3 || ctx.decoder.xt_version == 4)
                                          : kind == XtKind::Xt81 && ctx.decoder.xt_version == 3;

@@ -135,6 +135,8 @@ TEST_F(Xt, ListViewOfTheSecondModuleKind)
         EXPECT_EQ(listView.cvZeile.caption, QString());
         EXPECT_EQ(lastOf(listView.lines), signature);
         EXPECT_EQ(ctx.decoder.ident_text4, signature);
+        // The module help opens nothing for this kind.
+        EXPECT_EQ(listView.menus[QStringLiteral("mnu_hilfe_XT")].enabled, false);
     }
 }
 

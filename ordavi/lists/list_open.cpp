@@ -11,6 +11,7 @@
 #include "lists/mvr_file.h"
 #include "lists/opened_views.h"
 #include "lists/saved_list.h"
+#include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 #include "texts/file_problem_text.h"
@@ -246,13 +247,14 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
         return;
     }
     const MvrFile& file = *read.file;
-    if (refusedAsNoXtList(ctx, path, file) || cancelledForRowCount(ctx, file, withoutDecoder))
+    if (refusedAsNoXtList(ctx, path, file) || cancelledForRowCount(ctx, file, withoutDecoder) ||
+        !mayLoseUnwrittenValues(ctx))
         return;
 
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
     takeFile(ctx, path, file, withoutDecoder);
     readExplanations(ctx);
-    showSelectedCv(ctx, haupt);
+    showSelectedCv(ctx, haupt, ExplanationForm::Paragraphs);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);
 

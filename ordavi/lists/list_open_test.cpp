@@ -243,9 +243,10 @@ TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
     EXPECT_EQ(ctx.decoder.decoder_typ, 5);
     EXPECT_TRUE(ctx.decoder.ist_atmega328);
     EXPECT_EQ(ctx.link.kennung_vorher, QStringLiteral("25"));
-    // The selected CV with its explanation lines joined.
+    // The selected CV with its explanation as choosing a CV shows it: line 1, a blank line, then
+    // one line each.
     EXPECT_EQ(haupt.caption(MainControl::CV_Wert), QStringLiteral("1"));
-    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("CV_exp.txtzweite Zeile"));
+    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("CV_exp.txt\r\n\r\nzweite Zeile\r\n"));
 
     ui.answerMessage(Answer::No, QStringLiteral("T037"));
     open(fixture(QStringLiteral("an07.mvr")));

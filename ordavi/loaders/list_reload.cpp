@@ -8,6 +8,7 @@
 #include "image/list_layouts.h"
 #include "loaders/reload_image_lines.h"
 #include "loaders/standard_list_loader.h"
+#include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "texts/file_problem_text.h"
 #include "texts/language_suffix.h"
@@ -108,6 +109,11 @@ bool standart_liste_einlesen(Context& ctx, MainControls& haupt)
                     fileProblemMessage(ctx, FileProblem{path, FileFault::MoreThan256Cvs, kMaxListLines + 1}));
         return false;
     }
+    // The rebuilt main list shows no marks and the write-all button goes off: values that wait are
+    // let go, once the user agrees.
+    if (!mayLoseUnwrittenValues(ctx))
+        return false;
+    dropUnwrittenValues(ctx.editor.cv_tabelle);
     const int linesRead = int(lines->size());
     EditorState& editor = ctx.editor;
     editor.standard_datei = path;

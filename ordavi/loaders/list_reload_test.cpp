@@ -85,14 +85,18 @@ TEST_F(Reload, KeepsTheDecoderValuesAndBuildsTheFamilyLayout)
     writeList("CV_Standart172_v1_5.txt", 150);
     state(false, 1, 1);
     ctx.editor.cv_tabelle(12, 2).clear();
+    // A typed value that waits to be written: the rebuilt list would not show it, so the reload
+    // asks first and lets it go.
     ctx.editor.cv_tabelle(5, 15) = QStringLiteral("pending");
+    ui.answerMessage(Answer::Yes, QStringLiteral("T880\r\n\r\nT881"));
     standart_liste_einlesen(ctx, haupt);
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(ctx.editor.standard_datei, folder.filePath(QStringLiteral("CV_Standart172_v1_5.txt")));
     EXPECT_EQ(ctx.editor.listen_zeilen[1], QStringLiteral("CV_Standart172_v1_5.txt"));
     EXPECT_EQ(ctx.editor.cv_anzahl, 150);
     EXPECT_EQ(ctx.editor.cv_tabelle(5, 2), QStringLiteral("5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(5, 3), QStringLiteral("f5"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(5, 15), QStringLiteral("pending"));
+    EXPECT_TRUE(ctx.editor.cv_tabelle(5, 15).isEmpty());
     EXPECT_EQ(ctx.editor.cv_tabelle(12, 2), QStringLiteral("0"));
     ASSERT_EQ(haupt.list.size(), 157);
     EXPECT_EQ(haupt.list[0], QStringLiteral("T301  1 = 97"));
@@ -144,6 +148,22 @@ TEST_F(Reload, SpeedStepsFromLine89AndTheLayoutNameFromLine156)
         EXPECT_EQ(ctx.editor.fahrstufen_werte[1], c.step1) << c.lines;
         EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(c.version)) << c.lines;
     }
+}
+
+// A list may describe every row of the table, CV1 to CV256; a line more is refused.
+TEST_F(Reload, AListOfEveryTableRowIsRead)
+{
+    state(false, 1, 1);
+    writeList("CV_Standart172_v1_5.txt", 256);
+    ASSERT_TRUE(standart_liste_einlesen(ctx, haupt));
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
+    EXPECT_EQ(ctx.editor.cv_tabelle(256, 3), QStringLiteral("f256"));
+
+    writeList("CV_Standart172_v1_5.txt", 257);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T701 258: T703"));
+    EXPECT_FALSE(standart_liste_einlesen(ctx, haupt));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_anzahl, 256);
 }
 
 TEST_F(Reload, OtherFamiliesGetNoLinesAndAMissingFileChangesNothing)

@@ -102,4 +102,42 @@ TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
     EXPECT_EQ(widgets.List1->count(), 157);
 }
 
+// A list opened over a typed value that waits to be written asks once first: No keeps the list, the
+// value and its mark; Yes opens the list and the value is gone.
+TEST_F(LoaderCommands, ListsOpenOverTypedValuesOnlyWhenTheUserAgrees)
+{
+    window.runMenuCommand(QStringLiteral("mnu_MV08"));
+    const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
+    ui.answerFile(saved);
+    window.runMenuCommand(QStringLiteral("mnu_save"));
+    ASSERT_TRUE(QFile::exists(saved));
+    const auto lines = [this] {
+        QStringList shown;
+        for (int i = 0; i < widgets.List1->count(); ++i)
+            shown << widgets.List1->item(i)->text();
+        return shown;
+    };
+    for (const char* command : {"mnu_open", "mnu_MV07", "mnu_standart"}) {
+        SCOPED_TRACE(command);
+        window.selectCvIndex(0);
+        type(QStringLiteral("5"));
+        ASSERT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+        const QStringList before = lines();
+        ASSERT_TRUE(before.join(u'|').contains(QStringLiteral("[5]")));
+        for (const int answer : {Answer::No, Answer::Yes}) {
+            if (QLatin1String(command) == QLatin1String("mnu_open"))
+                ui.answerFile(saved);
+            ui.answerMessage(answer, QStringLiteral("T880\r\n\r\nT881"));
+            window.runMenuCommand(QLatin1String(command));
+            EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+            if (answer == Answer::No) {
+                EXPECT_EQ(lines(), before);
+                EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+            }
+        }
+        EXPECT_TRUE(ctx.editor.cv_tabelle(1, 15).isEmpty());
+        EXPECT_FALSE(lines().join(u'|').contains(QStringLiteral("[5]")));
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "image/list_layouts.h"
 #include "lists/list_actions.h"
 #include "lists/list_open.h"
+#include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 #include "texts/file_problem_text.h"
@@ -235,6 +236,8 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
         showMessage(ctx, loadProblemMessage(ctx, paths, files.problem(), member.breaksAfterMissingList));
         return;
     }
+    if (!mayLoseUnwrittenValues(ctx))
+        return;
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);

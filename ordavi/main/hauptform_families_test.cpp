@@ -2,6 +2,7 @@
 #include "tests/support/image_builder.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -226,6 +227,16 @@ TEST_P(FamilyRead, ShowsTheDecodersValues)
         EXPECT_EQ(widgets.CV_Wert->text(), value) << "CV" << cv;
     }
     EXPECT_TRUE(ui.allUsed());
+
+    // The module help is shown for both kinds of XT module and can be chosen where it opens a
+    // window: the information window describes the first kind only.
+    const QAction* help = window.findChild<QAction*>(QStringLiteral("mnu_hilfe_XT"));
+    ASSERT_TRUE(help);
+    const bool module = c.code == "80" || c.code == "81";
+    EXPECT_EQ(help->isVisible(), module);
+    if (module) {
+        EXPECT_EQ(help->isEnabled(), c.code == "80");
+    }
 }
 
 // A battery decoder that has not been told its battery kind reads 255 as its first measurement.

@@ -9,6 +9,7 @@
 #include "main/hauptform.h"
 #include "main/main_services.h"
 #include "main/shutdown_check.h"
+#include "main/unwritten_values.h"
 #include "platform/program_exit.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
@@ -138,7 +139,11 @@ void Hauptform::mnu_cv_datei()
 
 void Hauptform::mnu_exit()
 {
+    // The question about a taken-over speed table offers to write every changed CV: it stands
+    // for the question about typed values too.
     if (!ctx_.editor.fahrstufen_uebernommen) {
+        if (!mayLoseUnwrittenValues(ctx_))
+            return;
         if (List1->count() == 0)
             endProgramNow();
         plausibilityCheckKeepsOpen();
@@ -170,7 +175,7 @@ bool Hauptform::plausibilityCheckKeepsOpen()
 
 void Hauptform::closeEvent(QCloseEvent* event)
 {
-    if (plausibilityCheckKeepsOpen())
+    if (!mayLoseUnwrittenValues(ctx_) || plausibilityCheckKeepsOpen())
         event->ignore();
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -181,6 +182,7 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_EQ(widgets.List1->item(29)->text(),
               QStringLiteral("CV1  = 3") + QString(9, QLatin1Char(' ')) + QStringLiteral(" [5]"));
+    EXPECT_EQ(widgets.List1->currentRow(), 29) << "the highlighted line is the marked CV's";
     EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
 
     ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
@@ -489,5 +491,43 @@ TEST_F(HauptformTest, ExitChecks)
         return int(QDialog::Rejected);
     });
     window.runMenuCommand(QStringLiteral("mnu_exit"));
+}
+
+// A typed value that waits to be written goes only when the user agrees: the exit and the close
+// box ask once, No keeps the program and the value, Yes goes on to the turnout check.
+TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
+{
+    startWithDecoder(1);
+    ctx.editor.cv_tabelle(100, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(39, 2) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(40, 2) = QStringLiteral("8");
+    window.selectCvIndex(0);
+    type(QStringLiteral("5"));
+    const QString question = QStringLiteral("T880\r\n\r\nT881");
+    const auto closeBox = [this] {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+        return event.isAccepted();
+    };
+
+    ui.answerMessage(Answer::No, question);
+    window.runMenuCommand(QStringLiteral("mnu_exit"));
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
+    ui.answerMessage(Answer::No, question);
+    EXPECT_FALSE(closeBox());
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+    EXPECT_TRUE(widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")));
+
+    ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Retry, QStringLiteral("T007"));
+    EXPECT_FALSE(closeBox());
+    ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Cancel, QStringLiteral("T007"));
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+
+    // The question about a taken-over speed table offers to write every changed CV: it is the
+    // only one asked.
+    ctx.editor.fahrstufen_uebernommen = true;
+    ui.answerMessage(Answer::Cancel, QStringLiteral("T030"));
+    window.runMenuCommand(QStringLiteral("mnu_exit"));
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 } // namespace

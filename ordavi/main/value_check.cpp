@@ -87,11 +87,8 @@ void markMainList(Context& ctx, ValueCheckHost& host, int n)
         return;
     }
     host.replaceListLines(lines);
-    const int count = int(lines.size());
-    int selected = found + 10 < count ? found + 10 : count - 10;
-    if (selected < 0)
-        selected = found;
-    host.setListIndex(selected);
+    // The highlighted line is the marked CV's, the one the editor shows.
+    host.setListIndex(found);
 }
 } // namespace
 

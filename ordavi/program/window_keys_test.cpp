@@ -45,6 +45,10 @@ struct KeyRow
     QString typed = QStringLiteral("7");
     // The boxes (object names) where Enter has a meaning of its own.
     std::map<QString, EnterMeaning> enter = {};
+    // For a window whose buttons act on what it lists: fills the list before the walk, and what
+    // the window then shows, which no Enter may change.
+    std::function<void(QDialog& window)> fill = {};
+    std::function<QString(QDialog& window)> shown = {};
 };
 
 // A live servo telegram: identification, command and the frame selector, value, check byte.
@@ -88,6 +92,27 @@ void searches(QDialog& window, const QList<QByteArray>& sent)
     EXPECT_TRUE(sent.isEmpty());
 }
 
+// The list changer of an empty list folder: two names listed and chosen, which "Dateien
+// einlesen" would read and take off the list.
+void listTwoSavedLists(QDialog& window)
+{
+    auto* names = window.findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(names);
+    names->addItems({QStringLiteral("a.mvr"), QStringLiteral("b.mvr")});
+    names->selectAll();
+}
+
+QString listedAndChosen(QDialog& window)
+{
+    const auto* names = window.findChild<QListWidget*>(QStringLiteral("List1"));
+    QStringList entries;
+    for (int i = 0; i < names->count(); ++i) {
+        const QListWidgetItem* entry = names->item(i);
+        entries << entry->text() + (entry->isSelected() ? QStringLiteral(" (chosen)") : QString());
+    }
+    return entries.join(QStringLiteral(", "));
+}
+
 const std::map<QString, KeyRow>& keyRows()
 {
     static const std::map<QString, KeyRow> rows{
@@ -95,7 +120,8 @@ const std::map<QString, KeyRow>& keyRows()
         {"Blaulicht", {"Abbrechen"}},
         {"Bremsen", {"CancelButton"}},
         {"Busautomatik", {"cmdCancel"}},
-        {"Change_CV_Listen", {"Command2"}},
+        {"Change_CV_Listen",
+         {"Command2", nullptr, QStringLiteral("7"), {}, listTwoSavedLists, listedAndChosen}},
         {"DCC_Adresse", {"Command2"}},
         // The export button has the focus whenever the window is active: Enter exports.
         {"EEPROM", {"Command2", "Command1"}},
@@ -212,6 +238,9 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
 {
     const qsizetype opening = module.requests().size();
     bool enterSends = false;
+    if (row.fill)
+        row.fill(window);
+    const QString shown = row.shown ? row.shown(window) : QString();
     for (QWidget* control : focusableControls(window)) {
         const std::string name =
             control->objectName().toStdString() + " (" + control->metaObject()->className() + ")";
@@ -238,6 +267,9 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
             EXPECT_EQ(requestsSince(module, before), QList<QByteArray>{}) << "Enter reached the module";
         }
         EXPECT_EQ(otherBoxes(window, control), others) << "Enter changed another box";
+        if (row.shown) {
+            EXPECT_EQ(row.shown(window), shown) << "Enter pressed a button";
+        }
         // Each box is walked on its own: the next one meets the window as it opened.
         if (qobject_cast<QLineEdit*>(control))
             type(*control, held);

@@ -8,6 +8,7 @@
 #include "formats/explanation_file.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
+#include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "texts/file_problem_text.h"
 
@@ -107,7 +108,8 @@ void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets&
     if (choice < 1 || choice > 4)
         return;
     LoadedFiles files;
-    if (!readPresetList(ctx, presetPath(member, choice, ctx.texts.sprach_index), files))
+    if (!readPresetList(ctx, presetPath(member, choice, ctx.texts.sprach_index), files) ||
+        !mayLoseUnwrittenValues(ctx))
         return;
     ctx.decoder.typ_code = family.typ_code;
     // A cancelled or failed choice says so; a choice that names no file reads the fallback quietly.

@@ -276,17 +276,22 @@ TEST_F(PresetLoad, CancelPathsLoadNothing)
         int answer;
         int choice;
         int reads, picks;
+        bool typed = false; // a typed value waits to be written and the user keeps it
     };
     const Case cases[] = {
         {"picker closed", true, 0, 0, 0, 1},
         {"choice out of range", true, 0, 5, 0, 1},
         {"read instead", false, Answer::Yes, 1, 1, 0},
+        {"typed value kept", true, Answer::No, 1, 0, 1, true},
     };
     for (const Case& c : cases) {
         reads = picks = choices = 0;
         ctx.editor.decoder_gelesen = c.read;
         if (!c.read)
             ui.answerMessage(c.answer, QStringLiteral("T20"));
+        ctx.editor.cv_tabelle(100, 15) = c.typed ? QStringLiteral("typed") : QString();
+        if (c.typed)
+            ui.answerMessage(c.answer, QStringLiteral("T880"));
         steps.pick = [this, &c] { return countPick(c.choice); };
         load("mnu_MV06_Bus");
         EXPECT_EQ(cv(100), QStringLiteral("before")) << c.name;
@@ -295,7 +300,9 @@ TEST_F(PresetLoad, CancelPathsLoadNothing)
         EXPECT_EQ(reads, c.reads) << c.name;
         EXPECT_EQ(picks, c.picks) << c.name;
         EXPECT_EQ(choices, 0) << c.name;
+        EXPECT_TRUE(ui.allUsed()) << c.name;
     }
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 15), QStringLiteral("typed"));
 }
 
 TEST_F(PresetLoad, MissingPresetFileEndsAfterItsMessage)
