@@ -34,10 +34,11 @@ bool warte_antwort_byte(Context& ctx, MainControls& haupt, int flag,
     link.empfangs_puffer = link.MSComm1.readAll();
     link.Timer1.setEnabled(false);
 
-    if (link.timeout_flag == -1) {
+    // A byte that came with the timer's tick, on a stalled machine, is still the decoder's answer.
+    link.timeout_flag = 0;
+    if (link.empfangs_puffer.isEmpty()) {
         link.MSComm1.close();
         haupt.setMousePointer(MousePointer::Default);
-        link.timeout_flag = 0;
         reportTimeout(ctx);
         haupt.setCaption(MainControl::Start, captionText(ctx, 884));
         haupt.setEnabled(MainControl::Start, true);

@@ -28,6 +28,16 @@ TEST_F(ReplyByte, AnyReplyButFifteenIsLeftInTheBufferWithoutAMessage)
     EXPECT_EQ(closed, 0);
 }
 
+TEST_F(ReplyByte, AReplyThatCameWithTheTimeOutIsTheAnswer)
+{
+    sendIdentify();
+    stallUntilReplyAndTimeOut(2);
+    EXPECT_TRUE(warte_antwort_byte(ctx, haupt, 0, closeProgress));
+    EXPECT_EQ(ctx.link.empfangs_puffer, QByteArray("28"));
+    EXPECT_EQ(ctx.link.timeout_flag, 0);
+    EXPECT_TRUE(ctx.link.MSComm1.isOpen());
+}
+
 TEST_F(ReplyByte, FifteenClosesTheProgressWindowAndReportsTheRefusedUpdate)
 {
     SimFault refusal = simFault(SimFault::Kind::OtherFamily, "%");

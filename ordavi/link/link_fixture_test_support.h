@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -98,6 +99,20 @@ class LinkTest : public ::testing::Test
         clock.start();
         while (sim.received().size() < byteCount && clock.elapsed() < 10000)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Holds the program up as soon as it next waits, until `bytes` of the reply are in and the reply
+    // timer, set short here, is overdue: a stalled machine that wakes to both at once.
+    void stallUntilReplyAndTimeOut(int bytes)
+    {
+        ctx.link.Timer1.setInterval(20);
+        QTimer::singleShot(0, [this, bytes] {
+            QElapsedTimer stalled;
+            stalled.start();
+            while ((ctx.link.MSComm1.bytesWaiting() < bytes || stalled.elapsed() < 100) &&
+                   stalled.elapsed() < 10000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
     }
 
     // Starts the next case of a table afresh: no fault and nothing recorded.

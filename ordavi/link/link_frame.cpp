@@ -79,18 +79,18 @@ bool exchange(Context& ctx, int count, QByteArray& reply, Await await)
         .run();
     reply = port.readAll();
     ctx.link.Timer1.setEnabled(false);
-    if (ctx.link.timeout_flag == -1) {
-        ctx.link.timeout_flag = 0;
-        return false;
+    const bool timedOut = ctx.link.timeout_flag == -1;
+    ctx.link.timeout_flag = 0;
+    // A stalled machine can take the reply and the timer's tick in one go: a whole reply counts.
+    if (reply.size() >= count) {
+        if (await == Await::Exactly)
+            reply.truncate(count);
+        return true;
     }
-    if (reply.size() < count) {
-        // Short of the reply before the time-out: the device went away.
+    // Short of the reply without a time-out: the device went away.
+    if (!timedOut)
         port.close();
-        return false;
-    }
-    if (await == Await::Exactly)
-        reply.truncate(count);
-    return true;
+    return false;
 }
 
 bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteArray& reply, Await await)

@@ -55,6 +55,18 @@ TEST_F(LinkFrame, AByteTrailingAReplyIsNotTakenIntoTheNext)
     EXPECT_EQ(reply, Protocol::bytes({6}));
 }
 
+// On a stalled machine the reply and the end of the reply time can reach the waiting program in
+// the same moment: a reply that is whole when the wait wakes counts, for the decoder did answer.
+TEST_F(LinkFrame, AWholeReplyCountsWhenTheReplyTimeRanOutBesideIt)
+{
+    ASSERT_TRUE(portOpenOrReport(ctx));
+    stallUntilReplyAndTimeOut(2);
+    QByteArray kennung;
+    EXPECT_TRUE(exchangeRequest(ctx, Protocol::Identify, 2, kennung));
+    EXPECT_EQ(kennung, "28");
+    EXPECT_EQ(ctx.link.timeout_flag, 0);
+}
+
 // A port that cannot be opened fails the transaction with the device and the cause in the user's
 // language; the program goes on.
 TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
