@@ -286,6 +286,38 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     EXPECT_EQ(ui.messages.size(), 1);
 }
 
+// The module refuses the frame of one position: the save tells it as it happens, goes on to CV42,
+// names the CV once more at its end, and does not pass for done: the window stays open with the
+// typed positions and asks for no read.
+TEST_F(ServoSetupOnModule, ARefusedPositionFrameIsNamedAtTheEndAndKeepsTheTypedPositions)
+{
+    ctx.editor.decoder_gelesen = true;
+    auto w = open(3, {"60", "90", "120"});
+    w->show();
+    haupt.setEnabled(MainControl::Timer3, false);
+    w->CV[2]->setText(QStringLiteral("100"));
+    const int stored32 = quint8(sim.image()[position(32) - 1]);
+    SimFault refusal = simFault(SimFault::Kind::Refusal, "frame");
+    refusal.cv = 32;
+    sim.setFault(refusal);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+
+    w->Command2_Click();
+
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages, (QStringList{"M83\r\nCV 32 M94", "M83\r\nCV 32 M94"}))
+        << "the refusal as it happens, then the CVs the save did not write";
+    EXPECT_EQ(sim.requests(),
+              (QList<QByteArray>{"%", "EWS", bytes({30, 60, 90}), "%", "EWS", bytes({31, 100, 131}), "%",
+                                 "EWS", bytes({32, 120, 152}), "%", "EWS", bytes({41, 1, 42})}));
+    EXPECT_EQ(quint8(sim.image()[position(32) - 1]), stored32);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CV[2]->text(), QStringLiteral("100"));
+    EXPECT_FALSE(haupt.enabled(MainControl::Timer3)) << "no read of a save that did not happen";
+    EXPECT_FALSE(ctx.link.ohne_meldung);
+}
+
 TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTransaction)
 {
     auto w = open(2, {"60", "90"});
