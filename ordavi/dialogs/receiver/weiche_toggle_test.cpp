@@ -12,6 +12,7 @@
 #include "texts/language_files.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -277,6 +278,18 @@ TEST_F(ToggleWindow, CancelWritesAndReadsNothing)
     EXPECT_TRUE(w->Option1[1]->isChecked());
     w->Command2_Click();
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+// Saving the toggle mode sets up a two-way turnout whatever CV39 held: the explanation says so in
+// every language.
+TEST_F(ToggleWindow, TheExplanationNamesTheTurnoutTheSaveSetsUp)
+{
+    for (int language = 1; language <= 5; ++language) {
+        loadLanguageFiles(ctx, languageFilePrefix(language));
+        const std::unique_ptr<Toggle> w = open("32");
+        EXPECT_TRUE(w->Text1->toPlainText().contains(QStringLiteral("CV39 = 2")))
+            << w->Text1->toPlainText().toStdString();
+    }
 }
 
 // The turnout window and the module information window (with its single row, at its narrowest)
