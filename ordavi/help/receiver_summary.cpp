@@ -113,6 +113,9 @@ void SummaryBuilder::turnoutPart()
 
 QString SummaryBuilder::positionLine(const QString& type, const QString& code) const
 {
+    // Beyond the two-way turnout, whose position 2 it codes, 0 is no position at all.
+    if (type != QLatin1String("2") && code == QLatin1String("0"))
+        return var(890);
     // The codes of positions 1 to 4 by turnout type.
     static const std::array<std::pair<const char*, std::array<const char*, 4>>, 3> codes{{
         {"2", {"1", "0", nullptr, nullptr}},
@@ -197,11 +200,10 @@ void SummaryBuilder::lightPart()
             add(cap(21));
         if ((value(96) & bit) == bit)
             add(cap(22));
+        // The heading names its command CV: without a command it says so by command 0's name.
         const int commandCv = 172 + i;
-        if (value(commandCv) > 0) {
-            add(cap(23));
-            add(befehl_name(ctx_, commandCv));
-        }
+        add(cap(23));
+        add(value(commandCv) > 0 ? befehl_name(ctx_, commandCv) : cap(134));
         add(separator);
     }
     if ((states & 32) == 32)

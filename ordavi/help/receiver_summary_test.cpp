@@ -43,7 +43,7 @@ TEST_F(ReceiverSummaryTest, LightFunctionLayout)
         " C007: C010", "",
         "C018", "C011", "C012", "C016", "C013", "C017", "C012 = 100", "C013 = 150", "----",
         "C024C025", "C021", "C023", "C139", "----", // left indicator, command 5
-        "C028C029", "----",                         // hazard lights, no command
+        "C028C029", "C023", "C134", "----",         // hazard lights, no command
         "C034", "----", "C035", "C036",
     };
     // clang-format on
@@ -132,6 +132,27 @@ TEST_F(ReceiverSummaryTest, AnUnknownTurnoutTypeGivesOnlyTheSeparator)
     for (const char* type : {"5", "", "02"}) {
         set({{98, "4"}, {39, type}, {40, "1"}});
         EXPECT_EQ(receiverSummary(ctx).lines, (QStringList{" C007: C009", "", "----"})) << type;
+    }
+}
+
+// CV40 and CV41 hold 0 where a three- or four-way turnout has no start or return position: the
+// summary says "none" under the heading; on the two-way turnout 0 is position 2.
+TEST_F(ReceiverSummaryTest, NoStartOrReturnPositionIsSaidAsNone)
+{
+    const struct
+    {
+        const char* type;
+        const char* cv40;
+        const char* cv41;
+        QStringList turnout;
+    } cases[] = {
+        {"3", "0", "8", {"C019", "C011", "T890", "C016", "C014", "C017"}},
+        {"4", "16", "0", {"C020", "C011", "C012", "C016", "T890", "C677", "C017"}},
+        {"2", "0", "0", {"C018", "C011", "C013", "C016", "C013", "C017"}},
+    };
+    for (const auto& c : cases) {
+        set({{98, "4"}, {39, c.type}, {40, c.cv40}, {41, c.cv41}});
+        EXPECT_EQ(receiverSummary(ctx).lines.mid(2, c.turnout.size()), c.turnout) << c.type;
     }
 }
 

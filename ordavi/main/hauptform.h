@@ -37,6 +37,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // The controls as the transactions and shared dialogs work on them.
     MainControls& controls();
+    // The caption the write-all button shows for `caption`: on the receiver module its normal
+    // caption 873 names the module, as the single write's caption does.
+    QString writeAllCaption(const QString& caption) const;
 
     // --- Procedures other windows call
     void fill_list1();

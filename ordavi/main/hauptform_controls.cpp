@@ -68,8 +68,10 @@ void HauptformControls::setCaption(MainControl control, const QString& text)
     QObject* object = find(control);
     if (object == &form_)
         form_.setWindowTitle(text);
+    // The transactions put the write-all button back to its normal caption, which the window
+    // words for the family that was read.
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(text);
+        button->setText(control == MainControl::Alle_speichern ? form_.writeAllCaption(text) : text);
     else if (auto* label = qobject_cast<QLabel*>(object))
         label->setText(withoutControlCharacters(text));
     else if (auto* box = qobject_cast<QLineEdit*>(object))

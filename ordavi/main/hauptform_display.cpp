@@ -118,6 +118,13 @@ void Hauptform::captionSingleWrite(int n)
     Einzelne_speichern->setText(caption);
 }
 
+QString Hauptform::writeAllCaption(const QString& caption) const
+{
+    if (ctx_.decoder.decoder_typ >= 80 && caption == cap(873))
+        return cap(995);
+    return caption;
+}
+
 void Hauptform::showExplanation(int n)
 {
     if (n == 7) {

@@ -1,5 +1,6 @@
 #include "main/cv_abfrage.h"
 #include "tests/support/hauptform_sim_support.h"
+#include "tests/support/image_builder.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -298,6 +299,36 @@ TEST_F(FirstFirmwareSimTest, WriteAllWithoutSpeedStepsWritesTheEditsOnly)
     EXPECT_EQ(decoderValue(5), 200);
     EXPECT_EQ(decoderValue(162), 55);
     EXPECT_EQ(decoderValue(165), 77);
+}
+
+// On the receiver module the write-all button names the module, as the single write does: after
+// the read, after a single write and after a write-all whose confirmation was cancelled.
+TEST_F(SimulatedDecoderWindow, TheModulesWriteAllButtonNamesTheModule)
+{
+    startWindow("80",
+                ImageBuilder(80).listenVersion(1).byte(478, 42).byte(479, 1).byte(480, 2).cv(50, 51).data());
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    const QString moduleCaption = captionText(ctx, 995);
+    EXPECT_EQ(widgets.Alle_speichern->text(), moduleCaption);
+
+    window.selectCvIndex(49);
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 50);
+    widgets.CV_Wert->setText(QStringLiteral("52"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 50  "));
+    window.Einzelne_speichern_Click();
+    EXPECT_EQ(widgets.Alle_speichern->text(), moduleCaption);
+
+    ctx.editor.cv_tabelle(50, 15) = QStringLiteral("53");
+    ui.onModal([](QDialog& dialog) {
+        dynamic_cast<CV_Abfrage&>(dialog).Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(widgets.Alle_speichern->text(), moduleCaption);
+    EXPECT_NE(moduleCaption, captionText(ctx, 873));
 }
 
 } // namespace

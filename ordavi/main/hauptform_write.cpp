@@ -188,7 +188,7 @@ bool Hauptform::writeAllConfirmed()
     CV_Abfrage confirmation(ctx_, this);
     ctx_.ui.showModal(confirmation);
     if (ctx_.results.abbruch) {
-        Alle_speichern->setText(cap(873));
+        Alle_speichern->setText(writeAllCaption(cap(873)));
         Alle_speichern->setEnabled(true);
         Start->setEnabled(true);
         Einzelne_speichern->setEnabled(true);
@@ -268,7 +268,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
         message(var(anyWritten ? 198 : 199));
         writeAllSucceeded_ = true;
     }
-    Alle_speichern->setText(cap(873));
+    Alle_speichern->setText(writeAllCaption(cap(873)));
     Alle_speichern->setEnabled(true);
     Start->setEnabled(true);
     Einzelne_speichern->setEnabled(true);

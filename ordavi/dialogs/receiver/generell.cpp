@@ -147,10 +147,9 @@ void Generell::showModel()
         setChecked(Wert1[k], model_.returnOption() == k);
     setChecked(NU_128, model_.servoOff());
     setChecked(Wert2, model_.batteryTest());
-    // Switched on, the indicator's word is followed by the state, two blanks apart.
-    Wert2->setText(model_.batteryTest()
-                       ? messageText(ctx_, 577) + QStringLiteral("  ") + messageText(ctx_, 578)
-                       : messageText(ctx_, 577));
+    // Switched on, the indicator's word is followed by the state.
+    Wert2->setText(model_.batteryTest() ? messageText(ctx_, 577) + QLatin1Char(' ') + messageText(ctx_, 578)
+                                        : messageText(ctx_, 577));
 }
 
 void Generell::Wert0_Click(int index)

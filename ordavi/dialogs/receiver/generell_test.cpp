@@ -116,7 +116,7 @@ TEST_F(GenerellWindow, ShowsTheLoadedValueAndTheBatteryTest)
     EXPECT_FALSE(w->No_Function->isChecked());
     EXPECT_EQ(w->CV98->text(), QStringLiteral("144"));
     EXPECT_TRUE(w->Wert2->isChecked());
-    EXPECT_EQ(w->Wert2->text(), QStringLiteral("M577  M578"));
+    EXPECT_EQ(w->Wert2->text(), QStringLiteral("M577 M578"));
     EXPECT_FALSE(w->Wert0[1]->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Wert0[4]->isVisibleTo(w.get()));
 

@@ -1,6 +1,7 @@
 #include "dialogs/receiver/receiver_link.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "link/helpers.h"
 #include "link/schreibe_cv.h"
@@ -32,7 +33,7 @@ bool writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unp
 }
 
 QuietSeries::QuietSeries(Context& ctx, Flag flag)
-    : series_(ctx, WriteSeries::Report::WhenStopped),
+    : ctx_(ctx), outer_(!ctx.link.series.running), series_(ctx),
       flag_(flag == Flag::OhneMeldung ? ctx.link.ohne_meldung : ctx.link.serie_aktiv)
 {
     flag_ = true;
@@ -41,6 +42,8 @@ QuietSeries::QuietSeries(Context& ctx, Flag flag)
 QuietSeries::~QuietSeries()
 {
     flag_ = false;
+    if (outer_ && !series_.notWritten().isEmpty())
+        showMessage(ctx_, notWrittenText(ctx_, series_.notWritten()));
 }
 
 int valueOf(const QString& text)

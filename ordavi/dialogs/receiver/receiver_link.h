@@ -40,8 +40,9 @@ ReceiverLink moduleLink(Context& ctx, MainControls& haupt, std::function<void()>
 
 // A series of the module's CVs (link/write_series.h) that keeps schreibe_cv's closing message
 // quiet for its length and clears the flag again when it ends, however it ends, so that later
-// single writes report as usual. A lost line or another decoder stops it and is told once, as it
-// ends, with the CVs not written.
+// single writes report as usual. As it ends it names the CVs it did not write, once: those the
+// module refused (each also told as it happened) and those left out after a lost line or another
+// decoder stopped it. A series begun inside another one leaves that to the outer one.
 class QuietSeries
 {
   public:
@@ -56,6 +57,8 @@ class QuietSeries
     QuietSeries& operator=(const QuietSeries&) = delete;
 
   private:
+    Context& ctx_;
+    bool outer_;
     WriteSeries series_;
     bool& flag_;
 };

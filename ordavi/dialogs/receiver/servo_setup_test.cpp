@@ -29,8 +29,7 @@ class ServoSetupOnModule : public ReceiverTest
         if (!sim.start(&error))
             ADD_FAILURE() << "no simulated module: " << qPrintable(error);
         ctx.link.com_geraet = sim.devicePath();
-        ctx.link.replyTimeMs = 1500;
-        ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+        useAnsweringModuleTimers(ctx.link);
         ctx.decoder.decoder_sublevel = 3;
     }
     ~ServoSetupOnModule() override { ctx.link.MSComm1.close(); }
@@ -43,8 +42,9 @@ class ServoSetupOnModule : public ReceiverTest
         return std::make_unique<ServoSetup>(ctx, haupt, moduleLink(ctx, haupt, [] {}), positions);
     }
 
-    // Runs the event loop until `done` holds or the time has passed.
-    static bool waitFor(const std::function<bool()>& done, int ms = 3000)
+    // Runs the event loop until `done` holds or the time has passed. The time is a deadline for a
+    // test that fails, long enough for a machine busy with other work.
+    static bool waitFor(const std::function<bool()>& done, int ms = 30000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -226,7 +226,9 @@ TEST_F(ServoSetupOnModule, SavePausesAfterEachBoxAndWaitsForTheLiveTelegram)
 }
 
 // A drag that never pauses still moves the servo: the interval runs from the first movement and
-// is not started again by the movements within it.
+// is not started again by the movements within it. The drag goes on until three positions have
+// gone out (an interval started again by each movement would send none before the drag ends);
+// each of them waited a whole interval after the one before, however slowly the machine runs.
 TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
 {
     auto w = open(2, {"60", "90"});
@@ -238,19 +240,21 @@ TEST_F(ServoSetupOnModule, ContinuousDragSendsAPositionEachInterval)
     QElapsedTimer clock;
     clock.start();
     drag.start();
-    waitFor([&] { return clock.elapsed() >= 1500; });
+    const bool moving = waitFor([&] { return livePositions().size() >= 3; });
     drag.stop();
-    const qint64 dragged = clock.elapsed();
     const QList<int> during = livePositions();
-    ASSERT_TRUE(sent(bytes({2, position, 2 + position})));
+    const qint64 dragged = clock.elapsed();
+    ASSERT_TRUE(moving) << "positions sent while dragging: " << during.size();
 
-    EXPECT_GE(during.size(), 2);
-    EXPECT_LE(during.size(), dragged / LivePacer::kIntervalMs + 1);
-    for (qsizetype i = 0; i < during.size(); ++i) {
-        EXPECT_GT(during[i], i == 0 ? 60 : during[i - 1]);
-        EXPECT_LE(during[i], position);
-    }
+    EXPECT_GE(dragged, during.size() * LivePacer::kIntervalMs);
+    for (qsizetype i = 1; i < during.size(); ++i)
+        EXPECT_GE(during[i], during[i - 1]);
+    EXPECT_GT(lastOf(during), firstOf(during)) << "the servo follows the drag";
+    EXPECT_GT(firstOf(during), 60);
+    EXPECT_LE(lastOf(during), position);
+    ASSERT_TRUE(sent(bytes({2, position, 2 + position})));
     EXPECT_EQ(lastOf(livePositions()), position);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWithItsPositions)
@@ -277,13 +281,44 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     // The line is back, with the fixture's reply time so that a busy machine cannot lose it again.
     sim.setFault({});
     sim.clearRecords();
-    ctx.link.replyTimeMs = 1500;
-    ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
+    useAnsweringModuleTimers(ctx.link);
     w->Command2_Click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(sim.requests().count("EWS"), 4);
     EXPECT_EQ(quint8(sim.image()[position(32) - 1]), 100);
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// The module refuses the frame of one position: the save tells it as it happens, goes on to CV42,
+// names the CV once more at its end, and does not pass for done: the window stays open with the
+// typed positions and asks for no read.
+TEST_F(ServoSetupOnModule, ARefusedPositionFrameIsNamedAtTheEndAndKeepsTheTypedPositions)
+{
+    ctx.editor.decoder_gelesen = true;
+    auto w = open(3, {"60", "90", "120"});
+    w->show();
+    haupt.setEnabled(MainControl::Timer3, false);
+    w->CV[2]->setText(QStringLiteral("100"));
+    const int stored32 = quint8(sim.image()[position(32) - 1]);
+    SimFault refusal = simFault(SimFault::Kind::Refusal, "frame");
+    refusal.cv = 32;
+    sim.setFault(refusal);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+
+    w->Command2_Click();
+
+    ASSERT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages, (QStringList{"M83\r\nCV 32 M94", "M83\r\nCV 32 M94"}))
+        << "the refusal as it happens, then the CVs the save did not write";
+    EXPECT_EQ(sim.requests(),
+              (QList<QByteArray>{"%", "EWS", bytes({30, 60, 90}), "%", "EWS", bytes({31, 100, 131}), "%",
+                                 "EWS", bytes({32, 120, 152}), "%", "EWS", bytes({41, 1, 42})}));
+    EXPECT_EQ(quint8(sim.image()[position(32) - 1]), stored32);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CV[2]->text(), QStringLiteral("100"));
+    EXPECT_FALSE(haupt.enabled(MainControl::Timer3)) << "no read of a save that did not happen";
+    EXPECT_FALSE(ctx.link.ohne_meldung);
 }
 
 TEST_F(ServoSetupOnModule, SaveRefusesABoxTheModuleCannotTakeAndWaitsForALiveTransaction)

@@ -31,6 +31,7 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
     Wert = named(new QLabel(captionText(ctx_, 834)), "Wert");
     CV39 = named(new QLineEdit, "CV39");
     CV39->setMaximumWidth(60);
+    connect(CV39, &QLineEdit::textEdited, this, &Weiche::CV39_Edited);
     Command1 = named(new QPushButton(captionText(ctx_, 832)), "Command1");
     Command2 = named(new QPushButton(captionText(ctx_, 833)), "Command2");
 
@@ -58,6 +59,15 @@ void Weiche::Wert0_Click(int index)
     CV39->setText(QString::number(index));
 }
 
+void Weiche::CV39_Edited()
+{
+    // The box holds the value the save writes, and a selected option would override it: a typed
+    // type selects its option, any other value leaves none selected.
+    const int typed = isByteText(CV39->text()) ? valueOf(CV39->text()) : 0;
+    for (int index = 2; index <= 4; ++index)
+        setChecked(Wert0[index], index == typed);
+}
+
 void Weiche::Command1_Click()
 {
     if (writing_)
@@ -78,10 +88,7 @@ void Weiche::Command1_Click()
     }
 
     holdWhile([this] {
-        {
-            const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
-            link_.write(39, valueOf(CV39->text()));
-        }
+        writeAcknowledged(39, valueOf(CV39->text()));
         link_.readAll();
         if (positionRange(ctx_.editor.cv_tabelle(39, 2))) {
             // Both checks go by the values of this read; a correction is not read back in between.
@@ -103,11 +110,24 @@ void Weiche::checkPosition(int cv, int value, int message)
     ctx_.texts.meldung = messageText(ctx_, message);
     ctx_.ui.message(ctx_.texts.meldung);
     (cv == 40 ? corrections_.cv40 : corrections_.cv41)();
-    if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen) {
-        const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
-        link_.write(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
-    }
+    if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen)
+        writeAcknowledged(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
     ctx_.results.korrektur_ok = false;
+}
+
+void Weiche::writeAcknowledged(int cv, int value)
+{
+    bool written = false;
+    {
+        const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
+        // schreibe_cv's own acknowledgement speaks of a decoder.
+        const bool quietBefore = ctx_.link.ohne_meldung;
+        ctx_.link.ohne_meldung = true;
+        written = link_.write(cv, value);
+        ctx_.link.ohne_meldung = quietBefore;
+    }
+    if (written)
+        showMessage(ctx_, QStringLiteral("CV %1  ").arg(cv) + messageText(ctx_, 891));
 }
 
 void Weiche::Command2_Click()

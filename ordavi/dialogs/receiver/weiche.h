@@ -39,12 +39,15 @@ class Weiche : public SetUpWindow
     QPushButton* Command2 = nullptr; // cancel
 
     void Wert0_Click(int index);
+    void CV39_Edited();
     void Command1_Click();
     void Command2_Click();
 
   private:
     // The check of CV40 or CV41 against the type's positions after the read.
     void checkPosition(int cv, int value, int message);
+    // Writes one CV and, once the module has taken it, says so in the module's words.
+    void writeAcknowledged(int cv, int value);
 
     Corrections corrections_;
 };

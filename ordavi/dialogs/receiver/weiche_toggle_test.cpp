@@ -6,12 +6,16 @@
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/weiche.h"
 #include "link/korrektur_dialog.h"
+#include "link/link_fixture_test_support.h"
+#include "link/protocol.h"
 #include "platform/title_width.h"
 #include "texts/language_files.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -95,11 +99,11 @@ TEST_F(WeicheWindow, AChosenTypeOverridesTheTypedValue)
     EXPECT_EQ(w->CV39->text(), QStringLiteral("3"));
     w->CV39->setText(QStringLiteral("9"));
     // The read is a stand-in here: the table keeps the two-way turnout whose positions fit.
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 39  M891"));
     w->Command1_Click();
     EXPECT_EQ(recorder.log, (QStringList{"w39=3", "read", "read"}));
     EXPECT_FALSE(w->result().cancelled);
-    ASSERT_FALSE(recorder.quiet.isEmpty());
-    EXPECT_FALSE(recorder.quiet.first());
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(WeicheWindow, ATypeWithoutPositionsClosesAfterTheFirstRead)
@@ -107,6 +111,7 @@ TEST_F(WeicheWindow, ATypeWithoutPositionsClosesAfterTheFirstRead)
     auto w = open("0");
     w->CV39->setText(QStringLiteral("5"));
     setCv(39, QStringLiteral("5"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 39  M891"));
     w->Command1_Click();
     EXPECT_EQ(recorder.log, (QStringList{"w39=5", "read"}));
     EXPECT_FALSE(w->result().cancelled);
@@ -115,8 +120,10 @@ TEST_F(WeicheWindow, ATypeWithoutPositionsClosesAfterTheFirstRead)
 TEST_F(WeicheWindow, PositionsOutsideTheTypeAreCorrected)
 {
     auto w = open("4", "8", "0");
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 39  M891"));
     ui.answerMessage(Answer::Ok, QStringLiteral("M178"));
     correctTo(32);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 40  M891"));
     ui.answerMessage(Answer::Ok, QStringLiteral("M179"));
     correctTo(-1);
     w->Command1_Click();
@@ -149,6 +156,64 @@ TEST_F(WeicheWindow, NoModuleReadOrAValueTheModuleCannotTakeWritesNothing)
     cancelled->Command2_Click();
     EXPECT_TRUE(cancelled->result().cancelled);
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+// The turnout window on a simulated module. The read of all CVs is a stand-in that leaves the
+// table as it is.
+class WeicheOnModule : public WeicheWindow
+{
+  protected:
+    WeicheOnModule()
+    {
+        QString error;
+        if (!sim.start(&error))
+            ADD_FAILURE() << "no simulated module: " << qPrintable(error);
+        ctx.link.com_geraet = sim.devicePath();
+        useAnsweringModuleTimers(ctx.link);
+    }
+    ~WeicheOnModule() override { ctx.link.MSComm1.close(); }
+
+    std::unique_ptr<Weiche> openOnModule(const char* cv39)
+    {
+        setCv(39, QLatin1String(cv39));
+        // Positions that suit the three-way turnout the table keeps: no correction is asked for.
+        setCv(40, QStringLiteral("4"));
+        setCv(41, QStringLiteral("4"));
+        return std::make_unique<Weiche>(ctx, moduleLink(ctx, haupt, [] {}), Weiche::Corrections{});
+    }
+
+    DecoderSim sim{"80"};
+    FakeMainControls haupt;
+};
+
+// What the box shows is what the module gets: a typed type selects its option, any other value
+// leaves none selected. The write is acknowledged in the module's words.
+TEST_F(WeicheOnModule, TheTypedValueIsWhatTheSaveWrites)
+{
+    const struct
+    {
+        const char* typed;
+        int option;
+    } cases[] = {{"4", 4}, {"2", 2}, {"5", 0}, {"3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = openOnModule("3");
+        ASSERT_EQ(selected(*w), 3);
+        w->CV39->selectAll();
+        QTest::keyClicks(w->CV39, QLatin1String(c.typed));
+        QTest::keyClick(w->CV39, Qt::Key_Return);
+        EXPECT_EQ(selected(*w), c.option);
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok);
+
+        w->Command1_Click();
+
+        const int value = QByteArray(c.typed).toInt();
+        EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", Protocol::bytes({38, value, 38 + value})}));
+        EXPECT_EQ(w->CV39->text(), QLatin1String(c.typed));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("CV 39  M891"));
+        EXPECT_TRUE(ui.allUsed());
+    }
 }
 
 TEST(ToggleModel, PreselectionFromCv100)
@@ -213,6 +278,18 @@ TEST_F(ToggleWindow, CancelWritesAndReadsNothing)
     EXPECT_TRUE(w->Option1[1]->isChecked());
     w->Command2_Click();
     EXPECT_TRUE(recorder.log.isEmpty());
+}
+
+// Saving the toggle mode sets up a two-way turnout whatever CV39 held: the explanation says so in
+// every language.
+TEST_F(ToggleWindow, TheExplanationNamesTheTurnoutTheSaveSetsUp)
+{
+    for (int language = 1; language <= 5; ++language) {
+        loadLanguageFiles(ctx, languageFilePrefix(language));
+        const std::unique_ptr<Toggle> w = open("32");
+        EXPECT_TRUE(w->Text1->toPlainText().contains(QStringLiteral("CV39 = 2")))
+            << w->Text1->toPlainText().toStdString();
+    }
 }
 
 // The turnout window and the module information window (with its single row, at its narrowest)
