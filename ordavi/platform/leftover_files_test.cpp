@@ -76,7 +76,8 @@ TEST(Leftovers, AStartClearsThemFromTheListFoldersAndTheUpdateFolder)
         if (bytes != "<dir>")
             files << path;
     }
-    EXPECT_EQ(files, (QStringList{QStringLiteral("home/Ordavi/readme.txt"), QStringLiteral("program/CV_listen/lok.mvr")}));
+    EXPECT_EQ(files, (QStringList{QStringLiteral("home/Ordavi/readme.txt"),
+                                  QStringLiteral("program/CV_listen/lok.mvr")}));
 }
 
 } // namespace

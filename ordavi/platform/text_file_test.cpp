@@ -85,12 +85,14 @@ TEST(TextFile, NamesOfTheLongestLengthAreWritten)
         QStringList written;
     } cases[] = {
         {"text lines",
-         [&](SystemError* error) { return writeTextLines(dir.filePath(longest), {QStringLiteral("CV1 = 3")}, error); },
+         [&](SystemError* error) {
+             return writeTextLines(dir.filePath(longest), {QStringLiteral("CV1 = 3")}, error);
+         },
          {longest}},
         {"several files as one",
          [&](SystemError* error) {
-             return writeFilesAtomically({{dir.filePath(longest), "CV1 = 3\r\n"}, {dir.filePath(other), "CV1 = 3\r\n"}},
-                                         error);
+             return writeFilesAtomically(
+                 {{dir.filePath(longest), "CV1 = 3\r\n"}, {dir.filePath(other), "CV1 = 3\r\n"}}, error);
          },
          {longest, other}},
         {"a writer of its own",
@@ -111,7 +113,8 @@ TEST(TextFile, NamesOfTheLongestLengthAreWritten)
         SystemError error;
         EXPECT_TRUE(c.write(&error)) << qPrintable(error.words);
         for (const QString& name : c.written)
-            EXPECT_EQ(readTextLines(dir.filePath(name)).value_or(QStringList()), QStringList{QStringLiteral("CV1 = 3")});
+            EXPECT_EQ(readTextLines(dir.filePath(name)).value_or(QStringList()),
+                      QStringList{QStringLiteral("CV1 = 3")});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.written.size());
     }
 }
