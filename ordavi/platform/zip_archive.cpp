@@ -335,6 +335,13 @@ ZipResult moveEntriesIn(const QString& stage, const QString& target, const QList
 
 } // namespace
 
+bool isZipArchive(const QString& path)
+{
+    int code = 0;
+    return Archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code)) !=
+           nullptr;
+}
+
 QString unzipStageFolder(const QString& targetFolder)
 {
     const QString target = QFileInfo(targetFolder).canonicalFilePath();

@@ -51,6 +51,10 @@ QString unzipStageFolder(const QString& targetFolder);
 ZipResult unzipArchive(const QString& archive, const QString& targetFolder,
                        qint64 limitBytes = kUnzipLimitBytes);
 
+// Whether the file at `path` is a whole ZIP archive: its central directory is found and holds
+// together. A page of text, or an archive cut short, is none.
+bool isZipArchive(const QString& path);
+
 // The 22 bytes of an archive without entries: its end-of-central-directory record alone. Written
 // without the archive library, which the program loads only with the update module.
 inline QByteArray emptyZipArchive()
