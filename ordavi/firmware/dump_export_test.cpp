@@ -157,9 +157,12 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
 
     ctx.decoder.bild_kopie = pattern(1025);
     ctx.link.ram_puffer = QByteArray(1024, '\x55');
+    ctx.options.atmel_pfad = home(QStringLiteral("atmel/"));
+    QDir().mkpath(home(QStringLiteral("atmel")));
     QStringList shown;
     QString caption;
     QString declinedCaption;
+    QString atmelSetting;
     writeBytes(program(QStringLiteral("other.hex")), "kept");
     ui.onModal([&](QDialog& dialog) {
         auto& window = static_cast<DumpWindow&>(dialog);
@@ -167,20 +170,32 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
         EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
                                window.Command3->text()}),
                   (QStringList{"C983", "C985 EEPROM", "C827", "C986"}));
-        window.Command1_Click();
+        // The buttons as the user presses them.
+        window.Command1->click();
         caption = window.windowTitle();
         // The caption names the file before the overwrite question, also when it is declined.
-        window.Command1_Click();
+        window.Command1->click();
         declinedCaption = window.windowTitle();
+        atmelSetting = settings.value(QStringLiteral("ATMELpath"));
+        window.Command3->click();
         return 0;
     });
     ui.answerFile(program(QStringLiteral("EEPROM/dump.hex")));
     ui.answerFile(program(QStringLiteral("other.hex"))).answerMessage(Answer::No, "M112");
+    ui.answerFile(home(QStringLiteral("atmel/dump.hex")));
     zeige_eeprom(ctx, nullptr);
 
     EXPECT_EQ(shown, dumpLines(pattern(1024), 0));
     EXPECT_EQ(caption, QStringLiteral(" [ dump.hex ]"));
     EXPECT_EQ(declinedCaption, QStringLiteral(" [ other.hex ]"));
+    // "EEPROM folder" starts in the program's EEPROM folder and leaves the ATMEL folder alone;
+    // "ATMEL folder" starts there and remembers it.
+    EXPECT_EQ(ui.fileFolders,
+              (QStringList{program(QStringLiteral("EEPROM")), program(QStringLiteral("EEPROM")),
+                           home(QStringLiteral("atmel"))}));
+    EXPECT_TRUE(atmelSetting.isEmpty()) << qPrintable(atmelSetting);
+    EXPECT_EQ(settings.value(QStringLiteral("ATMELpath")), home(QStringLiteral("atmel/")));
+    EXPECT_TRUE(fileBytes(home(QStringLiteral("atmel/dump.hex"))).startsWith(":10000000"));
     // The file holds the image read, not the RAM.
     const QList<QByteArray> lines = fileBytes(program(QStringLiteral("EEPROM/dump.hex"))).split('\n');
     ASSERT_EQ(lines.size(), 66);

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 using Protocol::bytes;
 
@@ -199,11 +201,18 @@ class MaintenanceWriter : public LinkTest
         ctx.texts.texte_var[328] = QStringLiteral("    01 Kopfzeile Besitzer");
         ctx.texts.texte_var[341] = QStringLiteral("    15 Reifen gewechselt");
         writer = std::make_unique<WartungWrite>(
-            ctx, [this] { ++reads; }, [] { return QDate(2024, 12, 31); });
+            ctx,
+            [this] {
+                ++reads;
+                if (duringRead)
+                    duringRead();
+            },
+            [] { return QDate(2024, 12, 31); });
         writer->pauseSeconds = 0;
     }
 
     int reads = 0;
+    std::function<void()> duringRead;
     std::unique_ptr<WartungWrite> writer;
 };
 
@@ -295,6 +304,45 @@ TEST_F(MaintenanceWriter, OrdinaryEntryAfterTheHeaderTakesTodaysDateAgain)
 
     writer->Command1_Click();
 
+    EXPECT_EQ(sim.requests().value(1), QByteArray("EWB"));
+}
+
+// Once "Speichern" is pressed the entry goes to the decoder and the decoder is read again, whatever
+// the user does: Escape and the close box wait, and the window closes as saved.
+TEST_F(MaintenanceWriter, EscapeAndTheCloseBoxWaitWhileTheEntryIsWrittenAndRead)
+{
+    writer->List1_DblClick(7);
+    writer->show();
+    int rejected = 0;
+    QObject::connect(writer.get(), &QDialog::rejected, [&] { ++rejected; });
+    struct Attempt
+    {
+        int readsBefore;
+        bool stillOpen;
+    };
+    QList<Attempt> attempts;
+    const auto tryToClose = [&] {
+        const int readsBefore = reads;
+        QTest::keyClick(writer.get(), Qt::Key_Escape);
+        writer->close();
+        attempts.append({readsBefore, writer->isVisible()});
+    };
+    // The first turn of the event loop comes while the entry is on its way to the decoder.
+    QTimer::singleShot(0, writer.get(), tryToClose);
+    duringRead = tryToClose;
+    ui.answerMessage(Answer::Ok, "M295");
+
+    writer->Command1_Click();
+
+    ASSERT_EQ(attempts.size(), 2);
+    EXPECT_EQ(attempts.value(0).readsBefore, 0) << "not tried during the write";
+    EXPECT_TRUE(attempts.value(0).stillOpen) << "closed during the write";
+    EXPECT_EQ(attempts.value(1).readsBefore, 1);
+    EXPECT_TRUE(attempts.value(1).stillOpen) << "closed during the read";
+    EXPECT_EQ(rejected, 0);
+    EXPECT_FALSE(ctx.results.dialog_abgebrochen);
+    EXPECT_EQ(writer->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(writer->isVisible());
     EXPECT_EQ(sim.requests().value(1), QByteArray("EWB"));
 }
 

@@ -52,7 +52,9 @@ class Programming : public FirmwareTest
         ui.answerFile(path);
         NoMainControls haupt;
         Upgrade upgrade(ctx, haupt);
-        upgrade.Timer1.setInterval(1000);
+        // The reply time of a module that answers (tests/support/answering_module.h): a shorter
+        // one lets a loaded machine turn an answer on its way into a silence.
+        upgrade.Timer1.setInterval(2000);
         upgrade.reopenPauseSeconds = during ? 0.5 : 0.02;
         QTimer watcher;
         if (during) {

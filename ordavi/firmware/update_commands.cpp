@@ -46,15 +46,11 @@ void showFailure(Context& ctx, const QString& text, const QString& title)
     ctx.texts.antwort = ctx.ui.messageBox({text, Buttons::Ok, Icon::Warning, 0, title});
 }
 
-// Runs `work` with the archive functions of the update module; without the module, its file is
-// the one that could not be processed.
-template <typename Work> ZipResult withUpdateModule(Work work)
+// The update module could not be loaded: that it is the module beside the program, and the
+// loader's own reason (which names the file).
+QString moduleMissingText(const Context& ctx, const SystemError& error)
 {
-    SystemError error;
-    const UpdateModule* module = updateModule(&error);
-    if (!module)
-        return {ZipFailure::WriteFailed, QString::fromLatin1(kUpdateModuleFile), error};
-    return work(*module);
+    return messageText(ctx, 926) + kCrLf + error.words;
 }
 
 } // namespace
@@ -69,12 +65,19 @@ QString updateFolder()
     return localFolderFor(QStringLiteral("C:\\Ordavi\\"));
 }
 
-void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
+void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs, const UpdateModuleLoader& load)
 {
     ctx.ui.setWaitCursor(true);
-    const UpdateModule* module = updateModule(nullptr);
-    const DownloadResult result =
-        module ? module->downloadFile(updateAddress(ctx), updateFolder(), stallMs) : DownloadResult{};
+    SystemError moduleError;
+    const UpdateModule* module = load(&moduleError);
+    if (!module) {
+        // Neither the address nor the connection is to blame.
+        ctx.ui.setWaitCursor(false);
+        ctx.ui.message(messageText(ctx, 621).trimmed() + kCrLf + moduleMissingText(ctx, moduleError),
+                       Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const DownloadResult result = module->downloadFile(updateAddress(ctx), updateFolder(), stallMs);
     ctx.ui.setWaitCursor(false);
     if (result.ok) {
         ctx.ui.message(messageText(ctx, 620));
@@ -86,6 +89,9 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
         // file and why, and blame neither.
         text = messageText(ctx, 621).trimmed() + kCrLf + fileNotWrittenText(ctx, result.path) + kCrLf +
                systemErrorText(ctx, *result.diskRefused);
+    } else if (result.notAnArchive) {
+        // Something came, but no update: say so, and that the update file stayed as it was.
+        text = messageText(ctx, 621).trimmed() + kCrLf + messageText(ctx, 925) + kCrLf + result.path;
     } else if (voice == DownloadVoice::MainWindow) {
         text = messageText(ctx, 960);
     } else {
@@ -94,25 +100,34 @@ void ladeUpdate(Context& ctx, DownloadVoice voice, int stallMs)
     ctx.ui.message(text, Buttons::Ok, Icon::Critical);
 }
 
-void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString& zip_ziel)
+void zip_aktion(Context& ctx, const QString& wort, QString& zip_quelle, QString& zip_ziel,
+                const UpdateModuleLoader& load)
 {
     if (zip_ziel.isEmpty() || zip_quelle.isEmpty())
         return;
     const QString action = wort.toUpper();
+    const bool packs = action == QLatin1String("ZIPFILE") || action == QLatin1String("ZIPFOLDER");
+    const bool unpacks = action == QLatin1String("UNZIP");
+    // The archive functions are in the update module: without it nothing is begun.
+    const UpdateModule* module = nullptr;
+    if (packs || unpacks) {
+        SystemError error;
+        module = load(&error);
+        if (!module) {
+            showFailure(ctx, moduleMissingText(ctx, error), messageText(ctx, 962));
+            return;
+        }
+    }
     ZipResult result;
-    if (action == QLatin1String("ZIPFILE") || action == QLatin1String("ZIPFOLDER")) {
+    if (packs) {
         withZipEnding(zip_ziel);
         if (!leere_zip_anlegen(ctx, zip_ziel))
             return;
-        result = withUpdateModule([&](const UpdateModule& module) {
-            return action == QLatin1String("ZIPFILE") ? module.addFileToZip(zip_ziel, zip_quelle)
-                                                      : module.addFolderToZip(zip_ziel, zip_quelle);
-        });
-    } else if (action == QLatin1String("UNZIP")) {
+        result = action == QLatin1String("ZIPFILE") ? module->addFileToZip(zip_ziel, zip_quelle)
+                                                    : module->addFolderToZip(zip_ziel, zip_quelle);
+    } else if (unpacks) {
         withZipEnding(zip_quelle);
-        result = withUpdateModule([&](const UpdateModule& module) {
-            return module.unzipArchive(zip_quelle, zip_ziel, kUnzipLimitBytes);
-        });
+        result = module->unzipArchive(zip_quelle, zip_ziel, kUnzipLimitBytes);
     } else {
         warte_sekunden(2);
     }

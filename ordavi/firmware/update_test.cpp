@@ -6,6 +6,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/zip_bytes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <zip.h>
 
@@ -149,15 +151,78 @@ TEST_F(Updates, PackingWritesTheEmptyArchiveFirstThenTheFile)
 
 TEST_F(Updates, DownloadTellsTheOutcomeInTheVoiceOfItsCaller)
 {
-    HttpTestServer server(HttpTestServer::reply("200 OK", "the update"));
+    const QByteArray update = zipBytes({{"CV_Standart180.txt", "the new list"}});
+    HttpTestServer server(HttpTestServer::reply("200 OK", update));
     settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("files/update.zip")));
     ui.answerMessage(Answer::Ok, "M620").answerMessage(Answer::Ok, "M620");
 
     ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
     ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
 
-    EXPECT_EQ(fileBytes(ordavi(QStringLiteral("update.zip"))), QByteArray("the update"));
+    EXPECT_EQ(fileBytes(ordavi(QStringLiteral("update.zip"))), update);
     EXPECT_FALSE(ui.waitCursor);
+}
+
+// A sign-in page of a network instead of the update: the update stored before stays, and the
+// message says that no update archive came, not that all went well.
+TEST_F(Updates, DownloadThatIsNoArchiveKeepsTheOldFileAndSaysSo)
+{
+    QDir().mkpath(ordavi());
+    writeBytes(ordavi(QStringLiteral("update.zip")), "old");
+    HttpTestServer portal(HttpTestServer::reply("200 OK", "<html><body>Please sign in</body></html>"));
+    settings.setValue(QStringLiteral("Update_URL"), portal.url(QStringLiteral("update.zip")));
+    const QString why = QStringLiteral("M621\r\nM925\r\n") + ordavi(QStringLiteral("update.zip"));
+    ui.answerMessage(Answer::Ok, why).answerMessage(Answer::Ok, why);
+
+    ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
+    ladeUpdate(ctx, DownloadVoice::AboutBox, 2000);
+
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages, QStringList({why, why}));
+    EXPECT_EQ(ui.lastRequest().icon, Icon::Critical);
+    EXPECT_EQ(folderSnapshot(ordavi()), (QMap<QString, QByteArray>{{QStringLiteral("update.zip"), "old"}}));
+}
+
+// Without its module beside the program the update commands cannot work: they say which module
+// and why the loader refused it, rather than blaming the address, the connection or the archive.
+TEST_F(Updates, AnUpdateModuleThatCannotBeLoadedIsNamedWithTheLoadersReason)
+{
+    HttpTestServer server(HttpTestServer::reply("200 OK", zipBytes({{"a.txt", "a"}})));
+    settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
+    writeZip(home(QStringLiteral("update.zip")), {{"a.txt", "a"}});
+    writeBytes(home(QStringLiteral("broken.so")), "no shared object");
+    const QString cases[] = {home(QStringLiteral("missing/libordavi_update.so")),
+                             home(QStringLiteral("broken.so"))};
+    for (const QString& module : cases) {
+        SCOPED_TRACE(module.toStdString());
+        // The loader's own words, as the system gives them.
+        QString reason;
+        if (void* handle = dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL))
+            dlclose(handle);
+        else
+            reason = QString::fromLocal8Bit(dlerror());
+        ASSERT_FALSE(reason.isEmpty());
+        const UpdateModuleLoader load = [&module](SystemError* error) {
+            return loadUpdateModule(module, error);
+        };
+        const QString why = QStringLiteral("M621\r\nM926\r\n") + reason;
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, why).answerMessage(Answer::Ok, why);
+        ui.answerMessage(Answer::Ok, QStringLiteral("M926\r\n") + reason);
+
+        ladeUpdate(ctx, DownloadVoice::MainWindow, 2000, load);
+        ladeUpdate(ctx, DownloadVoice::AboutBox, 2000, load);
+        QString source = home(QStringLiteral("update.zip"));
+        QString target = ordavi();
+        zip_aktion(ctx, QStringLiteral("UNZIP"), source, target, load);
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, (QStringList{why, why, QStringLiteral("M926\r\n") + reason}));
+        EXPECT_EQ(ui.lastRequest().title, QStringLiteral("M962"));
+        EXPECT_FALSE(ui.waitCursor);
+    }
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ordavi()));
 }
 
 TEST_F(Updates, FailedDownloadChangesNothing)
@@ -187,7 +252,8 @@ TEST_F(Updates, FailedDownloadChangesNothing)
 // stood there before stays as it was, without a partial file beside it.
 TEST_F(Updates, DownloadOntoADiskThatRefusesTheFileSaysWhy)
 {
-    HttpTestServer server(HttpTestServer::reply("200 OK", QByteArray(8192, 'x')));
+    // An archive of more bytes than the nearly full disk takes.
+    HttpTestServer server(HttpTestServer::reply("200 OK", zipBytes({{"big.bin", QByteArray(8192, 'x')}})));
     settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
     const QString tooLarge =
         QStringLiteral("M831 (") + QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char(')');

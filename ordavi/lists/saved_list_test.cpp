@@ -3,6 +3,7 @@
 #include "lists/opened_views.h"
 #include "lists/saved_list.h"
 #include "readout/lese_alle_cv.h"
+#include "tests/support/file_size_limit.h"
 #include "tools/decoder-sim/family_image.h"
 
 namespace {
@@ -68,8 +69,7 @@ TEST_F(ListFolder, SaveAsRefusesTheProgramFolderAndACancelledDialog)
 TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
 {
     open(fixture(QStringLiteral("mv05.mvr")));
-    // A name the file system takes, but not with the temporary file's suffix behind it.
-    const QString path = listFolder() + QLatin1Char('/') + QString(251, u'x') + QStringLiteral(".mvr");
+    const QString path = listFolder() + QStringLiteral("/alt.mvr");
     QFile oldFile(path);
     ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
     oldFile.write("alte Liste\r\n");
@@ -81,7 +81,11 @@ TEST_F(ListFolder, FailedWriteKeepsTheOldFileAndNamesTheReason)
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
     ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\n"));
-    EXPECT_EQ(save_data(ctx, haupt, path), SaveResult::Failed);
+    {
+        // Room for a few bytes only, as on a full disk.
+        const FileSizeLimit nearlyFull(64);
+        EXPECT_EQ(save_data(ctx, haupt, path), SaveResult::Failed);
+    }
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(ctx.decoder.ident_text4, signature);
     EXPECT_FALSE(ui.lastMessage().endsWith(QStringLiteral("T709\r\n")));
@@ -93,10 +97,13 @@ TEST_F(ListFolder, FailedSaveAsChangesNothing)
 {
     const QString opened = fixture(QStringLiteral("mv05.mvr"));
     open(opened);
-    // A name the file system takes, but not with the temporary file's suffix behind it.
-    const QString unwritable = listFolder() + QLatin1Char('/') + QString(251, u'x') + QStringLiteral(".mvr");
-    ui.answerFile(unwritable).answerMessage(Answer::Ok, QStringLiteral("T709"));
-    mnu_save_as(ctx, haupt);
+    ui.answerFile(listFolder() + QStringLiteral("/voll.mvr"))
+        .answerMessage(Answer::Ok, QStringLiteral("T709"));
+    {
+        // Room for a few bytes only, as on a full disk.
+        const FileSizeLimit nearlyFull(64);
+        mnu_save_as(ctx, haupt);
+    }
     EXPECT_EQ(ctx.editor.savedList.path, opened);
     EXPECT_EQ(ctx.editor.aktuelle_datei, opened);
     EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ mv05.mvr ]"));

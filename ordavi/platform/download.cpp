@@ -3,6 +3,7 @@
 #include "platform/program_folder.h"
 #include "platform/system_calls.h"
 #include "platform/text_file.h"
+#include "platform/zip_archive.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -89,6 +90,7 @@ class StagedFile
     }
 
     const std::optional<SystemError>& refusal() const { return refusal_; }
+    const QString& path() const { return temporary_; }
 
   private:
     QString target_;
@@ -153,6 +155,14 @@ DownloadResult downloadFile(const QString& address, const QString& folder, int s
         reason = QStringLiteral("the server sent %1 of %2 bytes").arg(received).arg(length.toLongLong());
     if (!reason.isEmpty())
         return failure(reason);
+    // A proxy or the sign-in page of a network answers 200 with a page of its own, and a body
+    // without a length may have stopped early: only an archive may replace the update.
+    if (!isZipArchive(file.path())) {
+        DownloadResult result = failure(QStringLiteral("the server sent no ZIP archive"));
+        result.path = target;
+        result.notAnArchive = true;
+        return result;
+    }
     if (!file.commit())
         return refused(target, *file.refusal());
     DownloadResult result;

@@ -10,8 +10,9 @@
 void removeLeftovers(const QStringList& folders)
 {
     // Exactly the names the writers make: a fixed part, then the six characters mkstemp chooses.
+    // Older versions put the target's name in front; their leftovers go as well.
     static const QRegularExpression temporaryFile(
-        QStringLiteral("^.+") + QRegularExpression::escape(QLatin1String(kTemporarySuffix)) +
+        QStringLiteral("^.*") + QRegularExpression::escape(QLatin1String(kTemporaryPrefix)) +
         QStringLiteral("[A-Za-z0-9]{6}$"));
     static const QRegularExpression stageFolder(QStringLiteral("^") +
                                                 QRegularExpression::escape(QLatin1String(kUnzipStagePrefix)) +

@@ -126,13 +126,20 @@ int syncFolderOf(const QByteArray& path)
     return syncFolder(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash));
 }
 
+// The pattern of a temporary file in the folder of `path`. Its name does not grow with the
+// target's: a target whose name takes all the bytes a file system allows is written too.
+QByteArray temporaryPattern(const QByteArray& path)
+{
+    return path.left(path.lastIndexOf('/') + 1) + kTemporaryPrefix + "XXXXXX";
+}
+
 // A file's new contents in a temporary file beside it, synced to the disk; empty with the reason
 // on failure, and then nothing is left behind. Every write is checked on the raw descriptor: a
 // buffered writer can report success for bytes a full disk never took.
 QByteArray stage(const QString& path, const QByteArray& contents, SystemError* error)
 {
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + kTemporarySuffix + "XXXXXX";
+    QByteArray temporary = temporaryPattern(target);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         failWith(error, errno);

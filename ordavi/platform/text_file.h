@@ -19,10 +19,10 @@ bool fitsCp1252(const QString& text);
 // The lines of a text file, without their line ends; nullopt (and the reason) when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path, SystemError* error = nullptr);
 
-// The temporary files of the writers below sit beside their target, named "<target>" followed by
-// this suffix and six random characters, so that a start after a killed write can tell them from
-// the user's own files (see leftover_files.h).
-inline constexpr char kTemporarySuffix[] = ".ordavi-tmp-";
+// The temporary files of the writers below sit beside their target, named by this prefix and six
+// random characters, so that a start after a killed write can tell them from the user's own files
+// (see leftover_files.h). The name leaves the target's out: it would make a long name too long.
+inline constexpr char kTemporaryPrefix[] = ".ordavi-tmp-";
 
 // Writes to a temporary file beside the target and renames it over the target, so a failed
 // write leaves the old file as it was. A failure says why the system refused it.

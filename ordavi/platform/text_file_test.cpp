@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(TextFile, Cp1252RoundTripKeepsUmlautsAndEuro)
@@ -67,4 +68,53 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile)
     EXPECT_FALSE(error.words.isEmpty());
     EXPECT_EQ(*readTextLines(path), QStringList({"CV1 = 3"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"saved.mvr"}));
+}
+
+// A file name may take the file system's whole 255 bytes: the temporary file beside it must not
+// lengthen it, whichever writer makes it.
+TEST(TextFile, NamesOfTheLongestLengthAreWritten)
+{
+    QTemporaryDir dir;
+    const QString longest = QString(251, QLatin1Char('a')) + QStringLiteral(".mvr");
+    const QString other = QString(251, QLatin1Char('b')) + QStringLiteral(".fcr");
+    ASSERT_EQ(QFile::encodeName(longest).size(), 255);
+    const struct
+    {
+        const char* what;
+        std::function<bool(SystemError*)> write;
+        QStringList written;
+    } cases[] = {
+        {"text lines",
+         [&](SystemError* error) {
+             return writeTextLines(dir.filePath(longest), {QStringLiteral("CV1 = 3")}, error);
+         },
+         {longest}},
+        {"several files as one",
+         [&](SystemError* error) {
+             return writeFilesAtomically(
+                 {{dir.filePath(longest), "CV1 = 3\r\n"}, {dir.filePath(other), "CV1 = 3\r\n"}}, error);
+         },
+         {longest, other}},
+        {"a writer of its own",
+         [&](SystemError* error) {
+             const QString temporary = temporaryFileBeside(dir.filePath(longest), error);
+             if (temporary.isEmpty())
+                 return false;
+             QFile file(temporary);
+             return file.open(QIODevice::WriteOnly) && file.write("CV1 = 3\r\n") == 9 && file.flush() &&
+                    replaceFile(temporary, dir.filePath(longest), error);
+         },
+         {longest}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        SystemError error;
+        EXPECT_TRUE(c.write(&error)) << qPrintable(error.words);
+        for (const QString& name : c.written)
+            EXPECT_EQ(readTextLines(dir.filePath(name)).value_or(QStringList()),
+                      QStringList{QStringLiteral("CV1 = 3")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.written.size());
+    }
 }

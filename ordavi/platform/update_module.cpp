@@ -19,12 +19,9 @@ LoadedModule failed(const QString& path)
     return {nullptr, {QFile::exists(path) ? SystemFault::Other : SystemFault::NotFound, words}};
 }
 
-LoadedModule load()
+LoadedModule load(const QString& path)
 {
-    // Beside the program, whatever the library search path says; kept loaded to the end, as the
-    // functions it hands out must stay valid.
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kUpdateModuleFile));
+    // Kept loaded to the end, as the functions it hands out must stay valid.
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return failed(path);
@@ -39,7 +36,17 @@ LoadedModule load()
 
 const UpdateModule* updateModule(SystemError* error)
 {
-    static const LoadedModule loaded = load();
+    // Beside the program, whatever the library search path says.
+    static const LoadedModule loaded =
+        load(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kUpdateModuleFile)));
+    if (!loaded.functions && error)
+        *error = loaded.error;
+    return loaded.functions;
+}
+
+const UpdateModule* loadUpdateModule(const QString& path, SystemError* error)
+{
+    const LoadedModule loaded = load(path);
     if (!loaded.functions && error)
         *error = loaded.error;
     return loaded.functions;

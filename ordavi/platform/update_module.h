@@ -4,6 +4,7 @@
 #include "platform/zip_archive.h"
 
 #include <QString>
+#include <functional>
 
 // The update download and the ZIP archives live in a module of their own beside the program,
 // loaded at their first use: the network and archive libraries they bring in (Kerberos, proxy
@@ -24,3 +25,11 @@ inline constexpr char kUpdateModuleEntry[] = "ordavi_update_module";
 // The module's functions, loaded at the first call; nullptr when the module cannot be loaded,
 // with the reason in `error`: not found, or the loader's words.
 const UpdateModule* updateModule(SystemError* error);
+
+// The functions of the module file at `path`, which stays loaded to the end; nullptr when it
+// cannot be loaded, with the reason as updateModule() gives it.
+const UpdateModule* loadUpdateModule(const QString& path, SystemError* error);
+
+// Where the update commands take the module from: updateModule(), or in tests a module file of
+// their own.
+using UpdateModuleLoader = std::function<const UpdateModule*(SystemError*)>;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,7 +15,9 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
 #include <zip.h>
 
 namespace {
@@ -252,6 +253,51 @@ bool addTheRest(const QString& target, const QString& stage)
     return !error;
 }
 
+// The mount a path lies on: the kernel's mount id where it gives one, else the device. A rename
+// works only within one mount.
+std::optional<std::pair<bool, quint64>> mountOf(const QString& path)
+{
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_NO_AUTOMOUNT, STATX_MNT_ID, &info) != 0)
+        return std::nullopt;
+    if (info.stx_mask & STATX_MNT_ID)
+        return std::pair{true, quint64(info.stx_mnt_id)};
+    return std::pair{false, quint64(makedev(info.stx_dev_major, info.stx_dev_minor))};
+}
+
+// A folder made with a name of mkdtemp's choosing, removed with what it holds when it goes.
+class StageFolder
+{
+  public:
+    explicit StageFolder(const QString& parent)
+    {
+        QByteArray pattern = QFile::encodeName(
+            QDir(parent).filePath(QLatin1String(kUnzipStagePrefix) + QStringLiteral("XXXXXX")));
+        if (::mkdtemp(pattern.data()))
+            path_ = QFile::decodeName(pattern);
+        else
+            error_ = systemErrorOf(errno);
+    }
+    ~StageFolder()
+    {
+        if (!path_.isEmpty())
+            QDir(path_).removeRecursively();
+    }
+    StageFolder(const StageFolder&) = delete;
+    StageFolder& operator=(const StageFolder&) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    const QString& path() const { return path_; }
+    QString filePath(const QString& name) const { return QDir(path_).filePath(name); }
+    const SystemError& error() const { return error_; }
+
+  private:
+    QString path_;
+    SystemError error_;
+};
+
 // Gives `a` the name of `b` and `b` the name of `a` in one step.
 bool exchange(const QString& a, const QString& b)
 {
@@ -289,6 +335,26 @@ ZipResult moveEntriesIn(const QString& stage, const QString& target, const QList
 
 } // namespace
 
+bool isZipArchive(const QString& path)
+{
+    int code = 0;
+    return Archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code)) !=
+           nullptr;
+}
+
+QString unzipStageFolder(const QString& targetFolder)
+{
+    const QString target = QFileInfo(targetFolder).canonicalFilePath();
+    const QString parent = QFileInfo(target).absolutePath();
+    if (target.isEmpty() || parent == target)
+        return target;
+    const auto targetMount = mountOf(target);
+    const bool sameMount = targetMount && targetMount == mountOf(parent);
+    if (sameMount && ::access(QFile::encodeName(parent).constData(), W_OK) == 0)
+        return parent;
+    return target;
+}
+
 ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, qint64 limitBytes)
 {
     int code = 0;
@@ -304,16 +370,16 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
 
     if (ZipResult made = makeFolder(targetFolder, targetFolder); !made.ok())
         return made;
-    // Beside the real folder, so that moving the entries in is a rename on the same disk.
     const QString target = QFileInfo(targetFolder).canonicalFilePath();
     for (const PlannedEntry& entry : plan) {
         if (ZipResult checked = checkDestination(target, entry); !checked.ok())
             return checked;
     }
-    QTemporaryDir stage(QFileInfo(target).absolutePath() + QLatin1Char('/') +
-                        QLatin1String(kUnzipStagePrefix) + QStringLiteral("XXXXXX"));
+    // On the target's own file system, so that moving the entries in is a rename.
+    const QString stageParent = unzipStageFolder(target);
+    StageFolder stage(stageParent);
     if (!stage.isValid())
-        return fail(ZipFailure::WriteFailed, targetFolder, systemErrorOf(errno));
+        return fail(ZipFailure::WriteFailed, stageParent, stage.error());
     for (const PlannedEntry& entry : plan) {
         const QString path = stage.filePath(entry.parts.join(QLatin1Char('/')));
         if (ZipResult made = makeFolder(entry.folder ? path : QFileInfo(path).absolutePath(),
@@ -327,9 +393,10 @@ ZipResult unzipArchive(const QString& archivePath, const QString& targetFolder, 
     }
     // The whole new folder takes the old one's place in one step where the file system allows it,
     // so that a kill leaves the old folder or the new one, never a mixture; the stage folder then
-    // holds the old one and goes with it.
-    if (addTheRest(target, stage.path()) && exchange(stage.path(), target))
-        return syncFolder(QFileInfo(target).absolutePath(), targetFolder);
+    // holds the old one and goes with it. A stage inside the target cannot change places with it.
+    const bool beside = stageParent != target;
+    if (beside && addTheRest(target, stage.path()) && exchange(stage.path(), target))
+        return syncFolder(stageParent, targetFolder);
     return moveEntriesIn(stage.path(), target, plan);
 }
 

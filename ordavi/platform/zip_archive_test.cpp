@@ -222,6 +222,53 @@ TEST_F(Unzip, AFullDiskIsNamedAndLeavesTheTargetAsItWas)
               (QStringList{QStringLiteral("Ordavi"), QStringLiteral("update.zip")}));
 }
 
+// Whether `folder` is where a file system of its own is mounted.
+bool isMountPoint(const QString& folder)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    // The fifth field of each line is the mount point.
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(4) == QFile::encodeName(folder))
+            return true;
+    }
+    return false;
+}
+
+// ~/Ordavi may be a disk of its own. Nothing can be renamed into it from another file system, so the
+// unpacking must stage on its own. A tmpfs mounted at /dev/shm stands in for such a disk: the test
+// unpacks one folder of its own into it and removes that afterwards.
+TEST(UnzipOntoAMountPoint, TheStageIsMadeOnTheTargetsOwnFileSystem)
+{
+    const QString mountPoint = QStringLiteral("/dev/shm");
+    if (!isMountPoint(mountPoint) || ::access(QFile::encodeName(mountPoint).constData(), W_OK) != 0)
+        GTEST_SKIP() << "no writable file system of its own at " << qPrintable(mountPoint);
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("ordavi-test-") + QFileInfo(dir.path()).fileName();
+    const QString archive = dir.filePath(QStringLiteral("update.zip"));
+    writeZip(archive, {{QFile::encodeName(name + QStringLiteral("/readme.txt")).constData(), "new readme"}});
+    const QString unpacked = QDir(mountPoint).filePath(name);
+    const auto stages = [&] {
+        QStringList found;
+        for (const QString& folder : {mountPoint, QFileInfo(mountPoint).absolutePath()})
+            for (const QString& entry : QDir(folder).entryList(
+                     {QStringLiteral(".ordavi-unzip-*")}, QDir::AllEntries | QDir::Hidden | QDir::System))
+                found << QDir(folder).filePath(entry);
+        return found;
+    };
+    const QStringList stagesBefore = stages();
+    EXPECT_EQ(unzipStageFolder(mountPoint), mountPoint);
+
+    const ZipResult result = unzipArchive(archive, mountPoint);
+    const QByteArray readme = readFile(QDir(unpacked).filePath(QStringLiteral("readme.txt")));
+    QDir(unpacked).removeRecursively();
+
+    EXPECT_TRUE(result.ok()) << qPrintable(result.entry) << ": " << qPrintable(result.cause.words);
+    EXPECT_EQ(readme, QByteArray("new readme"));
+    EXPECT_EQ(stages(), stagesBefore) << "a stage was left behind";
+}
+
 TEST(ZipPacking, EmptyArchiveIsTheEndRecordAlone)
 {
     EXPECT_EQ(emptyZipArchive(), QByteArray::fromHex("504b0506000000000000000000000000000000000000"));

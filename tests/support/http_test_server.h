@@ -8,11 +8,19 @@
 
 // A web server on 127.0.0.1 for the download tests: every request it takes is answered with the
 // given raw response (status line, headers and body as they go on the wire), after which it hangs
-// up. An empty response keeps it silent. It serves from the event loop the download waits in.
+// up, or keeps the connection open and says no more. An empty response keeps it silent. It serves
+// from the event loop the download waits in.
 class HttpTestServer
 {
   public:
-    explicit HttpTestServer(QByteArray response) : response_(std::move(response))
+    enum class AfterReply
+    {
+        HangUp,
+        FallSilent, // the connection stays open: a body without a length seems to go on
+    };
+
+    explicit HttpTestServer(QByteArray response, AfterReply after = AfterReply::HangUp)
+        : response_(std::move(response)), after_(after)
     {
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
@@ -44,13 +52,15 @@ class HttpTestServer
             request_.clear();
             ++requests_;
             socket->write(response_);
-            socket->disconnectFromHost();
+            if (after_ == AfterReply::HangUp)
+                socket->disconnectFromHost();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
     QTcpServer server_;
     QByteArray response_;
+    AfterReply after_;
     QByteArray request_;
     int requests_ = 0;
 };
