@@ -100,7 +100,8 @@ void confirmWrite(Context& ctx, MainControls& haupt, int cv)
 {
     if (ctx.link.serie_aktiv || ctx.link.ohne_meldung)
         return;
-    const QString written = messageText(ctx, 297);
+    // The module's own words, as its write buttons say.
+    const QString written = messageText(ctx, ctx.decoder.decoder_typ >= 80 ? 891 : 297);
     if (haupt.isVisible(MainControl::Servo_Addr) && (cv == 248 || cv == 250)) {
         const QString pair = cv == 248 ? QStringLiteral("CV11 + CV12  ") : QStringLiteral("CV13 + CV14  ");
         ctx.texts.meldung = pair + written;

@@ -104,13 +104,17 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
     }
 }
 
-TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaption)
+TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaptionAndAcknowledgement)
 {
     sim.setFamily("80");
     sim.setFault(simFault(Kind::Refusal, "EWS"));
     ui.answerMessage(Answer::Ok, "M294");
     EXPECT_FALSE(write(30, 1));
     EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern), "C902 30 C903");
+
+    resetSim();
+    ui.answerMessage(Answer::Ok, "CV 30  M891");
+    EXPECT_TRUE(write(30, 1));
 }
 
 TEST_F(SchreibeCv, ResetAsksFirstAndNoSendsNothing)
@@ -174,7 +178,7 @@ TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
 
     haupt.setVisible(MainControl::Servo_Addr, true);
     haupt.setVisible(MainControl::CV_Nummer, false);
-    ui.answerMessage(Answer::Ok, "CV11 + CV12  M297");
+    ui.answerMessage(Answer::Ok, "CV11 + CV12  M891");
     EXPECT_TRUE(write(248, 1));
     EXPECT_FALSE(haupt.isVisible(MainControl::Servo_Addr));
     EXPECT_TRUE(haupt.isVisible(MainControl::CV_Nummer));
