@@ -4,6 +4,7 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,8 +96,14 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     const QString marked = markedLine();
     ASSERT_TRUE(marked.startsWith(QStringLiteral("CV3 "))) << marked.toStdString();
 
-    const QString device = sim.devicePath();
+    // The adapter goes away with its device. The port is named by a link of the test's own that
+    // goes with it: the pseudo-terminal's number is free once the simulator stops, and another
+    // program's terminal that takes it at once would answer in its place.
+    const QString device = folder.filePath(QStringLiteral("adapter"));
+    ASSERT_TRUE(QFile::link(sim.devicePath(), device));
+    port.emplace("ORDAVI_PORT", device);
     sim.stop();
+    ASSERT_TRUE(QFile::remove(device));
     ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
     // The read that follows every single write cannot open the port either: the user goes on.
     ui.answerMessage(Answer::Yes, text(35));
