@@ -4,6 +4,7 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 #include "link/family_texts.h"
+#include "link/write_series.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
@@ -260,10 +261,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
 {
     controls_->setMousePointer(MousePointer::Default);
     if (!failed.isEmpty()) {
-        QStringList names;
-        for (const int cv : failed)
-            names << QStringLiteral("CV %1").arg(cv);
-        message(var(83) + kCrLf + names.join(QStringLiteral(", ")) + QStringLiteral(" ") + var(94));
+        message(var(83) + kCrLf + notProcessedList(ctx_, failed));
     } else {
         message(var(anyWritten ? 198 : 199));
         writeAllSucceeded_ = true;
