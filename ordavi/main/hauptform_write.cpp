@@ -221,7 +221,8 @@ bool Hauptform::writeAllConfirmed()
         // Told by the read-back, or nothing happened; a read would only meet the same line.
         return false;
     }
-    if (asksForSpeedSteps(ctx_.decoder.decoder_typ)) {
+    const bool asked = asksForSpeedSteps(ctx_.decoder.decoder_typ);
+    if (asked) {
         ctx_.texts.meldung = var(200);
         ctx_.editor.abfrage_antwort =
             ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
@@ -240,11 +241,12 @@ bool Hauptform::writeAllConfirmed()
         ctx_.results.abbruch = false;
         return false;
     }
-    writeBatch();
+    writeBatch(
+        editsNotOffered(ctx_, confirmation.lines(), asked && ctx_.editor.abfrage_antwort == Answer::No));
     return true;
 }
 
-void Hauptform::writeBatch()
+void Hauptform::writeBatch(const QList<int>& notOffered)
 {
     ctx_.editor.schreiben_laeuft = true;
     Alle_speichern->setText(cap(886));
@@ -274,7 +276,7 @@ void Hauptform::writeBatch()
     // Nothing taken over waits any longer: the exit need not ask about it.
     if (failed.isEmpty() && speedTableWritten(ctx_, written))
         ctx_.editor.fahrstufen_uebernommen = false;
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered);
 }
 
 void Hauptform::writeSpeedSteps()
@@ -300,14 +302,21 @@ void Hauptform::writeSpeedSteps()
     Start->setEnabled(true);
 }
 
-void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
+void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered)
 {
     controls_->setMousePointer(MousePointer::Default);
-    if (!failed.isEmpty()) {
-        message(var(83) + kCrLf + notProcessedList(ctx_, failed));
-    } else {
+    // "Sent" only when every edit went out: a refused write and an edit the list could not offer
+    // for the decoder connected are named instead, and stay pending.
+    QStringList report;
+    if (!failed.isEmpty())
+        report << var(83) + kCrLf + notProcessedList(ctx_, failed);
+    if (!notOffered.isEmpty())
+        report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
+    if (report.isEmpty()) {
         message(var(anyWritten ? 198 : 199));
         writeAllSucceeded_ = true;
+    } else {
+        message(report.join(kCrLf + kCrLf));
     }
     Alle_speichern->setText(cap(873));
     Alle_speichern->setEnabled(true);
