@@ -28,17 +28,18 @@ int imageLengthOf(int decoderTyp)
     return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
 }
 
-bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply)
+bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply, OnTimeout onTimeout)
 {
     if (exchangeRequest(ctx, Protocol::Identify, 2, reply))
         return true;
     ctx.link.MSComm1.close();
     haupt.setMousePointer(MousePointer::Default);
-    reportTimeout(ctx);
+    if (onTimeout == OnTimeout::Report)
+        reportTimeout(ctx);
     return false;
 }
 
-ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length)
+ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length, OnTimeout onTimeout)
 {
     ctx.link.empfangs_puffer.clear();
     if (length == 1024)
@@ -47,7 +48,8 @@ ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length)
     if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.link.empfangs_puffer, Await::Exactly)) {
         // The raised reply time stays in force until a read gets its image in time.
         haupt.setMousePointer(MousePointer::Default);
-        reportTimeout(ctx);
+        if (onTimeout == OnTimeout::Report)
+            reportTimeout(ctx);
         return ImageRead::TimedOut;
     }
     ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
@@ -60,4 +62,25 @@ ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length)
     for (int p = 1; p <= length; ++p)
         ctx.decoder.speicher_bild[p] = quint8(image.at(p - 1));
     return ImageRead::Taken;
+}
+
+void takeVersionBytes(Context& ctx, const QByteArray& image)
+{
+    const auto byte = [&image](int position) {
+        return position <= image.size() ? int(quint8(image.at(position - 1))) : 0;
+    };
+    if (ctx.decoder.decoder_typ < 80) {
+        ctx.decoder.decoder_sublevel = byte(72);
+        ctx.decoder.firmware_nr = byte(73);
+        ctx.decoder.wartung_nr = byte(74);
+        ctx.decoder.korrektur1 = byte(77);
+        ctx.decoder.korrektur2 = byte(78);
+        ctx.decoder.byte80_option = byte(80);
+    } else {
+        ctx.decoder.decoder_sublevel = 3;
+        ctx.decoder.firmware_nr = byte(479);
+        ctx.decoder.wartung_nr = 0;
+        ctx.decoder.xt_unterversion = byte(478);
+        ctx.decoder.xt_byte477 = byte(477);
+    }
 }

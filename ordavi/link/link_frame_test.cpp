@@ -79,18 +79,22 @@ TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
         const char* name;
         std::function<void()> run;
         bool writeAllRestored;
+        QString after; // what the transaction's one box says after the cause
     } cases[] = {
-        {"servo position", [&] { servo_live1(ctx, haupt, 5); }, false},
-        {"maintenance entry", [&] { EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024")); },
-         false},
-        {"read-back", [&] { decoder_rueck_lesen(ctx, haupt); }, true},
-        {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true},
+        {"servo position", [&] { servo_live1(ctx, haupt, 5); }, false, {}},
+        {"maintenance entry",
+         [&] { EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024")); },
+         false,
+         {}},
+        {"read-back", [&] { EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer); }, true,
+         "\r\nM215"},
+        {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         haupt = FakeMainControls();
         ctx.decoder.decoder_typ = 8;
-        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": M825"));
+        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": M825") + c.after);
         EXPECT_NO_THROW(c.run());
         EXPECT_TRUE(ui.allUsed());
         EXPECT_FALSE(ctx.link.link_belegt);

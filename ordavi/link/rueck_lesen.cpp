@@ -5,6 +5,7 @@
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
+#include "link/protocol.h"
 #include "link/rueck_decode.h"
 #include "link/version_check.h"
 #include "platform/ui.h"
@@ -31,7 +32,22 @@ int versionNumber(const Context& ctx)
     return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
 }
 
-void checkVersion(Context& ctx)
+// The decoder a family code stands for: the codes with list files of their own (24, 25, 26) name
+// the decoders of 04, 15 and 16.
+int decoderKind(int decoderTyp)
+{
+    return decoderTyp >= 0 && decoderTyp <= 6 ? decoderTyp % 4 : decoderTyp;
+}
+
+// A line that gives no answer: one box with the reason, and that nothing was written.
+ReadBack noAnswer(Context& ctx, MainControls& haupt, quint32 color, const QString& reason)
+{
+    showMessage(ctx, reason + QStringLiteral("\r\n") + messageText(ctx, 215));
+    restoreWriteAll(ctx, haupt, color);
+    return ReadBack::NoAnswer;
+}
+
+bool versionConfirmed(Context& ctx)
 {
     const VersionInputs in{ctx.decoder.decoder_typ,
                            ctx.decoder.ist_atmega168,
@@ -45,18 +61,19 @@ void checkVersion(Context& ctx)
         ctx.link.version_text = messageText(ctx, *result.versionText);
     if (result.confirmed)
         ctx.link.pruefung_ok = true;
+    return result.confirmed;
 }
 
 } // namespace
 
-void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
+ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
 {
     LinkClaim claim(ctx);
     if (!claim.held())
-        return;
+        return ReadBack::LinkBusy;
     if (!readBackKnows(ctx.decoder.decoder_typ)) {
         reportUnknownDevice(ctx, haupt);
-        return;
+        return ReadBack::NotConfirmed;
     }
     haupt.setEnabled(MainControl::Alle_speichern, false);
     const quint32 color = haupt.backColor(MainControl::Alle_speichern);
@@ -64,26 +81,31 @@ void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     for (int i = 1; i <= 1030; ++i)
         ctx.decoder.speicher_bild[i] = 0;
 
-    if (!portOpenOrReport(ctx)) {
-        restoreWriteAll(ctx, haupt, color);
-        return;
-    }
+    QString portError;
+    if (!openInterfacePort(ctx, &portError))
+        return noAnswer(ctx, haupt, color, portError);
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = identifyDecoder(ctx, haupt, kennung);
+    const bool answered = identifyDecoder(ctx, haupt, kennung, OnTimeout::Quiet);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
-    if (!answered) {
-        restoreWriteAll(ctx, haupt, color);
-        return;
+    if (!answered)
+        return noAnswer(ctx, haupt, color, messageText(ctx, 233));
+    // Another kind of decoder gets asked nothing more: its image has another length and its CVs
+    // other meanings, and the values in the table were never meant for it.
+    const std::optional<int> family = Protocol::familyOf(kennung);
+    if (!family || decoderKind(*family) != decoderKind(ctx.decoder.decoder_typ)) {
+        haupt.setMousePointer(MousePointer::Default);
+        return ReadBack::OtherDecoder;
     }
 
-    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ));
+    const ImageRead read =
+        fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ), OnTimeout::Quiet);
     if (read == ImageRead::TimedOut)
-        restoreWriteAll(ctx, haupt, color);
+        return noAnswer(ctx, haupt, color, messageText(ctx, 233));
     if (read != ImageRead::Taken)
-        return;
+        return ReadBack::NotConfirmed;
     image_zu_cv_werte(ctx);
 
     if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {
@@ -91,8 +113,13 @@ void decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);
         // No: another decoder than the one read is connected; nothing may be written to it.
         if (ctx.texts.antwort != Answer::Yes)
-            return;
+            return ReadBack::NotConfirmed;
         ctx.link.kennung_vorher = ctx.link.kennung_rueck;
     }
-    checkVersion(ctx);
+    if (!versionConfirmed(ctx))
+        return ReadBack::NotConfirmed;
+    // The confirmation list and the writes follow the firmware of the decoder connected, which a
+    // list opened without reading the decoder does not know: its image tells, as it tells a read.
+    takeVersionBytes(ctx, ctx.link.empfangs_puffer);
+    return ReadBack::Confirmed;
 }

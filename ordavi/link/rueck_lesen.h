@@ -3,10 +3,30 @@
 class MainControls;
 struct Context;
 
+// How the read-back before writing all ended.
+enum class ReadBack
+{
+    // The decoder read before, with the memory layout the loaded lists were chosen for: pruefung_ok
+    // is set and cv_rueckgelesen holds its values.
+    Confirmed,
+    // A decoder answered that cannot be confirmed: another memory layout, No to the question about
+    // another identification, a damaged image (told), or a family whose image the read-back does
+    // not know (told). The caller reports the mismatch.
+    NotConfirmed,
+    // The identification names another decoder than the one the loaded values are for (or none the
+    // program knows): nothing more was asked of it. kennung_rueck says who answered; the caller
+    // reports it.
+    OtherDecoder,
+    // The port could not be opened or the decoder did not answer in time: told here in one box
+    // that also says nothing was written, and the write-all button is restored.
+    NoAnswer,
+    // Another transaction holds the link: nothing happened.
+    LinkBusy,
+};
+
 // Reads the connected decoder back before all changed CVs are written: "%" (kept in kennung_rueck)
 // and "ER" (the whole image with its check byte, into speicher_bild), decodes it into
-// cv_rueckgelesen, asks when another decoder answers, and sets pruefung_ok when the decoder's
-// memory layout still fits the loaded lists. The caller clears pruefung_ok first and writes only
-// when it is set afterwards. A family without a known image length is refused; nothing happens
-// while another transaction holds the link.
-void decoder_rueck_lesen(Context& ctx, MainControls& haupt);
+// cv_rueckgelesen, asks when a decoder of the same kind with another identification answers, and
+// sets pruefung_ok when the decoder's memory layout still fits the loaded lists. The caller clears
+// pruefung_ok first and writes only when the read-back is Confirmed.
+ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt);

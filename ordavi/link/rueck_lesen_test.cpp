@@ -34,7 +34,7 @@ class RueckLesen : public LinkTest
 
 TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
 {
-    decoder_rueck_lesen(ctx, haupt);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::Confirmed);
 
     EXPECT_EQ(sim.received(), "%ER");
     EXPECT_TRUE(ctx.link.pruefung_ok);
@@ -46,6 +46,44 @@ TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
     // The caller captions the button and restores the pointer.
     EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C262");
     EXPECT_FALSE(haupt.enabled(MainControl::Alle_speichern));
+}
+
+// A list opened without reading the decoder leaves its generation, firmware and option byte
+// unknown; the confirmed read-back takes them from the decoder, as a read would.
+TEST_F(RueckLesen, TheConfirmedDecoderGivesItsVersionBytes)
+{
+    // Image bytes 72, 73 and 80 of a vehicle decoder; byte 479 of the XT module, whose generation
+    // is always 3.
+    const struct
+    {
+        const char* family;
+        int decoderTyp, sublevel, firmware, option;
+    } cases[] = {{"15", 1, 2, 1, 0}, {"27", 7, 4, 5, 1}, {"80", 80, 3, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        const bool mv07 = c.decoderTyp == 7;
+        ImageBuilder image(c.decoderTyp);
+        image.fillPattern().byte(1, 100).byte(2, 72).listenVersion(mv07 ? 1 : 0);
+        if (c.decoderTyp == 80)
+            image.sublevel(0).byte(479, c.firmware);
+        else
+            image.sublevel(c.sublevel).firmware(c.firmware).byte80(c.option);
+        resetSim();
+        sim.setFamily(c.family);
+        sim.setImage(image.data());
+        ctx.decoder.decoder_typ = c.decoderTyp;
+        ctx.link.kennung_vorher = QLatin1String(c.family);
+        ctx.decoder.ist_atmega168 = !mv07;
+        ctx.decoder.ist_atmega328 = mv07;
+        ctx.decoder.listen_version = mv07 ? 1 : 0;
+        ctx.decoder.decoder_sublevel = 0;
+        ctx.decoder.firmware_nr = 0;
+        ctx.decoder.byte80_option = 0;
+        ASSERT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::Confirmed);
+        EXPECT_EQ(ctx.decoder.decoder_sublevel, c.sublevel);
+        EXPECT_EQ(ctx.decoder.firmware_nr, c.firmware);
+        EXPECT_EQ(ctx.decoder.byte80_option, c.option);
+    }
 }
 
 TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
@@ -82,11 +120,13 @@ TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
     EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "old");
 }
 
+// A decoder that stops answering is told once: the time-out, and that nothing was written.
 TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
 {
     sim.setFault(simFault(Kind::Truncated, "ER"));
-    ui.answerMessage(Answer::Ok, "M233");
-    decoder_rueck_lesen(ctx, haupt);
+    ui.answerMessage(Answer::Ok);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer);
+    EXPECT_EQ(ui.messages, QStringList{"M233\r\nM215"});
     expectWriteAllRestored();
     EXPECT_TRUE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(ctx.link.empfangs_puffer, image.data()) << "what arrived, without its check byte";
@@ -95,26 +135,47 @@ TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
 TEST_F(RueckLesen, SilentDecoderClosesThePort)
 {
     sim.setFault(simFault(Kind::Silence, "%"));
-    ui.answerMessage(Answer::Ok, "M233");
-    decoder_rueck_lesen(ctx, haupt);
+    ui.answerMessage(Answer::Ok);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer);
+    EXPECT_EQ(ui.messages, QStringList{"M233\r\nM215"});
     expectWriteAllRestored();
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(ctx.link.timeout_flag, 0);
 }
 
-TEST_F(RueckLesen, AnotherDecoderIsTakenOverOnlyOnYes)
+// An MV05 of the other identification ("25", with list files of its own) is the same kind of
+// decoder: the user decides whether it takes the values.
+TEST_F(RueckLesen, AnotherIdentificationOfTheSameKindIsTakenOverOnlyOnYes)
 {
-    sim.setFamily("16");
-    sim.setImage(image.data());
+    sim.setFamily("25");
     ui.answerMessage(Answer::No, "M95\r\nM632");
-    decoder_rueck_lesen(ctx, haupt);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NotConfirmed);
     EXPECT_FALSE(ctx.link.pruefung_ok);
     EXPECT_EQ(ctx.link.kennung_vorher, "15");
 
     ui.answerMessage(Answer::Yes, "M95\r\nM632");
-    decoder_rueck_lesen(ctx, haupt);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::Confirmed);
     EXPECT_TRUE(ctx.link.pruefung_ok);
-    EXPECT_EQ(ctx.link.kennung_vorher, "16");
+    EXPECT_EQ(ctx.link.kennung_vorher, "25");
+}
+
+// Another kind of decoder, or a device the program does not know, is asked for nothing more than
+// its identification, and nothing is asked of the user.
+TEST_F(RueckLesen, AnotherKindOfDecoderIsRefusedAtItsIdentification)
+{
+    for (const char* family : {"16", "27", "A7", "80", "99"}) {
+        SCOPED_TRACE(family);
+        resetSim();
+        sim.setFamily(family);
+        EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::OtherDecoder);
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        EXPECT_EQ(ctx.link.kennung_rueck, QLatin1String(family));
+        EXPECT_FALSE(ctx.link.pruefung_ok);
+        EXPECT_EQ(ctx.link.kennung_vorher, "15");
+        EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "old");
+        EXPECT_EQ(haupt.mousePointer, MousePointer::Default);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)

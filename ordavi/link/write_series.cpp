@@ -51,12 +51,17 @@ void noteNotWritten(Context& ctx, int cv)
 
 QString notWrittenText(const Context& ctx, const QList<int>& notWritten)
 {
-    QStringList names;
-    for (const int cv : notWritten)
-        names << QStringLiteral("CV %1").arg(cv);
     const WriteSeriesState& series = ctx.link.series;
     return (series.stopped ? series.reason : messageText(ctx, 83)) + QStringLiteral("\r\n") +
-           names.join(QStringLiteral(", ")) + QLatin1Char(' ') + messageText(ctx, 94);
+           notProcessedList(ctx, notWritten);
+}
+
+QString notProcessedList(const Context& ctx, const QList<int>& cvs)
+{
+    QStringList names;
+    for (const int cv : cvs)
+        names << QStringLiteral("CV %1").arg(cv);
+    return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + messageText(ctx, cvs.size() > 1 ? 870 : 94);
 }
 
 void lineLost(Context& ctx, const QString& reason)

@@ -40,9 +40,13 @@ class WriteSeries
 };
 
 // The one report of a series that did not write `notWritten`: why the series stopped, else
-// message 83 (the decoder refused frames); then the CVs, as "CV 5, CV 7", and message 94. It reads
+// message 83 (the decoder refused frames); then the CVs as notProcessedList gives them. It reads
 // the last series, so it may follow the series' end.
 QString notWrittenText(const Context& ctx, const QList<int>& notWritten);
+
+// The CVs a report names as not processed: "CV 5, CV 7", a blank and message 94, or message 870
+// after two or more CVs, for the languages whose words take the plural.
+QString notProcessedList(const Context& ctx, const QList<int>& cvs);
 
 // True while the running series has stopped: its writes and pauses are left out.
 bool seriesStopped(const Context& ctx);

@@ -2,6 +2,7 @@
 #include "link/protocol.h"
 #include "link/schreibe_cv.h"
 #include "link/write_series.h"
+#include "texts/language_files.h"
 
 using Protocol::bytes;
 
@@ -62,7 +63,7 @@ TEST_F(WriteSeriesTest, ALostLineOrAnotherDecoderStopsTheSeriesWithoutABoxPerCv)
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(sim.requests(), c.requests);
         EXPECT_EQ(notWrittenText(ctx, {29, 30, 31, 32}),
-                  c.reason + QStringLiteral("\r\nCV 29, CV 30, CV 31, CV 32 M94"));
+                  c.reason + QStringLiteral("\r\nCV 29, CV 30, CV 31, CV 32 M870"));
         EXPECT_EQ(ctx.decoder.decoder_typ, 8);
     }
 
@@ -99,10 +100,32 @@ TEST_F(WriteSeriesTest, ASeriesWithoutAReportOfItsOwnTellsItsStopOnceAsItEnds)
         const WriteSeries series(ctx, WriteSeries::Report::WhenStopped);
         writeFour();
         EXPECT_TRUE(ui.messages.isEmpty());
-        ui.answerMessage(Answer::Ok, "M233\r\nCV 29, CV 30, CV 31, CV 32 M94");
+        ui.answerMessage(Answer::Ok, "M233\r\nCV 29, CV 30, CV 31, CV 32 M870");
     }
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// The words after a list of CVs agree with its length where the language makes a difference.
+TEST_F(WriteSeriesTest, AListOfSeveralCvsTakesThePlural)
+{
+    const struct
+    {
+        const char* language;
+        QList<int> cvs;
+        QString text;
+    } cases[] = {
+        {"Franz", {5}, "CV 5 – non traité."},
+        {"Franz", {1, 3, 7}, "CV 1, CV 3, CV 7 – non traités."},
+        {"Spanisch", {12}, "CV 12 – no procesado."},
+        {"Spanisch", {1, 3}, "CV 1, CV 3 – no procesados."},
+        {"Deutsch", {1, 3}, "CV 1, CV 3 – nicht verarbeitet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        loadLanguageFiles(ctx, QLatin1String(c.language));
+        EXPECT_EQ(notProcessedList(ctx, c.cvs), c.text);
+    }
 }
 
 } // namespace

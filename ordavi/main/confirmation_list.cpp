@@ -152,6 +152,25 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
     return lines;
 }
 
+QList<int> editsNotOffered(const Context& ctx, const QList<ConfirmationLine>& lines, bool speedStepsDeclined)
+{
+    QList<int> offered;
+    for (const ConfirmationLine& line : lines)
+        offered << line.cv;
+    QList<int> leftOut;
+    const int last = std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
+    for (int cv = 1; cv <= last; ++cv) {
+        const QString& pending = ctx.editor.cv_tabelle(cv, 15);
+        if (pending.isEmpty() || pending == ctx.editor.cv_tabelle(cv, 2) ||
+            pending == ctx.link.cv_rueckgelesen[cv])
+            continue;
+        if (offered.contains(cv) || (speedStepsDeclined && cv >= 70 && cv <= 97))
+            continue;
+        leftOut << cv;
+    }
+    return leftOut;
+}
+
 void queueMarked(Context& ctx, const QList<int>& markedCvs)
 {
     for (int cv = 1; cv <= 200; ++cv)

@@ -20,6 +20,12 @@ struct ConfirmationLine
 // shows, and normalises column 2 of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx);
 
+// The CVs whose pending edit the lines leave out though the user did not choose so: a CV of the
+// list whose pending value differs from its current value and from the decoder's, and that has no
+// line. The speed steps CV70 to CV97 count as the user's choice when `speedStepsDeclined`: the
+// user answered No to taking them into the list.
+QList<int> editsNotOffered(const Context& ctx, const QList<ConfirmationLine>& lines, bool speedStepsDeclined);
+
 // Queues exactly the marked CVs in cv_sende_liste, each with the table text of the column its
 // line showed; entries 1 to 200 are emptied first.
 void queueMarked(Context& ctx, const QList<int>& markedCvs);

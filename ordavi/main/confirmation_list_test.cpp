@@ -146,6 +146,49 @@ TEST(ConfirmationList, TheCvsLookedAtByFamilyAndAnswer)
         EXPECT_EQ(listedWhenEveryCvIsEdited(c.family, c.sublevel, c.option, c.answer), c.listed) << c.what;
 }
 
+// A pending edit that the list does not offer is named, unless the user chose to leave it out:
+// the speed steps, after No to the question before the list. Edits the list offers, and values the
+// decoder holds already, are not named.
+TEST(ConfirmationList, EditsLeftOutWithoutTheUsersChoiceAreNamed)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    Context ctx{ui, settings};
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = 7;
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.abfrage_antwort = 7;
+    ctx.editor.cv_anzahl = 184;
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+    const struct
+    {
+        int cv;
+        const char* pending;
+        const char* readBack;
+    } edits[] = {
+        {5, "2", "1"},   // offered
+        {59, "2", "1"},  // the reset: never part of the list
+        {80, "2", "1"},  // a speed step
+        {100, "1", "1"}, // the current value again: nothing changed
+        {101, "3", "3"}, // the decoder holds it already
+        {120, "2", "1"}, // a CV without function
+        {172, "2", "1"}, // the battery CV the list leaves to the single write
+        {184, "2", ""},  // the decoder's read-back has no such CV
+    };
+    for (const auto& e : edits) {
+        ctx.editor.cv_tabelle(e.cv, 15) = QLatin1String(e.pending);
+        ctx.link.cv_rueckgelesen[e.cv] = QLatin1String(e.readBack);
+    }
+    ctx.editor.cv_tabelle(101, 2) = QStringLiteral("3");
+    ctx.editor.erklaerungen(120, 1) = QStringLiteral("Nicht verwendet");
+
+    const QList<ConfirmationLine> lines = confirmationLines(ctx);
+    EXPECT_EQ(editsNotOffered(ctx, lines, true), (QList<int>{59, 120, 172, 184}));
+    EXPECT_EQ(editsNotOffered(ctx, lines, false), (QList<int>{59, 80, 120, 172, 184}));
+}
+
 // A CV the read or the read-back gave no value is never offered, and its empty texts stay empty.
 TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
 {

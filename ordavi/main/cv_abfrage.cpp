@@ -2,7 +2,6 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
-#include "main/confirmation_list.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -36,7 +35,8 @@ CV_Abfrage::CV_Abfrage(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
     CV_Update = new QListWidget;
     CV_Update->setObjectName(QStringLiteral("CV_Update"));
 
-    for (const ConfirmationLine& line : confirmationLines(ctx)) {
+    lines_ = confirmationLines(ctx);
+    for (const ConfirmationLine& line : lines_) {
         auto* item = new QListWidgetItem(line.text, CV_Update);
         item->setData(Qt::UserRole, line.cv);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/confirmation_list.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -21,6 +23,9 @@ class CV_Abfrage : public QDialog
     void Command3_Click(); // queue the marked CVs and close
     void Command4_Click(); // cancel
 
+    // The lines the list offered, marked or not.
+    const QList<ConfirmationLine>& lines() const { return lines_; }
+
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
@@ -32,4 +37,5 @@ class CV_Abfrage : public QDialog
     void markAll(bool marked);
 
     Context& ctx_;
+    QList<ConfirmationLine> lines_;
 };

@@ -151,12 +151,15 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // Writing
     void writeAllDirect();
-    // False when the user cancelled the confirmation list.
+    // False when nothing is to follow: the user cancelled the confirmation list, another decoder
+    // answered, or the line did not answer.
     bool writeAllConfirmed();
-    void writeBatch();
+    // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out.
+    void writeBatch(const QList<int>& notOffered);
     void writeSpeedSteps();
-    void finishWriteAll(const QList<int>& failed, bool anyWritten);
-    void showMismatch();
+    void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {});
+    // The read-back found no decoder that fits the list; `layoutB`: it shows the layout of text 299.
+    void showMismatch(bool layoutB);
     void turnoutCheck(bool batch, int newCv40, int newCv41);
     // Runs the steps of a write plan; true when every write reached the decoder. The positions
     // are those a running batch has written (for its turnout check).

@@ -1,3 +1,4 @@
+#include "lists/list_windows.h"
 #include "main/cv_abfrage.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
@@ -5,6 +6,7 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +46,24 @@ class HauptformSimTest : public SimulatedDecoderWindow
         QByteArray bytes;
         bytes.append(char(cv - 1)).append(char(value)).append(char((cv - 1 + value) % 256));
         return bytes;
+    }
+
+    // Saves the list read from the decoder and opens it again as a later start of the program
+    // would, knowing no decoder yet: the user declines to read the decoder first.
+    void reopenWithoutReading()
+    {
+        registerListWindows(windows);
+        const QString path = folder.filePath(QStringLiteral("vehicle.mvr"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        ctx.decoder = DecoderState{};
+        ctx.editor.decoder_gelesen = false;
+        ui.answerMessage(Answer::No, text(20));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_FALSE(ctx.editor.decoder_gelesen);
+        sim.clearRecords();
     }
 
     // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
@@ -96,8 +116,14 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     const QString marked = markedLine();
     ASSERT_TRUE(marked.startsWith(QStringLiteral("CV3 "))) << marked.toStdString();
 
-    const QString device = sim.devicePath();
+    // The adapter goes away with its device. The port is named by a link of the test's own that
+    // goes with it: the pseudo-terminal's number is free once the simulator stops, and another
+    // program's terminal that takes it at once would answer in its place.
+    const QString device = folder.filePath(QStringLiteral("adapter"));
+    ASSERT_TRUE(QFile::link(sim.devicePath(), device));
+    port.emplace("ORDAVI_PORT", device);
     sim.stop();
+    ASSERT_TRUE(QFile::remove(device));
     ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
     // The read that follows every single write cannot open the port either: the user goes on.
     ui.answerMessage(Answer::Yes, text(35));
@@ -259,6 +285,127 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+}
+
+// A list opened without reading the decoder knows nothing of the decoder's firmware generation;
+// write-all learns it from the read-back and offers every edit the connected decoder takes.
+TEST_F(HauptformSimTest, AListOpenedWithoutReadingTheDecoderWritesEveryEdit)
+{
+    reopenWithoutReading();
+    const QString old47 = ctx.editor.cv_tabelle(47, 2);
+    ctx.editor.cv_tabelle(5, 15) = QStringLiteral("200");
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirm(&offered);
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(offered, (QStringList{"CV5 Alt = 163 Neu = 200", "CV47 Alt = " + old47 + " Neu = 11"}));
+    const QList<QByteArray> expected = {"%", "ER",  "%",           "EWS", frame(5, 200),
+                                        "%", "EWS", frame(47, 11), "%",   "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// The list belongs to the MV07 that was read; an MV05 answers in its place. One message says so,
+// nothing reaches the MV05, and the values typed for the MV07 stay with its list.
+TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
+{
+    window.selectCvIndex(2);
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    sim.setFamily("15");
+    sim.setImage(defaultImage("15"));
+    const QString refusal =
+        text(201) + "\r\n" + text(202) + " MV07\r\n\r\n" + text(206) + "\r\n\r\n" + text(215);
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        ui.answerMessage(Answer::Ok, refusal);
+        window.Alle_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.lastMessage(), refusal);
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing read from it, nothing written";
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+        EXPECT_EQ(ctx.decoder.decoder_typ, kMv07);
+        EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        sim.clearRecords();
+        ui.messages.clear();
+    }
+}
+
+// A line that does not answer is told once: no answer, nothing written. The typed value stays.
+TEST_F(HauptformSimTest, ADeadLineDuringWriteAllIsToldOnce)
+{
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    useSilentModuleTimers(ctx.link);
+    sim.setFault({SimFault::Kind::Silence, {}});
+    ui.answerMessage(Answer::Ok, text(233) + "\r\n" + text(215));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+
+    // The adapter goes away: the same one message, with the system's reason.
+    const QString device = folder.filePath(QStringLiteral("adapter"));
+    ASSERT_TRUE(QFile::link(sim.devicePath(), device));
+    port.emplace("ORDAVI_PORT", device);
+    sim.stop();
+    ASSERT_TRUE(QFile::remove(device));
+    ui.messages.clear();
+    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
+    EXPECT_TRUE(ui.lastMessage().endsWith("\r\n" + text(215))) << ui.lastMessage().toStdString();
+
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
+// A receiver module's list opened without reading the module: its CVs beyond the speed-step
+// range and beyond CV159 are offered and written as well.
+class ModuleSimTest : public HauptformSimTest
+{
+  protected:
+    void SetUp() override
+    {
+        QByteArray image = defaultImage("80");
+        image[192 - 1] = 1; // list version 1: the module's CVs beyond CV159 have a function
+        startWindow("80", image);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.decoder.decoder_typ, 80);
+        ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+};
+
+TEST_F(ModuleSimTest, AListOpenedWithoutReadingTheModuleWritesEveryEdit)
+{
+    reopenWithoutReading();
+    ASSERT_GE(ctx.editor.cv_anzahl, 165);
+    ctx.editor.cv_tabelle(40, 15) = QStringLiteral("1");
+    ctx.editor.cv_tabelle(80, 15) = QStringLiteral("2");
+    ctx.editor.cv_tabelle(165, 15) = QStringLiteral("3");
+    QStringList offered;
+    confirm(&offered);
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(offered,
+              (QStringList{"CV40 Alt = 0 Neu = 1", "CV80 Alt = 0 Neu = 2", "CV165 Alt = 0 Neu = 3"}));
+    const std::pair<int, int> written[] = {{40, 1}, {80, 2}, {165, 3}};
+    for (const auto& [cv, value] : written)
+        EXPECT_TRUE(sim.requests().contains(frame(cv, value))) << cv;
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 // An MV07 of the first firmware (the simulator's default image, firmware generation 3): its list ends

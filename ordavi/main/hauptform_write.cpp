@@ -2,8 +2,11 @@
 // taken-over speed table, the steps of a write plan, and the turnout check that follows writes of
 // CV39 to CV41.
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "link/family_texts.h"
+#include "link/protocol.h"
+#include "link/write_series.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
@@ -71,6 +74,34 @@ bool speedTableWritten(const Context& ctx, const QList<int>& written)
             return false;
     }
     return true;
+}
+// The decoder whose values the table holds, as the mismatch report names it: the two generations
+// of MV04 lists by the type code of the list loaded, every other family by its name. The type code
+// is that of the last standard list; a read or an opened list since then is named by its family.
+QString listedDecoderName(const Context& ctx)
+{
+    const int family = ctx.decoder.decoder_typ;
+    if (family == 0 && ctx.decoder.typ_code == QLatin1String("04"))
+        return messageText(ctx, 203);
+    if (family == 0 && ctx.decoder.typ_code == QLatin1String("14"))
+        return messageText(ctx, 204);
+    return familyName(ctx, family);
+}
+
+// The decoder that answered the read-back, by its identification: the second codes of the MV04
+// and of the XT module read as the first, the trailer decoder and a device without a known code
+// have texts of their own.
+QString answeringDecoderLine(const Context& ctx, bool layoutB)
+{
+    const QString& reply = ctx.link.kennung_rueck;
+    static const QHash<QString, QString> sameLine = {{QStringLiteral("14"), QStringLiteral("04")},
+                                                     {QStringLiteral("81"), QStringLiteral("80")}};
+    const QString line = connectedDecoderText(ctx, sameLine.value(reply, reply), layoutB);
+    if (!line.isEmpty())
+        return line;
+    if (reply == QLatin1String("A7"))
+        return messageText(ctx, 746);
+    return Protocol::familyOf(reply.toLatin1()) ? QString() : messageText(ctx, 234);
 }
 } // namespace
 
@@ -171,13 +202,27 @@ void Hauptform::writeAllDirect()
 bool Hauptform::writeAllConfirmed()
 {
     ctx_.link.pruefung_ok = false;
-    services_.decoder_rueck_lesen();
+    const ReadBack readBack = services_.decoder_rueck_lesen();
     controls_->setMousePointer(MousePointer::Default);
-    if (!ctx_.link.pruefung_ok) {
-        showMismatch();
+    switch (readBack) {
+    case ReadBack::Confirmed:
+        break;
+    case ReadBack::NotConfirmed:
+        showMismatch(ctx_.link.version_text == var(299));
         return true;
+    case ReadBack::OtherDecoder:
+        // Its memory layout was not asked. The values stay with the list of the decoder they were
+        // typed for: reading the one that answered would put its values under them and offer them
+        // to it.
+        showMismatch(false);
+        return false;
+    case ReadBack::NoAnswer:
+    case ReadBack::LinkBusy:
+        // Told by the read-back, or nothing happened; a read would only meet the same line.
+        return false;
     }
-    if (asksForSpeedSteps(ctx_.decoder.decoder_typ)) {
+    const bool asked = asksForSpeedSteps(ctx_.decoder.decoder_typ);
+    if (asked) {
         ctx_.texts.meldung = var(200);
         ctx_.editor.abfrage_antwort =
             ctx_.ui.message(ctx_.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No);
@@ -196,11 +241,12 @@ bool Hauptform::writeAllConfirmed()
         ctx_.results.abbruch = false;
         return false;
     }
-    writeBatch();
+    writeBatch(
+        editsNotOffered(ctx_, confirmation.lines(), asked && ctx_.editor.abfrage_antwort == Answer::No));
     return true;
 }
 
-void Hauptform::writeBatch()
+void Hauptform::writeBatch(const QList<int>& notOffered)
 {
     ctx_.editor.schreiben_laeuft = true;
     Alle_speichern->setText(cap(886));
@@ -230,7 +276,7 @@ void Hauptform::writeBatch()
     // Nothing taken over waits any longer: the exit need not ask about it.
     if (failed.isEmpty() && speedTableWritten(ctx_, written))
         ctx_.editor.fahrstufen_uebernommen = false;
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered);
 }
 
 void Hauptform::writeSpeedSteps()
@@ -256,17 +302,21 @@ void Hauptform::writeSpeedSteps()
     Start->setEnabled(true);
 }
 
-void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
+void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered)
 {
     controls_->setMousePointer(MousePointer::Default);
-    if (!failed.isEmpty()) {
-        QStringList names;
-        for (const int cv : failed)
-            names << QStringLiteral("CV %1").arg(cv);
-        message(var(83) + kCrLf + names.join(QStringLiteral(", ")) + QStringLiteral(" ") + var(94));
-    } else {
+    // "Sent" only when every edit went out: a refused write and an edit the list could not offer
+    // for the decoder connected are named instead, and stay pending.
+    QStringList report;
+    if (!failed.isEmpty())
+        report << var(83) + kCrLf + notProcessedList(ctx_, failed);
+    if (!notOffered.isEmpty())
+        report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
+    if (report.isEmpty()) {
         message(var(anyWritten ? 198 : 199));
         writeAllSucceeded_ = true;
+    } else {
+        message(report.join(kCrLf + kCrLf));
     }
     Alle_speichern->setText(writeAllCaption(cap(873)));
     Alle_speichern->setEnabled(true);
@@ -276,20 +326,10 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten)
     ctx_.editor.schreiben_laeuft = false;
 }
 
-void Hauptform::showMismatch()
+void Hauptform::showMismatch(bool layoutB)
 {
-    static const QHash<QString, int> typeTexts = {{QStringLiteral("04"), 203}, {QStringLiteral("14"), 204}};
-    static const QHash<QString, QString> typeNames = {
-        {QStringLiteral("15"), QStringLiteral("MV05")}, {QStringLiteral("25"), QStringLiteral("MV05")},
-        {QStringLiteral("16"), QStringLiteral("MV06")}, {QStringLiteral("26"), QStringLiteral("MV06")},
-        {QStringLiteral("27"), QStringLiteral("MV07")}, {QStringLiteral("28"), QStringLiteral("MV08")},
-        {QStringLiteral("80"), QStringLiteral("MV-XT")}};
-    const QString typeName = typeTexts.contains(ctx_.decoder.typ_code)
-                                 ? var(typeTexts[ctx_.decoder.typ_code])
-                                 : typeNames.value(ctx_.decoder.typ_code);
-    message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + typeName + kCrLf + kCrLf +
-            connectedDecoderText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)) + kCrLf +
-            kCrLf + var(215));
+    message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + listedDecoderName(ctx_) + kCrLf + kCrLf +
+            answeringDecoderLine(ctx_, layoutB) + kCrLf + kCrLf + var(215));
     Alle_speichern->setText(cap(887));
     Alle_speichern->setEnabled(true);
 }

@@ -63,4 +63,24 @@ TEST_F(HauptformTest, TheDirectModeWritesATakenOverSpeedTable)
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
+// An edit that the confirmation list does not offer, for no choice of the user's, is never reported
+// as sent: the closing message names it, and it stays pending. A speed step the user left out by
+// answering No is the user's choice.
+TEST_F(HauptformTest, AnEditTheListLeavesOutIsNotReportedAsSent)
+{
+    startWithDecoder(7);
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
+    ctx.editor.cv_tabelle(80, 15) = QStringLiteral("6");
+    ctx.editor.cv_tabelle(172, 15) = QStringLiteral("5");
+    ui.answerMessage(Answer::No, QStringLiteral("T200"));
+    ui.onModal(confirmAll);
+    ui.answerMessage(Answer::Ok, QStringLiteral("T871\r\nCV 172 T094"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{30, 4}}));
+    EXPECT_EQ(ctx.editor.cv_tabelle(172, 15), QStringLiteral("5"));
+}
+
 } // namespace

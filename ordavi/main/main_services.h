@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/rueck_lesen.h"
+
 // What the main window calls of the other subsystems: the transactions of the interface link
 // and the read-out, and the language set-up. The window holds one; the program wires the real
 // subsystems in, tests a double.
@@ -11,8 +13,8 @@ class MainServices
     // --- Interface link and read-out
     // Writes `value` to the CV in aktuelle_cv; true when the decoder acknowledged it.
     virtual bool schreibe_cv(int value) = 0;
-    // Reads the decoder back into cv_rueckgelesen and sets pruefung_ok.
-    virtual void decoder_rueck_lesen() = 0;
+    // Reads the decoder back into cv_rueckgelesen and sets pruefung_ok; says how it ended.
+    virtual ReadBack decoder_rueck_lesen() = 0;
     virtual void lese_alle_cv() = 0;
     virtual void lese_ram() = 0;
     virtual void warte_sekunden(double seconds) = 0;

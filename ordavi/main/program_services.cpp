@@ -18,9 +18,9 @@ bool ProgramServices::schreibe_cv(int value)
     return ::schreibe_cv(ctx_, *haupt_, value);
 }
 
-void ProgramServices::decoder_rueck_lesen()
+ReadBack ProgramServices::decoder_rueck_lesen()
 {
-    ::decoder_rueck_lesen(ctx_, *haupt_);
+    return ::decoder_rueck_lesen(ctx_, *haupt_);
 }
 
 void ProgramServices::lese_alle_cv()

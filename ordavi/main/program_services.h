@@ -22,7 +22,7 @@ class ProgramServices : public MainServices
     }
 
     bool schreibe_cv(int value) override;
-    void decoder_rueck_lesen() override;
+    ReadBack decoder_rueck_lesen() override;
     void lese_alle_cv() override;
     void lese_ram() override;
     void warte_sekunden(double seconds) override;

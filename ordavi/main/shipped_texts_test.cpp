@@ -19,12 +19,13 @@ struct ReadBack : FakeServices
     QString kennung;
     QString layout;
 
-    void decoder_rueck_lesen() override
+    ::ReadBack decoder_rueck_lesen() override
     {
         if (kennung.isEmpty())
             return FakeServices::decoder_rueck_lesen();
         ctx->link.kennung_rueck = kennung;
         ctx->link.version_text = layout;
+        return ::ReadBack::NotConfirmed;
     }
 };
 
@@ -272,7 +273,10 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
         {"27", "Layout B", ""},
         {"28", "Layout A", "Connected decoder: MV08"},
         {"80", "Layout A", "Connected decoder: Movrix XT module"},
-        {"A7", "Layout A", ""},
+        {"81", "Layout A", "Connected decoder: Movrix XT module"},
+        {"14", "Layout A", "Connected decoder: MV04"},
+        {"A7", "Layout A", "Connected decoder: MV07 trailer decoder"},
+        {"99", "Layout A", "Unknown device connected."},
     };
     for (const auto& c : cases) {
         services.kennung = QLatin1String(c.kennung);
@@ -286,6 +290,7 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     }
 
     load("Deutsch");
+    ctx.decoder.decoder_typ = 0;
     ctx.decoder.typ_code = QStringLiteral("04");
     services.kennung = QStringLiteral("27");
     ui.requests.clear();
@@ -293,6 +298,14 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
               QStringLiteral("Der angeschlossene Decoder konnte für diese Liste nicht bestätigt "
                              "werden.\r\nListe: MV04 bis Dezember 2008\r\n\r\nAngeschlossener "
                              "Decoder: MV07\r\n\r\nEs wurde nichts gespeichert."));
+
+    // The type code is that of the last standard list loaded; a decoder read since then names the
+    // list by its family.
+    ctx.decoder.decoder_typ = 7;
+    ctx.decoder.typ_code = QStringLiteral("15");
+    services.kennung = QStringLiteral("16");
+    ui.requests.clear();
+    EXPECT_TRUE(writeAllMessage().contains(QStringLiteral("\r\nListe: MV07\r\n")));
 }
 
 } // namespace

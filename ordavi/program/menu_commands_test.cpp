@@ -18,7 +18,7 @@ namespace {
 struct NoServices : MainServices
 {
     bool schreibe_cv(int) override { return false; }
-    void decoder_rueck_lesen() override {}
+    ReadBack decoder_rueck_lesen() override { return ReadBack::LinkBusy; }
     void lese_alle_cv() override {}
     void lese_ram() override {}
     void warte_sekunden(double) override {}

@@ -1,3 +1,4 @@
+#include "link/image_read.h"
 #include "readout/family_dispatch.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/list_ends.h"

@@ -3,9 +3,9 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "link/image_read.h"
 #include "readout/description_phase.h"
 #include "readout/family_decoders.h"
-#include "readout/family_dispatch.h"
 #include "readout/image_transfer.h"
 #include "readout/readout_display.h"
 

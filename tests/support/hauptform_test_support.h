@@ -58,11 +58,12 @@ struct FakeServices : MainServices
         decoder[ctx->editor.aktuelle_cv] = value;
         return true;
     }
-    void decoder_rueck_lesen() override
+    ReadBack decoder_rueck_lesen() override
     {
         for (const auto& [cv, value] : decoder)
             ctx->link.cv_rueckgelesen[cv] = QString::number(value);
         ctx->link.pruefung_ok = matching;
+        return matching ? ReadBack::Confirmed : ReadBack::NotConfirmed;
     }
     void lese_alle_cv() override
     {

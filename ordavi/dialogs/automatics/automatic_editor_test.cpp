@@ -278,7 +278,7 @@ TEST_F(AutomaticEditorSim, AnotherDecoderOrASilentLineStopsTheSeriesAndIsToldOnc
     ctx.editor.decoder_gelesen = true;
     ctx.decoder.decoder_typ = 8;
     const QString notWritten =
-        QStringLiteral("\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M94");
+        QStringLiteral("\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M870");
     const struct
     {
         const char* name;

@@ -264,7 +264,7 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
 
         ASSERT_TRUE(ui.allUsed());
         EXPECT_EQ(ui.requests.size(), 2) << "the question and the one report";
-        EXPECT_TRUE(ui.lastRequest().text.endsWith(QStringLiteral("CV 169, CV 170 M94")))
+        EXPECT_TRUE(ui.lastRequest().text.endsWith(QStringLiteral("CV 169, CV 170 M870")))
             << qPrintable(ui.lastRequest().text);
         EXPECT_EQ(ui.lastRequest().title, "M147");
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
