@@ -61,7 +61,7 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_Pre_Licht3")));
 
     EXPECT_TRUE(ui.allUsed());
-    EXPECT_EQ(ui.lastMessage(), "M83\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M94");
+    EXPECT_EQ(ui.lastMessage(), "M83\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M870");
     EXPECT_EQ(messagesBeforeRead, 9) << "the confirmation, the seven refusals and the report";
     EXPECT_TRUE(heldDuringRead);
     EXPECT_TRUE(mainWindow.isEnabled());
