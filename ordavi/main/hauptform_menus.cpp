@@ -113,7 +113,8 @@ void Hauptform::mnu_clear()
         control->setEnabled(false);
     CV_Wert->setReadOnly(true);
     replaceListLines({});
-    for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken"})
+    // The module help describes a module that has been read: without one it would open nothing.
+    for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken", "mnu_hilfe_XT"})
         enableMenu(menuBar(), menu, false);
     ctx_.editor.decoder_gelesen = false;
     Start->setEnabled(true);

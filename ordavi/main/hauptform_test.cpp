@@ -531,3 +531,17 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 } // namespace
+
+// Clearing the display forgets the module that was read: Help > module, which then opens nothing,
+// goes off.
+TEST_F(HauptformTest, ClearingTheDisplayDisablesTheModuleHelp)
+{
+    startWithDecoder(80);
+    QAction* help = window.findChild<QAction*>(QStringLiteral("mnu_hilfe_XT"));
+    ASSERT_TRUE(help);
+    help->setVisible(true); // as the read of a module leaves it
+    help->setEnabled(true);
+    window.runMenuCommand(QStringLiteral("mnu_clear"));
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_FALSE(ctx.editor.decoder_gelesen);
+}
