@@ -58,13 +58,15 @@ std::optional<QString> versionSuffix(Decoding& d, XtKind kind)
     }
 }
 
-void xtLines(Decoding& d, XtKind kind)
+// `moduleRead`: a module has been read, or is being read, so that the module help has a module to
+// describe.
+void xtLines(Decoding& d, XtKind kind, bool moduleRead)
 {
     Context& ctx = d.ctx;
     d.view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
-    // The information window describes the first kind of module only; for the second the item
-    // would open nothing.
-    d.view.enableMenu(QStringLiteral("mnu_hilfe_XT"), kind != XtKind::Xt81);
+    // The information window describes the first kind of module only, and only once one has been
+    // read; elsewhere the item would open nothing.
+    d.view.enableMenu(QStringLiteral("mnu_hilfe_XT"), moduleRead && kind != XtKind::Xt81);
     ctx.decoder.xt_version = d.byte(480);
     const bool cv24 = kind == XtKind::Xt ? (ctx.decoder.xt_version == 3 || ctx.decoder.xt_version == 4)
                                          : kind == XtKind::Xt81 && ctx.decoder.xt_version == 3;
@@ -94,7 +96,7 @@ bool setUp(Context& ctx, MainListView& view, int typ)
     try {
         view.showMenu(QStringLiteral("mnu_hilfe_XT"), true);
         ctx.decoder.xt_version = d.byte(480);
-        xtLines(d, typ == 81 ? XtKind::Xt81 : ctx.decoder.xt_version == 1 ? XtKind::XtV1 : XtKind::Xt);
+        xtLines(d, typ == 81 ? XtKind::Xt81 : ctx.decoder.xt_version == 1 ? XtKind::XtV1 : XtKind::Xt, true);
     } catch (const ImageTooShort&) {
         return false;
     }
@@ -133,6 +135,7 @@ void fill_list_xt_aus_liste(Context& ctx, MainListView& view, int decoderTyp)
     const int xtVersion = ctx.decoder.xt_version;
     Decoding d(ctx, view, imageFromList(ctx, decoderTyp));
     d.listed = &listed;
-    xtLines(d, decoderTyp == 81 ? XtKind::Xt81 : xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt);
+    const XtKind kind = decoderTyp == 81 ? XtKind::Xt81 : xtVersion == 1 ? XtKind::XtV1 : XtKind::Xt;
+    xtLines(d, kind, ctx.editor.decoder_gelesen);
     identity.restore(ctx);
 }

@@ -140,4 +140,37 @@ TEST_F(Xt, ListViewOfTheSecondModuleKind)
     }
 }
 
+// Help > module opens the information window of a module that has been read, and only for the
+// first kind; where it would open nothing it is shown disabled. The read itself marks the module
+// as read only after decoding, so a first read still enables it.
+TEST_F(Xt, ModuleHelpIsEnabledOnlyWhereItOpensItsWindow)
+{
+    struct Case
+    {
+        const char* what;
+        int typ;
+        bool list, read, enabled;
+    };
+    const Case cases[] = {
+        {"first read of a module", 80, false, false, true},
+        {"read of the second kind", 81, false, true, false},
+        {"list after a read", 80, true, true, true},
+        {"list without a read", 80, true, false, false},
+        {"list of the second kind after a read", 81, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.editor.decoder_gelesen = c.read;
+        MainListView shown;
+        if (c.list) {
+            fill_list_xt_aus_liste(ctx, shown, c.typ);
+        } else {
+            ASSERT_TRUE(decode(c.typ, 3));
+            shown = view;
+        }
+        EXPECT_EQ(shown.menus[QStringLiteral("mnu_hilfe_XT")].visible, true);
+        EXPECT_EQ(shown.menus[QStringLiteral("mnu_hilfe_XT")].enabled, c.enabled);
+    }
+}
+
 } // namespace

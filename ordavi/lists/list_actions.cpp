@@ -5,11 +5,10 @@
 #include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
 #include "formats/standard_list.h"
+#include "main/explanation_box.h"
 #include "texts/file_problem_text.h"
 
 namespace {
-
-const QString kBreak = QStringLiteral("\r\n");
 
 // The first line of a list that does not fit the CV table.
 std::optional<FileProblem> beyondTable(const QString& path, const QStringList& lines)
@@ -21,20 +20,6 @@ std::optional<FileProblem> beyondTable(const QString& path, const QStringList& l
             return FileProblem{path, FileFault::MoreThan16Fields, i + 1};
     }
     return std::nullopt;
-}
-
-QString explanationText(const ExplanationTable& table, int row, ExplanationForm form)
-{
-    const bool paragraphs = form == ExplanationForm::Paragraphs && !table(row, 2).isEmpty();
-    QString text;
-    for (int line = 1; line <= kMaxExplanationLines; ++line) {
-        text += table(row, line);
-        if (paragraphs)
-            text += line == 1 ? kBreak + kBreak : kBreak;
-        if (line == kMaxExplanationLines || table(row, line + 1).isEmpty())
-            break;
-    }
-    return text;
 }
 
 } // namespace
@@ -77,7 +62,7 @@ void enableEditing(Context& ctx, MainControls& haupt)
     haupt.setLocked(MainControl::CV_Wert, false);
 }
 
-void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form)
+void showSelectedCv(Context& ctx, MainControls& haupt)
 {
     const int cv = qBound(0, haupt.cvNummerIndex() + 1, CvTable::rows - 1);
     ctx.editor.aktuelle_cv = cv;
@@ -88,6 +73,6 @@ void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form)
     haupt.setCaption(MainControl::CV_Fabrik, table(cv, 3));
     haupt.setCaption(MainControl::Grenzwert, table(cv, 13));
     haupt.setCaption(MainControl::Bezeichnung, table(cv, 4));
-    haupt.setCaption(MainControl::Zusatz_Text, explanationText(ctx.editor.erklaerungen, cv, form));
+    haupt.setCaption(MainControl::Zusatz_Text, explanationBoxText(ctx.editor.erklaerungen, cv));
     ctx.editor.anzeige_aktiv = wasShowing;
 }

@@ -20,16 +20,9 @@ bool action_1(Context& ctx, const QString& path);
 // a message.
 void action_2(Context& ctx, MainControls& haupt, const QString& path);
 
-// How the explanation box shows the lines of an explanation, from line 1 up to the first empty one.
-enum class ExplanationForm
-{
-    Joined,     // one after the other without separators
-    Paragraphs, // line 1, a blank line, then one line each; a single line alone
-};
-
 // The editor fields of the CV selected in CV_Nummer (aktuelle_cv = its index + 1): value, factory
-// value, permitted values, description, and the explanation in `form`.
-void showSelectedCv(Context& ctx, MainControls& haupt, ExplanationForm form = ExplanationForm::Joined);
+// value, permitted values, description, and the explanation laid out as choosing the CV shows it.
+void showSelectedCv(Context& ctx, MainControls& haupt);
 
 // The data count as valid and the editor is open to changes: the speed-step menu, the save
 // buttons and the editor fields enabled, the value box unlocked.

@@ -254,7 +254,7 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
     takeFile(ctx, path, file, withoutDecoder);
     readExplanations(ctx);
-    showSelectedCv(ctx, haupt, ExplanationForm::Paragraphs);
+    showSelectedCv(ctx, haupt);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);
 

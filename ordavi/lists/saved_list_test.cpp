@@ -151,7 +151,7 @@ TEST_F(ListFolder, Action2ReplacesTheExplanationsAndShowsTheSelectedCv)
     EXPECT_EQ(ctx.editor.aktuelle_cv, 2);
     EXPECT_EQ(haupt.caption(MainControl::CV_Wert), QStringLiteral("9"));
     EXPECT_EQ(haupt.caption(MainControl::Grenzwert), QStringLiteral("0 - 9"));
-    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("CV2 erklärt"));
+    EXPECT_EQ(haupt.caption(MainControl::Zusatz_Text), QStringLiteral("CV2 erklärt\r\n\r\n\r\n"));
     EXPECT_TRUE(haupt.enabled.contains(MainControl::Einzelne_speichern));
     EXPECT_TRUE(ctx.editor.daten_gueltig);
 

@@ -38,23 +38,16 @@ class LoaderCommands : public HauptformTest
 // the shipped list as it was.
 TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
 {
-    // The explanation box shows the MV07 and MV08 lists' explanation as line 1, a blank line and
-    // the further lines, the other lists' lines joined.
-    const std::tuple<const char*, const char*, bool> commands[] = {
-        {"mnu_MV04", "04", false},           {"mnu_MV04_neu", "14", false}, {"mnu_MV05", "15", false},
-        {"mnu_MV06", "16", false},           {"mnu_MV07", "27", true},      {"mnu_MV08", "28", true},
-        {"mnu_movrix_xt_list", "80", false},
+    const std::pair<const char*, const char*> commands[] = {
+        {"mnu_MV04", "04"}, {"mnu_MV04_neu", "14"}, {"mnu_MV05", "15"},           {"mnu_MV06", "16"},
+        {"mnu_MV07", "27"}, {"mnu_MV08", "28"},     {"mnu_movrix_xt_list", "80"},
     };
     const QString shipped = folder.filePath(QStringLiteral("CV_Standart180.txt"));
     const QByteArray before = bytesOf(shipped);
     int saved = 0;
-    for (const auto& [command, typCode, paragraphs] : commands) {
+    for (const auto& [command, typCode] : commands) {
         window.runMenuCommand(QLatin1String(command));
         EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(typCode)) << command;
-        const QString heading = QStringLiteral("Kopf %1").arg(ctx.editor.aktuelle_cv);
-        EXPECT_EQ(widgets.Zusatz_Text->toPlainText(),
-                  paragraphs ? heading + QStringLiteral("\n\nZeile\n") : heading + QStringLiteral("Zeile"))
-            << command;
         EXPECT_EQ(ctx.editor.cv_anzahl, 180) << command;
         ASSERT_GE(widgets.List1->count(), 3) << command;
         EXPECT_EQ(widgets.List1->item(widgets.List1->count() - 1)->text(), QStringLiteral(" ")) << command;
@@ -70,6 +63,52 @@ TEST_F(LoaderCommands, EachMenuCommandLoadsItsListAndSaveAsksForAName)
         EXPECT_TRUE(QFile::exists(target)) << command;
     }
     EXPECT_EQ(bytesOf(shipped), before);
+    EXPECT_TRUE(ui.messages.isEmpty()) << qPrintable(ui.messages.join(QLatin1Char('|')));
+}
+
+// Every command that fills the tables and shows the selected CV lays its explanation out as choosing
+// the CV does: line 1, a blank line, line 2 (also an empty one), then one line each up to the first
+// empty one.
+TEST_F(LoaderCommands, EveryLoadShowsTheExplanationAsChoosingTheCvDoes)
+{
+    // CV1 explains itself in three lines; CV2 leaves its second line empty.
+    QStringList blocks;
+    for (const char* line : {"001;3", "Kopf 1", "Zeile", "Dritte", "002;4", "Kopf 2", "", "Dritte", "Vierte"})
+        blocks << QLatin1String(line);
+    for (int cv = 3; cv <= 180; ++cv)
+        blocks << QStringLiteral("%1;1").arg(cv, 3, 10, QLatin1Char('0')) << QStringLiteral("Kopf");
+    for (const char* name : {"CV_exp.txt", "CV_exp_v1.txt", "CV_exp_v1_5.txt", "CV_exp_v1_6.txt",
+                             "CV_exp_mv07.txt", "CV_exp_mv08.txt", "CV_exp_receiver.txt"})
+        writeTextLines(folder.filePath(QLatin1String(name)), blocks);
+    const QString shown[] = {QString(), QStringLiteral("Kopf 1\n\nZeile\nDritte\n"),
+                             QStringLiteral("Kopf 2\n\n\nDritte\nVierte\n")};
+
+    ctx.decoder.decoder_sublevel = 3; // CV2 may be chosen
+    window.runMenuCommand(QStringLiteral("mnu_MV08"));
+    const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
+    ui.answerFile(saved);
+    window.runMenuCommand(QStringLiteral("mnu_save"));
+    ASSERT_TRUE(QFile::exists(saved));
+
+    // The reload shows CV1 whichever CV was selected before.
+    for (const char* command : {"mnu_MV04", "mnu_MV04_neu", "mnu_MV05", "mnu_MV06", "mnu_MV07", "mnu_MV08",
+                                "mnu_open", "mnu_movrix_xt_list", "mnu_standart"}) {
+        for (const int index : {0, 1}) {
+            window.selectCvIndex(index);
+            if (QLatin1String(command) == QLatin1String("mnu_open"))
+                ui.answerFile(saved);
+            window.runMenuCommand(QLatin1String(command));
+            const int cv = ctx.editor.aktuelle_cv;
+            ASSERT_TRUE(cv == 1 || cv == 2) << command;
+            EXPECT_EQ(widgets.Zusatz_Text->toPlainText(), shown[cv]) << command << " CV" << cv;
+        }
+    }
+    // Choosing the CVs shows them the same way.
+    for (const int cv : {1, 2}) {
+        window.selectCvIndex(cv - 1);
+        EXPECT_EQ(widgets.Zusatz_Text->toPlainText(), shown[cv]) << "chosen CV" << cv;
+    }
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(ui.messages.isEmpty()) << qPrintable(ui.messages.join(QLatin1Char('|')));
 }
 
@@ -106,6 +145,7 @@ TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
 // value and its mark; Yes opens the list and the value is gone.
 TEST_F(LoaderCommands, ListsOpenOverTypedValuesOnlyWhenTheUserAgrees)
 {
+    ctx.decoder.decoder_sublevel = 3; // CV2 may be chosen
     window.runMenuCommand(QStringLiteral("mnu_MV08"));
     const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
     ui.answerFile(saved);

@@ -168,9 +168,9 @@ void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
     editor.savedList.clear();
 }
 
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines, ExplanationForm form)
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
 {
-    showSelectedCv(ctx, haupt, form);
+    showSelectedCv(ctx, haupt);
     haupt.clearList();
     for (MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(label, QString());
@@ -241,7 +241,7 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
-    showLoadedList(ctx, haupt, lines, member.explanationForm);
+    showLoadedList(ctx, haupt, lines);
     if (files->supplementNote)
         showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));
 }

@@ -3,7 +3,6 @@
 #include "app/context.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
-#include "lists/list_actions.h"
 #include "texts/language_suffix.h"
 
 #include <QList>
@@ -51,8 +50,6 @@ struct LoaderMember
     // `closingMessage` when that is above 0.
     QString closingLine;
     int closingMessage = 0;
-    // How the explanation box shows the selected CV's explanation after the load.
-    ExplanationForm explanationForm = ExplanationForm::Joined;
     // The message about a list that cannot be opened ends with two line breaks.
     bool breaksAfterMissingList = true;
     bool ist_atmega168 = false;
@@ -120,10 +117,10 @@ void endValueEditing(MainControls& haupt);
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files);
 
 // Shows the loaded list: the selected CV in the editor (not marked as edited) with its explanation
-// in `form`, editing enabled, List1 rebuilt from `lines`, the identity labels emptied and hidden,
-// the title, the caption of Alle_speichern, Save, Save As and the search and comparison menus.
-void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines,
-                    ExplanationForm form = ExplanationForm::Joined);
+// as choosing the CV shows it, editing enabled, List1 rebuilt from `lines`, the identity labels
+// emptied and hidden, the title, the caption of Alle_speichern, Save, Save As and the search and
+// comparison menus.
+void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines);
 
 // The main-list lines of a member's layout over the loaded table. Image values (CV99 of layout A,
 // the receiver's module CVs) come from the image kept from the last read, and only when that read

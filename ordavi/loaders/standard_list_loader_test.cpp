@@ -142,17 +142,16 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
         bool atmega168, atmega328;
         int listen_version;
         const char* version;
-        bool cv99;       // layout A shows CV99 after a read of its kind
-        bool paragraphs; // the explanation as line 1, a blank line, then one line each
+        bool cv99; // layout A shows CV99 after a read of its kind
     };
     const Expected expected[] = {
-        {137, "T203", 0, "04", true, false, 0, "T299", false, false},
-        {137, "T204", 0, "14", true, false, 0, "T298", true, false},
-        {137, "MV05", 1, "15", false, true, 1, "T298", true, false},
-        {137, "MV06", 2, "16", false, true, 1, "T298", true, false},
-        {157, "MV07", 7, "27", false, true, 1, "T298", false, true},
-        {157, "MV08", 8, "28", false, true, 1, "T298", false, true},
-        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false, false},
+        {137, "T203", 0, "04", true, false, 0, "T299", false},
+        {137, "T204", 0, "14", true, false, 0, "T298", true},
+        {137, "MV05", 1, "15", false, true, 1, "T298", true},
+        {137, "MV06", 2, "16", false, true, 1, "T298", true},
+        {157, "MV07", 7, "27", false, true, 1, "T298", false},
+        {157, "MV08", 8, "28", false, true, 1, "T298", false},
+        {149, "RI05-ZO", 80, "80", false, true, 1, "T298", false},
     };
     for (int m = 0; m < memberFiles().size(); ++m) {
         const MemberFiles& files = memberFiles()[m];
@@ -197,9 +196,9 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                 EXPECT_EQ(haupt.captions[MainControl::Hauptform], QStringLiteral("R07_30C889"));
                 EXPECT_EQ(haupt.captions[MainControl::Alle_speichern], QStringLiteral("C887"));
                 EXPECT_EQ(haupt.captions[MainControl::CV_Wert], QStringLiteral("v1"));
+                // The explanation as line 1, a blank line, then one line each.
                 EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text],
-                          e.paragraphs ? files.explanations[language - 1] + "\r\n\r\nb1\r\nc1\r\n"
-                                       : files.explanations[language - 1] + "b1c1");
+                          files.explanations[language - 1] + "\r\n\r\nb1\r\nc1\r\n");
                 EXPECT_FALSE(editor.anzeige_aktiv);
                 EXPECT_TRUE(editor.savedList.path.isEmpty());
                 EXPECT_FALSE(haupt.isVisible(MainControl::Enter_Taste));
@@ -463,15 +462,15 @@ TEST_F(Loading, SupplementBlockUpToTheFilesLastLine)
     EXPECT_EQ(ui.messages.size(), 1);
 }
 
-// The explanation of a list of the MV07 and MV08 commands: line 1 alone, or followed by a blank
-// line and the further lines, each ended.
-TEST_F(Loading, ExplanationOfOneLineStandsAlone)
+// An explanation of one line shows it with its empty second line, as choosing the CV does; one of
+// two lines shows line 1, a blank line and line 2, each ended.
+TEST_F(Loading, ExplanationOfOneLineShowsItsEmptySecondLine)
 {
     writeTextLines(path("CV_exp_mv07.txt"),
                    {QStringLiteral("001;1"), QStringLiteral("one"), QStringLiteral("002;2"),
                     QStringLiteral("first"), QStringLiteral("second")});
     load("mnu_MV07");
-    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("one"));
+    EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("one\r\n\r\n\r\n"));
     haupt.cvIndex = 1;
     load("mnu_MV07");
     EXPECT_EQ(haupt.captions[MainControl::Zusatz_Text], QStringLiteral("first\r\n\r\nsecond\r\n"));

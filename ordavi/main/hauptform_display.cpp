@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 #include "main/bit_fields.h"
+#include "main/explanation_box.h"
 #include "main/hauptform.h"
 
 #include <QCheckBox>
@@ -131,13 +132,9 @@ void Hauptform::showExplanation(int n)
         Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + ctx_.decoding.ident_feld_a.left(6));
         return;
     }
-    const ExplanationTable& lines = ctx_.editor.erklaerungen;
-    QString text = lines(n, 1) + kCrLf + kCrLf + lines(n, 2) + kCrLf;
-    for (int k = 3; k <= 70 && !lines(n, k).isEmpty(); ++k)
-        text += lines(n, k) + kCrLf;
     // The text box shows line breaks of its own; the stored text keeps the program's CR LF.
-    text.replace(kCrLf, QStringLiteral("\n"));
-    Zusatz_Text->setPlainText(text);
+    Zusatz_Text->setPlainText(
+        explanationBoxText(ctx_.editor.erklaerungen, n).replace(kCrLf, QStringLiteral("\n")));
 }
 
 void Hauptform::showAddressMode(int n)

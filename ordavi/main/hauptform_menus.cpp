@@ -91,10 +91,7 @@ void Hauptform::mnu_standart()
         CV_Fabrik->setText(ctx_.editor.cv_tabelle(n, 3));
         Grenzwert->setText(ctx_.editor.cv_tabelle(n, 13));
         Bezeichnung->setPlainText(ctx_.editor.cv_tabelle(n, 4));
-        QString text = ctx_.editor.erklaerungen(n, 1);
-        for (int k = 2; k <= 70 && !ctx_.editor.erklaerungen(n, k).isEmpty(); ++k)
-            text += ctx_.editor.erklaerungen(n, k);
-        Zusatz_Text->setPlainText(text);
+        showExplanation(n);
     }
     ctx_.editor.daten_gueltig = true;
     enableMenu(menuBar(), "mnu_fahrstufen", true);
@@ -116,7 +113,8 @@ void Hauptform::mnu_clear()
         control->setEnabled(false);
     CV_Wert->setReadOnly(true);
     replaceListLines({});
-    for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken"})
+    // The module help describes a module that has been read: without one it would open nothing.
+    for (const char* menu : {"mnu_save", "mnu_save_as", "mnu_fzg", "mnu_FzCVdrucken", "mnu_hilfe_XT"})
         enableMenu(menuBar(), menu, false);
     ctx_.editor.decoder_gelesen = false;
     Start->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "formats/number_text.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
+#include "main/unwritten_values.h"
 #include "main/write_plan.h"
 #include "platform/ui.h"
 
@@ -115,6 +116,9 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
+    // The button empties the tables, typed values included; the program's own re-reads keep them.
+    if (!mayLoseUnwrittenValues(ctx_))
+        return;
     ctx_.decoding.lesen_aktiv = true;
     for (int i = 0; i <= 500; ++i)
         ctx_.editor.listen_zeilen[i].clear();

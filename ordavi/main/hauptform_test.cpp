@@ -531,3 +531,66 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 } // namespace
+
+// "Read all CVs" empties the tables, typed values included: with a value waiting it asks first, and
+// No keeps the table, the value and its mark without reading. The program's own re-reads (the
+// re-read timer, the menu read, which keeps the tables) ask nothing and keep the value's mark.
+TEST_F(HauptformTest, ReadAllButtonAsksBeforeLosingTypedValues)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(0);
+    type(QStringLiteral("5"));
+    ASSERT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+    // A write of another CV gives the button back while CV1's value still waits.
+    window.selectCvIndex(2);
+    type(QStringLiteral("9"));
+    window.Einzelne_speichern_Click();
+    ASSERT_EQ(services.decoder[3], 9);
+    ASSERT_TRUE(widgets.Start->isEnabled());
+    const QString question = QStringLiteral("T880\r\n\r\nT881");
+    const auto marked = [this] { return widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")); };
+    ASSERT_TRUE(marked());
+    services.reads = 0;
+    const qsizetype shown = ui.messages.size();
+
+    ui.answerMessage(Answer::No, question);
+    widgets.Start->click();
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
+    EXPECT_EQ(services.reads, 0);
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(29, 3), QStringLiteral("3"));
+    EXPECT_TRUE(marked());
+
+    WindowTimer* reread = window.findChild<WindowTimer*>(QStringLiteral("Timer3"));
+    ASSERT_TRUE(reread);
+    emit reread->tick();
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    EXPECT_EQ(services.reads, 2);
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+    EXPECT_EQ(ui.messages.size(), shown + 1);
+
+    ui.answerMessage(Answer::Yes, question);
+    widgets.Start->click();
+    EXPECT_EQ(services.reads, 3);
+    EXPECT_TRUE(ctx.editor.cv_tabelle(1, 15).isEmpty());
+    EXPECT_TRUE(ui.allUsed());
+
+    // Nothing waits now: the button reads without a question.
+    widgets.Start->click();
+    EXPECT_EQ(services.reads, 4);
+    EXPECT_EQ(ui.messages.size(), shown + 2);
+}
+
+// Clearing the display forgets the module that was read: Help > module, which then opens nothing,
+// goes off.
+TEST_F(HauptformTest, ClearingTheDisplayDisablesTheModuleHelp)
+{
+    startWithDecoder(80);
+    QAction* help = window.findChild<QAction*>(QStringLiteral("mnu_hilfe_XT"));
+    ASSERT_TRUE(help);
+    help->setVisible(true); // as the read of a module leaves it
+    help->setEnabled(true);
+    window.runMenuCommand(QStringLiteral("mnu_clear"));
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_FALSE(ctx.editor.decoder_gelesen);
+}
