@@ -30,6 +30,13 @@ enum class Families
 // case-sensitive; none for a reply that is no known code of the given rows.
 std::optional<int> familyOf(const QByteArray& reply, Families rows = Families::All);
 
+// The decoder a family code stands for: the codes with list files of their own (24, 25, 26) name
+// the decoders of 04, 15 and 16.
+constexpr int decoderKind(int decoderTyp)
+{
+    return decoderTyp >= 0 && decoderTyp <= 6 ? decoderTyp % 4 : decoderTyp;
+}
+
 // Bytes from their values 0 to 255.
 QByteArray bytes(std::initializer_list<int> values);
 

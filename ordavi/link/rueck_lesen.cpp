@@ -32,13 +32,6 @@ int versionNumber(const Context& ctx)
     return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
 }
 
-// The decoder a family code stands for: the codes with list files of their own (24, 25, 26) name
-// the decoders of 04, 15 and 16.
-int decoderKind(int decoderTyp)
-{
-    return decoderTyp >= 0 && decoderTyp <= 6 ? decoderTyp % 4 : decoderTyp;
-}
-
 // A line that gives no answer: one box with the reason, and that nothing was written.
 ReadBack noAnswer(Context& ctx, MainControls& haupt, quint32 color, const QString& reason)
 {
@@ -95,7 +88,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     // Another kind of decoder gets asked nothing more: its image has another length and its CVs
     // other meanings, and the values in the table were never meant for it.
     const std::optional<int> family = Protocol::familyOf(kennung);
-    if (!family || decoderKind(*family) != decoderKind(ctx.decoder.decoder_typ)) {
+    if (!family || Protocol::decoderKind(*family) != Protocol::decoderKind(ctx.decoder.decoder_typ)) {
         haupt.setMousePointer(MousePointer::Default);
         return ReadBack::OtherDecoder;
     }

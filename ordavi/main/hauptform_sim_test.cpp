@@ -336,6 +336,21 @@ TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
         sim.clearRecords();
         ui.messages.clear();
     }
+
+    // Reading the other decoder through the menu: what was typed for the first is no pending value
+    // of the second, and write-all finds nothing to write into it.
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_EQ(ctx.decoder.decoder_typ, 1);
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QString());
+    for (int row = 0; row < widgets.List1->count(); ++row)
+        EXPECT_FALSE(widgets.List1->item(row)->text().contains(QLatin1Char('['))) << row;
+    sim.clearRecords();
+    ui.answerMessage(Answer::No, text(200))
+        .answerMessage(Answer::Ok, text(199))
+        .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
+    confirm();
+    window.Alle_speichern_Click();
+    EXPECT_FALSE(sim.requests().contains("EWS")) << shownMessages().toStdString();
 }
 
 // A line that does not answer is told once: no answer, nothing written. The typed value stays.

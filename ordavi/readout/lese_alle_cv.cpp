@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
+#include "link/protocol.h"
 #include "readout/description_phase.h"
 #include "readout/family_decoders.h"
 #include "readout/image_transfer.h"
@@ -13,8 +14,16 @@
 
 void lese_alle_cv(Context& ctx, MainControls& haupt)
 {
+    const int kindBefore = Protocol::decoderKind(ctx.decoder.decoder_typ);
     if (!takeDecoderImage(ctx, haupt))
         return;
+    // Values typed for another kind of decoder are no values for this one: they are not carried
+    // over as its pending values, so that no write-all offers them to it.
+    if (Protocol::decoderKind(ctx.decoder.decoder_typ) != kindBefore) {
+        for (int cv = 0; cv < CvTable::rows; ++cv)
+            ctx.editor.cv_tabelle(cv, 15).clear();
+        ctx.editor.cv_sende_liste.fill(QString());
+    }
     haupt.clearList();
     for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(c, {});
