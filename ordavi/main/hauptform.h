@@ -212,4 +212,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     std::unique_ptr<HauptformControls> controls_;
     quint32 farbe_alle_speichern_ = 0;
     bool writeAllSucceeded_ = false;
+    // The last write-all stopped on a lost line or another decoder.
+    bool writeAllStopped_ = false;
 };

@@ -244,6 +244,40 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverTableWasWrittenAsksNothing)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// A line that falls silent during the writes stops them: one box names the time-out and every CV
+// not written, nothing more is sent and no read follows; the values stay pending. In both modes.
+TEST_F(HauptformSimTest, ALineThatDiesDuringTheWritesIsToldOnce)
+{
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "confirmed");
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+        ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+        useSilentModuleTimers(ctx.link);
+        sim.clearRecords();
+        sim.setFault({SimFault::Kind::Silence, "frame"});
+        ui.messages.clear();
+        if (direct) {
+            widgets.Alle_speichern->setText(captionText(ctx, 886));
+        } else {
+            ui.answerMessage(Answer::No, text(200));
+            confirm();
+        }
+        ui.answerMessage(Answer::Ok, text(233) + "\r\nCV 47, CV 60 " + text(870));
+        window.Alle_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages.size(), direct ? 1 : 2) << shownMessages().toStdString();
+        const QList<QByteArray> writes{"%", "EWS", frame(47, 11)};
+        const QList<QByteArray> readBack{"%", "ER"};
+        EXPECT_EQ(sim.requests(), direct ? writes : readBack + writes);
+        EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("13"));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        EXPECT_TRUE(widgets.Start->isEnabled());
+        sim.setFault({});
+    }
+}
+
 TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
 {
     window.selectCvIndex(46);

@@ -154,6 +154,7 @@ void Hauptform::Alle_speichern_Click()
     if (ctx_.editor.schreiben_laeuft)
         return;
     writeAllSucceeded_ = false;
+    writeAllStopped_ = false;
     const int chosen = leadingInt(CV_Nummer->currentText());
     const QByteArray& image = ctx_.link.empfangs_puffer;
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
@@ -169,6 +170,9 @@ void Hauptform::Alle_speichern_Click()
         writeAllDirect();
     else if (!writeAllConfirmed())
         return;
+    // A line that stopped the writes would stop a read as well; the report said what was not written.
+    if (writeAllStopped_)
+        return;
     message(var(628) + kCrLf + var(629));
     readAll();
     Start->setEnabled(true);
@@ -176,6 +180,7 @@ void Hauptform::Alle_speichern_Click()
 
 void Hauptform::writeAllDirect()
 {
+    WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
@@ -248,6 +253,7 @@ bool Hauptform::writeAllConfirmed()
 
 void Hauptform::writeBatch(const QList<int>& notOffered)
 {
+    WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
     Alle_speichern->setText(cap(886));
     Start->setEnabled(false);
@@ -282,6 +288,7 @@ void Hauptform::writeBatch(const QList<int>& notOffered)
 void Hauptform::writeSpeedSteps()
 {
     // The 28 steps as the main list shows them, one after another like a series editor's CVs.
+    WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
@@ -298,7 +305,8 @@ void Hauptform::writeSpeedSteps()
     if (failed.isEmpty())
         ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, true);
-    readAll();
+    if (!writeAllStopped_)
+        readAll();
     Start->setEnabled(true);
 }
 
@@ -307,9 +315,12 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     controls_->setMousePointer(MousePointer::Default);
     // "Sent" only when every edit went out: a refused write and an edit the list could not offer
     // for the decoder connected are named instead, and stay pending.
+    // The writes run as a series, which a lost line or another decoder stops at once: the
+    // report then names why, instead of a box for every CV left.
+    writeAllStopped_ = seriesStopped(ctx_);
     QStringList report;
     if (!failed.isEmpty())
-        report << var(83) + kCrLf + notProcessedList(ctx_, failed);
+        report << notWrittenText(ctx_, failed);
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
     if (report.isEmpty()) {
