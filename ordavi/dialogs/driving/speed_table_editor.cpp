@@ -146,6 +146,8 @@ void SpeedTableEditor::enterValue()
     }
     squares_[chosen_] = float(wholePart(*value));
     changed_[chosen_] = true;
+    // The box shows what the take-over writes: the whole part of a typed fraction.
+    valueText_ = QString::number(wholePart(*value));
 }
 
 void SpeedTableEditor::reset()

@@ -135,6 +135,7 @@ TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSqua
     editor.changeValueText(QStringLiteral("45.7"));
     editor.enterValue();
     EXPECT_EQ(editor.squareTop(4), 45.0f) << "the fraction is cut";
+    EXPECT_EQ(editor.valueText(), QStringLiteral("45")) << "the box shows the value the square takes";
     EXPECT_TRUE(editor.isChanged(5));
     EXPECT_EQ(editor.workingValue(5), 30) << "typing leaves the working value";
     editor.chooseStep(4);
