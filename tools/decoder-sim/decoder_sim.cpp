@@ -53,12 +53,14 @@ DecoderSim::DecoderSim(Programmer) : protocol_("27"), programmer_(true) {}
 DecoderSim::~DecoderSim()
 {
     stop();
+    closeFd(slave_);
 }
 
 bool DecoderSim::start(QString* errorText)
 {
     if (thread_.joinable())
         return true;
+    closeFd(slave_);
     const auto fail = [&](const QString& what) {
         if (errorText)
             *errorText = systemError(what);
@@ -103,14 +105,16 @@ void DecoderSim::stop()
     }
     closeFd(wakeRead_);
     closeFd(wakeWrite_);
-    closeFd(slave_);
+    // The line goes down and the device disappears, but the terminal's number stays taken while
+    // the slave end is held: a test that opens the device again finds it gone instead of another
+    // module that the system gave the freed number to, in this program or in another beside it.
     closeFd(master_);
     devicePath_.clear();
 }
 
 std::optional<LineProbe> DecoderSim::lineSettings() const
 {
-    return slave_ >= 0 ? probeLine(slave_) : std::nullopt;
+    return master_ >= 0 ? probeLine(slave_) : std::nullopt;
 }
 
 void DecoderSim::serve()

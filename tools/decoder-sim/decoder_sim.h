@@ -37,6 +37,8 @@ class DecoderSim
 
     // Opens the pseudo-terminal and starts serving; false with the system's error text on failure.
     bool start(QString* errorText = nullptr);
+    // The module goes away: the program's port hangs up and the device is gone. Its terminal
+    // number is handed to no other terminal while the simulator lives.
     void stop();
     // The device the program opens; empty until started.
     QString devicePath() const { return devicePath_; }

@@ -242,6 +242,26 @@ TEST_F(SimLineTest, RealLineRatePacesRequestsAndReplies)
     EXPECT_GE(clock.nsecsElapsed() / 1e6, 60 + (2 + 1025) * byteMs);
 }
 
+// A test whose module went away opens its device again and must find it gone. The system hands
+// out the lowest free terminal number next, so a number given back at once would be the next
+// module's, in this test program or in any other running beside it.
+TEST(DecoderSimDevice, AStoppedModulesDeviceGoesToNoOtherModule)
+{
+    DecoderSim gone;
+    ASSERT_TRUE(gone.start());
+    const QString device = gone.devicePath();
+    gone.stop();
+    DecoderSim next;
+    ASSERT_TRUE(next.start());
+    EXPECT_NE(next.devicePath(), device);
+
+    SerialPort port;
+    port.setDevice(device);
+    SystemError error;
+    EXPECT_FALSE(port.open(&error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
+}
+
 TEST(ModuleProtocolTest, ReplyDelayHoldsOnlyTheNamedRequest)
 {
     ModuleProtocol module("27");
