@@ -2,9 +2,7 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <thread>
 
 namespace {
 
@@ -160,8 +158,9 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
         const bool wholeImage = c.request == "ER";
         const qsizetype awaited = wholeImage ? 1025 : c.request == "%" ? 2 : 1;
         const Count rule = wholeImage ? Count::Exactly : Count::AtLeast;
-        const QByteArray reply = c.endsByTimer ? exchangeUntilTimeOut(c.request, awaited, rule)
-                                               : exchange(c.request, awaited, rule);
+        const QByteArray reply = c.endsByTimer
+                                     ? exchangeUntilTimeOut(c.request, awaited, rule, c.reply.size())
+                                     : exchange(c.request, awaited, rule);
         EXPECT_EQ(timedOut, c.endsByTimer);
         EXPECT_EQ(reply, c.reply);
     }
@@ -195,10 +194,7 @@ TEST_F(SimLineTest, LateByteTrailsTheReply)
 {
     sim.setFault(fault(Kind::LateByte, "%"));
     EXPECT_EQ(exchange("%", 2), "27");
-    QDeadlineTimer deadline(2000);
-    while (port.bytesWaiting() == 0 && !deadline.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(port.readAll(), bytes({0}));
+    EXPECT_EQ(awaitBytes(1), bytes({0}));
 }
 
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
