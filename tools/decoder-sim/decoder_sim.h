@@ -55,6 +55,13 @@ class DecoderSim
     void setCvMap(ModuleProtocol::CvMap map);
     void setFault(const SimFault& fault);
 
+    // Holds back every reply from now on, until releaseReplies() sends them all at once; the
+    // module still takes the requests. A test that must act while the program waits for a reply
+    // holds them, acts from inside the wait and then releases them: however busy the machine, no
+    // reply can end the wait before the test has acted.
+    void holdReplies();
+    void releaseReplies();
+
     // The line settings the program has set on the terminal; nullopt before start().
     std::optional<LineProbe> lineSettings() const;
     // The programming adapter: how it answers wrongly, its target's EEPROM and the frames it took.
@@ -69,12 +76,15 @@ class DecoderSim
 
   private:
     void serve();
+    void wake();
 
     mutable std::mutex mutex_;
     ModuleProtocol protocol_;
     bool programmer_ = false;
     Stk500Adapter adapter_;
     std::chrono::nanoseconds byteTime_{0};
+    bool repliesHeld_ = false;
+    bool stopping_ = false;
 
     int master_ = -1;
     int slave_ = -1; // held open so that the line stays up while the program has the port closed

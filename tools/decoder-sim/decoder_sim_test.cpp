@@ -197,6 +197,16 @@ TEST_F(SimLineTest, LateByteTrailsTheReply)
     EXPECT_EQ(awaitBytes(1), bytes({0}));
 }
 
+// A held reply leaves when it is released, without a request of its own.
+TEST_F(SimLineTest, HeldRepliesLeaveWhenReleased)
+{
+    sim.holdReplies();
+    EXPECT_TRUE(exchangeUntilTimeOut("%", 2).isEmpty());
+    sim.releaseReplies();
+    EXPECT_EQ(awaitBytes(2), "27");
+    EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025) << "later replies leave at once";
+}
+
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
 {
     sim.setFault(fault(Kind::Refusal, "EWS"));
