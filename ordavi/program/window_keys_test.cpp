@@ -231,8 +231,10 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
         if (meaning != row.enter.end()) {
             const int requests = meaning->second.requests;
             enterSends = enterSends || requests > 0;
-            // What Enter sends may leave on a timer's next tick.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return module.requests().size() >= before + requests; }, 2000));
+            // What Enter sends may leave on a timer's next tick, and each request may take the
+            // module's whole reply time: the bound only ends a wait for requests that never come.
+            const auto sent = [&] { return module.requests().size() >= before + requests; };
+            EXPECT_TRUE(QTest::qWaitFor(sent, 10000));
             meaning->second.check(window, requestsSince(module, before));
         } else {
             EXPECT_EQ(requestsSince(module, before), QList<QByteArray>{}) << "Enter reached the module";
