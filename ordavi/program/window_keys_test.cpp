@@ -4,6 +4,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/window_tour.h"
 #include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
@@ -386,7 +387,7 @@ TEST(WindowKeys, TheMainWindowsOwnDialogs)
         const std::unique_ptr<QDialog> window = dialog.open(tour);
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(waitUntilActive(window.get()));
         walk(tour.module(), *window, dialog.row);
         dialog.cancelled(tour.context());
         EXPECT_TRUE(tour.ui().messages.isEmpty()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
