@@ -62,7 +62,7 @@ class DecoderSim
     void holdReplies();
     void releaseReplies();
 
-    // The line settings the program has set on the terminal; nullopt before start().
+    // The line settings the program has set on the terminal; nullopt while not started.
     std::optional<LineProbe> lineSettings() const;
     // The programming adapter: how it answers wrongly, its target's EEPROM and the frames it took.
     void setAdapterFault(const AdapterFault& fault);
@@ -87,7 +87,9 @@ class DecoderSim
     bool stopping_ = false;
 
     int master_ = -1;
-    int slave_ = -1; // held open so that the line stays up while the program has the port closed
+    // Held open so that the line stays up while the program has the port closed, and after stop()
+    // so that the terminal's number stays taken.
+    int slave_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     QString devicePath_;
