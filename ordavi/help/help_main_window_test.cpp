@@ -2,6 +2,7 @@
 #include "help/help_windows.h"
 #include "help/suchen_index.h"
 #include "tests/support/hauptform_test_support.h"
+#include "tests/support/shown_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +81,7 @@ TEST_F(HelpInMainWindow, CtrlXInThePortChooserShowsTheSplashAndDoesNotEndTheProg
 {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(waitUntilActive(&window));
     QAction* exit = window.findChild<QAction*>(QStringLiteral("mnu_exit"));
     ASSERT_TRUE(exit);
     QSignalSpy exits(exit, &QAction::triggered);

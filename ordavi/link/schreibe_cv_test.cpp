@@ -231,13 +231,15 @@ TEST_F(SchreibeCv, ValuesThatFitNoFrameAreNotSent)
 TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
 {
     ctx.link.serie_aktiv = true;
-    // A module slow to identify itself, so that the event loop runs while the write waits.
-    sim.setReplyDelay(std::chrono::milliseconds(20), "%");
+    // The module answers once the second write was tried, so that it is tried while the first
+    // one waits for the module to identify itself.
+    sim.holdReplies();
     bool inner = true;
     QTimer::singleShot(0, [&] {
         ctx.editor.aktuelle_cv = 30;
         inner = schreibe_cv(ctx, haupt, 9);
         ctx.editor.aktuelle_cv = 29;
+        sim.releaseReplies();
     });
     EXPECT_TRUE(write(29, 6));
     EXPECT_FALSE(inner);

@@ -14,6 +14,7 @@
 #include "tests/support/language_check.h"
 #include "tests/support/qstring_printing.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/visible_texts.h"
 #include "tests/support/window_tour.h"
 #include "texts/language_window.h"
@@ -118,7 +119,7 @@ QString cutInBoxes(const ScriptedUi& ui)
     QStringList lines;
     const auto look = [&lines](QDialog& box, const QString& text) {
         box.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_TRUE(waitUntilExposed(&box));
         for (const QString& cut : cutTexts(box))
             lines << QStringLiteral("box \"%1\": %2").arg(text.left(40), cut);
     };
@@ -246,7 +247,7 @@ TEST(CutTexts, NamesTheControlsTooSmallForTheirTexts)
     place(tabs, "tabs", {100, 80});
     window.resize(120, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(&window));
 
     QStringList named;
     for (const QString& finding : cutTexts(window))
@@ -267,7 +268,7 @@ TEST_P(TextWalk, MainWindowAfterEachFamilysRead)
         report(language, window,
                findings(check, mainWindowTexts(tour.mainWindow()) + dialogTexts(tour.ui())));
         tour.mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tour.mainWindow()));
+        ASSERT_TRUE(waitUntilExposed(&tour.mainWindow()));
         report(language, window, cutIn(tour.mainWindow()));
     }
 }
@@ -418,7 +419,7 @@ TEST_P(TextWalk, FirstStartLanguageWindow)
     ::Language window(ctx, QLocale(QLatin1String(language.locale)));
     ASSERT_EQ(ctx.texts.sprach_index, language.sprach_index);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(&window));
     keepPicture(window, language);
     report(language, QStringLiteral("Language"), cutIn(window));
 

@@ -4,6 +4,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/window_tour.h"
 #include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
@@ -260,8 +261,10 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
         if (meaning != row.enter.end()) {
             const int requests = meaning->second.requests;
             enterSends = enterSends || requests > 0;
-            // What Enter sends may leave on a timer's next tick.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return module.requests().size() >= before + requests; }, 2000));
+            // What Enter sends may leave on a timer's next tick, and each request may take the
+            // module's whole reply time: the bound only ends a wait for requests that never come.
+            const auto sent = [&] { return module.requests().size() >= before + requests; };
+            EXPECT_TRUE(QTest::qWaitFor(sent, 10000));
             meaning->second.check(window, requestsSince(module, before));
         } else {
             EXPECT_EQ(requestsSince(module, before), QList<QByteArray>{}) << "Enter reached the module";
@@ -416,7 +419,7 @@ TEST(WindowKeys, TheMainWindowsOwnDialogs)
         const std::unique_ptr<QDialog> window = dialog.open(tour);
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(waitUntilActive(window.get()));
         walk(tour.module(), *window, dialog.row);
         dialog.cancelled(tour.context());
         EXPECT_TRUE(tour.ui().messages.isEmpty()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();

@@ -9,6 +9,7 @@
 #include "tests/support/answering_module.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/simulated_program.h"
 #include "tools/decoder-sim/decoder_sim.h"
 #include "tools/decoder-sim/family_image.h"
@@ -207,7 +208,7 @@ bool WindowTour::visit(const std::function<void(QDialog&)>& visit)
         EXPECT_EQ(window.objectName(), stop_.window) << "another window opened";
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << stop_.window.toStdString() << " is not active";
+        EXPECT_TRUE(waitUntilActive(&window)) << stop_.window.toStdString() << " is not active";
         visit(window);
         if (window.isVisible() && stop_.modeless)
             window.close();

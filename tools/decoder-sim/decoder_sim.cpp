@@ -53,12 +53,14 @@ DecoderSim::DecoderSim(Programmer) : protocol_("27"), programmer_(true) {}
 DecoderSim::~DecoderSim()
 {
     stop();
+    closeFd(slave_);
 }
 
 bool DecoderSim::start(QString* errorText)
 {
     if (thread_.joinable())
         return true;
+    closeFd(slave_);
     const auto fail = [&](const QString& what) {
         if (errorText)
             *errorText = systemError(what);
@@ -89,6 +91,7 @@ bool DecoderSim::start(QString* errorText)
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
     devicePath_ = QString::fromLocal8Bit(name);
+    stopping_ = false;
     thread_ = std::thread(&DecoderSim::serve, this);
     return true;
 }
@@ -96,21 +99,48 @@ bool DecoderSim::start(QString* errorText)
 void DecoderSim::stop()
 {
     if (thread_.joinable()) {
-        const char byte = 0;
-        while (::write(wakeWrite_, &byte, 1) < 0 && errno == EINTR) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
+        wake();
         thread_.join();
     }
     closeFd(wakeRead_);
     closeFd(wakeWrite_);
-    closeFd(slave_);
+    // The line goes down and the device disappears, but the terminal's number stays taken while
+    // the slave end is held: a test that opens the device again finds it gone instead of another
+    // module that the system gave the freed number to, in this program or in another beside it.
     closeFd(master_);
     devicePath_.clear();
 }
 
+void DecoderSim::wake()
+{
+    const char byte = 0;
+    while (::write(wakeWrite_, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void DecoderSim::holdReplies()
+{
+    std::lock_guard lock(mutex_);
+    repliesHeld_ = true;
+}
+
+void DecoderSim::releaseReplies()
+{
+    {
+        std::lock_guard lock(mutex_);
+        repliesHeld_ = false;
+    }
+    if (thread_.joinable())
+        wake();
+}
+
 std::optional<LineProbe> DecoderSim::lineSettings() const
 {
-    return slave_ >= 0 ? probeLine(slave_) : std::nullopt;
+    return master_ >= 0 ? probeLine(slave_) : std::nullopt;
 }
 
 void DecoderSim::serve()
@@ -123,6 +153,11 @@ void DecoderSim::serve()
 
     for (;;) {
         Clock::time_point now = Clock::now();
+        bool held = false;
+        {
+            std::lock_guard lock(mutex_);
+            held = repliesHeld_;
+        }
         while (!incoming.empty() && incoming.front().at <= now) {
             const TimedByte in = incoming.front();
             incoming.pop_front();
@@ -146,7 +181,7 @@ void DecoderSim::serve()
             if (!reply.bytes.isEmpty() || !reply.late.isEmpty())
                 outLineFree = at;
         }
-        while (!outgoing.empty() && outgoing.front().at <= now) {
+        while (!held && !outgoing.empty() && outgoing.front().at <= now) {
             unsent.append(outgoing.front().byte);
             outgoing.pop_front();
         }
@@ -159,7 +194,7 @@ void DecoderSim::serve()
         std::optional<Clock::time_point> next;
         if (!incoming.empty())
             next = incoming.front().at;
-        if (!outgoing.empty()) {
+        if (!held && !outgoing.empty()) {
             // Like a USB adapter, hand reply bytes over in small batches rather than one by one:
             // the last byte still arrives on time, and the reader wakes a few times less.
             std::size_t batch = 1;
@@ -178,8 +213,15 @@ void DecoderSim::serve()
                 continue;
             return;
         }
-        if (fds[0].revents != 0)
-            return;
+        if (fds[0].revents != 0) {
+            char drained[16];
+            while (::read(wakeRead_, drained, sizeof drained) > 0) {
+            }
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return;
+            continue;
+        }
         if ((fds[1].revents & POLLIN) == 0) {
             if ((fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
                 return;

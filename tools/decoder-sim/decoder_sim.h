@@ -37,6 +37,8 @@ class DecoderSim
 
     // Opens the pseudo-terminal and starts serving; false with the system's error text on failure.
     bool start(QString* errorText = nullptr);
+    // The module goes away: the program's port hangs up and the device is gone. Its terminal
+    // number is handed to no other terminal while the simulator lives.
     void stop();
     // The device the program opens; empty until started.
     QString devicePath() const { return devicePath_; }
@@ -53,7 +55,14 @@ class DecoderSim
     void setCvMap(ModuleProtocol::CvMap map);
     void setFault(const SimFault& fault);
 
-    // The line settings the program has set on the terminal; nullopt before start().
+    // Holds back every reply from now on, until releaseReplies() sends them all at once; the
+    // module still takes the requests. A test that must act while the program waits for a reply
+    // holds them, acts from inside the wait and then releases them: however busy the machine, no
+    // reply can end the wait before the test has acted.
+    void holdReplies();
+    void releaseReplies();
+
+    // The line settings the program has set on the terminal; nullopt while not started.
     std::optional<LineProbe> lineSettings() const;
     // The programming adapter: how it answers wrongly, its target's EEPROM and the frames it took.
     void setAdapterFault(const AdapterFault& fault);
@@ -67,15 +76,20 @@ class DecoderSim
 
   private:
     void serve();
+    void wake();
 
     mutable std::mutex mutex_;
     ModuleProtocol protocol_;
     bool programmer_ = false;
     Stk500Adapter adapter_;
     std::chrono::nanoseconds byteTime_{0};
+    bool repliesHeld_ = false;
+    bool stopping_ = false;
 
     int master_ = -1;
-    int slave_ = -1; // held open so that the line stays up while the program has the port closed
+    // Held open so that the line stays up while the program has the port closed, and after stop()
+    // so that the terminal's number stays taken.
+    int slave_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     QString devicePath_;

@@ -2,9 +2,7 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <thread>
 
 namespace {
 
@@ -160,8 +158,9 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
         const bool wholeImage = c.request == "ER";
         const qsizetype awaited = wholeImage ? 1025 : c.request == "%" ? 2 : 1;
         const Count rule = wholeImage ? Count::Exactly : Count::AtLeast;
-        const QByteArray reply = c.endsByTimer ? exchangeUntilTimeOut(c.request, awaited, rule)
-                                               : exchange(c.request, awaited, rule);
+        const QByteArray reply = c.endsByTimer
+                                     ? exchangeUntilTimeOut(c.request, awaited, rule, c.reply.size())
+                                     : exchange(c.request, awaited, rule);
         EXPECT_EQ(timedOut, c.endsByTimer);
         EXPECT_EQ(reply, c.reply);
     }
@@ -195,10 +194,17 @@ TEST_F(SimLineTest, LateByteTrailsTheReply)
 {
     sim.setFault(fault(Kind::LateByte, "%"));
     EXPECT_EQ(exchange("%", 2), "27");
-    QDeadlineTimer deadline(2000);
-    while (port.bytesWaiting() == 0 && !deadline.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(port.readAll(), bytes({0}));
+    EXPECT_EQ(awaitBytes(1), bytes({0}));
+}
+
+// A held reply leaves when it is released, without a request of its own.
+TEST_F(SimLineTest, HeldRepliesLeaveWhenReleased)
+{
+    sim.holdReplies();
+    EXPECT_TRUE(exchangeUntilTimeOut("%", 2).isEmpty());
+    sim.releaseReplies();
+    EXPECT_EQ(awaitBytes(2), "27");
+    EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025) << "later replies leave at once";
 }
 
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
@@ -240,6 +246,26 @@ TEST_F(SimLineTest, RealLineRatePacesRequestsAndReplies)
     const QByteArray reply = exchange("ER", 1025, Count::Exactly);
     EXPECT_EQ(reply, sim.image() + checkByte(sim.image()));
     EXPECT_GE(clock.nsecsElapsed() / 1e6, 60 + (2 + 1025) * byteMs);
+}
+
+// A test whose module went away opens its device again and must find it gone. The system hands
+// out the lowest free terminal number next, so a number given back at once would be the next
+// module's, in this test program or in any other running beside it.
+TEST(DecoderSimDevice, AStoppedModulesDeviceGoesToNoOtherModule)
+{
+    DecoderSim gone;
+    ASSERT_TRUE(gone.start());
+    const QString device = gone.devicePath();
+    gone.stop();
+    DecoderSim next;
+    ASSERT_TRUE(next.start());
+    EXPECT_NE(next.devicePath(), device);
+
+    SerialPort port;
+    port.setDevice(device);
+    SystemError error;
+    EXPECT_FALSE(port.open(&error));
+    EXPECT_EQ(error.fault, SystemFault::NotFound);
 }
 
 TEST(ModuleProtocolTest, ReplyDelayHoldsOnlyTheNamedRequest)

@@ -18,8 +18,9 @@ class ModuleProtocol
     // The image position (counted from 1) that holds a CV; 0 when the CV has no byte.
     using CvMap = std::function<int(int cv)>;
 
-    // How long after its reply the stray byte of a LateByte fault leaves.
-    static constexpr std::chrono::milliseconds lateByteDelay{200};
+    // How long after its reply the stray byte of a LateByte fault leaves: long enough that a
+    // program slowed down by a busy machine has taken the reply before the stray byte comes.
+    static constexpr std::chrono::milliseconds lateByteDelay{1000};
     // A data frame is awaited this long after the acknowledgement of its command; a byte that
     // comes later starts a new request, so a program that gave up on a frame is understood again.
     // Long enough that a program slowed down by a busy machine still gets its frame taken.

@@ -41,7 +41,7 @@ TEST_F(SimLineTest, PartialReplyEndsByTheReplyTimerWithWhatArrived)
     sim.setFault(truncated);
     QElapsedTimer clock;
     clock.start();
-    const QByteArray reply = exchangeUntilTimeOut("ER", 1025, Count::Exactly);
+    const QByteArray reply = exchangeUntilTimeOut("ER", 1025, Count::Exactly, 1024);
     EXPECT_TRUE(timedOut);
     EXPECT_GE(clock.elapsed(), 150);
     EXPECT_EQ(reply, defaultImage("27"));

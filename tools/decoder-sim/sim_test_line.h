@@ -34,10 +34,57 @@ class SimLineTest : public ::testing::Test
 
     QByteArray exchange(const QByteArray& request, qsizetype count, Count rule = Count::AtLeast)
     {
+        send(request);
+        awaitCount(count, rule);
+        return takeReply();
+    }
+
+    // An exchange that is expected to end by the reply timer: the module sends `arriving` bytes,
+    // short of the awaited count or past it, and then nothing. Those bytes get the whole reply
+    // time, as any reply does; only the silence behind them is measured by a short timer, so that
+    // it costs the test little and a busy machine cannot cut off a reply that is on its way.
+    QByteArray exchangeUntilTimeOut(const QByteArray& request, qsizetype count, Count rule = Count::AtLeast,
+                                    qsizetype arriving = 0)
+    {
+        send(request);
+        awaitCount(arriving, Count::AtLeast);
+        if (!timedOut) {
+            replyTimer.setInterval(silenceMs);
+            replyTimer.setEnabled(true);
+            awaitCount(count, rule);
+            replyTimer.setInterval(defaultTimeOutMs);
+        }
+        return takeReply();
+    }
+
+    // Bytes that come without a request of their own, awaited as a reply is.
+    QByteArray awaitBytes(qsizetype count)
+    {
+        timedOut = false;
+        replyTimer.setEnabled(true);
+        awaitCount(count, Count::AtLeast);
+        return takeReply();
+    }
+
+    static constexpr int defaultTimeOutMs = 3000;
+    static constexpr int silenceMs = 150;
+    DecoderSim sim{"27"};
+    SerialPort port;
+    WindowTimer replyTimer{defaultTimeOutMs};
+    bool timedOut = false;
+
+  private:
+    // Arms the reply timer and sends the request, with nothing of an earlier reply left waiting.
+    void send(const QByteArray& request)
+    {
         port.readAll();
         timedOut = false;
         replyTimer.setEnabled(true);
         port.write(request);
+    }
+
+    void awaitCount(qsizetype count, Count rule)
+    {
         EventWait([&] {
             const qsizetype waiting = port.bytesWaiting();
             return timedOut || (rule == Count::Exactly ? waiting == count : waiting >= count);
@@ -45,24 +92,13 @@ class SimLineTest : public ::testing::Test
             .wakeOn(&port, &SerialPort::dataArrived)
             .wakeOn(&replyTimer, &WindowTimer::tick)
             .run();
+    }
+
+    QByteArray takeReply()
+    {
         replyTimer.setEnabled(false);
         return port.readAll();
     }
-
-    // An exchange that is expected to end by the reply timer need not wait long.
-    QByteArray exchangeUntilTimeOut(const QByteArray& request, qsizetype count, Count rule = Count::AtLeast)
-    {
-        replyTimer.setInterval(150);
-        const QByteArray reply = exchange(request, count, rule);
-        replyTimer.setInterval(defaultTimeOutMs);
-        return reply;
-    }
-
-    static constexpr int defaultTimeOutMs = 3000;
-    DecoderSim sim{"27"};
-    SerialPort port;
-    WindowTimer replyTimer{defaultTimeOutMs};
-    bool timedOut = false;
 };
 
 inline QByteArray bytes(std::initializer_list<int> values)

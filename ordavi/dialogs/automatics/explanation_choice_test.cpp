@@ -136,14 +136,16 @@ TEST_F(ExplanationChoiceTest, ButtonsWaitForTheIdentification)
 {
     ctx.decoder.typ_code = QStringLiteral("15");
     sim.setFamily("15");
-    // A module slow to identify itself, so that the event loop runs while the window waits.
-    sim.setReplyDelay(std::chrono::milliseconds(50), "%");
+    // The module answers once the buttons were looked at, so that they are looked at while the
+    // window waits for it.
+    sim.holdReplies();
     FirmwareChoiceWindow window(ctx, haupt);
     window.Option1[1]->click();
     QList<bool> enabledDuring;
     QTimer::singleShot(0, &window, [&] {
         for (QPushButton* button : {window.OKButton, window.Command2, window.Command1})
             enabledDuring << button->isEnabled();
+        sim.releaseReplies();
     });
     ui.answerMessage(Answer::Ok, QStringLiteral("M105"));
     window.OKButton->click();

@@ -8,6 +8,7 @@
 #include "dialogs/automatics/preset_picker_window.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -147,7 +148,7 @@ TEST_F(PresetWindows, CtrlTabWrapsThroughThePages)
     ExtendedSettingsWindow window(AutomaticKind::Bus, ctx, presets);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(waitUntilActive(&window));
     window.cmdOK->setFocus();
     QList<int> pages;
     for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "platform/title_width.h"
+#include "tests/support/shown_window.h"
 #include "texts/language_files.h"
 
 #include <QLineEdit>
@@ -151,7 +152,7 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
     Pre_Fahrstufen dialog(ctx, 1);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(waitUntilActive(&dialog));
     const auto type = [](QLineEdit* box, const char* keys) {
         box->setFocus();
         box->selectAll();
@@ -202,7 +203,7 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
     Pre_Fahrstufen cancelled(ctx, 1);
     cancelled.show();
     cancelled.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&cancelled));
+    ASSERT_TRUE(waitUntilActive(&cancelled));
     ui.messages.clear();
     type(cancelled.Fahrstufe28, "25");
     QTest::mouseClick(cancelled.Command2, Qt::LeftButton);

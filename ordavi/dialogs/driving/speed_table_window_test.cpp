@@ -2,6 +2,7 @@
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/driving/step_graph.h"
 #include "dialogs/driving/wrapping_button.h"
+#include "tests/support/shown_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST_F(SpeedTableWindowTest, ADraggedStepIsTakenOverAsItsBoxShowedIt)
         haupt.lines << QStringLiteral("CV%1 = %2").arg(cv).arg(4 * (98 - cv));
     Fahrstufen window(ctx, haupt, session);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(&window));
     StepGraph& graph = *window.p;
     const auto mouse = [&graph](QEvent::Type type, QPoint at) {
         QMouseEvent event(type, QPointF(at), graph.mapToGlobal(QPointF(at)), Qt::LeftButton,

@@ -3,6 +3,7 @@
 #include "dialogs/receiver/receiver_test_support.h"
 #include "dialogs/receiver/servo.h"
 #include "tests/support/list_ends.h"
+#include "tests/support/shown_window.h"
 #include "texts/language_files.h"
 
 #include <QCheckBox>
@@ -219,7 +220,7 @@ TEST_F(LightReaction, CtrlSWithARefusedCommandNumberSavesNothing)
     auto w = open();
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(waitUntilActive(w.get()));
     QLineEdit* box = w->commandBox(1);
     const auto typeAndSave = [&](const char* typed) {
         box->setFocus();
