@@ -30,8 +30,8 @@ TEST_F(ReplyByte, AnyReplyButFifteenIsLeftInTheBufferWithoutAMessage)
 
 TEST_F(ReplyByte, AReplyThatCameWithTheTimeOutIsTheAnswer)
 {
-    sendIdentify();
     stallUntilReplyAndTimeOut(2);
+    sendIdentify();
     EXPECT_TRUE(warte_antwort_byte(ctx, haupt, 0, closeProgress));
     EXPECT_EQ(ctx.link.empfangs_puffer, QByteArray("28"));
     EXPECT_EQ(ctx.link.timeout_flag, 0);

@@ -102,11 +102,14 @@ class LinkTest : public ::testing::Test
     }
 
     // Holds the program up as soon as it next waits, until `bytes` of the reply are in and the reply
-    // timer, set short here, is overdue: a stalled machine that wakes to both at once.
+    // timer, set short here, is overdue: a stalled machine that wakes to both at once. The module
+    // holds its reply until then, so that the program is surely waiting.
     void stallUntilReplyAndTimeOut(int bytes)
     {
         ctx.link.Timer1.setInterval(20);
-        QTimer::singleShot(0, [this, bytes] {
+        sim.holdReplies();
+        QTimer::singleShot(0, &ctx.link.Timer1, [this, bytes] {
+            sim.releaseReplies();
             QElapsedTimer stalled;
             stalled.start();
             while ((ctx.link.MSComm1.bytesWaiting() < bytes || stalled.elapsed() < 100) &&
