@@ -32,6 +32,18 @@ class LoaderCommands : public HauptformTest
         window.startUp();
         ctx.editor.decoder_gelesen = true;
     }
+
+    // Loads the MV08 list on a decoder of the generation that may choose CV2, and saves it as a
+    // list of its own: its path.
+    QString savedMv08List()
+    {
+        ctx.decoder.decoder_sublevel = 3;
+        window.runMenuCommand(QStringLiteral("mnu_MV08"));
+        const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
+        ui.answerFile(saved);
+        window.runMenuCommand(QStringLiteral("mnu_save"));
+        return saved;
+    }
 };
 
 // Each menu command loads its list through the main window; Save then asks for a name and leaves
@@ -83,11 +95,7 @@ TEST_F(LoaderCommands, EveryLoadShowsTheExplanationAsChoosingTheCvDoes)
     const QString shown[] = {QString(), QStringLiteral("Kopf 1\n\nZeile\nDritte\n"),
                              QStringLiteral("Kopf 2\n\n\nDritte\nVierte\n")};
 
-    ctx.decoder.decoder_sublevel = 3; // CV2 may be chosen
-    window.runMenuCommand(QStringLiteral("mnu_MV08"));
-    const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
-    ui.answerFile(saved);
-    window.runMenuCommand(QStringLiteral("mnu_save"));
+    const QString saved = savedMv08List();
     ASSERT_TRUE(QFile::exists(saved));
 
     // The reload shows CV1 whichever CV was selected before.
@@ -145,11 +153,7 @@ TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
 // value and its mark; Yes opens the list and the value is gone.
 TEST_F(LoaderCommands, ListsOpenOverTypedValuesOnlyWhenTheUserAgrees)
 {
-    ctx.decoder.decoder_sublevel = 3; // CV2 may be chosen
-    window.runMenuCommand(QStringLiteral("mnu_MV08"));
-    const QString saved = programSubfolder(QStringLiteral("CV_listen")) + QStringLiteral("/saved.mvr");
-    ui.answerFile(saved);
-    window.runMenuCommand(QStringLiteral("mnu_save"));
+    const QString saved = savedMv08List();
     ASSERT_TRUE(QFile::exists(saved));
     const auto lines = [this] {
         QStringList shown;
