@@ -120,7 +120,7 @@ void Weiche::writeAcknowledged(int cv, int value)
     bool written = false;
     {
         const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
-        // schreibe_cv's own acknowledgement speaks of a decoder.
+        // Told once, by the window, whichever link carries the write.
         const bool quietBefore = ctx_.link.ohne_meldung;
         ctx_.link.ohne_meldung = true;
         written = link_.write(cv, value);
