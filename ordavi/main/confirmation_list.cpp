@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
+#include "main/unwritten_values.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -158,11 +159,8 @@ QList<int> editsNotOffered(const Context& ctx, const QList<ConfirmationLine>& li
     for (const ConfirmationLine& line : lines)
         offered << line.cv;
     QList<int> leftOut;
-    const int last = std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
-    for (int cv = 1; cv <= last; ++cv) {
-        const QString& pending = ctx.editor.cv_tabelle(cv, 15);
-        if (pending.isEmpty() || pending == ctx.editor.cv_tabelle(cv, 2) ||
-            pending == ctx.link.cv_rueckgelesen[cv])
+    for (const int cv : unwrittenCvs(ctx.editor.cv_tabelle)) {
+        if (cv > ctx.editor.cv_anzahl || ctx.editor.cv_tabelle(cv, 15) == ctx.link.cv_rueckgelesen[cv])
             continue;
         if (offered.contains(cv) || (speedStepsDeclined && cv >= 70 && cv <= 97))
             continue;

@@ -36,8 +36,10 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
 
     connect(Fahrstufe1, &QLineEdit::textEdited, this, [this] { Fahrstufe1_Change(); });
     connect(Fahrstufe28, &QLineEdit::textEdited, this, [this] { Fahrstufe28_Change(); });
-    connect(Fahrstufe1, &QLineEdit::editingFinished, this, [this] { Fahrstufe1_Commit(); });
-    connect(Fahrstufe28, &QLineEdit::editingFinished, this, [this] { Fahrstufe28_Commit(); });
+    connect(Fahrstufe1, &QLineEdit::editingFinished, this,
+            [this] { commitBox(*Fahrstufe1, &PresetStepsEditor::commitStep1); });
+    connect(Fahrstufe28, &QLineEdit::editingFinished, this,
+            [this] { commitBox(*Fahrstufe28, &PresetStepsEditor::commitStep28); });
     // A click on a button leaves the focus in the box, so that OK commits the box itself and
     // stops when the box refuses, and Cancel checks nothing.
     Command1->setFocusPolicy(Qt::TabFocus);
@@ -78,21 +80,12 @@ void Pre_Fahrstufen::Fahrstufe28_Change()
     showEditor();
 }
 
-void Pre_Fahrstufen::Fahrstufe1_Commit()
+void Pre_Fahrstufen::commitBox(QLineEdit& box, bool (PresetStepsEditor::*commit)())
 {
     if (closing_)
         return;
-    if (!editor_.commitStep1())
-        refuseCommit(*Fahrstufe1);
-    showEditor();
-}
-
-void Pre_Fahrstufen::Fahrstufe28_Commit()
-{
-    if (closing_)
-        return;
-    if (!editor_.commitStep28())
-        refuseCommit(*Fahrstufe28);
+    if (!(editor_.*commit)())
+        refuseCommit(box);
     showEditor();
 }
 

@@ -28,8 +28,6 @@ class Pre_Fahrstufen : public QDialog
     void Command2_Click();
     void Fahrstufe1_Change();
     void Fahrstufe28_Change();
-    void Fahrstufe1_Commit();
-    void Fahrstufe28_Commit();
 
     std::array<QLabel*, 2> Label1{};
     QLineEdit* Fahrstufe1 = nullptr;
@@ -42,6 +40,8 @@ class Pre_Fahrstufen : public QDialog
 
   private:
     void showEditor();
+    // Commits `box` through the editor's `commit`; a refusal stops a command that waits on it.
+    void commitBox(QLineEdit& box, bool (PresetStepsEditor::*commit)());
 
     Context& ctx_;
     PresetStepsEditor editor_;

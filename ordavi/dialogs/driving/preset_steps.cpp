@@ -90,43 +90,54 @@ void PresetStepsEditor::changeStep28(const QString& text)
 
 bool PresetStepsEditor::commitStep1()
 {
-    if (step1_ == committed1_)
-        return true;
-    committed1_ = step1_;
-    const auto first = userNumber(step1_);
-    if (!first)
-        return true;
-    const auto top = userNumber(step28_);
-    const int refusal = wholePart(*first) < 3                             ? 133
-                        : top && wholePart(*top) - 28 < wholePart(*first) ? 134
-                                                                          : 0;
-    if (refusal == 0)
-        return true;
-    tell(refusal);
-    // The value put back is checked like any other.
-    step1_ = QString::number(vorgabe_fs1_);
-    commitStep1();
-    return false;
+    return commit(step1_, committed1_, vorgabe_fs1_, &PresetStepsEditor::refusalOfStep1);
 }
 
 bool PresetStepsEditor::commitStep28()
 {
-    if (step28_ == committed28_)
+    return commit(step28_, committed28_, vorgabe_fs28_, &PresetStepsEditor::refusalOfStep28);
+}
+
+bool PresetStepsEditor::commit(QString& step, QString& committed, int preset,
+                               int (PresetStepsEditor::*refusalOf)() const)
+{
+    if (step == committed)
         return true;
-    committed28_ = step28_;
-    const auto top = userNumber(step28_);
-    if (!top)
-        return true;
-    const auto first = userNumber(step1_);
-    const int refusal = wholePart(*top) > 168                               ? 135
-                        : first && wholePart(*first) + 28 > wholePart(*top) ? 136
-                                                                            : 0;
+    committed = step;
+    const int refusal = (this->*refusalOf)();
     if (refusal == 0)
         return true;
     tell(refusal);
-    step28_ = QString::number(vorgabe_fs28_);
-    commitStep28();
+    // The value put back is checked like any other.
+    step = QString::number(preset);
+    commit(step, committed, preset, refusalOf);
     return false;
+}
+
+int PresetStepsEditor::refusalOfStep1() const
+{
+    const auto first = userNumber(step1_);
+    if (!first)
+        return 0;
+    const auto top = userNumber(step28_);
+    if (wholePart(*first) < 3)
+        return 133;
+    if (top && wholePart(*top) - 28 < wholePart(*first))
+        return 134;
+    return 0;
+}
+
+int PresetStepsEditor::refusalOfStep28() const
+{
+    const auto top = userNumber(step28_);
+    if (!top)
+        return 0;
+    const auto first = userNumber(step1_);
+    if (wholePart(*top) > 168)
+        return 135;
+    if (first && wholePart(*first) + 28 > wholePart(*top))
+        return 136;
+    return 0;
 }
 
 std::optional<std::pair<int, int>> PresetStepsEditor::valuesToWrite()

@@ -48,6 +48,14 @@ class PresetStepsEditor
 
     Context& ctx_;
     int code_;
+    // Commits `step`: a text other than `committed` is checked by `refusalOf`; a refused one is
+    // told and replaced by `preset`, which is then checked in turn.
+    bool commit(QString& step, QString& committed, int preset, int (PresetStepsEditor::*refusalOf)() const);
+    // The message that refuses the box's number (step 1 at least 3 and 28 below step 28; step 28
+    // at most 168 and 28 above step 1), or 0 for a number the box may hold or a text that is none.
+    int refusalOfStep1() const;
+    int refusalOfStep28() const;
+
     QString caption_;
     QString step1_;
     QString step28_;
