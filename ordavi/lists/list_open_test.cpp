@@ -281,9 +281,12 @@ TEST_F(ListFolder, ExplanationFileByListVersionFamilyVariantAndLanguage)
         const char* file;
     };
     const Case cases[] = {
-        {0, 8, 5, 182, 3, "CV_exp.txt"},
-        {1, 4, 0, 180, 2, "CV_exp_Mai10_4.txt"},
+        {0, 8, 5, 182, 3, "CV_exp_EN.txt"},
+        {0, 1, 0, 180, 1, "CV_exp.txt"},
+        {0, 80, 0, 176, 5, "CV_exp_receiver_fr.txt"},
+        {1, 4, 0, 180, 2, "CV_exp_Mai10_4_NL.txt"},
         {1, 1, 0, 180, 1, "CV_exp_v1_5.txt"},
+        {1, 6, 0, 180, 4, "CV_exp_Mai10_6_ES.txt"},
         {1, 7, 0, 182, 1, "CV_exp_mv07_F3.txt"},
         {1, 7, 5, 176, 1, "CV_exp_mv07_F5.txt"},
         {1, 8, 8, 183, 1, "CV_exp_mv08.txt"},

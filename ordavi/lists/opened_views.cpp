@@ -6,6 +6,7 @@
 #include "image/decoding.h"
 #include "image/list_layouts.h"
 #include "image/main_list_view.h"
+#include "texts/language_suffix.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ void mv0708Layout(Context& ctx, MainListView& view, int fileLines)
         view.lines +=
             layoutLines(ctx, firmware == 3 && rows == 184 ? ListLayout::File184 : ListLayout::File182);
     ctx.decoding.lesen_aktiv = false;
-}
-
-QString languageSuffix(int sprachIndex, bool lowerCase)
-{
-    static const char* const upper[] = {"", "_NL", "_EN", "_ES", "_FR"};
-    const QString suffix = QString::fromLatin1(upper[sprachIndex - 1]);
-    return lowerCase ? suffix.toLower() : suffix;
 }
 
 } // namespace
@@ -76,35 +70,41 @@ QString openedListExplanationFile(const Context& ctx)
     const int family = ctx.decoder.decoder_typ;
     const int firmware = ctx.decoder.firmware_nr;
     const int language = ctx.texts.sprach_index;
-    if (ctx.decoder.listen_version == 0)
-        return QStringLiteral("CV_exp.txt");
+    const bool receiver = family == 80 || family == 81;
+    // The files ship in every language, and the list is shown in the user's, as after a read.
+    const auto inLanguage = [language](const QString& base, LanguageForm form = LanguageForm::Underscore) {
+        return base + languageSuffix(form, language) + QStringLiteral(".txt");
+    };
+    // A receiver module's list gets the receiver's explanations whatever its list-version byte
+    // says: the older decoders' file would explain a vehicle's CVs.
+    if (ctx.decoder.listen_version == 0 && !receiver)
+        return inLanguage(QStringLiteral("CV_exp"));
     switch (family) {
     case 0:
     case 4:
-        return QStringLiteral("CV_exp_Mai10_4.txt");
+        return inLanguage(QStringLiteral("CV_exp_Mai10_4"));
     case 1:
-        return QStringLiteral("CV_exp_v1_5.txt");
+        return inLanguage(QStringLiteral("CV_exp_v1_5"));
     case 2:
-        return QStringLiteral("CV_exp_v1_6.txt");
+        return inLanguage(QStringLiteral("CV_exp_v1_6"));
     case 5:
-        return QStringLiteral("CV_exp_Mai10_5.txt");
+        return inLanguage(QStringLiteral("CV_exp_Mai10_5"));
     case 6:
-        return QStringLiteral("CV_exp_Mai10_6.txt");
+        return inLanguage(QStringLiteral("CV_exp_Mai10_6"));
     default:
         break;
     }
-    if (language < 1 || language > 5)
+    if (!isFileLanguage(language))
         return {};
     if (family == 7 || family == 8) {
         const QString variant = firmware == 5                                  ? QStringLiteral("_F5")
                                 : firmware == 3 || ctx.editor.cv_anzahl == 182 ? QStringLiteral("_F3")
                                                                                : QString();
-        return QStringLiteral("CV_exp_mv0%1").arg(family) + variant + languageSuffix(language, false) +
-               QStringLiteral(".txt");
+        return inLanguage(QStringLiteral("CV_exp_mv0%1").arg(family) + variant);
     }
     if (family == 57)
-        return QStringLiteral("CV_exp_an07") + languageSuffix(language, false) + QStringLiteral(".txt");
-    if (family == 80 || family == 81)
-        return QStringLiteral("CV_exp_receiver") + languageSuffix(language, true) + QStringLiteral(".txt");
+        return inLanguage(QStringLiteral("CV_exp_an07"));
+    if (receiver)
+        return inLanguage(QStringLiteral("CV_exp_receiver"), LanguageForm::Lower);
     return {};
 }
