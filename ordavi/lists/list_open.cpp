@@ -257,6 +257,8 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     showSelectedCv(ctx, haupt);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);
+    // The write-all button's normal caption names the device of the list now shown.
+    haupt.setCaption(MainControl::Alle_speichern, haupt.caption(MainControl::Alle_speichern));
 
     const int family = ctx.decoder.decoder_typ;
     if (family == 80 || family == 81) {

@@ -37,8 +37,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // The controls as the transactions and shared dialogs work on them.
     MainControls& controls();
-    // The caption the write-all button shows for `caption`: on the receiver module its normal
-    // caption 873 names the module, as the single write's caption does.
+    // The caption the write-all button shows for `caption`: its normal caption names the module
+    // (995) on the receiver module and the decoder (873) otherwise, as the single write's does.
     QString writeAllCaption(const QString& caption) const;
 
     // --- Procedures other windows call

@@ -121,8 +121,8 @@ void Hauptform::captionSingleWrite(int n)
 
 QString Hauptform::writeAllCaption(const QString& caption) const
 {
-    if (ctx_.decoder.decoder_typ >= 80 && caption == cap(873))
-        return cap(995);
+    if (caption == cap(873) || caption == cap(995))
+        return cap(ctx_.decoder.decoder_typ >= 80 ? 995 : 873);
     return caption;
 }
 

@@ -321,6 +321,14 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
 }
 
+// A vehicle list opened where the module was read before: the write-all button names the decoder.
+TEST_F(HauptformSimTest, AnOpenedListNamesItsDeviceOnTheWriteAllButton)
+{
+    widgets.Alle_speichern->setText(captionText(ctx, 995));
+    reopenWithoutReading();
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+}
+
 // A list opened without reading the decoder knows nothing of the decoder's firmware generation;
 // write-all learns it from the read-back and offers every edit the connected decoder takes.
 TEST_F(HauptformSimTest, AListOpenedWithoutReadingTheDecoderWritesEveryEdit)
@@ -455,6 +463,15 @@ TEST_F(ModuleSimTest, AListOpenedWithoutReadingTheModuleWritesEveryEdit)
     for (const auto& [cv, value] : written)
         EXPECT_TRUE(sim.requests().contains(frame(cv, value))) << cv;
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A module's list opened where a vehicle decoder was read before: the write-all button names the
+// module, as after the module's own read.
+TEST_F(ModuleSimTest, AnOpenedListNamesItsDeviceOnTheWriteAllButton)
+{
+    widgets.Alle_speichern->setText(captionText(ctx, 873));
+    reopenWithoutReading();
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 995));
 }
 
 // An MV07 of the first firmware (the simulator's default image, firmware generation 3): its list ends
