@@ -43,14 +43,15 @@ void Hauptform::CV_Nummer_Click()
     if (index < 0 || index + 1 >= CvTable::rows)
         return;
     const int n = index + 1;
-    ctx_.editor.aktuelle_cv = n;
-    const CvTable& table = ctx_.editor.cv_tabelle;
-
     if ((n == 2 || n == 5) && ctx_.decoder.decoder_sublevel < 2) {
         message(var(n == 2 ? 216 : 219) + kCrLf + var(217) + kCrLf + var(218) + kCrLf);
-        CV_Wert->setEnabled(false);
+        // The chooser goes back to the CV whose value the fields still show, which the write
+        // button writes: CV5 never gets another CV's value.
+        CV_Nummer->setCurrentIndex(ctx_.editor.aktuelle_cv - 1);
         return;
     }
+    ctx_.editor.aktuelle_cv = n;
+    const CvTable& table = ctx_.editor.cv_tabelle;
     CV_Fabrik->setText(table(n, 3));
     Grenzwert->setText(table(n, 13));
     CV_Wert->setText(table(n, 2));

@@ -321,6 +321,27 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
 }
 
+// CV5 cannot be chosen before the decoder's generation is known. The chooser goes back to the CV
+// the fields show, and the write button writes that CV: never CV5 with another CV's value.
+TEST_F(HauptformSimTest, ARefusedCvChoiceLeavesTheShownCvToBeWritten)
+{
+    reopenWithoutReading();
+    window.selectCvIndex(2);
+    ui.answerMessage(Answer::Ok, text(219));
+    window.selectCvIndex(4);
+    EXPECT_EQ(widgets.CV_Nummer->currentIndex(), 2);
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 3);
+    EXPECT_TRUE(widgets.CV_Wert->isEnabled());
+
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  "));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(sim.requests().contains(frame(3, 9))) << shownMessages().toStdString();
+    EXPECT_FALSE(sim.requests().contains(frame(5, 9)));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 // A vehicle list opened where the module was read before: the write-all button names the decoder.
 TEST_F(HauptformSimTest, AnOpenedListNamesItsDeviceOnTheWriteAllButton)
 {
