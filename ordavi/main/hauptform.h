@@ -135,6 +135,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // CV display and entry
     void showExplanation(int cv);
+    // Highlights CV n's line in the main list; where the list shows none, the highlight stays.
+    void highlightListLine(int n);
     void showAddressMode(int cv);
     void captionSingleWrite(int cv);
     void CV_Wert_Change();

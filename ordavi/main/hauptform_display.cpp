@@ -81,6 +81,7 @@ void Hauptform::CV_Nummer_Click()
     else
         var_Text->clear();
     showExplanation(n);
+    highlightListLine(n);
 
     switch (bitBoxesFor(family, ctx_.decoder.variante, ctx_.decoder.firmware_nr, n)) {
     case BitBoxShow::Shown: {
@@ -159,6 +160,19 @@ void Hauptform::showAddressMode(int n)
     Label2->setText(QStringLiteral("CV"));
     Servo_Addr->setVisible(false);
     Label8->setVisible(false);
+}
+
+void Hauptform::highlightListLine(int n)
+{
+    const QString name = QStringLiteral("CV%1").arg(n);
+    for (int i = 0; i < List1->count(); ++i) {
+        const QString line = List1->item(i)->text();
+        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
+                                      line[name.size()] == QLatin1Char('='))) {
+            List1->setCurrentRow(i);
+            return;
+        }
+    }
 }
 
 void Hauptform::List1_DblClick()

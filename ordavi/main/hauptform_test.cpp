@@ -191,6 +191,22 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
 }
 
+// Choosing a CV highlights its line in the main list (CV1's line is not CV11's); a CV the list
+// shows no line for leaves the highlight where it was.
+TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
+{
+    startWithDecoder(1);
+    const auto highlighted = [this] {
+        return widgets.List1->currentItem() ? widgets.List1->currentItem()->text() : QString();
+    };
+    window.selectCvIndex(10);
+    EXPECT_TRUE(highlighted().startsWith(QStringLiteral("CV11 "))) << highlighted().toStdString();
+    window.selectCvIndex(0);
+    EXPECT_EQ(widgets.List1->currentRow(), 29);
+    window.selectCvIndex(3);
+    EXPECT_EQ(widgets.List1->currentRow(), 29);
+}
+
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
 {
     startWithDecoder(1);
