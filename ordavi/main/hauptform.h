@@ -37,9 +37,12 @@ class Hauptform : public QMainWindow, private ValueCheckHost
 
     // The controls as the transactions and shared dialogs work on them.
     MainControls& controls();
-    // The caption the write-all button shows for `caption`: its normal caption names the module
-    // (995) on the receiver module and the decoder (873) otherwise, as the single write's does.
+    // The caption the write-all button shows for `caption`: its normal caption and the one of the
+    // read-back name the module (995, 996) on the receiver module and the decoder (873, 262)
+    // otherwise, as the single write's caption does.
     QString writeAllCaption(const QString& caption) const;
+    // The decoder read or listed is the receiver module, which the write messages name as such.
+    bool onModule() const;
 
     // --- Procedures other windows call
     void fill_list1();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -108,7 +109,7 @@ void Hauptform::captionSingleWrite(int n)
     QString caption;
     if (ctx_.editor.fahrstufen_offen) {
         caption = QStringLiteral("CV %1").arg(n) + cap(930);
-    } else if (ctx_.decoder.decoder_typ >= 80) {
+    } else if (onModule()) {
         caption = cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
     } else {
         QString middle = QStringLiteral(" %1 ").arg(n);
@@ -121,10 +122,19 @@ void Hauptform::captionSingleWrite(int n)
     Einzelne_speichern->setText(caption);
 }
 
+bool Hauptform::onModule() const
+{
+    return ctx_.decoder.decoder_typ >= 80;
+}
+
 QString Hauptform::writeAllCaption(const QString& caption) const
 {
-    if (caption == cap(873) || caption == cap(995))
-        return cap(ctx_.decoder.decoder_typ >= 80 ? 995 : 873);
+    // The captions that name the device: the decoder's, and the module's in its place.
+    static constexpr std::pair<int, int> named[] = {{873, 995}, {262, 996}};
+    for (const auto& [decoder, module] : named) {
+        if (caption == cap(decoder) || caption == cap(module))
+            return cap(onModule() ? module : decoder);
+    }
     return caption;
 }
 

@@ -474,8 +474,8 @@ TEST_F(ModuleSimTest, AListOpenedWithoutReadingTheModuleWritesEveryEdit)
     ctx.editor.cv_tabelle(165, 15) = QStringLiteral("3");
     QStringList offered;
     confirm(&offered);
-    ui.answerMessage(Answer::Ok, text(198));
-    ui.answerMessage(Answer::Ok, text(628));
+    ui.answerMessage(Answer::Ok, text(892));
+    ui.answerMessage(Answer::Ok, text(893));
     window.Alle_speichern_Click();
 
     EXPECT_EQ(offered,
@@ -563,6 +563,8 @@ TEST_F(SimulatedDecoderWindow, TheModulesWriteAllButtonNamesTheModule)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(widgets.Alle_speichern->text(), moduleCaption);
     EXPECT_NE(moduleCaption, captionText(ctx, 873));
+    // The caption of the read-back names the module too.
+    EXPECT_EQ(window.writeAllCaption(captionText(ctx, 262)), captionText(ctx, 996));
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void Hauptform::Alle_speichern_Click()
     // A line that stopped the writes would stop a read as well; the report said what was not written.
     if (writeAllStopped_)
         return;
-    message(var(628) + kCrLf + var(629));
+    message(var(onModule() ? 893 : 628) + kCrLf + var(629));
     readAll();
     Start->setEnabled(true);
 }
@@ -324,7 +324,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
     if (report.isEmpty()) {
-        message(var(anyWritten ? 198 : 199));
+        message(var(!anyWritten ? 199 : onModule() ? 892 : 198));
         writeAllSucceeded_ = true;
     } else {
         message(report.join(kCrLf + kCrLf));

@@ -31,8 +31,10 @@ TEST_F(HauptformTest, OnlyVehicleDecodersAreAskedAboutTheSpeedSteps)
         if (c.asked)
             ui.answerMessage(Answer::No, QStringLiteral("T200"));
         ui.onModal(confirmAll);
-        ui.answerMessage(Answer::Ok, QStringLiteral("T198"));
-        ui.answerMessage(Answer::Ok, QStringLiteral("T628"));
+        // The module is told of as the module.
+        const bool module = c.family >= 80;
+        ui.answerMessage(Answer::Ok, QLatin1String(module ? "T892" : "T198"));
+        ui.answerMessage(Answer::Ok, QLatin1String(module ? "T893" : "T628"));
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(ctx.editor.abfrage_antwort, Answer::No);
