@@ -51,6 +51,9 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
     const int option = CV39->text() == QLatin1String("0") ? 0 : turnoutOption(valueOf(stored));
     for (int index = 2; index <= 4; ++index)
         setChecked(Wert0[index], index == option);
+    // The preselected type is what the save writes, and the box shows what will be written.
+    if (option != 0)
+        CV39->setText(QString::number(option));
     setWindowKeys(*this, {nullptr, Command2});
 }
 

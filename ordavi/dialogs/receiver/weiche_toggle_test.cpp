@@ -65,15 +65,17 @@ class WeicheWindow : public ReceiverTest
     NoMainControls noControls;
 };
 
-TEST_F(WeicheWindow, PreselectsTheTypeFromCv39WithoutTouchingTheBox)
+// The type preselected from CV39's bits is what the save writes; the box shows that value, and the
+// stored value where no type fits.
+TEST_F(WeicheWindow, PreselectsTheTypeFromCv39AndShowsTheValueTheSaveWrites)
 {
     const struct
     {
         const char* cv39;
         int option;
         const char* box;
-    } cases[] = {{"4", 4, "4"}, {"3", 3, "3"}, {"2", 2, "2"}, {"6", 2, "6"}, {"7", 3, "7"},
-                 {"5", 4, "5"}, {"1", 0, "1"}, {"0", 0, "0"}, {"", 0, "0"}};
+    } cases[] = {{"4", 4, "4"}, {"3", 3, "3"}, {"2", 2, "2"}, {"6", 2, "2"}, {"7", 3, "3"},
+                 {"5", 4, "4"}, {"1", 0, "1"}, {"0", 0, "0"}, {"", 0, "0"}};
     for (const auto& c : cases) {
         auto w = open(c.cv39);
         EXPECT_EQ(selected(*w), c.option) << c.cv39;
