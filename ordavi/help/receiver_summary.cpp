@@ -130,7 +130,9 @@ QString SummaryBuilder::positionLine(const QString& type, const QString& code) c
                 return cap(12 + p);
         }
     }
-    return {};
+    // A value that codes no position of the type (the main list takes any value in the type's
+    // range) is shown as it stands, never as an empty line.
+    return code;
 }
 
 void SummaryBuilder::classPart()

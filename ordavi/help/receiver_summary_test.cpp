@@ -68,7 +68,7 @@ TEST_F(ReceiverSummaryTest, VehicleClassLayout)
          {108, "0"}});
     const QStringList expected{
         " C007: C008", "",
-        "C019", "C011", "C016", "C013", "C017", "C012 = 10", "C013 = 20", "C014 = 30", "----", // no CV40 code 1
+        "C019", "C011", "1", "C016", "C013", "C017", "C012 = 10", "C013 = 20", "C014 = 30", "----", // CV40 1: no code
         "T487 1: T488 3", "T489", "T49546 = C139", "----",         // class 3, CV123 = 65
         "T487 2: T488 20", "----",                                 // no such class
         "T487 3: T488 0", "T493", "T494", "----",                  // class 0, CV120 = 48
@@ -136,7 +136,8 @@ TEST_F(ReceiverSummaryTest, AnUnknownTurnoutTypeGivesOnlyTheSeparator)
 }
 
 // CV40 and CV41 hold 0 where a three- or four-way turnout has no start or return position: the
-// summary says "none" under the heading; on the two-way turnout 0 is position 2.
+// summary says "none" under the heading; on the two-way turnout 0 is position 2. A value that codes
+// no position of the type is shown as it stands.
 TEST_F(ReceiverSummaryTest, NoStartOrReturnPositionIsSaidAsNone)
 {
     const struct
@@ -149,6 +150,7 @@ TEST_F(ReceiverSummaryTest, NoStartOrReturnPositionIsSaidAsNone)
         {"3", "0", "8", {"C019", "C011", "T890", "C016", "C014", "C017"}},
         {"4", "16", "0", {"C020", "C011", "C012", "C016", "T890", "C677", "C017"}},
         {"2", "0", "0", {"C018", "C011", "C013", "C016", "C013", "C017"}},
+        {"3", "3", "8", {"C019", "C011", "3", "C016", "C014", "C017"}},
     };
     for (const auto& c : cases) {
         set({{98, "4"}, {39, c.type}, {40, c.cv40}, {41, c.cv41}});
