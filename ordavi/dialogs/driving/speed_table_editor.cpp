@@ -90,6 +90,7 @@ void SpeedTableEditor::placeSquares()
 bool SpeedTableEditor::pressSquare(int index)
 {
     chooseStep(index);
+    dragged_ = false;
     return !readBack();
 }
 
@@ -102,20 +103,25 @@ void SpeedTableEditor::dragOver(int index, double y)
     working_[index] = roundHalfEven(*squares_[index]);
     valueText_ = QString::number(working_[index]);
     changed_[index] = true;
+    dragged_ = true;
 }
 
 void SpeedTableEditor::drop(int index, double y)
 {
-    if (readBack() || y < 3 || y > skala_ + 1)
+    // A click that did not drag moves nothing: the square stays where its value puts it.
+    if (!dragged_)
         return;
-    squares_[index] = float(y);
+    dragOver(index, y);
 }
 
 void SpeedTableEditor::chooseStep(int index)
 {
     chosen_ = index;
     const int kindOfGenerator = session_.generator_typ;
-    if (kindOfGenerator == 0) {
+    if (kindOfGenerator == 0 && changed_[index]) {
+        // A step dragged or typed since the window opened shows what the take-over writes.
+        valueText_ = QString::number(roundHalfEven(squares_[index].value_or(0)));
+    } else if (kindOfGenerator == 0) {
         int shown = opening_[index];
         // Beside a read-back table the low seven bits of its CV (CV163 to CV166) are added.
         if (readBack())

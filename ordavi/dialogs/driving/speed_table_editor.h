@@ -57,8 +57,10 @@ class SpeedTableEditor
     // that range, and in read-back mode, it keeps its place. dragOver also shows the value in the
     // value box and keeps it as the working value, rounded to the nearest as the take-over does.
     void dragOver(int index, double y);
+    // The release ends a drag as the last move would; after a press without a drag it does nothing.
     void drop(int index, double y);
-    // A click in the step chooser.
+    // A click in the step chooser, or on a square. A step dragged or typed since the window opened
+    // shows the value the take-over writes.
     void chooseStep(int index);
     // A change of the value box: a whole part above the scale top becomes the top.
     void changeValueText(const QString& text);
@@ -88,6 +90,8 @@ class SpeedTableEditor
     std::array<std::optional<float>, 28> squares_{};
     std::array<int, 28> working_{};
     std::array<bool, 28> changed_{};
+    // The pressed square has been dragged since the press.
+    bool dragged_ = false;
     std::array<int, 28> opening_{}; // each step's value when the squares were first placed
     bool expo_kurve_ = false;
     bool log_kurve_ = false;

@@ -117,6 +117,38 @@ TEST_F(SpeedTableEditorTest, DraggingStoresRoundedValuesWithinTheScale)
     }
 }
 
+// A square chosen again after a drag or a typed value shows the value the take-over writes, and a
+// click that drags nothing moves nothing.
+TEST_F(SpeedTableEditorTest, AChangedStepShowsItsTakeOverValueAndAClickMovesNothing)
+{
+    editor.load();
+    const float untouched = *editor.squareTop(6);
+    editor.pressSquare(6);
+    editor.drop(6, 90.0);
+    EXPECT_EQ(editor.squareTop(6), untouched);
+    EXPECT_FALSE(editor.isChanged(7));
+
+    editor.pressSquare(4);
+    editor.dragOver(4, 68.6);
+    editor.drop(4, 68.6);
+    editor.chooseStep(0);
+    editor.pressSquare(4);
+    EXPECT_EQ(editor.valueText(), QStringLiteral("69"));
+    editor.drop(4, 40.0);
+    EXPECT_EQ(editor.squareTop(4), 68.6f);
+
+    editor.chooseStep(9);
+    editor.changeValueText(QStringLiteral("26.6"));
+    editor.enterValue();
+    editor.chooseStep(0);
+    editor.chooseStep(9);
+    EXPECT_EQ(editor.valueText(), QStringLiteral("26"));
+
+    editor.takeOver();
+    EXPECT_EQ(ctx.editor.fahrstufen_werte[5], 69);
+    EXPECT_EQ(ctx.editor.fahrstufen_werte[10], 26);
+}
+
 TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSquareOnEnter)
 {
     editor.load();
@@ -139,7 +171,7 @@ TEST_F(SpeedTableEditorTest, TypedValuesAreLimitedToTheScaleAndMoveTheChosenSqua
     EXPECT_TRUE(editor.isChanged(5));
     EXPECT_EQ(editor.workingValue(5), 30) << "typing leaves the working value";
     editor.chooseStep(4);
-    EXPECT_EQ(editor.valueText(), QStringLiteral("30")) << "before any generator, the value at opening";
+    EXPECT_EQ(editor.valueText(), QStringLiteral("45")) << "a changed step shows what the take-over writes";
 
     // Text that is no number is no value: neither limited nor entered.
     editor.changeValueText(QStringLiteral("abc"));
