@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class HauptformControls;
 class MainControls;
@@ -165,10 +166,14 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {});
     // The read-back found no decoder that fits the list; `layoutB`: it shows the layout of text 299.
     void showMismatch(bool layoutB);
-    void turnoutCheck(bool batch, int newCv40, int newCv41);
+    // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A
+    // batch judges a position it wrote by its new value (`newCv40`, `newCv41`) and leaves one it
+    // still has queued to the check after that write; other positions count with the table's.
+    void turnoutCheck(bool batch, std::optional<int> newCv40, std::optional<int> newCv41);
     // Runs the steps of a write plan; true when every write reached the decoder. The positions
     // are those a running batch has written (for its turnout check).
-    bool runWriteSteps(const QList<WriteStep>& steps, int newCv40 = 0, int newCv41 = 0);
+    bool runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40 = std::nullopt,
+                       std::optional<int> newCv41 = std::nullopt);
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);

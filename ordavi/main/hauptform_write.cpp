@@ -111,14 +111,15 @@ bool Hauptform::writeOne(int cv, int value)
     return services_.schreibe_cv(value);
 }
 
-bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, int newCv40, int newCv41)
+bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40,
+                              std::optional<int> newCv41)
 {
     // The window's side of a plan: its writes and pauses, its read, its checks and its list.
     struct Host : WriteStepHost
     {
         Hauptform& form;
-        int cv40, cv41;
-        Host(Hauptform& f, int a, int b) : form(f), cv40(a), cv41(b) {}
+        std::optional<int> cv40, cv41;
+        Host(Hauptform& f, std::optional<int> a, std::optional<int> b) : form(f), cv40(a), cv41(b) {}
         bool writeCv(int cv, int value) override { return form.writeOne(cv, value); }
         void pause(double seconds) override { form.services_.warte_sekunden(seconds); }
         void readAll() override { form.readAll(); }
@@ -127,7 +128,7 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, int newCv40, int ne
             if (batch)
                 form.turnoutCheck(true, cv40, cv41);
             else
-                form.turnoutCheck(false, 0, 0);
+                form.turnoutCheck(false, std::nullopt, std::nullopt);
         }
         void showBatteryBlock() override
         {
@@ -258,8 +259,8 @@ void Hauptform::writeBatch(const QList<int>& notOffered)
     Alle_speichern->setText(cap(886));
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
-    int newCv40 = 0;
-    int newCv41 = 0;
+    std::optional<int> newCv40;
+    std::optional<int> newCv41;
     QList<int> failed;
     QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
@@ -345,16 +346,18 @@ void Hauptform::showMismatch(bool layoutB)
     Alle_speichern->setEnabled(true);
 }
 
-void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
+void Hauptform::turnoutCheck(bool batch, std::optional<int> newCv40, std::optional<int> newCv41)
 {
     const auto range = turnoutRange(ctx_.editor.cv_tabelle(39, 2));
     if (!range)
         return;
     const auto inside = [&](int v) { return range->lo <= v && v <= range->hi; };
-    // A position outside the range is offered for correction, unless the series has just
-    // written both positions and this one fits.
-    const auto offer = [&](int cv, int messageNumber, int newOwn, int newOther) {
-        if (inside(leadingInt(ctx_.editor.cv_tabelle(cv, 2))) || (batch && newOther != 0 && inside(newOwn)))
+    // A batch judges a position it has written by its new value, and one it has still to write
+    // when it writes it: never by the old value the table holds (0 is a position too).
+    const auto offer = [&](int cv, int messageNumber, std::optional<int> written) {
+        if (batch && !written && !ctx_.editor.cv_sende_liste[cv].isEmpty())
+            return;
+        if (inside(batch && written ? *written : leadingInt(ctx_.editor.cv_tabelle(cv, 2))))
             return;
         message(var(messageNumber));
         if (cv == 40)
@@ -367,7 +370,7 @@ void Hauptform::turnoutCheck(bool batch, int newCv40, int newCv41)
             ctx_.results.korrektur_ok = false;
         }
     };
-    offer(40, 178, newCv40, newCv41);
-    offer(41, 179, newCv41, newCv40);
+    offer(40, 178, newCv40);
+    offer(41, 179, newCv41);
     readAll();
 }

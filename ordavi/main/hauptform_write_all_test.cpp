@@ -85,4 +85,39 @@ TEST_F(HauptformTest, AnEditTheListLeavesOutIsNotReportedAsSent)
     EXPECT_EQ(ctx.editor.cv_tabelle(172, 15), QStringLiteral("5"));
 }
 
+// A batch judges the turnout positions it writes by their new values, each once it is written:
+// 0 is the two-way turnout's position 2, and the old values in the table do not count. A written
+// position the type does not take is offered for correction.
+TEST_F(HauptformTest, TheBatchJudgesTurnoutPositionsByTheValuesItWrites)
+{
+    const struct
+    {
+        const char* cv40;
+        const char* cv41;
+        QStringList messages;
+    } cases[] = {
+        {"0", "0", {"T892", "T893"}},
+        {"1", "5", {"T179", "T892", "T893"}},
+    };
+    startWithDecoder(80);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cv41);
+        const std::pair<int, const char*> table[] = {{39, "2"}, {40, "4"}, {41, "8"}};
+        for (const auto& [cv, value] : table) {
+            ctx.editor.cv_tabelle(cv, 2) = QLatin1String(value);
+            services.decoder[cv] = QString::fromLatin1(value).toInt();
+        }
+        ctx.editor.cv_tabelle(40, 15) = QLatin1String(c.cv40);
+        ctx.editor.cv_tabelle(41, 15) = QLatin1String(c.cv41);
+        ui.onModal(confirmAll);
+        for (const QString& message : c.messages)
+            ui.answerMessage(Answer::Ok, message);
+        const qsizetype before = ui.messages.size();
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.mid(before).join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(services.decoder[40], QString::fromLatin1(c.cv40).toInt());
+        EXPECT_EQ(services.decoder[41], QString::fromLatin1(c.cv41).toInt());
+    }
+}
+
 } // namespace
