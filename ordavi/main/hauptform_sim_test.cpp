@@ -48,6 +48,17 @@ class HauptformSimTest : public SimulatedDecoderWindow
         return bytes;
     }
 
+    // Types `value` for CV `cv` and presses the single write, which the module acknowledges.
+    void writeSelected(int cv, int value)
+    {
+        window.selectCvIndex(cv - 1);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
+        widgets.CV_Wert->setText(QString::number(value));
+        window.Enter_Taste_Click();
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(297));
+        window.Einzelne_speichern_Click();
+    }
+
     // Saves the list read from the decoder and opens it again as a later start of the program
     // would, knowing no decoder yet: the user declines to read the decoder first.
     void reopenWithoutReading()
@@ -84,12 +95,7 @@ class HauptformSimTest : public SimulatedDecoderWindow
 
 TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
 {
-    window.selectCvIndex(2);
-    ASSERT_EQ(ctx.editor.aktuelle_cv, 3);
-    widgets.CV_Wert->setText(QStringLiteral("9"));
-    window.Enter_Taste_Click();
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
-    window.Einzelne_speichern_Click();
+    writeSelected(3, 9);
 
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
     EXPECT_EQ(sim.requests().value(4), "ER") << "the decoder is read again";
@@ -99,6 +105,19 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
     EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
+// Without the extension byte the MV07 offers CV1 to CV184: the CVs above CV161 go into the
+// decoder as the others do.
+TEST_F(HauptformSimTest, EveryCvTheChooserOffersIsWritten)
+{
+    ASSERT_EQ(ctx.decoder.byte80_option, 0);
+    ASSERT_EQ(widgets.CV_Nummer->count(), 184);
+    writeSelected(176, 3);
+
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", QByteArray("\xAF\x03\xB2", 3)}));
+    EXPECT_EQ(decoderValue(176), 3);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 // The adapter is unplugged after the read: the write fails with the system's reason, and the

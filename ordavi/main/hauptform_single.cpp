@@ -39,7 +39,7 @@ void Hauptform::Einzelne_speichern_Click()
     }
     const int n = ctx_.editor.aktuelle_cv;
     const bool addressMode = Servo_Addr->isVisibleTo(this);
-    WriteRequest request{Writer::Single, n, CV_Wert->text(), std::nullopt};
+    WriteRequest request{Writer::Single, n, CV_Wert->text(), std::nullopt, CV_Nummer->count()};
     if (addressMode)
         request.address = AccessoryAddress{leadingInt(Servo_Addr->text()), High_Part, Group, Subadress};
     const WritePlan plan = writePlan(ctx_, request);

@@ -3,6 +3,8 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 
+#include <algorithm>
+
 namespace Step {
 WriteStep write(int cv, int value)
 {
@@ -70,24 +72,24 @@ void addXtFollower(const Context& ctx, int cv, int value, bool quiet, QList<Writ
     steps << (quiet ? Step::quietWrite(98, cv98) : Step::write(98, cv98));
 }
 
-// The single write of a plain CV, by family: the XT module takes any CV; a decoder with the
-// option byte set takes CVs up to 184, and a CV22 that newly goes above 32 resets the CVs of the
-// option (CV243 to CV246); every other decoder takes CVs up to 161.
-void addFamilyWrites(const Context& ctx, int n, const QString& value, QList<WriteStep>& steps)
+// The single write of a plain CV, by family: the XT module takes any CV; on a decoder with the
+// option byte set a CV22 that newly goes above 32 resets the CVs of the option (CV243 to CV246).
+// Every other decoder takes the CVs up to 161 (184 with the option byte) and every CV the chooser
+// offers for it: the battery CVs to CV175 and the extension CVs of the MV07 and MV08 are the
+// decoder's CVs whether the option byte is set or not, and write-all writes them too.
+void addFamilyWrites(const Context& ctx, const WriteRequest& request, QList<WriteStep>& steps)
 {
-    const int v = leadingInt(value);
+    const int n = request.cv;
+    const int v = leadingInt(request.value);
+    const bool option = ctx.decoder.byte80_option == 1;
     if (ctx.decoder.decoder_typ == kXtModule) {
         steps << Step::write(n, v);
         addXtFollower(ctx, n, v, false, steps);
-    } else if (ctx.decoder.byte80_option == 1) {
-        if (n == 22 && v > 32 && value != ctx.editor.cv_tabelle(22, 2)) {
-            steps << Step::write(22, v);
-            for (const auto& [cv, optionValue] : {std::pair{243, 1}, {244, 20}, {245, 20}, {246, 1}})
-                steps << Step::pause(0.1) << Step::write(cv, optionValue);
-        } else if (n >= 1 && n <= 184) {
-            steps << Step::write(n, v);
-        }
-    } else if (n >= 1 && n <= 161) {
+    } else if (option && n == 22 && v > 32 && request.value != ctx.editor.cv_tabelle(22, 2)) {
+        steps << Step::write(22, v);
+        for (const auto& [cv, optionValue] : {std::pair{243, 1}, {244, 20}, {245, 20}, {246, 1}})
+            steps << Step::pause(0.1) << Step::write(cv, optionValue);
+    } else if (n >= 1 && n <= std::max(option ? 184 : 161, request.offeredUpTo)) {
         steps << Step::write(n, v);
     }
 }
@@ -147,7 +149,7 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
             addAddressPair(ctx, n, *request.address, plan.steps);
         }
     } else {
-        addFamilyWrites(ctx, n, request.value, plan.steps);
+        addFamilyWrites(ctx, request, plan.steps);
     }
 
     // The battery CVs get half a second in the decoder before it is read.

@@ -37,6 +37,8 @@ struct WriteRequest
     QString value;
     // The single write in address mode: the pair CV11/CV12 or CV13/CV14 is written instead.
     std::optional<AccessoryAddress> address;
+    // The single write: the last CV the chooser offers for the decoder shown (0: none known).
+    int offeredUpTo = 0;
 };
 
 struct WriteStep

@@ -77,6 +77,12 @@ WriteRequest single(int cv, const char* value)
     return {Writer::Single, cv, QString::fromUtf8(value), std::nullopt};
 }
 
+// The single write of a CV while the chooser offers CV1 to `last`.
+WriteRequest offered(int cv, const char* value, int last)
+{
+    return {Writer::Single, cv, QString::fromUtf8(value), std::nullopt, last};
+}
+
 WriteRequest address(int cv, AccessoryAddress a)
 {
     return {Writer::Single, cv, QString::number(a.address), a};
@@ -147,12 +153,24 @@ const PlanCase kCases[] = {
      {write(162, 3), pause(0.5), readAll()},
      WriteRefusal::None,
      true},
-    {"battery CV172 beyond the range is confirmed but not written",
+    // Every CV the chooser offers is written: the battery CVs to CV175 without the option byte,
+    // the extension CVs to CV184 (CV200 with the option byte) of an MV07 or MV08.
+    {"battery CV172 the chooser offers is confirmed and written",
      {.cv22 = "32"},
-     single(172, "1"),
-     {pause(0.5), readAll()},
+     offered(172, "1", 175),
+     {write(172, 1), pause(0.5), readAll()},
      WriteRefusal::None,
      true},
+    {"battery CV170 the chooser offers",
+     {.cv22 = "32"},
+     offered(170, "99", 175),
+     {write(170, 99), readAll()}},
+    {"without option CV176 the chooser offers", {}, offered(176, "3", 184), {write(176, 3), readAll()}},
+    {"option byte CV200 the chooser offers",
+     {.option = 1},
+     offered(200, "1", 200),
+     {write(200, 1), readAll()}},
+    {"without option CV185 beyond the chooser", {}, offered(185, "1", 184), {readAll()}},
     {"CV170 without the battery bit", {.option = 1}, single(170, "1"), {}, WriteRefusal::NotBatteryDecoder},
     {"CV162 without the battery bit", {.cv22 = "31"}, single(162, "1"), {}, WriteRefusal::NotBatteryDecoder},
     {"pending battery bit shows the battery block",

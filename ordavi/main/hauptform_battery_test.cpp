@@ -1,0 +1,110 @@
+// The main window on a simulated battery decoder: the battery CVs it writes and the thresholds
+// the read calculates after the user wrote the battery kind.
+#include "tests/support/hauptform_sim_support.h"
+#include "tests/support/image_builder.h"
+#include "tools/decoder-sim/family_image.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <optional>
+
+namespace {
+
+// A read MV08 with the battery firmware, its battery part on (bit 5 of CV22), the extension
+// byte 0 and kind 1 in CV162 and CV172; `reading` is its first measurement.
+class BatteryWindow : public SimulatedDecoderWindow
+{
+  protected:
+    void read(int reading)
+    {
+        const QByteArray image = ImageBuilder(8)
+                                     .sublevel(3)
+                                     .firmware(8)
+                                     .listenVersion(1)
+                                     .batteryReadings()
+                                     .word(929, reading)
+                                     .cv(22, 32)
+                                     .cv(162, 1)
+                                     .cv(172, 1)
+                                     .cv(173, 8)
+                                     .cv(174, 0)
+                                     .cv(175, 0)
+                                     .data();
+        sim.setRam(defaultRam(225));
+        startWindow("28", image);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_EQ(widgets.CV_Nummer->count(), 175);
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+
+    // Types `value` for CV `cv` and presses the single write; `confirmed`: the battery CVs
+    // that restart the battery monitoring are confirmed first. The read that follows the write
+    // asks whether to calculate new thresholds when `thresholds` is given, answered with it.
+    void writeSingle(int cv, int value, bool confirmed, std::optional<int> thresholds = std::nullopt)
+    {
+        window.selectCvIndex(cv - 1);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
+        widgets.CV_Wert->setText(QString::number(value));
+        window.Enter_Taste_Click();
+        if (confirmed)
+            ui.answerMessage(Answer::Ok, text(478));
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(297));
+        if (thresholds)
+            ui.answerMessage(*thresholds, text(594));
+        window.Einzelne_speichern_Click();
+    }
+
+    // The data frames the module took, in order: everything but the requests.
+    QList<QByteArray> frames() const
+    {
+        QList<QByteArray> taken;
+        for (const QByteArray& request : sim.requests()) {
+            if (request.size() == 3 && request != "EWS")
+                taken << request;
+        }
+        return taken;
+    }
+
+    // Runs the event loop until the module has taken `count` data frames, or far longer than a
+    // loaded machine needs.
+    void waitForFrames(int count)
+    {
+        QDeadlineTimer deadline(30000);
+        while (frames().size() < count && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    static int positionOf(int cv) { return layouts::positionOf(layouts::Layout::OneKilobyte, cv); }
+    int decoderValue(int cv) const { return quint8(sim.image().at(positionOf(cv) - 1)); }
+    void setDecoderCv(int cv, int value)
+    {
+        QByteArray image = sim.image();
+        image[positionOf(cv) - 1] = char(value);
+        sim.setImage(image);
+    }
+};
+
+// Without the extension byte the chooser offers CV1 to CV175: each of them goes into the decoder,
+// CV162 and CV172 after the question that they change the battery monitoring.
+TEST_F(BatteryWindow, EveryCvTheChooserOffersIsWritten)
+{
+    read(170); // 1,46 V suits kinds 1 and 2
+
+    writeSingle(170, 99, false);
+    EXPECT_EQ(decoderValue(170), 99);
+    // CV172 holds the new kind already: the read after the write of CV162 offers new thresholds.
+    setDecoderCv(172, 2);
+    writeSingle(162, 2, true, Answer::No);
+    EXPECT_EQ(decoderValue(162), 2);
+    writeSingle(172, 2, true);
+
+    // CV - 1, the value and their sum modulo 256.
+    EXPECT_EQ(frames(), (QList<QByteArray>{QByteArray("\xA9\x63\x0C", 3), QByteArray("\xA1\x02\xA3", 3),
+                                           QByteArray("\xAB\x02\xAD", 3)}));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+} // namespace
