@@ -317,6 +317,7 @@ TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
     EXPECT_TRUE(services.writes.empty());
 
     ctx.editor.cv_tabelle(22, 2) = QStringLiteral("32");
+    services.decoder[22] = 32;
     ui.answerMessage(Answer::Cancel, QStringLiteral("T478"));
     writeSelected(162, QStringLiteral("3"));
     EXPECT_TRUE(services.writes.empty());
@@ -324,6 +325,12 @@ TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
     writeSelected(162, QStringLiteral("3"));
     EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{162, 3}}));
     EXPECT_TRUE(ctx.decoding.cv162_bestaetigt);
+    EXPECT_EQ(ctx.decoding.cv162_geschrieben, 162) << "the read offers thresholds for the new kind";
+    // A kind the decoder did not take gets no thresholds calculated for it.
+    services.refusing = {162};
+    ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
+    writeSelected(162, QStringLiteral("4"));
+    EXPECT_EQ(ctx.decoding.cv162_geschrieben, 0);
 
     ctx.decoder.decoder_typ = 80;
     ctx.editor.cv_tabelle(98, 2) = QStringLiteral("255");

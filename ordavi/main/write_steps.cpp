@@ -9,10 +9,16 @@ bool runWriteSteps(Context& ctx, const QList<WriteStep>& steps, WriteStepHost& h
     bool written = true;
     for (const WriteStep& step : steps) {
         switch (step.kind) {
-        case Kind::Write:
+        case Kind::Write: {
             ctx.link.ohne_meldung = step.quiet;
-            written = host.writeCv(step.cv, step.value) && written;
+            const bool taken = host.writeCv(step.cv, step.value);
+            // The read after a battery kind's write offers thresholds for the new kind: a kind
+            // the decoder did not take gets none.
+            if (!taken && step.cv == 162)
+                ctx.decoding.cv162_geschrieben = 0;
+            written = taken && written;
             break;
+        }
         case Kind::Pause:
             host.pause(step.seconds);
             break;
