@@ -40,13 +40,10 @@ bool boxesComposeValue(int decoder_typ, int variante, int firmware_nr, int cv)
 {
     if (decoder_typ >= 0 && decoder_typ <= 6)
         return vehicleBase(cv);
-    if (decoder_typ == 7 || decoder_typ == 8) {
-        if (variante == 1)
-            return mv0708Base(cv) || within(cv, {{160, 161}});
-        if (firmware_nr == 5)
-            return mv0708Base(cv) || within(cv, {{163, 166}, {173, 173}});
-        return mv0708Base(cv) || within(cv, {{48, 48}, {183, 183}});
-    }
+    // A box shown on an MV07 or MV08 composes its CV's value on every firmware; a CV without
+    // boxes keeps its value when the boxes of the CV before are cleared.
+    if (decoder_typ == 7 || decoder_typ == 8)
+        return bitBoxesFor(decoder_typ, variante, firmware_nr, cv) == BitBoxShow::Shown;
     if (decoder_typ == 57)
         return within(cv, {{19, 24}, {27, 27}, {29, 29}, {57, 57}, {60, 62}, {100, 100}, {112, 112}});
     if (decoder_typ == 80)

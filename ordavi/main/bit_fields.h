@@ -1,7 +1,8 @@
 #pragma once
 
 // The bit check boxes of the CV editor: for which CVs of a family they are shown, and for which
-// a click on them composes the value. The two lists differ in places, as they always have.
+// a click on them composes the value. On the MV07 and MV08 the two are the same CVs; on the other
+// families the two lists differ in places, as they always have.
 
 enum class BitBoxShow
 {

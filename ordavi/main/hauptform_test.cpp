@@ -253,6 +253,39 @@ TEST_F(HauptformTest, BitBoxClickComposesTheValue)
     EXPECT_EQ(ctx.editor.cv_tabelle(29, 15), QStringLiteral("134"));
 }
 
+// On an MV07 or MV08 the bit boxes compose the value of every CV they are shown for, the battery
+// CVs on every firmware; the boxes of a CV without them are cleared without touching its value.
+TEST_F(HauptformTest, BitBoxesComposeTheValueWhereverTheyAreShown)
+{
+    startWithDecoder(8);
+    for (int cv = 140; cv <= 180; ++cv)
+        widgets.CV_Nummer->addItem(QString::number(cv));
+    const struct
+    {
+        int firmware;
+        std::vector<int> cvs;
+    } cases[] = {
+        {3, {148, 149, 163, 164, 165, 166}},
+        {5, {163, 164, 165, 166, 173}},
+        {6, {163, 164, 165, 166, 173}},
+        {8, {163, 164, 165, 166, 173}},
+    };
+    for (const auto& c : cases) {
+        ctx.decoder.firmware_nr = c.firmware;
+        for (const int cv : c.cvs) {
+            SCOPED_TRACE(testing::Message() << "firmware " << c.firmware << ", CV" << cv);
+            window.selectCvIndex(cv - 1);
+            ASSERT_TRUE(widgets.Check128->isEnabled());
+            widgets.Check128->click();
+            EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("131"));
+        }
+        // CV48 has boxes below firmware 5 only; the boxes ticked for CV163 leave its 3 alone.
+        window.selectCvIndex(162);
+        window.selectCvIndex(47);
+        EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("3")) << "firmware " << c.firmware;
+    }
+}
+
 TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
 {
     startWithDecoder(1);
