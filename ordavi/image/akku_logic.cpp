@@ -6,6 +6,9 @@
 #include "image/decoding.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
@@ -138,6 +141,22 @@ std::optional<AkkuEnd> equalise(Decoding& d, const AkkuLink& link)
     return rewrite(d, link, to, value);
 }
 
+// Whether the decoder can hold every threshold.
+bool fitsBytes(const Thresholds& thresholds)
+{
+    return std::all_of(std::begin(thresholds.values), std::end(thresholds.values),
+                       [](int v) { return v >= 0 && v <= 255; });
+}
+
+// "CV167 = v, CV168 = v, ..." for the five thresholds.
+QString thresholdList(const Thresholds& thresholds)
+{
+    QStringList parts;
+    for (int j = 0; j < 5; ++j)
+        parts << QStringLiteral("CV%1 = %2").arg(167 + j).arg(thresholds.values[j]);
+    return parts.join(QStringLiteral(", "));
+}
+
 // After the user wrote CV162: the second check, the state line and, on Yes, new thresholds.
 AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
 {
@@ -167,9 +186,11 @@ AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
     if (!thresholds)
         return AkkuEnd::Normal;
     d.add(d.text(thresholds->lineText));
-    for (int v : thresholds->values)
-        if (v < 0 || v > 255)
-            return AkkuEnd::Normal; // a value the decoder cannot hold is never written
+    if (!fitsBytes(*thresholds)) {
+        // A value the decoder cannot hold is never written; the user learns why nothing was.
+        show(d, d.text(500) + kBreak + thresholdList(*thresholds));
+        return AkkuEnd::Normal;
+    }
     int* targets[5] = {&ctx.decoding.cv167_wert, &ctx.decoding.cv168_wert, &ctx.decoding.cv169_wert,
                        &ctx.decoding.cv170_wert, &ctx.decoding.cv171_wert};
     for (int j = 0; j < 5; ++j)

@@ -164,14 +164,19 @@ TEST_F(Akku, NewThresholdsAfterTheUserWroteCv162)
     EXPECT_EQ(ctx.decoding.cv171_wert, a - 24);
     EXPECT_EQ(ctx.decoding.cv162_geschrieben, 0);
 
-    // Thresholds a byte cannot hold are not queued.
+    // Thresholds a byte cannot hold are not queued, and the user is told: a step of 127 puts
+    // CV167 at 241 + 127 and CV171 at 241 - 3 * 127.
     ctx.decoding.korrektur_anstehend = false;
     ctx.decoding.cv162_geschrieben = 162;
     image.cv(173, 127);
     ui.answerMessage(Answer::Yes);
+    ui.answerMessage(
+        Answer::Ok,
+        QStringLiteral("T500\r\nCV167 = 368, CV168 = 241, CV169 = 114, CV170 = -13, CV171 = -140"));
     view = MainListView{};
     decode();
     EXPECT_FALSE(ctx.decoding.korrektur_anstehend);
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(Akku, IncompleteRamReplyLeavesOnlyTheRamTablesOut)
