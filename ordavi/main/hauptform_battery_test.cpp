@@ -107,4 +107,26 @@ TEST_F(BatteryWindow, EveryCvTheChooserOffersIsWritten)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// After the user wrote the battery kind, the read calculates new thresholds from the measured
+// voltage; on Yes the window writes them, CV167 first, and reads the decoder again.
+TEST_F(BatteryWindow, CalculatedThresholdsAreWrittenAfterTheRead)
+{
+    read(150); // 1,29 V: 13 tenths, which anchor CV169 for kind 1
+    writeSingle(162, 1, true, Answer::Yes);
+    waitForFrames(6);
+
+    // The anchor is the whole number nearest to (150 - 6) / 2 = 72 (CV174 - CV175 adds 0), the
+    // spacing CV173's 8: CV167 = 72 + 16, CV168 = 72 + 8, CV169 = 72, CV170 = 72 - 8, CV171 = 72 - 16.
+    // Each frame: CV - 1, the value and their sum modulo 256.
+    EXPECT_EQ(frames(), (QList<QByteArray>{QByteArray("\xA1\x01\xA2", 3),    // CV162 = 1
+                                           QByteArray("\xA6\x58\xFE", 3),    // CV167 = 88
+                                           QByteArray("\xA7\x50\xF7", 3),    // CV168 = 80
+                                           QByteArray("\xA8\x48\xF0", 3),    // CV169 = 72
+                                           QByteArray("\xA9\x40\xE9", 3),    // CV170 = 64
+                                           QByteArray("\xAA\x38\xE2", 3)})); // CV171 = 56
+    EXPECT_FALSE(ctx.decoding.korrektur_anstehend);
+    EXPECT_EQ(ctx.editor.cv_tabelle(171, 2), QStringLiteral("56")) << "the decoder was read again";
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 } // namespace

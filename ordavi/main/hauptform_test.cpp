@@ -286,6 +286,27 @@ TEST_F(HauptformTest, BitBoxesComposeTheValueWhereverTheyAreShown)
     }
 }
 
+// CV52 takes its value halved: a typed entry of three digits or more must be even; a shorter one
+// is taken as it is typed.
+TEST_F(HauptformTest, Cv52RefusesOddEntriesOfThreeDigits)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(51);
+    const struct
+    {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"007", true}, {"255", true}, {"010", false}, {"254", false}, {"7", false}, {"99", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.refused)
+            ui.answerMessage(Answer::Ok, QStringLiteral("T220\r\nT221"));
+        widgets.CV_Wert->setText(QLatin1String(c.typed));
+        EXPECT_EQ(widgets.CV_Wert->text(), c.refused ? QStringLiteral("3") : QLatin1String(c.typed));
+        EXPECT_TRUE(ui.allUsed());
+    }
+}
+
 TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
 {
     startWithDecoder(1);
