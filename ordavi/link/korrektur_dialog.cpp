@@ -34,6 +34,20 @@ int numberOr(const QString& text, int fallback)
     return ok ? n : fallback;
 }
 
+// The main list's line of `cv`: "CV" and the number, then a blank or "="; -1 when it shows none.
+// Where the CV lines start depends on the list: the module's list has CV40 at entry 20.
+int lineOf(const MainControls& haupt, int cv)
+{
+    const QString name = QStringLiteral("CV%1").arg(cv);
+    for (int i = 0; i < haupt.listCount(); ++i) {
+        const QString line = haupt.listItem(i);
+        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
+                                      line[name.size()] == QLatin1Char('=')))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWidget* parent)
@@ -108,9 +122,10 @@ void KorrekturDialog::load()
     if (typeIndex == 1) {
         // The three-way case shows the CV's line of the main list; a pending value there ("[")
         // means the current value is about to change, so nothing is preselected.
-        if (haupt_.listCount() > cv_) {
-            haupt_.setListIndex(cv_);
-            if (haupt_.listItem(cv_).contains(QLatin1Char('[')))
+        const int line = lineOf(haupt_, cv_);
+        if (line >= 0) {
+            haupt_.setListIndex(line);
+            if (haupt_.listItem(line).contains(QLatin1Char('[')))
                 return;
         }
     }
