@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -82,6 +83,7 @@ KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWid
     connect(Command2, &QPushButton::clicked, this, &KorrekturDialog::Command2_Click);
 
     load();
+    keepTitleWhole(*this);
     setWindowKeys(*this, {nullptr, Command2});
 }
 
