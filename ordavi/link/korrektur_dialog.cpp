@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -32,6 +33,20 @@ int numberOr(const QString& text, int fallback)
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : fallback;
+}
+
+// The main list's line of `cv`: "CV" and the number, then a blank or "="; -1 when it shows none.
+// Where the CV lines start depends on the list: the module's list has CV40 at entry 20.
+int lineOf(const MainControls& haupt, int cv)
+{
+    const QString name = QStringLiteral("CV%1").arg(cv);
+    for (int i = 0; i < haupt.listCount(); ++i) {
+        const QString line = haupt.listItem(i);
+        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
+                                      line[name.size()] == QLatin1Char('=')))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -68,6 +83,7 @@ KorrekturDialog::KorrekturDialog(Context& ctx, MainControls& haupt, int cv, QWid
     connect(Command2, &QPushButton::clicked, this, &KorrekturDialog::Command2_Click);
 
     load();
+    keepTitleWhole(*this);
     setWindowKeys(*this, {nullptr, Command2});
 }
 
@@ -108,9 +124,10 @@ void KorrekturDialog::load()
     if (typeIndex == 1) {
         // The three-way case shows the CV's line of the main list; a pending value there ("[")
         // means the current value is about to change, so nothing is preselected.
-        if (haupt_.listCount() > cv_) {
-            haupt_.setListIndex(cv_);
-            if (haupt_.listItem(cv_).contains(QLatin1Char('[')))
+        const int line = lineOf(haupt_, cv_);
+        if (line >= 0) {
+            haupt_.setListIndex(line);
+            if (haupt_.listItem(line).contains(QLatin1Char('[')))
                 return;
         }
     }

@@ -105,6 +105,27 @@ TEST_F(Korrektur, NothingChosenForAThreeWayTurnoutAsksFirst)
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+// For a three-way turnout the window highlights the CV's own line of the main list, wherever the
+// list holds it, and only a value pending on that line leaves the choice open. The module's list
+// has CV40 at entry 20 and CV60 at entry 40.
+TEST_F(Korrektur, AThreeWayTurnoutLooksAtTheCvsOwnLine)
+{
+    const struct
+    {
+        int cv, pendingOn, line, checked;
+    } cases[] = {{40, 40, 20, -1}, {40, 60, 20, 3}, {41, 41, 21, -1}, {41, 61, 21, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cv) + " pending on " + std::to_string(c.pendingOn));
+        values("3", "4", c.cv);
+        haupt.list.clear();
+        for (int cv = 20; cv <= 80; ++cv)
+            haupt.list << QStringLiteral("CV%1 = 4").arg(cv) + (cv == c.pendingOn ? "          [8]" : "");
+        KorrekturDialog d(ctx, haupt, c.cv);
+        EXPECT_EQ(haupt.listIndex, c.line);
+        EXPECT_EQ(checked(d), c.checked);
+    }
+}
+
 TEST_F(Korrektur, TurnoutTypeOneConfirmsZeroWithoutAsking)
 {
     values("1", "0");

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 
 class HauptformControls;
 class MainControls;
@@ -168,7 +170,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void showMismatch(bool layoutB);
     // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A
     // batch judges a position it wrote by its new value (`newCv40`, `newCv41`) and leaves one it
-    // still has queued to the check after that write; other positions count with the table's.
+    // still has queued to the check after that write; other positions count with the table's. A
+    // batch asks each correction once for a type and a position.
     void turnoutCheck(bool batch, std::optional<int> newCv40, std::optional<int> newCv41);
     // Runs the steps of a write plan; true when every write reached the decoder. The positions
     // are those a running batch has written (for its turnout check).
@@ -224,4 +227,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeAllSucceeded_ = false;
     // The last write-all stopped on a lost line or another decoder.
     bool writeAllStopped_ = false;
+    // The turnout corrections the running write-all has offered: the position's CV, the turnout
+    // type and the position judged.
+    std::set<std::tuple<int, QString, int>> turnoutAsked_;
 };

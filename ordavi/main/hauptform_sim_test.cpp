@@ -1,3 +1,4 @@
+#include "link/korrektur_dialog.h"
 #include "lists/list_windows.h"
 #include "main/cv_abfrage.h"
 #include "tests/support/hauptform_sim_support.h"
@@ -512,6 +513,75 @@ TEST_F(ModuleSimTest, AnOpenedListNamesItsDeviceOnTheWriteAllButton)
     widgets.Alle_speichern->setText(captionText(ctx, 873));
     reopenWithoutReading();
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 995));
+}
+
+// A module whose start and return positions (CV40 and CV41 both 8) do not suit its two-way
+// turnout (CV39 = 2).
+class UnfitTurnoutSimTest : public HauptformSimTest
+{
+  protected:
+    void SetUp() override
+    {
+        startWindow("80", ImageBuilder(80).listenVersion(1).cv(39, 2).cv(40, 8).cv(41, 8).data());
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.editor.cv_tabelle(40, 2), QStringLiteral("8"));
+        sim.clearRecords();
+    }
+
+    // Writes `edits` with write-all, cancelling the `rounds` pairs of corrections it is to offer;
+    // returns the correction windows that opened.
+    QStringList writeAllCancellingCorrections(const QList<std::pair<int, int>>& edits, int rounds)
+    {
+        for (const auto& [cv, value] : edits)
+            ctx.editor.cv_tabelle(cv, 15) = QString::number(value);
+        confirm();
+        QStringList corrections;
+        const auto cancel = [&corrections](QDialog& dialog) {
+            corrections << dialog.objectName();
+            dynamic_cast<KorrekturDialog&>(dialog).Command2_Click();
+            return int(QDialog::Rejected);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            ui.answerMessage(Answer::Ok, text(178)).onModal(cancel);
+            ui.answerMessage(Answer::Ok, text(179)).onModal(cancel);
+        }
+        ui.answerMessage(Answer::Ok, text(892));
+        ui.answerMessage(Answer::Ok, text(893));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages.size(), 2 * rounds + 2) << shownMessages().toStdString();
+        return corrections;
+    }
+
+    // The frames behind the write requests.
+    QList<QByteArray> writtenFrames() const
+    {
+        QList<QByteArray> frames;
+        const QList<QByteArray> requests = sim.requests();
+        for (qsizetype i = 1; i < requests.size(); ++i) {
+            if (requests[i - 1] == "EWS")
+                frames << requests[i];
+        }
+        return frames;
+    }
+};
+
+// Write-all checks the turnout after every CV it writes: each correction the user cancels is asked
+// once, not again after each later CV.
+TEST_F(UnfitTurnoutSimTest, WriteAllAsksEachTurnoutCorrectionOnce)
+{
+    EXPECT_EQ(writeAllCancellingCorrections({{45, 9}, {50, 51}, {80, 2}, {120, 7}}, 1),
+              (QStringList{"Korrektur40", "Korrektur41"}));
+    EXPECT_EQ(writtenFrames(), (QList<QByteArray>{frame(45, 9), frame(50, 51), frame(80, 2), frame(120, 7)}));
+}
+
+// A turnout type written by the same write-all is a new question for the positions.
+TEST_F(UnfitTurnoutSimTest, WriteAllAsksAgainForTheTurnoutTypeItWrites)
+{
+    EXPECT_EQ(writeAllCancellingCorrections({{35, 5}, {39, 4}, {50, 51}}, 2),
+              (QStringList{"Korrektur40", "Korrektur41", "Korrektur40", "Korrektur41"}));
+    EXPECT_EQ(writtenFrames(), (QList<QByteArray>{frame(35, 5), frame(39, 4), frame(50, 51)}));
 }
 
 // An MV07 of the first firmware (the simulator's default image, firmware generation 3): its list ends

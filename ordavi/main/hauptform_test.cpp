@@ -191,6 +191,37 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
 }
 
+// A start position typed while a new turnout type waits in CV39: Yes writes the type first. The
+// position is judged by the type the decoder took; when that write failed, the typed position
+// goes back to the current one and CV39 keeps its type.
+TEST_F(HauptformTest, APositionForAPendingTurnoutTypeNeedsTheTypeWritten)
+{
+    const struct
+    {
+        bool refused;
+        const char *cv39, *pending40, *box;
+    } cases[] = {{false, "3", "4", "4"}, {true, "2", "1", "1"}};
+    startWithDecoder(80);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused ? "refused" : "written");
+        services.writes.clear();
+        services.refusing = c.refused ? std::set<int>{39} : std::set<int>{};
+        ctx.editor.cv_tabelle(39, 2) = QStringLiteral("2");
+        ctx.editor.cv_tabelle(39, 15) = QStringLiteral("3");
+        ctx.editor.cv_tabelle(40, 2) = QStringLiteral("1");
+        window.selectCvIndex(39);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, 40);
+        ui.answerMessage(Answer::Yes, QStringLiteral("T445\r\nT446"));
+        type(QStringLiteral("4"));
+
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{39, 3}}));
+        EXPECT_EQ(ctx.editor.cv_tabelle(39, 2), QLatin1String(c.cv39));
+        EXPECT_EQ(ctx.editor.cv_tabelle(40, 15), QLatin1String(c.pending40));
+        EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.box));
+    }
+}
+
 // Choosing a CV highlights its line in the main list (CV1's line is not CV11's); a CV the list
 // shows no line for leaves the highlight where it was.
 TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)

@@ -156,6 +156,7 @@ void Hauptform::Alle_speichern_Click()
         return;
     writeAllSucceeded_ = false;
     writeAllStopped_ = false;
+    turnoutAsked_.clear();
     const int chosen = leadingInt(CV_Nummer->currentText());
     const QByteArray& image = ctx_.link.empfangs_puffer;
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
@@ -357,7 +358,12 @@ void Hauptform::turnoutCheck(bool batch, std::optional<int> newCv40, std::option
     const auto offer = [&](int cv, int messageNumber, std::optional<int> written) {
         if (batch && !written && !ctx_.editor.cv_sende_liste[cv].isEmpty())
             return;
-        if (inside(batch && written ? *written : leadingInt(ctx_.editor.cv_tabelle(cv, 2))))
+        const int position = batch && written ? *written : leadingInt(ctx_.editor.cv_tabelle(cv, 2));
+        if (inside(position))
+            return;
+        // Write-all checks after every CV: a question the user has answered is not put again by the
+        // CVs that follow, only once the type or the position has changed.
+        if (batch && !turnoutAsked_.insert({cv, ctx_.editor.cv_tabelle(39, 2), position}).second)
             return;
         message(var(messageNumber));
         if (cv == 40)

@@ -390,6 +390,57 @@ TEST_P(TextWalk, EveryRegisteredWindow)
     }
 }
 
+// The windows a save opens inside another window, in the state the save leaves them in: the
+// turnout corrections of the turnout window (a three-way turnout whose positions do not suit it)
+// and the battery window of the vehicle-class evaluation.
+TEST_P(TextWalk, WindowsOpenedBySaves)
+{
+    const struct
+    {
+        const char* window;
+        QList<std::pair<int, int>> values;
+        QStringList opened;
+        QList<int> answers; // to the message boxes of the save, in order
+    } saves[] = {
+        {"Weiche",
+         {{39, 3}, {40, 0}, {41, 0}},
+         {"Korrektur40", "Korrektur41"},
+         {Answer::Ok, Answer::Ok, Answer::Ok}},
+        {"G_Receiver", {}, {"Akku_Test"}, {Answer::Yes, Answer::Ok, Answer::Ok}},
+    };
+    for (const auto& save : saves) {
+        TourStop stop = tourStop(QLatin1String(save.window));
+        stop.values = save.values;
+        WindowTour tour(stop, language.sprach_index);
+        ASSERT_TRUE(tour.ready()) << save.window;
+        for (const int answer : save.answers)
+            tour.ui().answerMessage(answer);
+        QStringList opened;
+        const auto look = [&](QDialog& window) {
+            window.show();
+            EXPECT_TRUE(waitUntilExposed(&window));
+            opened << window.objectName();
+            keepPicture(window, language);
+            report(language, window.objectName(), findings(check, visibleTexts(window)));
+            report(language, window.objectName(), cutIn(window));
+            window.reject();
+            return int(QDialog::Rejected);
+        };
+        tour.visit([&](QDialog& window) {
+            for (qsizetype i = 0; i < save.opened.size(); ++i)
+                tour.ui().onModal(look);
+            auto* saveButton = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+            ASSERT_TRUE(saveButton);
+            saveButton->click();
+        });
+        EXPECT_EQ(opened, save.opened);
+        EXPECT_TRUE(tour.ui().allUsed()) << dialogTexts(tour.ui()).join(QStringLiteral(" | ")).toStdString();
+        const QString saving = QLatin1String(save.window) + QStringLiteral(", save");
+        report(language, saving, findings(check, dialogTexts(tour.ui())));
+        report(language, saving, cutInBoxes(tour.ui()));
+    }
+}
+
 // Any message text may stand alone in a box, which makes the narrowest box: its title, and the text
 // itself, must show whole all the same.
 TEST_P(TextWalk, EveryMessageTextInABox)

@@ -161,6 +161,7 @@ TEST_F(EvaluationWindows, PickersListTheCommandsOfTheModule)
         {EvaluationKind::VehicleClass, 16, 7, "F_Gattung", "C208 15", "C209 58", 71},
         {EvaluationKind::VehicleNumber, 1, 255, "F_Fahrzeugnummer", "C131 0", "C132 60", 71},
         {EvaluationKind::VehicleNumber, 32, 0, "F_Fahrzeugnummer", "C131 31", "C132 91", 69},
+        {EvaluationKind::VehicleClass, 2, 1, "F_Gattung", "C208 1", "C209 44", 71},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::to_string(c.column));

@@ -184,6 +184,12 @@ class WeicheOnModule : public WeicheWindow
         return std::make_unique<Weiche>(ctx, moduleLink(ctx, haupt, [] {}), Weiche::Corrections{});
     }
 
+    // The frames that write `value` into `cv`, as the module receives them.
+    static QList<QByteArray> written(int cv, int value)
+    {
+        return {"%", "EWS", Protocol::bytes({cv - 1, value, cv - 1 + value})};
+    }
+
     DecoderSim sim{"80"};
     FakeMainControls haupt;
 };
@@ -215,6 +221,41 @@ TEST_F(WeicheOnModule, TheTypedValueIsWhatTheSaveWrites)
         EXPECT_EQ(w->CV39->text(), QLatin1String(c.typed));
         EXPECT_EQ(ui.lastMessage(), QStringLiteral("CV 39  M891"));
         EXPECT_TRUE(ui.allUsed());
+    }
+}
+
+// Each position is checked by its own value and corrected to its own choice, for a three-way
+// turnout (positions 2 to 8).
+TEST_F(WeicheOnModule, EachPositionIsCheckedAndCorrectedOnItsOwn)
+{
+    const struct
+    {
+        const char *cv40, *cv41;
+        int correction40, correction41; // 0: not asked
+    } cases[] = {{"4", "1", 0, 8}, {"1", "4", 2, 0}, {"0", "1", 2, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cv40) + "/" + c.cv41);
+        setCv(39, QStringLiteral("3"));
+        setCv(40, QLatin1String(c.cv40));
+        setCv(41, QLatin1String(c.cv41));
+        Weiche w(
+            ctx, moduleLink(ctx, haupt, [] {}),
+            {[this] { zeige_korrektur40(ctx, noControls); }, [this] { zeige_korrektur41(ctx, noControls); }});
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV 39  M891"));
+        QList<QByteArray> expected = written(39, 3);
+        for (const auto& [cv, correction] : {std::pair{40, c.correction40}, {41, c.correction41}}) {
+            if (correction == 0)
+                continue;
+            ui.answerMessage(Answer::Ok, QStringLiteral("M%1").arg(cv == 40 ? 178 : 179));
+            correctTo(correction);
+            ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  M891").arg(cv));
+            expected << written(cv, correction);
+        }
+        sim.clearRecords();
+        w.Command1_Click();
+
+        EXPECT_EQ(sim.requests(), expected);
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
