@@ -225,7 +225,7 @@ TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsIts
         std::function<void()> fault;
         QString message;
     } cases[] = {
-        {"no answer", [this] { sim.setFault({SimFault::Kind::Silence}); }, text(233) + notWritten},
+        {"no answer", [this] { sim.setFault({SimFault::Kind::Silence, QByteArray()}); }, text(233) + notWritten},
         {"an MV08 in the MV07's place", [this] { sim.setFamily("28"); },
          text(744) + QStringLiteral("\r\n") + text(745) + QStringLiteral(" MV07\r\n") + text(213) +
              notWritten},
