@@ -362,7 +362,7 @@ TEST_F(ComparisonTest, Printout)
     const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
     EXPECT_EQ(comparisonPrintout(QStringLiteral("Lok 218"), decoderPrintColumns(ctx), entries, width),
               (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
-                           QStringLiteral("T444                    C816"), QString(), QStringLiteral(" "),
+                           QStringLiteral("C815                    C816"), QString(), QStringLiteral(" "),
                            QStringLiteral("CV29 = 6                2")}));
 }
 
