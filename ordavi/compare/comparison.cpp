@@ -339,7 +339,7 @@ CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString
 
 PrintColumns decoderPrintColumns(const Context& ctx)
 {
-    return {messageText(ctx, 444), captionText(ctx, 816)};
+    return {decoderHeading(ctx), captionText(ctx, 816)};
 }
 
 QStringList comparisonPrintout(const QString& heading, const PrintColumns& columns,

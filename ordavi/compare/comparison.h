@@ -45,8 +45,9 @@ CompareOutcome compareStandardList(Context& ctx, const QString& path, int family
 CompareOutcome compareTwoLists(Context& ctx, const QString& pathA, const QString& pathB,
                                const TwipsWidth& width);
 
-// The printout's column headings of a comparison with the values the main window holds: text 444
-// over the left column, the heading of the file's values over the right one.
+// The printout's column headings of a comparison with the values the main window holds: the
+// window's heading of the decoder's values over the left column, the heading of the file's values
+// over the right one.
 PrintColumns decoderPrintColumns(const Context& ctx);
 
 // What the print command prints: the typed heading, three empty lines, the header line (the column

@@ -48,6 +48,7 @@ TEST_F(ComparisonTest, SavedListAgainstTheDecoderByFamily)
          {QStringLiteral(" "), row(QStringLiteral("CV150 = 0"), QStringLiteral("9"))},
          {row(p328, p328), row(QStringLiteral("MV07"), QStringLiteral("MV07"))}},
         {80, "ATmega328", 176, {row(QStringLiteral("CV176 = 0"), QStringLiteral("9"))}, {row(p328, p328)}},
+        {81, "ATmega328", 29, {row(QStringLiteral("CV29 = 0"), QStringLiteral("9"))}, {row(p328, p328)}},
     };
     for (const Case& c : cases) {
         connect(c.family, QString::fromLatin1(c.processor));
@@ -362,7 +363,7 @@ TEST_F(ComparisonTest, Printout)
     const QStringList entries{QStringLiteral(" "), row(QStringLiteral("CV29 = 6"), QStringLiteral("2"))};
     EXPECT_EQ(comparisonPrintout(QStringLiteral("Lok 218"), decoderPrintColumns(ctx), entries, width),
               (QStringList{QStringLiteral("Lok 218"), QString(), QString(), QString(),
-                           QStringLiteral("T444                    C816"), QString(), QStringLiteral(" "),
+                           QStringLiteral("C815                    C816"), QString(), QStringLiteral(" "),
                            QStringLiteral("CV29 = 6                2")}));
 }
 

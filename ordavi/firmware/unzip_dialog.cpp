@@ -20,11 +20,14 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
 {
     setObjectName(QStringLiteral("Unzip_Dialog"));
     setWindowTitle(captionText(ctx_, 869));
-    // The boxes stay empty until an archive is chosen.
+    // The boxes stay empty until an archive is chosen. They only show the choice, which nothing
+    // typed there would change: they take no typing, and Enter in them presses OK.
     Zip_File = new QLineEdit;
     Zip_File->setObjectName(QStringLiteral("Zip_File"));
+    Zip_File->setReadOnly(true);
     Zip_Ordner = new QLineEdit;
     Zip_Ordner->setObjectName(QStringLiteral("Zip_Ordner"));
+    Zip_Ordner->setReadOnly(true);
     Label1_0 = new QLabel(captionText(ctx_, 870));
     Label1_1 = new QLabel(captionText(ctx_, 871));
     OKButton = new QPushButton(captionText(ctx_, 609));
@@ -50,7 +53,7 @@ Unzip_Dialog::Unzip_Dialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(CancelButton, &QPushButton::clicked, this, &Unzip_Dialog::CancelButton_Click);
 
     Form_Load();
-    setWindowKeys(*this, {nullptr, CancelButton});
+    setWindowKeys(*this, {OKButton, CancelButton});
 }
 
 void Unzip_Dialog::Form_Load()

@@ -6,6 +6,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/http_test_server.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/zip_bytes.h"
 
 #include <QLabel>
@@ -234,8 +235,7 @@ TEST_F(Updates, FailedDownloadChangesNothing)
         SCOPED_TRACE(reply.left(reply.indexOf('\r')).toStdString());
         HttpTestServer server(reply);
         settings.setValue(QStringLiteral("Update_URL"), server.url(QStringLiteral("update.zip")));
-        ui.answerMessage(Answer::Ok,
-                         "M960");
+        ui.answerMessage(Answer::Ok, "M960");
         ui.answerMessage(Answer::Ok, "M621M622M623");
 
         ladeUpdate(ctx, DownloadVoice::MainWindow, 2000);
@@ -283,7 +283,8 @@ TEST_F(Updates, DownloadOntoADiskThatRefusesTheFileSaysWhy)
         c.prepare();
         const auto before = folderSnapshot(home());
         // Neither the address nor the connection is blamed: the download failed, this file, this cause.
-        const QString why = QStringLiteral("M621\r\nM1 ") + c.concerned + QStringLiteral(" M94\r\n") + c.cause;
+        const QString why =
+            QStringLiteral("M621\r\nM1 ") + c.concerned + QStringLiteral(" M94\r\n") + c.cause;
         ui.messages.clear();
         ui.answerMessage(Answer::Ok, why).answerMessage(Answer::Ok, why);
         {
@@ -306,6 +307,19 @@ TEST_F(Updates, AddressIsTheSettingElseText581)
     EXPECT_EQ(updateAddress(ctx), QStringLiteral("http://other.invalid/v.zip"));
 }
 
+// A key pressed where the shown window has the focus.
+std::function<void(Unzip_Dialog&)> press(Qt::Key key)
+{
+    return [key](Unzip_Dialog& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(waitUntilActive(&window));
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key);
+        EXPECT_FALSE(window.isVisible()) << "the key left the window open";
+    };
+}
+
+// OK, and Enter, which presses OK, unpack the archive.
 TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
 {
     writeZip(program(QStringLiteral("update.zip")), {{"a.txt", "a"}});
@@ -317,7 +331,9 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
     } cases[] = {
         {"Abbrechen", [](Unzip_Dialog& d) { d.CancelButton_Click(); }, false},
         {"close box", [](Unzip_Dialog& d) { d.reject(); }, false},
+        {"Escape", press(Qt::Key_Escape), false},
         {"OK", [](Unzip_Dialog& d) { d.OKButton_Click(); }, true},
+        {"Enter", press(Qt::Key_Return), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +352,7 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
             ui.answerMessage(Answer::Ok, finished());
         unzip_befehl(ctx, nullptr);
         EXPECT_EQ(QFileInfo::exists(ordavi(QStringLiteral("a.txt"))), c.unpacked);
+        QFile::remove(ordavi(QStringLiteral("a.txt")));
     }
     EXPECT_EQ(ui.fileFolders.value(0), program());
 }

@@ -56,13 +56,18 @@ bool refusedAsNoXtList(Context& ctx, const QString& path, const MvrFile& file)
 }
 
 // With a decoder read, a list of another row count than a save of the list in memory writes is
-// offered for cancelling; Yes cancels.
+// offered for cancelling; Yes cancels, and so does Escape, which leaves everything as it was.
 bool cancelledForRowCount(Context& ctx, const MvrFile& file, bool withoutDecoder)
 {
     if (withoutDecoder || !file.trailer || file.cv_anzahl == savedRowCount(ctx))
         return false;
     ctx.texts.meldung = messageText(ctx, 37) + kBreak + messageText(ctx, 38);
-    ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::Question);
+    MessageBoxRequest question;
+    question.text = ctx.texts.meldung;
+    question.buttons = Buttons::YesNo;
+    question.icon = Icon::Question;
+    question.escapeAnswer = Answer::Yes;
+    ctx.texts.antwort = ctx.ui.messageBox(question);
     return ctx.texts.antwort == Answer::Yes;
 }
 

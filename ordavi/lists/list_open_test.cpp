@@ -142,7 +142,8 @@ TEST_F(ListFolder, AfterAnXtReadOnlyReceiverListsOpen)
     EXPECT_EQ(ctx.decoder.decoder_typ, 7);
 }
 
-TEST_F(ListFolder, RowCountQuestionYesKeepsTheState)
+// Yes cancels the opening, and so does Escape on the box.
+TEST_F(ListFolder, RowCountQuestionYesOrEscapeKeepsTheState)
 {
     simulateRead(7, 0, 180, QStringLiteral("27"));
     const Snapshot before = Snapshot::of(ctx, haupt);
@@ -150,6 +151,11 @@ TEST_F(ListFolder, RowCountQuestionYesKeepsTheState)
     ui.answerMessage(Answer::Yes, QStringLiteral("T037\r\nT038"));
     ui.answerFile(path);
     mnu_open(ctx, haupt, hooks);
+    EXPECT_TRUE(Snapshot::of(ctx, haupt) == before);
+
+    ui.answerFile(path).pressOnMessage(Qt::Key_Escape, QStringLiteral("T037"));
+    mnu_open(ctx, haupt, hooks);
+    EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(Snapshot::of(ctx, haupt) == before);
 
     ui.answerMessage(Answer::No, QStringLiteral("T037"));

@@ -74,21 +74,17 @@ QStringList newTrailer(const Context& ctx)
     return lines;
 }
 
-// The opened file's trailer from "Ende CV" through its firmware line, then its own lines up to
-// "Ende FS" (the speed tables of a battery list).
+// The opened file's trailer from "Ende CV" up to its "Ende FS": the identity lines through the
+// firmware line, empty ones included (a list saved before any read has empty identity texts), then
+// the speed tables of a battery list. A file without "Ende FS" ends at its last line.
 QStringList keptTrailer(const Context& ctx)
 {
     const ListLines& stored = ctx.editor.listen_zeilen;
+    int end = ListLines::last;
+    while (end > 0 && stored[end].isEmpty())
+        --end;
     QStringList lines;
-    int n = ctx.editor.cv_anzahl + 2;
-    for (; n <= ListLines::last && !stored[n].isEmpty(); ++n) {
-        lines << stored[n];
-        if (stored[n].startsWith(mvrFirmwareLine())) {
-            ++n;
-            break;
-        }
-    }
-    for (; n <= ListLines::last && !stored[n].isEmpty() && stored[n] != mvrEndOfFile(); ++n)
+    for (int n = ctx.editor.cv_anzahl + 2; n <= end && stored[n] != mvrEndOfFile(); ++n)
         lines << stored[n];
     return lines;
 }
@@ -167,5 +163,13 @@ QStringList savedListLines(const Context& ctx, const QStringList& mainList)
             lines << speedTables(mainList);
     }
     lines << mvrEndOfFile();
+    // A decoder's identity texts are its raw bytes: a line break among them would split the line
+    // and shift every trailer line behind it.
+    for (QString& line : lines) {
+        for (QChar& c : line) {
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        }
+    }
     return lines;
 }

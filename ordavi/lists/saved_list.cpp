@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "texts/file_problem_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,17 @@ SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path)
 {
     const QString title = haupt.caption(MainControl::Hauptform);
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
+    // A file that could not be opened again is never written: the file it would replace may be
+    // the only copy of the list.
+    const QStringList lines = savedListLines(ctx, mainListOf(haupt));
+    if (const MvrRead check = readMvr(lines, path); !check) {
+        haupt.setCaption(MainControl::Hauptform, title);
+        showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                             messageText(ctx, 709) + kBreak + messageText(ctx, 701) + QLatin1Char(' ') +
+                             QString::number(check.problem.line) + QStringLiteral(": ") +
+                             fileFaultText(ctx, check.problem));
+        return SaveResult::Failed;
+    }
     const QFileInfo target(path);
     if (target.isFile()) {
         ctx.texts.meldung = messageText(ctx, 1) + QLatin1Char(' ') + target.fileName() + QLatin1Char(' ') +
@@ -59,7 +71,7 @@ SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path)
     }
     const bool newTrailer = !ctx.editor.savedList.opened;
     SystemError error;
-    if (!writeTextLines(path, savedListLines(ctx, mainListOf(haupt)), &error)) {
+    if (!writeTextLines(path, lines, &error)) {
         haupt.setCaption(MainControl::Hauptform, title);
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              messageText(ctx, 709) + kBreak + systemErrorText(ctx, error));

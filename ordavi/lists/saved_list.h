@@ -15,7 +15,8 @@ enum class SaveResult
 };
 
 // Writes the list to `path` through a temporary file: sets the window title to the file's name,
-// asks before it replaces an existing file, and names file and reason when the write fails.
+// asks before it replaces an existing file, and names file and reason when the write fails. A list
+// whose file could not be opened again is not written: the message names the line that would fail.
 SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path);
 
 // Save: to the current saved list, or as Save As when there is none.

@@ -113,6 +113,31 @@ TEST_F(ListFolder, FailedSaveAsChangesNothing)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A list of 550 lines that does not end with "Ende FS" would grow by that line beyond what a saved
+// list may hold: Save keeps the file the list came from and says why.
+TEST_F(ListFolder, SaveNeverWritesAListThatCouldNotBeOpenedAgain)
+{
+    QStringList lines{QStringLiteral("CV-Liste MV05*0")};
+    for (int cv = 1; cv <= 180; ++cv)
+        lines << QStringLiteral("%1;%1;%1;Beschreibung").arg(cv);
+    lines << QStringLiteral("Ende CV") << QStringLiteral("59") << QStringLiteral("IDENT-1") << QString()
+          << QString() << QString() << QStringLiteral(" 5 ") << QStringLiteral("ATmega328")
+          << QStringLiteral(" 0 ");
+    while (lines.size() < 550)
+        lines << QStringLiteral("Notiz %1").arg(lines.size());
+    const QString path = write(QStringLiteral("lang.mvr"), lines);
+    const QByteArray original = fileBytes(path);
+    open(path);
+    ASSERT_TRUE(ctx.editor.savedList.opened) << ui.messages.join(u'|').toStdString();
+    haupt.setCaption(MainControl::Hauptform, QStringLiteral("vorher"));
+
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + path + QStringLiteral(" T709\r\nT701 551: T702"));
+    mnu_save(ctx, haupt);
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(path), original);
+    EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral("vorher"));
+}
+
 TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
 {
     ctx.editor.listen_zeilen[5] = QStringLiteral("older");

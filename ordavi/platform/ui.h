@@ -38,6 +38,9 @@ struct MessageBoxRequest
     Icon icon = Icon::None;
     int defaultAnswer = 0; // 0: the first button
     QString title;
+    // The answer that Escape gives; 0: Cancel, else No, else the only button. A question whose Yes
+    // is the safe way out names Yes.
+    int escapeAnswer = 0;
 };
 
 // The user-facing services of the window system. The program uses the real one; tests script

@@ -67,9 +67,12 @@ void WidgetUi::prepareMessageBox(QMessageBox& box, const MessageBoxRequest& requ
         box.addButton(b.button);
         if (b.answer == request.defaultAnswer)
             box.setDefaultButton(b.button);
+        if (b.answer == request.escapeAnswer)
+            box.setEscapeButton(b.button);
     }
-    if (request.buttons == Buttons::Ok || request.buttons == Buttons::OkCancel ||
-        request.buttons == Buttons::RetryCancel || request.buttons == Buttons::YesNoCancel)
+    if (request.escapeAnswer == 0 &&
+        (request.buttons == Buttons::Ok || request.buttons == Buttons::OkCancel ||
+         request.buttons == Buttons::RetryCancel || request.buttons == Buttons::YesNoCancel))
         box.setEscapeButton(buttons.last().button);
     // A short message makes a narrow box, whose title bar would cut the title.
     keepTitleWhole(box);

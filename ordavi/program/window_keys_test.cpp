@@ -1,8 +1,10 @@
 #include "app/context.h"
 #include "dialogs/driving/speed_table_window.h"
+#include "firmware/unzip_dialog.h"
 #include "main/aktive_com.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/window_tour.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -371,7 +374,7 @@ TEST(WindowKeys, CloseBoxTakesTheWindowsOwnPath)
 }
 
 // The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
-// presses no button, and Escape takes each one's own cancel path.
+// presses no button but a default one, and Escape takes each one's own cancel path.
 TEST(WindowKeys, TheMainWindowsOwnDialogs)
 {
     const struct
@@ -408,6 +411,17 @@ TEST(WindowKeys, TheMainWindowsOwnDialogs)
          },
          {"Command4"},
          [](const Context& ctx) { EXPECT_TRUE(ctx.results.abbruch); }},
+        // The archive is chosen as the window opens; OK unpacks it, so Enter presses OK.
+        {"Unzip_Dialog",
+         [](WindowTour& tour) {
+             // The window makes the update folder in the home folder.
+             static const QTemporaryDir home;
+             const ScopedEnv homeFolder("HOME", home.path());
+             tour.ui().answerFile(home.filePath(QStringLiteral("update.zip")));
+             return std::make_unique<Unzip_Dialog>(tour.context());
+         },
+         {"CancelButton", "OKButton"},
+         [](const Context& ctx) { EXPECT_TRUE(ctx.results.dialog_abgebrochen); }},
     };
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.window);

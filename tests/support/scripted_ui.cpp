@@ -2,9 +2,13 @@
 
 #include "platform/printer.h"
 #include "platform/program_exit.h"
+#include "platform/widget_ui.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPrinter>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 ScriptedUi::ScriptedUi()
@@ -27,6 +31,12 @@ ScriptedUi::~ScriptedUi()
 ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing)
 {
     messageAnswers_.push_back({answer, containing});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::pressOnMessage(int key, const QString& containing)
+{
+    messageAnswers_.push_back({0, containing, key});
     return *this;
 }
 
@@ -54,6 +64,30 @@ ScriptedUi& ScriptedUi::onModal(std::function<int(QDialog&)> handler)
     return *this;
 }
 
+namespace {
+
+// Shows the box as the program does and presses `key` on it once it is the modal window.
+int pressOnRealBox(const MessageBoxRequest& request, int key)
+{
+    WidgetUi real(QStringLiteral("Ordavi"));
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&press, key] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        press.stop();
+        QTest::keyClick(box, Qt::Key(key));
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the key left the message box open";
+            box->done(0);
+        }
+    });
+    press.start(10);
+    return real.messageBox(request);
+}
+
+} // namespace
+
 bool ScriptedUi::allUsed() const
 {
     return messageAnswers_.empty() && inputAnswers_.empty() && fileAnswers_.empty() &&
@@ -76,7 +110,7 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
             << "message box \"" << request.text.toStdString() << "\" does not contain \""
             << next.containing.toStdString() << "\"";
     }
-    return next.answer;
+    return next.key ? pressOnRealBox(request, next.key) : next.answer;
 }
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString&)

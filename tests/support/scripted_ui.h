@@ -26,6 +26,9 @@ class ScriptedUi : public Ui
     // The next message box is answered with `answer`; when `containing` is given, its text must
     // contain it.
     ScriptedUi& answerMessage(int answer, const QString& containing = {});
+    // The next message box is shown as the program shows it, and the user presses `key` on it: the
+    // answer is the one the box gives for that key.
+    ScriptedUi& pressOnMessage(int key, const QString& containing = {});
     ScriptedUi& answerInput(const QString& text);
     ScriptedUi& answerFile(const QString& path);
     // An accepted dialog with a path prints to that PDF file.
@@ -68,6 +71,7 @@ class ScriptedUi : public Ui
     {
         int answer;
         QString containing;
+        int key = 0; // a key pressed on the real box instead of a scripted answer
     };
     std::deque<ScriptedMessage> messageAnswers_;
     std::deque<QString> inputAnswers_;
