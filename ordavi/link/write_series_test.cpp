@@ -80,7 +80,7 @@ TEST_F(WriteSeriesTest, ALostLineOrAnotherDecoderStopsTheSeriesWithoutABoxPerCv)
 TEST_F(WriteSeriesTest, ARefusedFrameIsToldAndTheSeriesGoesOn)
 {
     SimFault refusal = simFault(Kind::Refusal, "frame");
-    refusal.cv = 30;
+    refusal.cvs = {30};
     sim.setFault(refusal);
     ui.answerMessage(Answer::Ok, "M83\r\nCV 30 M94");
     {

@@ -268,7 +268,7 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     SimFault silence;
     silence.kind = SimFault::Kind::Silence;
     silence.step = "frame";
-    silence.cv = 32;
+    silence.cvs = {32};
     sim.setFault(silence);
     sim.clearRecords();
     ui.answerMessage(Answer::Ok, QStringLiteral("M233\r\nCV 32, CV 33, CV 42 M870"));
@@ -301,7 +301,7 @@ TEST_F(ServoSetupOnModule, ARefusedPositionFrameIsNamedAtTheEndAndKeepsTheTypedP
     w->CV[2]->setText(QStringLiteral("100"));
     const int stored32 = quint8(sim.image()[position(32) - 1]);
     SimFault refusal = simFault(SimFault::Kind::Refusal, "frame");
-    refusal.cv = 32;
+    refusal.cvs = {32};
     sim.setFault(refusal);
     sim.clearRecords();
     ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);

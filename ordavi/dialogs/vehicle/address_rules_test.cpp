@@ -185,7 +185,7 @@ TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
 {
     table({{29, "32"}, {21, "0"}});
     SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
-    refused.cv = 17;
+    refused.cvs = {17};
     sim.setFault(refused);
     ui.answerMessage(Answer::Ok, "M83\r\nCV 17 M94").answerMessage(Answer::Ok);
     save(Kind::Long, "1000", "2000");

@@ -300,7 +300,7 @@ TEST_F(BlueLightWindow, OneLightIsSavedAndFailuresAreNamed)
 {
     Blaulicht window(ctx, haupt);
     SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
-    refused.cv = 32;
+    refused.cvs = {32};
     sim.setFault(refused);
     ui.answerMessage(Answer::Ok, "M83\r\nCV 32 M94").answerMessage(Answer::Ok, "M83\r\nCV 32 M94");
     window.Save_Click(2);
