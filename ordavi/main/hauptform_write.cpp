@@ -319,9 +319,16 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     // The writes run as a series, which a lost line or another decoder stops at once: the
     // report then names why, instead of a box for every CV left.
     writeAllStopped_ = seriesStopped(ctx_);
+    // No refused frame was told as it happened: the report names them all, those of writes a
+    // plan makes besides its CV (a follower, a turnout correction) as well.
+    QList<int> notWritten = failed;
+    for (const int cv : ctx_.link.series.notWritten) {
+        if (!notWritten.contains(cv))
+            notWritten << cv;
+    }
     QStringList report;
-    if (!failed.isEmpty())
-        report << notWrittenText(ctx_, failed);
+    if (!notWritten.isEmpty())
+        report << notWrittenText(ctx_, notWritten);
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
     if (report.isEmpty()) {

@@ -208,11 +208,10 @@ TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
 {
     readMv07();
     sim.setFault({SimFault::Kind::Refusal, "frame"});
-    for (const int cv : {48, 52, 53, 54})
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1 ").arg(cv) + text(94));
-    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94));
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(870));
     brakePresetWritten();
-    EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(text(246)));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
 }
 
 TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsItsValues)

@@ -304,13 +304,12 @@ TEST_F(ServoSetupOnModule, ARefusedPositionFrameIsNamedAtTheEndAndKeepsTheTypedP
     refusal.cvs = {32};
     sim.setFault(refusal);
     sim.clearRecords();
-    ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    ui.answerMessage(Answer::Ok);
 
     w->Command2_Click();
 
     ASSERT_TRUE(ui.allUsed());
-    EXPECT_EQ(ui.messages, (QStringList{"M83\r\nCV 32 M94", "M83\r\nCV 32 M94"}))
-        << "the refusal as it happens, then the CVs the save did not write";
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 32 M94"}) << "once, as the save ends";
     EXPECT_EQ(sim.requests(),
               (QList<QByteArray>{"%", "EWS", bytes({30, 60, 90}), "%", "EWS", bytes({31, 100, 131}), "%",
                                  "EWS", bytes({32, 120, 152}), "%", "EWS", bytes({41, 1, 42})}));
