@@ -546,6 +546,32 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
+
+// A line that dies while the speed steps are written stops them at once: nothing more is sent or
+// waited for, one box names the time-out and every step not written, no read follows, and the
+// table stays taken over with the button that writes it.
+TEST_F(HauptformTest, WritingTheSpeedStepsStopsAtTheFirstLostReply)
+{
+    startWithDecoder(1);
+    auto* button = widgets.find<QPushButton>("Einzelne_speichern");
+    ctx.editor.fahrstufen_uebernommen = true;
+    button->setText(captionText(ctx, 248));
+    services.lineDiesAt = 95; // step 3
+    services.reads = 0;
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("T233\r\nCV 95, CV 94, CV 93, CV 92, CV 91, CV 90, CV 89, CV 88, CV 87, "
+                                    "CV 86, CV 85, CV 84, CV 83, CV 82, CV 81, CV 80, CV 79, CV 78, CV 77, "
+                                    "CV 76, CV 75, CV 74, CV 73, CV 72, CV 71, CV 70 T870"));
+    button->click();
+
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{97, 3}, {96, 3}, {95, 3}}));
+    EXPECT_EQ(services.pauses, 2) << "one between each two writes sent";
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(services.reads, 0);
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(button->text(), captionText(ctx, 248));
+}
 } // namespace
 
 // "Read all CVs" empties the tables, typed values included: with a value waiting it asks first, and

@@ -296,6 +296,11 @@ void Hauptform::writeSpeedSteps()
     QList<int> failed;
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
+        // Once the line is gone the rest is neither sent nor waited for.
+        if (series.stopped()) {
+            failed << cv;
+            continue;
+        }
         if (step > 1)
             services_.warte_sekunden(0.1);
         const WritePlan plan =
