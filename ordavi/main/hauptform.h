@@ -177,8 +177,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
-    // Reads all CVs after writing; the pending values keep their marks in the main list.
-    void readAll();
+    // Reads all CVs after writing; the pending values keep their marks in the main list, and the
+    // speed steps `keptSteps` (CVs) of a taken-over table that the decoder did not take keep the
+    // user's values in the table and the list.
+    void readAll(const QList<int>& keptSteps = {});
     void mnu_reset();
     void writeAnyCv();
 

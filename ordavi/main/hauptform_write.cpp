@@ -11,6 +11,7 @@
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
+#include "main/step_lines.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
 #include "main/write_steps.h"
@@ -140,13 +141,28 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     return ::runWriteSteps(ctx_, steps, host);
 }
 
-void Hauptform::readAll()
+void Hauptform::readAll(const QList<int>& keptSteps)
 {
+    QList<std::pair<int, int>> kept; // CV, the value the user took over
+    for (const int cv : keptSteps)
+        kept.append({cv, leadingInt(ctx_.editor.cv_tabelle(cv, 2))});
+    const int family = ctx_.decoder.decoder_typ;
     services_.lese_alle_cv();
-    // The read lists the decoder's values afresh; what is still pending keeps its mark.
+    // The read lists the decoder's values afresh; what is still pending keeps its mark, and so
+    // does a kept step, unless another kind of decoder answered the read.
     QStringList lines = listLines();
-    for (const int row : markPendingValues(ctx_, lines))
-        List1->item(row)->setText(lines[row]);
+    const QStringList read = lines;
+    markPendingValues(ctx_, lines);
+    if (ctx_.decoder.decoder_typ == family) {
+        for (const auto& [cv, value] : kept) {
+            ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
+            takeOverStepLines(ctx_, lines, 98 - cv, value);
+        }
+    }
+    for (int row = 0; row < lines.size(); ++row) {
+        if (lines[row] != read[row])
+            List1->item(row)->setText(lines[row]);
+    }
 }
 
 void Hauptform::Alle_speichern_Click()
@@ -312,7 +328,10 @@ void Hauptform::writeSpeedSteps()
         ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, true);
     if (!writeAllStopped_)
-        readAll();
+        readAll(failed);
+    // The steps not written stay the user's table, with the button that writes it.
+    if (!failed.isEmpty())
+        Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
     Start->setEnabled(true);
 }
 
