@@ -196,6 +196,17 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void Timer4_Tick();
     // True when the user chose Retry and the program stays open; else the program ends.
     bool plausibilityCheckKeepsOpen();
+    // How the user ends the program: the exit command ends an empty main list without the
+    // plausibility check, the close box checks in any case.
+    enum class Ending
+    {
+        ExitCommand,
+        CloseBox,
+    };
+    // The checks before the program ends: the question about a taken-over speed table, or else
+    // the one about typed values, then the plausibility check. True when the program stays open;
+    // else it has ended.
+    bool endingKeepsOpen(Ending ending);
 
     // ValueCheckHost
     QString valueText() const override;

@@ -19,6 +19,14 @@
 
 namespace {
 
+// The user closes the window by its close box: true when it closes.
+bool closeBox(Hauptform& window)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    return event.isAccepted();
+}
+
 TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
 {
     window.startUp();
@@ -520,31 +528,44 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     window.selectCvIndex(0);
     type(QStringLiteral("5"));
     const QString question = QStringLiteral("T880\r\n\r\nT881");
-    const auto closeBox = [this] {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(&window, &event);
-        return event.isAccepted();
-    };
 
     ui.answerMessage(Answer::No, question);
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     ui.answerMessage(Answer::No, question);
-    EXPECT_FALSE(closeBox());
+    EXPECT_FALSE(closeBox(window));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_TRUE(widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")));
 
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Retry, QStringLiteral("T007"));
-    EXPECT_FALSE(closeBox());
+    EXPECT_FALSE(closeBox(window));
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Cancel, QStringLiteral("T007"));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
     // The question about a taken-over speed table offers to write every changed CV: it is the
-    // only one asked.
+    // only one asked, by the exit and by the close box. Cancel keeps the program, No goes on to
+    // the turnout check, and Yes writes all, keeping the program while that does not succeed.
     ctx.editor.fahrstufen_uebernommen = true;
-    ui.answerMessage(Answer::Cancel, QStringLiteral("T030"));
+    const QString tableQuestion = QStringLiteral("T030\r\n\r\nT031");
+    ui.answerMessage(Answer::Cancel, tableQuestion);
     window.runMenuCommand(QStringLiteral("mnu_exit"));
+    const qsizetype shown = ui.messages.size();
+    ui.answerMessage(Answer::Cancel, tableQuestion);
+    EXPECT_FALSE(closeBox(window));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T231"));
+    ui.answerMessage(Answer::No, tableQuestion).answerMessage(Answer::Retry, QStringLiteral("T007"));
+    EXPECT_FALSE(closeBox(window));
+    ui.answerMessage(Answer::Yes, tableQuestion).answerMessage(Answer::Yes, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(closeBox(window));
+
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), shown + 5) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(services.writes.empty());
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
 }
 
 // A line that dies while the speed steps are written stops them at once: nothing more is sent or
