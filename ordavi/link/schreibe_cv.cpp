@@ -182,8 +182,9 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
-        // A refused CV161 goes without a message.
-        if (cv != 161) {
+        // A refused CV161 goes without a message; within a series the series' report names every
+        // refused CV once, at its end.
+        if (cv != 161 && !ctx.link.series.running) {
             showMessage(ctx, messageText(ctx, 83) + crlf + QStringLiteral("CV ") + QString::number(cv) +
                                  QLatin1Char(' ') + messageText(ctx, 94));
         }

@@ -21,7 +21,7 @@ WriteSeries::~WriteSeries()
 {
     if (!outer_)
         return;
-    const bool tell = report_ == Report::WhenStopped && stopped();
+    const bool tell = report_ == Report::ByItself && !notWritten().isEmpty();
     ctx_.link.series.running = false;
     if (tell)
         showMessage(ctx_, notWrittenText(ctx_, notWritten()));

@@ -10,17 +10,18 @@ struct Context;
 // that was read when the series began; and it shows no box of its own when the line is lost (no
 // answer, an unknown device, a port that cannot be opened) or another decoder answers: it stops
 // the series instead, and every later write of it returns false without touching the line. A frame
-// the decoder refuses is still reported as it happens and lets the series go on, since a later CV
-// may take. A series begun inside another one is part of it.
+// the decoder refuses is not told as it happens either; it lets the series go on, since a later CV
+// may take. Every series ends with one report naming the CVs it did not write. A series begun
+// inside another one is part of it.
 class WriteSeries
 {
   public:
-    // Who tells how a series that stopped ended: the caller, in its own report of the outcome
+    // Who tells the CVs a series did not write: the caller, in its own report of the outcome
     // (notWrittenText), or the series itself as it ends, for windows with no report of their own.
     enum class Report
     {
         ByCaller,
-        WhenStopped,
+        ByItself,
     };
 
     explicit WriteSeries(Context& ctx, Report report = Report::ByCaller);
@@ -30,7 +31,8 @@ class WriteSeries
 
     // True once the line was lost or another decoder answered.
     bool stopped() const;
-    // The CVs whose write failed or was left out so far, each once, in order.
+    // The CVs whose write failed (a refused frame among them) or was left out so far, each once,
+    // in order.
     const QList<int>& notWritten() const;
 
   private:

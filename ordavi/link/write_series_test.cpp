@@ -77,27 +77,47 @@ TEST_F(WriteSeriesTest, ALostLineOrAnotherDecoderStopsTheSeriesWithoutABoxPerCv)
     EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
 }
 
-TEST_F(WriteSeriesTest, ARefusedFrameIsToldAndTheSeriesGoesOn)
+// Refused frames let the series go on and are named once, as the series ends: by the caller's
+// report, or by the series itself.
+TEST_F(WriteSeriesTest, RefusedFramesAreNamedOnceWhenTheSeriesEnds)
 {
     SimFault refusal = simFault(Kind::Refusal, "frame");
-    refusal.cv = 30;
+    refusal.cvs = {30, 32};
+    for (const auto report : {WriteSeries::Report::ByCaller, WriteSeries::Report::ByItself}) {
+        const bool byItself = report == WriteSeries::Report::ByItself;
+        SCOPED_TRACE(byItself ? "by itself" : "by the caller");
+        resetSim();
+        sim.setFault(refusal);
+        ui.messages.clear();
+        {
+            const WriteSeries series(ctx, report);
+            EXPECT_EQ(writeFour(), (QList<bool>{true, false, true, false}));
+            EXPECT_FALSE(series.stopped());
+            EXPECT_EQ(series.notWritten(), (QList<int>{30, 32}));
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+            if (byItself)
+                ui.answerMessage(Answer::Ok);
+        }
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, byItself ? QStringList{"M83\r\nCV 30, CV 32 M870"} : QStringList{});
+        EXPECT_EQ(notWrittenText(ctx, {30, 32}), "M83\r\nCV 30, CV 32 M870");
+        EXPECT_EQ(sim.requests().mid(6, 3), (QList<QByteArray>{"%", "EWS", bytes({30, 5, 35})}));
+    }
+
+    // A write alone tells its refusal at once.
+    resetSim();
     sim.setFault(refusal);
     ui.answerMessage(Answer::Ok, "M83\r\nCV 30 M94");
-    {
-        const WriteSeries series(ctx);
-        EXPECT_EQ(writeFour(), (QList<bool>{true, false, true, true}));
-        EXPECT_FALSE(series.stopped());
-    }
+    ctx.editor.aktuelle_cv = 30;
+    EXPECT_FALSE(schreibe_cv(ctx, haupt, 5));
     EXPECT_TRUE(ui.allUsed());
-    EXPECT_EQ(notWrittenText(ctx, {30}), "M83\r\nCV 30 M94");
-    EXPECT_EQ(sim.requests().mid(9), (QList<QByteArray>{"%", "EWS", bytes({31, 5, 36})}));
 }
 
 TEST_F(WriteSeriesTest, ASeriesWithoutAReportOfItsOwnTellsItsStopOnceAsItEnds)
 {
     sim.setFault(simFault(Kind::Silence, "frame"));
     {
-        const WriteSeries series(ctx, WriteSeries::Report::WhenStopped);
+        const WriteSeries series(ctx, WriteSeries::Report::ByItself);
         writeFour();
         EXPECT_TRUE(ui.messages.isEmpty());
         ui.answerMessage(Answer::Ok, "M233\r\nCV 29, CV 30, CV 31, CV 32 M870");

@@ -180,8 +180,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
-    // Reads all CVs after writing; the pending values keep their marks in the main list.
-    void readAll();
+    // Reads all CVs after writing; the pending values keep their marks in the main list, and the
+    // speed steps `keptSteps` (CVs) of a taken-over table that the decoder did not take keep the
+    // user's values in the table and the list.
+    void readAll(const QList<int>& keptSteps = {});
     void mnu_reset();
     void writeAnyCv();
 
@@ -197,6 +199,17 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void Timer4_Tick();
     // True when the user chose Retry and the program stays open; else the program ends.
     bool plausibilityCheckKeepsOpen();
+    // How the user ends the program: the exit command ends an empty main list without the
+    // plausibility check, the close box checks in any case.
+    enum class Ending
+    {
+        ExitCommand,
+        CloseBox,
+    };
+    // The checks before the program ends: the question about a taken-over speed table, or else
+    // the one about typed values, then the plausibility check. True when the program stays open;
+    // else it has ended.
+    bool endingKeepsOpen(Ending ending);
 
     // ValueCheckHost
     QString valueText() const override;

@@ -137,15 +137,19 @@ void Hauptform::mnu_cv_datei()
 
 void Hauptform::mnu_exit()
 {
+    endingKeepsOpen(Ending::ExitCommand);
+}
+
+bool Hauptform::endingKeepsOpen(Ending ending)
+{
     // The question about a taken-over speed table offers to write every changed CV: it stands
     // for the question about typed values too.
     if (!ctx_.editor.fahrstufen_uebernommen) {
         if (!mayLoseUnwrittenValues(ctx_))
-            return;
-        if (List1->count() == 0)
+            return true;
+        if (ending == Ending::ExitCommand && List1->count() == 0)
             endProgramNow();
-        plausibilityCheckKeepsOpen();
-        return;
+        return plausibilityCheckKeepsOpen();
     }
     ctx_.texts.meldung = var(30) + kCrLf + kCrLf + var(31);
     const int answer =
@@ -155,9 +159,12 @@ void Hauptform::mnu_exit()
         Alle_speichern_Click();
         if (writeAllSucceeded_)
             endProgramNow();
-    } else if (answer == Answer::No) {
-        plausibilityCheckKeepsOpen();
+        return true;
     }
+    if (answer == Answer::No)
+        return plausibilityCheckKeepsOpen();
+    // Cancel, or the box closed: the program stays as it is.
+    return true;
 }
 
 bool Hauptform::plausibilityCheckKeepsOpen()
@@ -173,7 +180,7 @@ bool Hauptform::plausibilityCheckKeepsOpen()
 
 void Hauptform::closeEvent(QCloseEvent* event)
 {
-    if (!mayLoseUnwrittenValues(ctx_) || plausibilityCheckKeepsOpen())
+    if (endingKeepsOpen(Ending::CloseBox))
         event->ignore();
 }
 

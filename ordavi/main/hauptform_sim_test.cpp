@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -76,6 +77,18 @@ class HauptformSimTest : public SimulatedDecoderWindow
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ASSERT_FALSE(ctx.editor.decoder_gelesen);
         sim.clearRecords();
+    }
+
+    // Readies write-all: the direct mode (no read-back) by its button's caption, else the answers
+    // to the speed-step question (No) and to the confirmation list.
+    void readyWriteAll(bool direct)
+    {
+        if (direct) {
+            widgets.Alle_speichern->setText(captionText(ctx, 886));
+        } else {
+            ui.answerMessage(Answer::No, text(200));
+            confirm();
+        }
     }
 
     // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
@@ -202,22 +215,70 @@ TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
     EXPECT_EQ(decoderValue(150), 22);
 }
 
-TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamed)
+// Frames the decoder refuses are named once, in the closing report, and keep their values pending.
+// In both modes.
+TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamedOnce)
 {
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "confirmed");
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+        ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+        ctx.editor.cv_tabelle(150, 15) = QStringLiteral("22");
+        sim.clearRecords();
+        sim.setFault({SimFault::Kind::Refusal, "frame"});
+        ui.messages.clear();
+        readyWriteAll(direct);
+        ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 47, CV 60, CV 150 ") + text(870));
+        ui.answerMessage(Answer::Ok, text(628));
+        window.Alle_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages.size(), direct ? 2 : 3) << shownMessages().toStdString();
+        QList<QByteArray> writes;
+        for (const auto& [cv, value] : {std::pair{47, 11}, {60, 13}, {150, 22}})
+            writes << "%"
+                   << "EWS" << frame(cv, value);
+        EXPECT_EQ(sim.requests().mid(direct ? 0 : 2, 9), writes);
+        EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("13"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(150, 15), QStringLiteral("22"));
+    }
+}
+
+// The turnout correction that write-all offers runs inside its series: a refusal of it is named in
+// the closing report, not on its own.
+TEST_F(HauptformSimTest, ARefusedTurnoutCorrectionIsNamedInTheClosingReport)
+{
+    // A four-way turnout whose first position fits no position of that type.
+    QByteArray image = sim.image();
+    for (const auto& [cv, value] : {std::pair{39, 4}, {40, 0}, {41, 16}})
+        image[positionOf(cv) - 1] = char(value);
+    sim.setImage(image);
+    window.Start_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(39, 2), QStringLiteral("4"));
+    sim.clearRecords();
     ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
-    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
-    sim.setFault({SimFault::Kind::Refusal, "frame"});
+    SimFault refusal{SimFault::Kind::Refusal, "frame"};
+    refusal.cvs = {40};
+    sim.setFault(refusal);
     ui.answerMessage(Answer::No, text(200));
     confirm();
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 ") + text(94));
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 60 ") + text(94));
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47, CV 60"));
+    ui.answerMessage(Answer::Ok, text(178));
+    ui.onModal([](QDialog& dialog) {
+        auto& korrektur = dynamic_cast<KorrekturDialog&>(dialog);
+        korrektur.Option1[5]->setChecked(true); // 16
+        korrektur.Command1_Click();
+        return int(QDialog::Accepted);
+    });
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 40 ") + text(94));
     ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 
-    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("13"));
-    EXPECT_FALSE(ui.messages.contains(text(198)));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 4) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(2, 6),
+              (QList<QByteArray>{"%", "EWS", frame(47, 11), "%", "EWS", frame(40, 16)}));
+    EXPECT_EQ(decoderValue(47), 11);
 }
 
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
@@ -230,7 +291,6 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Yes, text(30));
     ui.answerMessage(Answer::Yes, text(200));
     confirm();
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 70 ") + text(94));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
@@ -276,12 +336,7 @@ TEST_F(HauptformSimTest, ALineThatDiesDuringTheWritesIsToldOnce)
         sim.clearRecords();
         sim.setFault({SimFault::Kind::Silence, "frame"});
         ui.messages.clear();
-        if (direct) {
-            widgets.Alle_speichern->setText(captionText(ctx, 886));
-        } else {
-            ui.answerMessage(Answer::No, text(200));
-            confirm();
-        }
+        readyWriteAll(direct);
         ui.answerMessage(Answer::Ok, text(233) + "\r\nCV 47, CV 60 " + text(870));
         window.Alle_speichern_Click();
 
@@ -316,7 +371,6 @@ TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::No, text(200));
     confirm();
-    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47 ") + text(94));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 47"));
     ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();

@@ -19,6 +19,14 @@
 
 namespace {
 
+// The user closes the window by its close box: true when it closes.
+bool closeBox(Hauptform& window)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    return event.isAccepted();
+}
+
 TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
 {
     window.startUp();
@@ -612,31 +620,70 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     window.selectCvIndex(0);
     type(QStringLiteral("5"));
     const QString question = QStringLiteral("T880\r\n\r\nT881");
-    const auto closeBox = [this] {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(&window, &event);
-        return event.isAccepted();
-    };
 
     ui.answerMessage(Answer::No, question);
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     ui.answerMessage(Answer::No, question);
-    EXPECT_FALSE(closeBox());
+    EXPECT_FALSE(closeBox(window));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_TRUE(widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")));
 
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Retry, QStringLiteral("T007"));
-    EXPECT_FALSE(closeBox());
+    EXPECT_FALSE(closeBox(window));
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Cancel, QStringLiteral("T007"));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
     // The question about a taken-over speed table offers to write every changed CV: it is the
-    // only one asked.
+    // only one asked, by the exit and by the close box. Cancel keeps the program, No goes on to
+    // the turnout check, and Yes writes all, keeping the program while that does not succeed.
     ctx.editor.fahrstufen_uebernommen = true;
-    ui.answerMessage(Answer::Cancel, QStringLiteral("T030"));
+    const QString tableQuestion = QStringLiteral("T030\r\n\r\nT031");
+    ui.answerMessage(Answer::Cancel, tableQuestion);
     window.runMenuCommand(QStringLiteral("mnu_exit"));
+    const qsizetype shown = ui.messages.size();
+    ui.answerMessage(Answer::Cancel, tableQuestion);
+    EXPECT_FALSE(closeBox(window));
+    EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T231"));
+    ui.answerMessage(Answer::No, tableQuestion).answerMessage(Answer::Retry, QStringLiteral("T007"));
+    EXPECT_FALSE(closeBox(window));
+    ui.answerMessage(Answer::Yes, tableQuestion).answerMessage(Answer::Yes, QStringLiteral("T200"));
+    ui.onModal([](QDialog& dialog) {
+        static_cast<CV_Abfrage&>(dialog).Command4_Click();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(closeBox(window));
+
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), shown + 5) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(services.writes.empty());
+    EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
+}
+
+// A line that dies while the speed steps are written stops them at once: nothing more is sent or
+// waited for, one box names the time-out and every step not written, no read follows, and the
+// table stays taken over with the button that writes it.
+TEST_F(HauptformTest, WritingTheSpeedStepsStopsAtTheFirstLostReply)
+{
+    startWithDecoder(1);
+    auto* button = widgets.find<QPushButton>("Einzelne_speichern");
+    ctx.editor.fahrstufen_uebernommen = true;
+    button->setText(captionText(ctx, 248));
+    services.lineDiesAt = 95; // step 3
+    services.reads = 0;
+    ui.answerMessage(Answer::Ok,
+                     QStringLiteral("T233\r\nCV 95, CV 94, CV 93, CV 92, CV 91, CV 90, CV 89, CV 88, CV 87, "
+                                    "CV 86, CV 85, CV 84, CV 83, CV 82, CV 81, CV 80, CV 79, CV 78, CV 77, "
+                                    "CV 76, CV 75, CV 74, CV 73, CV 72, CV 71, CV 70 T870"));
+    button->click();
+
+    EXPECT_EQ(services.writes, (std::vector<std::pair<int, int>>{{97, 3}, {96, 3}, {95, 3}}));
+    EXPECT_EQ(services.pauses, 2) << "one between each two writes sent";
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(services.reads, 0);
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(button->text(), captionText(ctx, 248));
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
+#include "main/step_lines.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
 #include "main/write_steps.h"
@@ -140,13 +141,28 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     return ::runWriteSteps(ctx_, steps, host);
 }
 
-void Hauptform::readAll()
+void Hauptform::readAll(const QList<int>& keptSteps)
 {
+    QList<std::pair<int, int>> kept; // CV, the value the user took over
+    for (const int cv : keptSteps)
+        kept.append({cv, leadingInt(ctx_.editor.cv_tabelle(cv, 2))});
+    const int family = ctx_.decoder.decoder_typ;
     services_.lese_alle_cv();
-    // The read lists the decoder's values afresh; what is still pending keeps its mark.
+    // The read lists the decoder's values afresh; what is still pending keeps its mark, and so
+    // does a kept step, unless another kind of decoder answered the read.
     QStringList lines = listLines();
-    for (const int row : markPendingValues(ctx_, lines))
-        List1->item(row)->setText(lines[row]);
+    const QStringList read = lines;
+    markPendingValues(ctx_, lines);
+    if (ctx_.decoder.decoder_typ == family) {
+        for (const auto& [cv, value] : kept) {
+            ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
+            takeOverStepLines(ctx_, lines, 98 - cv, value);
+        }
+    }
+    for (int row = 0; row < lines.size(); ++row) {
+        if (lines[row] != read[row])
+            List1->item(row)->setText(lines[row]);
+    }
 }
 
 void Hauptform::Alle_speichern_Click()
@@ -297,6 +313,11 @@ void Hauptform::writeSpeedSteps()
     QList<int> failed;
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
+        // Once the line is gone the rest is neither sent nor waited for.
+        if (series.stopped()) {
+            failed << cv;
+            continue;
+        }
         if (step > 1)
             services_.warte_sekunden(0.1);
         const WritePlan plan =
@@ -308,7 +329,10 @@ void Hauptform::writeSpeedSteps()
         ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, true);
     if (!writeAllStopped_)
-        readAll();
+        readAll(failed);
+    // The steps not written stay the user's table, with the button that writes it.
+    if (!failed.isEmpty())
+        Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
     Start->setEnabled(true);
 }
 
@@ -320,9 +344,16 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     // The writes run as a series, which a lost line or another decoder stops at once: the
     // report then names why, instead of a box for every CV left.
     writeAllStopped_ = seriesStopped(ctx_);
+    // No refused frame was told as it happened: the report names them all, those of writes a
+    // plan makes besides its CV (a follower, a turnout correction) as well.
+    QList<int> notWritten = failed;
+    for (const int cv : ctx_.link.series.notWritten) {
+        if (!notWritten.contains(cv))
+            notWritten << cv;
+    }
     QStringList report;
-    if (!failed.isEmpty())
-        report << notWrittenText(ctx_, failed);
+    if (!notWritten.isEmpty())
+        report << notWrittenText(ctx_, notWritten);
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
     if (report.isEmpty()) {

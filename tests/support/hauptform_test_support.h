@@ -2,7 +2,9 @@
 
 #include "app/context.h"
 #include "app/main_controls.h"
+#include "app/texts_by_number.h"
 #include "app/window_registry.h"
+#include "link/write_series.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
 #include "platform/settings_store.h"
@@ -19,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 inline void press(QWidget* widget, int key, const QString& text = {},
@@ -46,13 +49,23 @@ struct FakeServices : MainServices
     std::map<int, int> decoder;
     std::vector<std::pair<int, int>> writes;
     std::set<int> refusing; // CVs whose write fails
-    bool matching = true;   // the read-back finds the decoder of the loaded list
+    // The CV whose write loses the line: it stops the running series, whose later writes then
+    // send nothing.
+    std::optional<int> lineDiesAt;
+    bool matching = true; // the read-back finds the decoder of the loaded list
     int languageWindows = 0;
     int reads = 0;
+    int pauses = 0;
 
     bool schreibe_cv(int value) override
     {
+        if (seriesStopped(*ctx))
+            return false;
         writes.emplace_back(ctx->editor.aktuelle_cv, value);
+        if (lineDiesAt == ctx->editor.aktuelle_cv) {
+            lineLost(*ctx, messageText(*ctx, 233));
+            return false;
+        }
         if (refusing.count(ctx->editor.aktuelle_cv))
             return false;
         decoder[ctx->editor.aktuelle_cv] = value;
@@ -72,7 +85,7 @@ struct FakeServices : MainServices
             ctx->editor.cv_tabelle(cv, 2) = QString::number(value);
     }
     void lese_ram() override {}
-    void warte_sekunden(double) override {}
+    void warte_sekunden(double) override { ++pauses; }
     void zeige_korrektur40() override {}
     void zeige_korrektur41() override {}
     void zeige_sprachauswahl() override

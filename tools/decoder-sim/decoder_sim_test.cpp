@@ -166,17 +166,20 @@ TEST_F(SimLineTest, FaultsAsSeenOnTheWire)
     }
 }
 
-TEST_F(SimLineTest, FaultOnOneCvLeavesTheOtherFrames)
+TEST_F(SimLineTest, FaultOnSomeCvsLeavesTheOtherFrames)
 {
     SimFault refused = fault(Kind::Refusal, "frame");
-    refused.cv = 17;
+    refused.cvs = {17, 19};
     sim.setFault(refused);
     exchange("EWS", 1);
     EXPECT_EQ(exchange(bytes({16, 3, 19}), 1), bytes({21}));
     exchange("EWS", 1);
     EXPECT_EQ(exchange(bytes({17, 232, 249}), 1), bytes({6}));
+    exchange("EWS", 1);
+    EXPECT_EQ(exchange(bytes({18, 5, 23}), 1), bytes({21}));
     EXPECT_EQ(sim.image()[187 - 1], defaultImage("27")[187 - 1]) << "CV17 unchanged";
     EXPECT_EQ(sim.image()[188 - 1], char(232));
+    EXPECT_EQ(sim.image()[342 - 1], defaultImage("27")[342 - 1]) << "CV19 unchanged";
 }
 
 TEST_F(SimLineTest, ReportsTheLineSettingsTheProgramSet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -23,11 +24,11 @@ struct SimFault
     Kind kind = Kind::None;
     // The request the fault hits: "%", "ER", "RR", "EWS", "EWM", "EWX", "EWB", or "frame" for any
     // data frame. Empty: every request.
-    QByteArray step;
+    QByteArray step{};
     // The reply to "%" under OtherFamily.
     QByteArray otherFamily = "99";
-    // With the step "frame": only the CV write frame of this CV; 0: every data frame.
-    int cv = 0;
+    // With the step "frame": only the CV write frames of these CVs; none: every data frame.
+    QList<int> cvs{};
 
     bool hits(const QByteArray& request) const
     {
@@ -36,8 +37,8 @@ struct SimFault
     // Whether the fault hits this data frame of the given command.
     bool hitsFrame(const QByteArray& command, const QByteArray& frame) const
     {
-        return hits("frame") &&
-               (cv == 0 || (command == "EWS" && !frame.isEmpty() && quint8(frame[0]) + 1 == cv));
+        return hits("frame") && (cvs.isEmpty() || (command == "EWS" && !frame.isEmpty() &&
+                                                   cvs.contains(quint8(frame[0]) + 1)));
     }
 
     // Reads "kind[:step]" as the command line gives it, for example "silence:ER" or

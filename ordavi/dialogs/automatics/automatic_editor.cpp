@@ -243,8 +243,9 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
         series.append({112, *lights});
     series.append({111, state.cv111()});
 
-    // A lost line or another decoder stops the writes and is told once, as they end.
-    const WriteSeries writes(ctx, WriteSeries::Report::WhenStopped);
+    // A lost line or another decoder stops the writes; what was not written, refused frames
+    // included, is told once, as they end.
+    const WriteSeries writes(ctx, WriteSeries::Report::ByItself);
     ctx.link.serie_aktiv = true;
     const int line100 = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV100"));
     if (line100 != notFound)
@@ -280,7 +281,7 @@ bool clearAutomatic(Context& ctx, MainControls& haupt)
 {
     ctx.editor.aktuelle_cv = 111;
     {
-        const WriteSeries write(ctx, WriteSeries::Report::WhenStopped);
+        const WriteSeries write(ctx, WriteSeries::Report::ByItself);
         if (!schreibe_cv(ctx, haupt, 0))
             return false;
     }

@@ -260,17 +260,19 @@ TEST_F(AutomaticEditorSim, FireBrigadeEndsWithCv23AndWritesHaltZero)
     EXPECT_EQ(haupt.listIndex, 0);
 }
 
-TEST_F(AutomaticEditorSim, RefusedFramesAreReportedAndTheSeriesGoesOn)
+TEST_F(AutomaticEditorSim, RefusedFramesAreNamedOnceAndTheSeriesGoesOn)
 {
     sim.setFault(simFault(Kind::Refusal, "frame"));
     AutomaticEditorWindow window(AutomaticKind::Bus, ctx, haupt);
     ui.answerMessage(Answer::Yes, QStringLiteral("M257"));
-    for (int cv : {100, 109, 110, 103, 104, 105, 106, 111})
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1 M94").arg(cv));
+    ui.answerMessage(
+        Answer::Ok,
+        QStringLiteral("M83\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M870"));
     window.cmdOK->click();
 
     EXPECT_EQ(frames().size(), 8);
     EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST_F(AutomaticEditorSim, AnotherDecoderOrASilentLineStopsTheSeriesAndIsToldOnce)

@@ -66,6 +66,31 @@ class DrivingSimTest : public SimulatedDecoderWindow
         });
     }
 
+    // Generates the standard curve in the speed-step editor and takes it over into the main list.
+    void takeOverStandardTable()
+    {
+        answer<Fahrstufen>([](Fahrstufen& editor) {
+            editor.generate(Curve::Standard);
+            editor.Uebernehmen_Click();
+            return editor.result();
+        });
+        windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    }
+
+    // The standard curve on the scale that ends at 168, step 1 first.
+    static constexpr int kStandard168[28] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,
+                                             91,  95,  100, 104, 109, 113, 118, 122, 127, 132,
+                                             136, 141, 145, 150, 154, 159, 163, 168};
+
+    // The requests of writing the 28 steps of the standard curve one after another, step 1 first.
+    static QList<QByteArray> standardTableWrites()
+    {
+        QList<QByteArray> writes;
+        for (int step = 1; step <= 28; ++step)
+            writes << write(98 - step, kStandard168[step - 1]);
+        return writes;
+    }
+
     void brakePresetWritten()
     {
         answer<Bremsen>([](Bremsen& bremsen) {
@@ -80,12 +105,7 @@ class DrivingSimTest : public SimulatedDecoderWindow
 TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
 {
     readMv07();
-    answer<Fahrstufen>([](Fahrstufen& editor) {
-        editor.generate(Curve::Standard);
-        editor.Uebernehmen_Click();
-        return editor.result();
-    });
-    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    takeOverStandardTable();
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
     EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
     EXPECT_TRUE(sim.requests().isEmpty()) << "the editor sends nothing";
@@ -98,12 +118,10 @@ TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
     ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     const QList<QByteArray> requests = sim.requests();
-    const int standard168[] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,  91,  95,  100, 104,
-                               109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
-        EXPECT_TRUE(requests.contains(lastOf(write(cv, standard168[step - 1])))) << "CV" << cv;
-        EXPECT_EQ(decoderValue(cv), standard168[step - 1]) << "CV" << cv;
+        EXPECT_TRUE(requests.contains(lastOf(write(cv, kStandard168[step - 1])))) << "CV" << cv;
+        EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "CV" << cv;
     }
 }
 
@@ -167,28 +185,58 @@ TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
     readMv07();
     auto* button = widgets.find<QPushButton>("Einzelne_speichern");
     button->setEnabled(false);
-    answer<Fahrstufen>([](Fahrstufen& editor) {
-        editor.generate(Curve::Standard);
-        editor.Uebernehmen_Click();
-        return editor.result();
-    });
-    windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+    takeOverStandardTable();
     EXPECT_EQ(button->text(), captionText(ctx, 248));
     EXPECT_TRUE(button->isEnabled());
 
     ui.answerMessage(Answer::Ok, text(198));
     button->click();
-    const int standard168[] = {45,  50,  54,  59,  63,  68,  72,  77,  81,  86,  91,  95,  100, 104,
-                               109, 113, 118, 122, 127, 132, 136, 141, 145, 150, 154, 159, 163, 168};
-    QList<QByteArray> expected;
-    for (int step = 1; step <= 28; ++step)
-        expected << write(98 - step, standard168[step - 1]);
-    EXPECT_EQ(sim.requests().mid(0, 84), expected);
+    EXPECT_EQ(sim.requests().mid(0, 84), standardTableWrites());
     EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
     EXPECT_EQ(decoderValue(70), 168);
     EXPECT_EQ(decoderValue(97), 45);
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// Steps the decoder refuses stay as the user took them over: one box names them, the read that
+// follows keeps them in the table and the main list, and the button still writes the table.
+TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
+{
+    readMv07();
+    auto* button = widgets.find<QPushButton>("Einzelne_speichern");
+    takeOverStandardTable();
+    SimFault refusal{SimFault::Kind::Refusal, "frame"};
+    refusal.cvs = {90, 85}; // steps 8 and 13
+    sim.setFault(refusal);
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 90, CV 85 ") + text(870));
+    button->click();
+
+    EXPECT_EQ(sim.requests().mid(0, 84), standardTableWrites());
+    EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(decoderValue(91), 72);
+    EXPECT_EQ(decoderValue(90), 3);
+    EXPECT_EQ(decoderValue(85), 3);
+    EXPECT_EQ(ctx.editor.cv_tabelle(90, 2), QStringLiteral("77"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
+    QStringList lines;
+    for (int i = 0; i < widgets.List1->count(); ++i)
+        lines << widgets.List1->item(i)->text();
+    EXPECT_EQ(lines.value(8), QStringLiteral("Fahrstufe  8 = 77"));
+    EXPECT_EQ(lines.value(13), QStringLiteral("Fahrstufe 13 = 100"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("CV90 = 77"))) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("CV85 = 100")));
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(button->text(), captionText(ctx, 248));
+
+    sim.setFault({});
+    ui.answerMessage(Answer::Ok, text(198));
+    button->click();
+    EXPECT_EQ(decoderValue(90), 77);
+    EXPECT_EQ(decoderValue(85), 100);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 }
 
 TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
@@ -208,11 +256,10 @@ TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
 {
     readMv07();
     sim.setFault({SimFault::Kind::Refusal, "frame"});
-    for (const int cv : {48, 52, 53, 54})
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1 ").arg(cv) + text(94));
-    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94));
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(870));
     brakePresetWritten();
-    EXPECT_FALSE(ui.messages.join(QLatin1Char('|')).contains(text(246)));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
 }
 
 TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsItsValues)

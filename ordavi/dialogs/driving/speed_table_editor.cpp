@@ -5,8 +5,8 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/driving_numbers.h"
 #include "dialogs/driving/driving_session.h"
-#include "dialogs/driving/step_lines.h"
 #include "formats/number_text.h"
+#include "main/step_lines.h"
 #include "platform/ui.h"
 
 #include <algorithm>

@@ -286,9 +286,10 @@ TEST_F(EvaluationSave, AFailedWriteIsNamedInTheReport)
     ui.answerMessage(Answer::No)
         .answerMessage(Answer::Ok, QStringLiteral("M614"))
         .answerMessage(Answer::Ok, QStringLiteral("CV 103"));
-    ui.answerMessage(Answer::Ok);
     const EvaluationGrid grid(EvaluationKind::VehicleClass, ctx.editor.cv_tabelle, 2);
     const QStringList log = save(grid, places, {});
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 3) << "the refusal is named once, in the report";
     EXPECT_TRUE(log.contains(w(103, 9))) << "the module was asked";
     EXPECT_TRUE(log.contains(w(140, 0))) << "the save went on";
     EXPECT_EQ(ui.lastRequest().text, "M83\r\nCV 103 M94");

@@ -28,21 +28,23 @@ struct CvWrite
 };
 
 // Writes the CVs in order, each followed by a pause of 0.1 s except the first `unpaused` ones.
-// A failed write does not end the loop: schreibe_cv reports a refused frame, and the writes of a
-// series that has stopped (link/write_series.h) do nothing. True when every CV was written.
+// A failed write does not end the loop: a refused frame is named by the series' report, and the
+// writes of a series that has stopped (link/write_series.h) do nothing. True when every CV was
+// written.
 bool writeSeries(const ReceiverLink& link, const QList<CvWrite>& writes, int unpaused = 0);
 
 // The interface link: a write puts the CV into aktuelle_cv and runs schreibe_cv (which reports its
-// own failures); a pause is warte_sekunden, left out once the running series has stopped. None of
-// the write plan's family rules (the CV24 follower, the option byte, the address pairs, the battery
-// CVs) concerns the module's set-up CVs, so each CV is one frame.
+// own failures, or leaves them to the running series); a pause is warte_sekunden, left out once
+// the running series has stopped. None of the write plan's family rules (the CV24 follower, the
+// option byte, the address pairs, the battery CVs) concerns the module's set-up CVs, so each CV is
+// one frame.
 ReceiverLink moduleLink(Context& ctx, MainControls& haupt, std::function<void()> readAll);
 
 // A series of the module's CVs (link/write_series.h) that keeps schreibe_cv's closing message
 // quiet for its length and clears the flag again when it ends, however it ends, so that later
 // single writes report as usual. As it ends it names the CVs it did not write, once: those the
-// module refused (each also told as it happened) and those left out after a lost line or another
-// decoder stopped it. A series begun inside another one leaves that to the outer one.
+// module refused and those left out after a lost line or another decoder stopped it. A series
+// begun inside another one leaves that to the outer one.
 class QuietSeries
 {
   public:

@@ -32,8 +32,8 @@ class ReceiverCommands : public ReceiverTest
     QWidget mainWindow;
 };
 
-// A preset run from the menu, on a simulated module that refuses every data frame: each refusal is
-// told as it happens, and the CVs not written are named once before the read.
+// A preset run from the menu, on a simulated module that refuses every data frame: the CVs not
+// written are named once, before the read.
 TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToItsRead)
 {
     ASSERT_FALSE(qEnvironmentVariable("ORDAVI_PROGRAM_DIR").isEmpty()) << "the shipped files";
@@ -54,15 +54,13 @@ TEST_F(ReceiverCommands, APresetHoldsTheMainWindowAndGoesOnPastRefusedFramesToIt
     });
     setCv(42, QStringLiteral("1"));
     ui.answerMessage(Answer::Ok, QStringLiteral("M41"));
-    for (int cv : {39, 40, 41, 96, 98, 99, 100})
-        ui.answerMessage(Answer::Ok, QStringLiteral("M83\r\nCV %1 M94").arg(cv));
     ui.answerMessage(Answer::Ok);
 
     EXPECT_TRUE(windows.runCommand(QStringLiteral("mnu_Pre_Licht3")));
 
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(ui.lastMessage(), "M83\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M870");
-    EXPECT_EQ(messagesBeforeRead, 9) << "the confirmation, the seven refusals and the report";
+    EXPECT_EQ(messagesBeforeRead, 2) << "the confirmation and the report";
     EXPECT_TRUE(heldDuringRead);
     EXPECT_TRUE(mainWindow.isEnabled());
     const QList<QByteArray> requests = sim.requests();

@@ -268,7 +268,7 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     SimFault silence;
     silence.kind = SimFault::Kind::Silence;
     silence.step = "frame";
-    silence.cv = 32;
+    silence.cvs = {32};
     sim.setFault(silence);
     sim.clearRecords();
     ui.answerMessage(Answer::Ok, QStringLiteral("M233\r\nCV 32, CV 33, CV 42 M870"));
@@ -301,16 +301,15 @@ TEST_F(ServoSetupOnModule, ARefusedPositionFrameIsNamedAtTheEndAndKeepsTheTypedP
     w->CV[2]->setText(QStringLiteral("100"));
     const int stored32 = quint8(sim.image()[position(32) - 1]);
     SimFault refusal = simFault(SimFault::Kind::Refusal, "frame");
-    refusal.cv = 32;
+    refusal.cvs = {32};
     sim.setFault(refusal);
     sim.clearRecords();
-    ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    ui.answerMessage(Answer::Ok);
 
     w->Command2_Click();
 
     ASSERT_TRUE(ui.allUsed());
-    EXPECT_EQ(ui.messages, (QStringList{"M83\r\nCV 32 M94", "M83\r\nCV 32 M94"}))
-        << "the refusal as it happens, then the CVs the save did not write";
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 32 M94"}) << "once, as the save ends";
     EXPECT_EQ(sim.requests(),
               (QList<QByteArray>{"%", "EWS", bytes({30, 60, 90}), "%", "EWS", bytes({31, 100, 131}), "%",
                                  "EWS", bytes({32, 120, 152}), "%", "EWS", bytes({41, 1, 42})}));

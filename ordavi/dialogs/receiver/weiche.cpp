@@ -122,7 +122,7 @@ void Weiche::writeAcknowledged(int cv, int value)
 {
     bool written = false;
     {
-        const WriteSeries series(ctx_, WriteSeries::Report::WhenStopped);
+        const WriteSeries series(ctx_, WriteSeries::Report::ByItself);
         // Told once, by the window, whichever link carries the write.
         const bool quietBefore = ctx_.link.ohne_meldung;
         ctx_.link.ohne_meldung = true;

@@ -259,6 +259,18 @@ TEST_F(WeicheOnModule, EachPositionIsCheckedAndCorrectedOnItsOwn)
     }
 }
 
+// A write the module refuses is told once, in the module's words for a refused frame.
+TEST_F(WeicheOnModule, ARefusedWriteIsToldOnce)
+{
+    auto w = openOnModule("3");
+    sim.setFault(simFault(SimFault::Kind::Refusal, "frame"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M83\r\nCV 39 M94"));
+    w->Command1_Click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 39 M94"});
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", Protocol::bytes({38, 3, 41})}));
+}
+
 TEST(ToggleModel, PreselectionFromCv100)
 {
     for (const auto& [cv100, option] :

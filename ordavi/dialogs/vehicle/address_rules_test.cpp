@@ -185,14 +185,13 @@ TEST_F(Addresses, RefusedWriteDoesNotStopTheSeriesAndIsNamedAtItsEnd)
 {
     table({{29, "32"}, {21, "0"}});
     SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
-    refused.cv = 17;
+    refused.cvs = {17};
     sim.setFault(refused);
-    ui.answerMessage(Answer::Ok, "M83\r\nCV 17 M94").answerMessage(Answer::Ok);
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 17 M94");
     save(Kind::Long, "1000", "2000");
 
     EXPECT_EQ(sim.requests(), cvWrites({{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 0}}));
-    EXPECT_EQ(ui.lastMessage(), "M83\r\nCV 17 M94") << "in place of message 256";
-    EXPECT_FALSE(ui.messages.contains("M256"));
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 17 M94"}) << "once, in place of message 256";
 }
 
 TEST_F(Addresses, AnotherDecoderOrASilentLineStopsTheSeriesBeforeItsFirstWrite)

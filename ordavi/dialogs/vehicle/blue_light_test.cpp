@@ -300,12 +300,12 @@ TEST_F(BlueLightWindow, OneLightIsSavedAndFailuresAreNamed)
 {
     Blaulicht window(ctx, haupt);
     SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
-    refused.cv = 32;
+    refused.cvs = {32};
     sim.setFault(refused);
-    ui.answerMessage(Answer::Ok, "M83\r\nCV 32 M94").answerMessage(Answer::Ok, "M83\r\nCV 32 M94");
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 32 M94");
     window.Save_Click(2);
     EXPECT_EQ(sim.requests(), cvWrites({{32, 0}, {33, 78}}));
-    EXPECT_FALSE(ui.messages.contains("M241"));
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 32 M94"}) << "once, in place of message 241";
 
     resetSim();
     ui.answerMessage(Answer::Ok, "M240");

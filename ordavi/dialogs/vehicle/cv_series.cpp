@@ -40,5 +40,11 @@ void CvSeries::report(int successMessage) const
     if (failed_.isEmpty())
         showMessageNumber(ctx_, successMessage);
     else
+        reportNotWritten();
+}
+
+void CvSeries::reportNotWritten() const
+{
+    if (!failed_.isEmpty())
         showMessage(ctx_, notWrittenText(ctx_, failed_));
 }

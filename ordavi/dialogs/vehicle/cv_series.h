@@ -8,9 +8,9 @@ class MainControls;
 struct Context;
 
 // The writes of one save of a vehicle dialog: each CV through the write plan and schreibe_cv, one
-// after the other, as one series (link/write_series.h). A frame the decoder refuses is reported by
-// schreibe_cv and does not stop the series; a lost line or another decoder does, quietly. The CVs
-// that were not written are named once at its end instead of the dialog's success message.
+// after the other, as one series (link/write_series.h). A frame the decoder refuses does not stop
+// the series; a lost line or another decoder does. Neither is told as it happens: the CVs that were
+// not written are named once at its end, instead of the dialog's success message.
 class CvSeries
 {
   public:
@@ -24,9 +24,12 @@ class CvSeries
 
     const QList<int>& failed() const { return failed_; }
 
-    // Shows message text `successMessage`, or, when a write failed, why (message text 83 for
-    // refused frames), the CVs not written and message text 94, as the write of all changed CVs does.
+    // Shows message text `successMessage`, or, when a write failed, reportNotWritten's box.
     void report(int successMessage) const;
+    // When a write failed: why (message text 83 for refused frames), the CVs not written and
+    // message text 94, as the write of all changed CVs does. For saves whose writes each tell
+    // their own success.
+    void reportNotWritten() const;
 
   private:
     Context& ctx_;

@@ -56,4 +56,5 @@ void saveIrSource(Context& ctx, MainControls& haupt, int sourceBits)
     CvSeries series(ctx, haupt);
     if (series.write(21, value))
         ctx.editor.cv_tabelle(21, 2) = QString::number(value);
+    series.reportNotWritten();
 }

@@ -31,6 +31,7 @@ int irSourceBits(IrSource source);
 // bits stay.
 int cv21WithIrSource(int cv21, int sourceBits);
 
-// Writes CV21 with the source bits as a single write with its own messages. A write the decoder
-// took becomes CV21's current value in the CV table, since no read follows this window.
+// Writes CV21 with the source bits, with its own success message or the series' report of a
+// failure. A write the decoder took becomes CV21's current value in the CV table, since no read
+// follows this window.
 void saveIrSource(Context& ctx, MainControls& haupt, int sourceBits);

@@ -71,10 +71,10 @@ TEST_F(LaneControl, WithoutALaneOnlyCv177IsWrittenAndAFailureIsNamed)
 {
     sim.setFault(simFault(SimFault::Kind::Refusal, "frame"));
     ZizoVoviziz window(ctx, haupt, readAll());
-    ui.answerMessage(Answer::Ok, "M83\r\nCV 177 M94").answerMessage(Answer::Ok, "M83\r\nCV 177 M94");
+    ui.answerMessage(Answer::Ok, "M83\r\nCV 177 M94");
     window.Command1_Click();
     EXPECT_EQ(sim.requests(), cvWrites({{177, 0}}));
-    EXPECT_FALSE(ui.messages.contains("M198"));
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 177 M94"}) << "once, in place of message 198";
     EXPECT_EQ(requestsAtRead, 3);
 }
 

@@ -84,4 +84,5 @@ void saveLightBoxes(Context& ctx, MainControls& haupt, const LightBoxes& boxes)
     series.write(60, settingValue(boxes.cv60));
     series.pause(0.1);
     series.write(61, settingValue(boxes.cv61));
+    series.reportNotWritten();
 }

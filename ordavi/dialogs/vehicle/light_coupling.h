@@ -26,5 +26,6 @@ int cv24Value(const LightBoxes& boxes);
 // CV60 or CV61 from its boxes: the highest ticked setting, 0 for none.
 int settingValue(const std::array<bool, 3>& boxes);
 
-// Writes CV24, CV60 and CV61 0.1 s apart, each as a single write with its own messages.
+// Writes CV24, CV60 and CV61 0.1 s apart, each with its own success message; the CVs not written
+// are named once, at the end.
 void saveLightBoxes(Context& ctx, MainControls& haupt, const LightBoxes& boxes);

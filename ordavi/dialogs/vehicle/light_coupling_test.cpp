@@ -100,4 +100,41 @@ TEST_F(LightCoupling, SaveWritesTheThreeCvsEachWithItsOwnMessage)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// The CVs a save did not write are named once, at its end: a refused one after the others' own
+// messages, and every one after a lost line, when nothing more is sent.
+TEST_F(LightCoupling, ASaveNamesTheCvsItDidNotWriteOnce)
+{
+    SimFault refused = simFault(SimFault::Kind::Refusal, "frame");
+    refused.cvs = {60};
+    const struct
+    {
+        const char* name;
+        SimFault fault;
+        QStringList messages;
+        QList<QByteArray> requests;
+    } cases[] = {
+        {"refused CV60",
+         refused,
+         {"CV 24  M297", "CV 61  M297", "M83\r\nCV 60 M94"},
+         cvWrites({{24, 3}, {60, 2}, {61, 3}})},
+        {"silent line", simFault(SimFault::Kind::Silence), {"M233\r\nCV 24, CV 60, CV 61 M870"}, {"%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        if (c.fault.kind == SimFault::Kind::Silence)
+            useSilentModuleTimers(ctx.link);
+        sim.setFault(c.fault);
+        ui.messages.clear();
+        table({{24, "3"}, {60, "2"}, {61, "3"}});
+        Lichtfunktion window(ctx, haupt);
+        for (const QString& message : c.messages)
+            ui.answerMessage(Answer::Ok, message);
+        window.Command2_Click();
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_EQ(sim.requests(), c.requests);
+    }
+}
+
 } // namespace

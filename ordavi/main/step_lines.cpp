@@ -1,4 +1,4 @@
-#include "dialogs/driving/step_lines.h"
+#include "main/step_lines.h"
 
 #include "app/texts_by_number.h"
 
