@@ -85,10 +85,11 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered)
         return noAnswer(ctx, haupt, color, messageText(ctx, 233));
-    // Another kind of decoder gets asked nothing more: its image has another length and its CVs
-    // other meanings, and the values in the table were never meant for it.
+    // Another kind of decoder than the table's gets asked nothing more: its image has another
+    // length and its CVs other meanings, and the values in the table were never meant for it.
+    // Before anything filled the table, the decoder last identified stands for it.
     const std::optional<int> family = Protocol::familyOf(kennung);
-    if (!family || Protocol::decoderKind(*family) != Protocol::decoderKind(ctx.decoder.decoder_typ)) {
+    if (!family || !Protocol::sameKind(*family, ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ))) {
         haupt.setMousePointer(MousePointer::Default);
         return ReadBack::OtherDecoder;
     }

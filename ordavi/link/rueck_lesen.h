@@ -13,8 +13,8 @@ enum class ReadBack
     // another identification, a damaged image (told), or a family whose image the read-back does
     // not know (told). The caller reports the mismatch.
     NotConfirmed,
-    // The identification names another decoder than the one the loaded values are for (or none the
-    // program knows): nothing more was asked of it. kennung_rueck says who answered; the caller
+    // The identification names another kind of decoder than the one the CV table belongs to (or
+    // none the program knows): nothing more was asked of it. kennung_rueck says who answered; the caller
     // reports it.
     OtherDecoder,
     // The port could not be opened or the decoder did not answer in time: told here in one box
