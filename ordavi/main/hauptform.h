@@ -158,7 +158,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Writing
     void writeAllDirect();
     // False when nothing is to follow: the user cancelled the confirmation list, another decoder
-    // answered, or the line did not answer.
+    // answered, or the line failed.
     bool writeAllConfirmed();
     // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out.
     void writeBatch(const QList<int>& notOffered);

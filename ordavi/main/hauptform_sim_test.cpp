@@ -508,6 +508,50 @@ TEST_F(HauptformSimTest, ValuesTypedForTheReadDecoderNeverReachOneConnectedLater
     }
 }
 
+// A read-back whose image fails its check byte is a fault of the line, not another decoder: one
+// box gives the reason and that nothing was written. Nothing is read, and the opened list stays
+// on screen with its file.
+TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpenedList)
+{
+    reopenWithoutReading();
+    const QString path = ctx.editor.savedList.path;
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    const int lines = widgets.List1->count();
+    ui.messages.clear();
+    sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
+    EXPECT_EQ(widgets.List1->count(), lines);
+    EXPECT_EQ(ctx.editor.savedList.path, path);
+    EXPECT_TRUE(ctx.editor.savedList.opened);
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
+// The decoder read answers, but its image shows another memory layout than the list was made for:
+// the box gives that reason instead of naming the same decoder twice.
+TEST_F(HauptformSimTest, AReadBackOfAnotherLayoutNamesThatReason)
+{
+    QByteArray image = sim.image();
+    image[2 - 1] = char(image[2 - 1] + 12); // the layout mark 184 instead of 172
+    sim.setImage(image);
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    const QString refusal = text(201) + "\r\n" + text(985) + "\r\n\r\n" + text(215);
+    ui.answerMessage(Answer::Ok, refusal);
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.value(0), refusal);
+    EXPECT_FALSE(sim.requests().contains("EWS"));
+}
+
 // A line that does not answer is told once: no answer, nothing written. The typed value stays.
 TEST_F(HauptformSimTest, ADeadLineDuringWriteAllIsToldOnce)
 {

@@ -211,13 +211,16 @@ bool Hauptform::writeAllConfirmed()
     case ReadBack::NotConfirmed:
         showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)));
         return true;
+    case ReadBack::OtherLayout:
+        showMismatch(notConfirmedText(ctx_, var(985)));
+        return true;
     case ReadBack::OtherDecoder:
         // Its memory layout was not asked. The values stay with the list of the decoder they were
         // typed for: reading the one that answered would put its values under them and offer them
         // to it.
         showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, false));
         return false;
-    case ReadBack::NoAnswer:
+    case ReadBack::LineFault:
     case ReadBack::LinkBusy:
         // Told by the read-back, or nothing happened; a read would only meet the same line.
         return false;
