@@ -23,8 +23,7 @@ using ExplanationTable = TextTable<257, 71>;
 struct WriteSeriesState
 {
     bool running = false;
-    // The family (decoder_typ) the series writes for: that of the decoder read when it began;
-    // none when no decoder had been read.
+    // The family the series writes for: the table's (EditorState::tableFamily) when it began.
     std::optional<int> family;
     // The line was lost or another decoder answered: the rest of the series is not sent. Kept,
     // with its reason, after the series until the next one begins, for the series' report.
@@ -116,6 +115,12 @@ struct SavedListState
 struct EditorState
 {
     CvTable cv_tabelle;
+    // The family (decoder_typ) of the decoder the CV table belongs to: that of the image that filled
+    // it (a read whose image came whole and passed its check), of the saved list opened or of the
+    // standard list loaded; none while the table is the start-up's list. Every later answer is
+    // judged by it: a decoder of another kind (Protocol::decoderKind) is written nothing, and its
+    // read drops the values typed for this one. An identification alone never changes it.
+    std::optional<int> tableFamily;
     CvTable cv_tabelle_b;
     ExplanationTable erklaerungen;
     IndexedArray<QString, 0, 550> listen_zeilen;

@@ -2,8 +2,28 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/protocol.h"
 
 #include <QHash>
+
+namespace {
+
+// The decoder that answered, by its identification: the second codes of the MV04 and of the XT
+// module read as the first, the trailer decoder and a device without a known code have texts of
+// their own.
+QString answeringDecoderLine(const Context& ctx, const QString& reply, bool layoutB)
+{
+    static const QHash<QString, QString> sameLine = {{QStringLiteral("14"), QStringLiteral("04")},
+                                                     {QStringLiteral("81"), QStringLiteral("80")}};
+    const QString line = connectedDecoderText(ctx, sameLine.value(reply, reply), layoutB);
+    if (!line.isEmpty())
+        return line;
+    if (reply == QLatin1String("A7"))
+        return messageText(ctx, 746);
+    return Protocol::familyOf(reply.toLatin1()) ? QString() : messageText(ctx, 234);
+}
+
+} // namespace
 
 QString connectedDecoderText(const Context& ctx, const QString& reply, bool layoutB)
 {
@@ -39,4 +59,26 @@ QString otherDecoderText(const Context& ctx, int windowFamily, const QString& re
     return messageText(ctx, 744) + QStringLiteral("\r\n") + messageText(ctx, 745) + QLatin1Char(' ') +
            familyName(ctx, windowFamily) + QStringLiteral("\r\n") +
            (connected.isEmpty() ? messageText(ctx, 746) : connected);
+}
+
+QString listedDecoderName(const Context& ctx)
+{
+    const int family = ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
+    if (family == 0 && ctx.decoder.typ_code == QLatin1String("04"))
+        return messageText(ctx, 203);
+    if (family == 0 && ctx.decoder.typ_code == QLatin1String("14"))
+        return messageText(ctx, 204);
+    return familyName(ctx, family);
+}
+
+QString mismatchText(const Context& ctx, const QString& reply, bool layoutB)
+{
+    return notConfirmedText(ctx, messageText(ctx, 202) + QLatin1Char(' ') + listedDecoderName(ctx) +
+                                     QStringLiteral("\r\n\r\n") + answeringDecoderLine(ctx, reply, layoutB));
+}
+
+QString notConfirmedText(const Context& ctx, const QString& reason)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return messageText(ctx, 201) + crlf + reason + crlf + crlf + messageText(ctx, 215);
 }

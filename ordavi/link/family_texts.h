@@ -17,3 +17,17 @@ QString familyName(const Context& ctx, int decoderTyp);
 // not of the family the window's values are for. Message text 744, then 745 with the window's
 // family, then the connected decoder's line (746 for the trailer decoder).
 QString otherDecoderText(const Context& ctx, int windowFamily, const QString& reply);
+
+// The decoder the CV table belongs to (EditorState::tableFamily, else decoder_typ), as a refusal
+// names it: the two generations of MV04 lists by the type code of the last standard list loaded,
+// every other family by its name.
+QString listedDecoderName(const Context& ctx);
+
+// Why the decoder that answered with identification `reply` gets nothing: message 201, then the
+// decoder the table belongs to (202) and the one that answered (as connectedDecoderText gives it,
+// 746 for the trailer decoder, 234 for a device of no known code), then 215 (nothing was written).
+QString mismatchText(const Context& ctx, const QString& reply, bool layoutB);
+
+// Message 201, `reason` in place of the two decoders, then 215: the decoder that answered is the
+// one the table belongs to, but it cannot be confirmed for it.
+QString notConfirmedText(const Context& ctx, const QString& reason);

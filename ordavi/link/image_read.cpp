@@ -28,18 +28,18 @@ int imageLengthOf(int decoderTyp)
     return decoderTyp == 7 || decoderTyp == 8 ? 1024 : 512;
 }
 
-bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply, OnTimeout onTimeout)
+bool identifyDecoder(Context& ctx, MainControls& haupt, QByteArray& reply, OnFault onFault)
 {
     if (exchangeRequest(ctx, Protocol::Identify, 2, reply))
         return true;
     ctx.link.MSComm1.close();
     haupt.setMousePointer(MousePointer::Default);
-    if (onTimeout == OnTimeout::Report)
+    if (onFault == OnFault::Report)
         reportTimeout(ctx);
     return false;
 }
 
-ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length, OnTimeout onTimeout)
+ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length, OnFault onFault)
 {
     ctx.link.empfangs_puffer.clear();
     if (length == 1024)
@@ -48,7 +48,7 @@ ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length, OnTim
     if (!exchangeRequest(ctx, Protocol::ReadImage, length + 1, ctx.link.empfangs_puffer, Await::Exactly)) {
         // The raised reply time stays in force until a read gets its image in time.
         haupt.setMousePointer(MousePointer::Default);
-        if (onTimeout == OnTimeout::Report)
+        if (onFault == OnFault::Report)
             reportTimeout(ctx);
         return ImageRead::TimedOut;
     }
@@ -56,7 +56,10 @@ ImageRead fetchDecoderImage(Context& ctx, MainControls& haupt, int length, OnTim
 
     const QByteArray& image = ctx.link.empfangs_puffer;
     if (Protocol::checkByte(image.left(length)) != quint8(image.at(length))) {
-        reportDamagedImage(ctx, haupt);
+        if (onFault == OnFault::Report)
+            reportDamagedImage(ctx, haupt);
+        else
+            haupt.setMousePointer(MousePointer::Default);
         return ImageRead::Damaged;
     }
     for (int p = 1; p <= length; ++p)

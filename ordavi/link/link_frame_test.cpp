@@ -86,7 +86,7 @@ TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
          [&] { EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen", "05.03.2024")); },
          false,
          {}},
-        {"read-back", [&] { EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer); }, true,
+        {"read-back", [&] { EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::LineFault); }, true,
          "\r\nM215"},
         {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true, {}},
     };

@@ -37,6 +37,12 @@ constexpr int decoderKind(int decoderTyp)
     return decoderTyp >= 0 && decoderTyp <= 6 ? decoderTyp % 4 : decoderTyp;
 }
 
+// Whether two families stand for the same decoder, whose CVs mean the same.
+constexpr bool sameKind(int decoderTyp, int other)
+{
+    return decoderKind(decoderTyp) == decoderKind(other);
+}
+
 // Bytes from their values 0 to 255.
 QByteArray bytes(std::initializer_list<int> values);
 

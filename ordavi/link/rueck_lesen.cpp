@@ -32,12 +32,12 @@ int versionNumber(const Context& ctx)
     return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
 }
 
-// A line that gives no answer: one box with the reason, and that nothing was written.
-ReadBack noAnswer(Context& ctx, MainControls& haupt, quint32 color, const QString& reason)
+// A fault of the line: one box with the reason, and that nothing was written.
+ReadBack lineFault(Context& ctx, MainControls& haupt, quint32 color, const QString& reason)
 {
     showMessage(ctx, reason + QStringLiteral("\r\n") + messageText(ctx, 215));
     restoreWriteAll(ctx, haupt, color);
-    return ReadBack::NoAnswer;
+    return ReadBack::LineFault;
 }
 
 bool versionConfirmed(Context& ctx)
@@ -76,29 +76,32 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
 
     QString portError;
     if (!openInterfacePort(ctx, &portError))
-        return noAnswer(ctx, haupt, color, portError);
+        return lineFault(ctx, haupt, color, portError);
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 
     QByteArray kennung;
-    const bool answered = identifyDecoder(ctx, haupt, kennung, OnTimeout::Quiet);
+    const bool answered = identifyDecoder(ctx, haupt, kennung, OnFault::Quiet);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered)
-        return noAnswer(ctx, haupt, color, messageText(ctx, 233));
-    // Another kind of decoder gets asked nothing more: its image has another length and its CVs
-    // other meanings, and the values in the table were never meant for it.
+        return lineFault(ctx, haupt, color, messageText(ctx, 233));
+    // Another kind of decoder than the table's gets asked nothing more: its image has another
+    // length and its CVs other meanings, and the values in the table were never meant for it.
+    // Before anything filled the table, the decoder last identified stands for it.
     const std::optional<int> family = Protocol::familyOf(kennung);
-    if (!family || Protocol::decoderKind(*family) != Protocol::decoderKind(ctx.decoder.decoder_typ)) {
+    if (!family || !Protocol::sameKind(*family, ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ))) {
         haupt.setMousePointer(MousePointer::Default);
         return ReadBack::OtherDecoder;
     }
 
+    // An image that does not come whole, or fails its check, is a fault of the line, not another
+    // decoder.
     const ImageRead read =
-        fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ), OnTimeout::Quiet);
+        fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ), OnFault::Quiet);
     if (read == ImageRead::TimedOut)
-        return noAnswer(ctx, haupt, color, messageText(ctx, 233));
-    if (read != ImageRead::Taken)
-        return ReadBack::NotConfirmed;
+        return lineFault(ctx, haupt, color, messageText(ctx, 233));
+    if (read == ImageRead::Damaged)
+        return lineFault(ctx, haupt, color, messageText(ctx, 273));
     image_zu_cv_werte(ctx);
 
     if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {
@@ -110,7 +113,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         ctx.link.kennung_vorher = ctx.link.kennung_rueck;
     }
     if (!versionConfirmed(ctx))
-        return ReadBack::NotConfirmed;
+        return ReadBack::OtherLayout;
     // The confirmation list and the writes follow the firmware of the decoder connected, which a
     // list opened without reading the decoder does not know: its image tells, as it tells a read.
     takeVersionBytes(ctx, ctx.link.empfangs_puffer);

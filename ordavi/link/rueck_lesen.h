@@ -9,17 +9,22 @@ enum class ReadBack
     // The decoder read before, with the memory layout the loaded lists were chosen for: pruefung_ok
     // is set and cv_rueckgelesen holds its values.
     Confirmed,
-    // A decoder answered that cannot be confirmed: another memory layout, No to the question about
-    // another identification, a damaged image (told), or a family whose image the read-back does
-    // not know (told). The caller reports the mismatch.
+    // A decoder of the table's kind answered that cannot be confirmed: No to the question about
+    // another identification, or a family whose image the read-back does not know (told). The
+    // caller reports the mismatch.
     NotConfirmed,
-    // The identification names another decoder than the one the loaded values are for (or none the
-    // program knows): nothing more was asked of it. kennung_rueck says who answered; the caller
-    // reports it.
+    // The decoder read before answered, but its image shows another memory layout or list version
+    // than the loaded lists were chosen for (version_text names the layout found). The caller says
+    // so.
+    OtherLayout,
+    // The identification names another kind of decoder than the one the CV table belongs to (or
+    // none the program knows): nothing more was asked of it. kennung_rueck says who answered; the
+    // caller reports it.
     OtherDecoder,
-    // The port could not be opened or the decoder did not answer in time: told here in one box
-    // that also says nothing was written, and the write-all button is restored.
-    NoAnswer,
+    // A fault of the line: the port could not be opened, the decoder did not answer in time, or its
+    // image failed its check byte. Told here in one box that also says nothing was written; the
+    // write-all button is restored and the screen left as it was.
+    LineFault,
     // Another transaction holds the link: nothing happened.
     LinkBusy,
 };

@@ -105,17 +105,18 @@ TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
     EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.replyTimeMs);
 }
 
-TEST_F(RueckLesen, WrongCheckByteClearsTheScreen)
+// An image that fails its check byte is a fault of the line: told once with the time-outs' words,
+// and the screen keeps the list the values belong to.
+TEST_F(RueckLesen, WrongCheckByteIsALineFault)
 {
     sim.setFault(simFault(Kind::WrongCheckByte, "ER"));
-    ui.answerMessage(Answer::Ok, "M273");
+    ui.answerMessage(Answer::Ok);
 
-    decoder_rueck_lesen(ctx, haupt);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::LineFault);
 
-    EXPECT_FALSE(ctx.link.pruefung_ok);
-    EXPECT_TRUE(haupt.list.isEmpty());
-    EXPECT_EQ(haupt.caption(MainControl::Start), "C884");
-    EXPECT_FALSE(haupt.isVisible(MainControl::Programm_Kennung));
+    EXPECT_EQ(ui.messages, QStringList{"M273\r\nM215"});
+    expectWriteAllRestored();
+    EXPECT_EQ(haupt.list, QStringList{"CV1  = 3"});
     EXPECT_EQ(ctx.decoder.speicher_bild[3], 0);
     EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "old");
 }
@@ -125,7 +126,7 @@ TEST_F(RueckLesen, ShortImageTimesOutWithThePortOpen)
 {
     sim.setFault(simFault(Kind::Truncated, "ER"));
     ui.answerMessage(Answer::Ok);
-    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::LineFault);
     EXPECT_EQ(ui.messages, QStringList{"M233\r\nM215"});
     expectWriteAllRestored();
     EXPECT_TRUE(ctx.link.MSComm1.isOpen());
@@ -136,7 +137,7 @@ TEST_F(RueckLesen, SilentDecoderClosesThePort)
 {
     sim.setFault(simFault(Kind::Silence, "%"));
     ui.answerMessage(Answer::Ok);
-    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoAnswer);
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::LineFault);
     EXPECT_EQ(ui.messages, QStringList{"M233\r\nM215"});
     expectWriteAllRestored();
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());

@@ -114,6 +114,13 @@ void confirmWrite(Context& ctx, MainControls& haupt, int cv)
     showMessage(ctx, QStringLiteral("CV ") + QString::number(cv) + QStringLiteral("  ") + written);
 }
 
+// The family whose values are written: within a series the table's as the series began, else the
+// table's; none while the table belongs to no decoder, when the write goes to whatever answers.
+std::optional<int> familyWritten(const Context& ctx)
+{
+    return ctx.link.series.running ? ctx.link.series.family : ctx.editor.tableFamily;
+}
+
 bool writeCv(Context& ctx, MainControls& haupt, int wert)
 {
     const int cv = ctx.editor.aktuelle_cv;
@@ -136,6 +143,8 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
 
     QString portError;
     if (!openInterfacePort(ctx, &portError)) {
+        // No reply of an earlier transaction stays behind to pass for this one's.
+        ctx.link.empfangs_puffer.clear();
         lineLost(ctx, portError);
         earlyReset(ctx, haupt, cv);
         return false;
@@ -154,10 +163,13 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         earlyReset(ctx, haupt, singleWriteCaption(ctx, cv, false));
         return false;
     }
-    // A series writes the values of the decoder that was read, into no other.
-    const std::optional<int> expected = ctx.link.series.running ? ctx.link.series.family : std::nullopt;
-    if (expected && *family != *expected) {
-        lineLost(ctx, otherDecoderText(ctx, *expected, QString::fromLatin1(ctx.link.empfangs_puffer)));
+    // The values are the table's, and go into no other kind of decoder.
+    if (const std::optional<int> meantFor = familyWritten(ctx);
+        meantFor && !Protocol::sameKind(*family, *meantFor)) {
+        haupt.setMousePointer(MousePointer::Default);
+        const QString reply = QString::fromLatin1(ctx.link.empfangs_puffer);
+        lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, *meantFor, reply)
+                                              : mismatchText(ctx, reply, false));
         earlyReset(ctx, haupt, cv);
         return false;
     }
@@ -209,4 +221,11 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     if (!written)
         noteNotWritten(ctx, ctx.editor.aktuelle_cv);
     return written;
+}
+
+bool refusedForAnotherDecoder(const Context& ctx)
+{
+    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
+    const std::optional<int> meantFor = familyWritten(ctx);
+    return family && meantFor && !Protocol::sameKind(*family, *meantFor);
 }

@@ -104,6 +104,42 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
     }
 }
 
+// The decoder the table belongs to decides who is written: its kind takes the value whatever its
+// identification, another kind gets nothing after "%", and before anything filled the table
+// whatever answers is written.
+TEST_F(SchreibeCv, TheTablesKindOfDecoderDecidesWhoIsWritten)
+{
+    const struct
+    {
+        std::optional<int> table;
+        QByteArray family;
+        QString message;
+        int requests;
+        int decoderTyp; // afterwards
+    } cases[] = {
+        {0, "24", "CV 29  M297", 3, 4},
+        {5, "15", "CV 29  M297", 3, 1},
+        {7, "15", "M201\r\nM202 MV07\r\n\r\nM206\r\n\r\nM215", 1, 7},
+        {80, "27", "M201\r\nM202 MV-XT\r\n\r\nM212\r\n\r\nM215", 1, 80},
+        {std::nullopt, "27", "CV 29  M297", 3, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.toStdString() + " for " + std::to_string(c.table.value_or(-1)));
+        resetSim();
+        sim.setFamily(c.family);
+        ctx.editor.tableFamily = c.table;
+        ctx.decoder.decoder_typ = c.table.value_or(1);
+        ui.answerMessage(Answer::Ok, c.message);
+
+        EXPECT_EQ(write(29, 6), c.requests == 3);
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(sim.requests().size(), c.requests);
+        EXPECT_EQ(ctx.decoder.decoder_typ, c.decoderTyp);
+        EXPECT_EQ(refusedForAnotherDecoder(ctx), c.requests == 1);
+    }
+}
+
 TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaptionAndAcknowledgement)
 {
     sim.setFamily("80");

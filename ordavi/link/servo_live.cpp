@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "link/family_texts.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 
@@ -21,6 +22,12 @@ void sendPosition(Context& ctx, MainControls& haupt, int selector, quint8 wert)
         Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81AndTrailer);
     if (!family) {
         reportUnknownDevice(ctx, haupt);
+        return;
+    }
+    // The servo settings are the table's, and move no servo of another kind of decoder.
+    const std::optional<int> tableFamily = ctx.editor.tableFamily;
+    if (tableFamily && !Protocol::sameKind(*family, *tableFamily)) {
+        showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return;
     }
     ctx.decoder.decoder_typ = *family;

@@ -52,6 +52,7 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
         {"command refused", "80", simFault(Kind::Refusal, "EWM"), "M294", 2},
         {"frame refused", "80", simFault(Kind::Refusal, "frame"), "M83\r\nM84", 3},
         {"frame unanswered", "80", simFault(Kind::Silence, "frame"), "M233", 3},
+        {"vehicle decoder in the module's place", "27", {}, "M201\r\nM202 MV-XT\r\n\r\nM212\r\n\r\nM215", 1},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
@@ -59,6 +60,7 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
         sim.setFamily(f.family);
         sim.setFault(f.fault);
         ctx.decoder.decoder_typ = 5;
+        ctx.editor.tableFamily = 80;
         ui.answerMessage(Answer::Ok, f.message);
 
         EXPECT_TRUE(servo_live2(ctx, haupt, 100));

@@ -13,8 +13,7 @@ WriteSeries::WriteSeries(Context& ctx, Report report)
     WriteSeriesState& series = ctx_.link.series;
     series = {};
     series.running = true;
-    if (ctx_.editor.decoder_gelesen)
-        series.family = ctx_.decoder.decoder_typ;
+    series.family = ctx_.editor.tableFamily;
 }
 
 WriteSeries::~WriteSeries()

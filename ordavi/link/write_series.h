@@ -6,13 +6,13 @@
 struct Context;
 
 // A series of CV writes that a window makes as one: a save of an editor, a preset, a set-up.
-// While it runs, schreibe_cv checks that the decoder answering the identification is of the family
-// that was read when the series began; and it shows no box of its own when the line is lost (no
-// answer, an unknown device, a port that cannot be opened) or another decoder answers: it stops
-// the series instead, and every later write of it returns false without touching the line. A frame
-// the decoder refuses is not told as it happens either; it lets the series go on, since a later CV
-// may take. Every series ends with one report naming the CVs it did not write. A series begun
-// inside another one is part of it.
+// While it runs, schreibe_cv checks that the decoder answering the identification is of the kind
+// the CV table belonged to when the series began; and it shows no box of its own when the line is
+// lost (no answer, an unknown device, a port that cannot be opened) or another decoder answers: it
+// stops the series instead, and every later write of it returns false without touching the line. A
+// frame the decoder refuses is not told as it happens either; it lets the series go on, since a
+// later CV may take. Every series ends with one report naming the CVs it did not write. A series
+// begun inside another one is part of it.
 class WriteSeries
 {
   public:

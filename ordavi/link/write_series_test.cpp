@@ -17,6 +17,7 @@ class WriteSeriesTest : public LinkTest
     WriteSeriesTest()
     {
         ctx.editor.decoder_gelesen = true;
+        ctx.editor.tableFamily = 8;
         ctx.decoder.decoder_typ = 8;
         ctx.link.serie_aktiv = true;
     }

@@ -80,6 +80,7 @@ void takeTrailer(Context& ctx, const MvrTrailer& trailer)
     d.ident_text3 = trailer.ident_text3;
     d.ident_text4 = trailer.ident_text4;
     d.decoder_typ = trailer.decoder_typ;
+    ctx.editor.tableFamily = trailer.decoder_typ;
     if (trailer.processor != MvrProcessor::Other) {
         d.ist_atmega168 = trailer.processor == MvrProcessor::ATmega168;
         d.ist_atmega328 = trailer.processor == MvrProcessor::ATmega328;

@@ -247,6 +247,7 @@ TEST_F(ListFolder, ClosingLinesTitleAndEnabling)
     EXPECT_TRUE(haupt.menusVisible.value(QStringLiteral("mnu_vergleichen")));
     EXPECT_FALSE(haupt.menusVisible.value(QStringLiteral("mnu_Firmware"), true));
     EXPECT_EQ(ctx.decoder.decoder_typ, 5);
+    EXPECT_EQ(ctx.editor.tableFamily, 5) << "the list's decoder decides who takes its values";
     EXPECT_TRUE(ctx.decoder.ist_atmega328);
     EXPECT_EQ(ctx.link.kennung_vorher, QStringLiteral("25"));
     // The selected CV with its explanation as choosing a CV shows it: line 1, a blank line, then

@@ -221,6 +221,7 @@ void takeMemberValues(Context& ctx, const LoaderMember& member)
     d.decoder_version = messageText(ctx, member.versionMessage);
     d.decoder_typ = member.decoder_typ;
     d.typ_code = member.typ_code;
+    ctx.editor.tableFamily = member.decoder_typ;
 }
 
 void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& member,

@@ -188,6 +188,7 @@ TEST_F(Loading, EveryMemberInEveryLanguageWhateverWasHandledBefore)
                 EXPECT_EQ(haupt.list.mid(e.lines + extra - 3),
                           (QStringList{QStringLiteral(" "), QLatin1String(e.closing), QStringLiteral(" ")}));
                 EXPECT_EQ(ctx.decoder.decoder_typ, e.decoder_typ);
+                EXPECT_EQ(ctx.editor.tableFamily, e.decoder_typ);
                 EXPECT_EQ(ctx.decoder.typ_code, QLatin1String(e.typ_code));
                 EXPECT_EQ(ctx.decoder.ist_atmega168, e.atmega168);
                 EXPECT_EQ(ctx.decoder.ist_atmega328, e.atmega328);

@@ -160,14 +160,14 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Writing
     void writeAllDirect();
     // False when nothing is to follow: the user cancelled the confirmation list, another decoder
-    // answered, or the line did not answer.
+    // answered, or the line failed.
     bool writeAllConfirmed();
     // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out.
     void writeBatch(const QList<int>& notOffered);
     void writeSpeedSteps();
     void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {});
-    // The read-back found no decoder that fits the list; `layoutB`: it shows the layout of text 299.
-    void showMismatch(bool layoutB);
+    // The read-back found no decoder that fits the list: `text` says why, and nothing is written.
+    void showMismatch(const QString& text);
     // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A
     // batch judges a position it wrote by its new value (`newCv40`, `newCv41`) and leaves one it
     // still has queued to the check after that write; other positions count with the table's. A

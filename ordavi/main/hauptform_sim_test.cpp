@@ -490,6 +490,142 @@ TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
     EXPECT_FALSE(sim.requests().contains("EWS")) << shownMessages().toStdString();
 }
 
+// The MV07 that was read gives way to an MV05. Whatever comes between (nothing, a read that fails
+// at the image's check byte or waits for the image in vain, a single write) writes nothing into the
+// MV05 and leaves the table the MV07's: write-all refuses the MV05 with one box naming both. Once
+// the MV05 is read, what was typed for the MV07 is gone, and write-all has nothing to write into it.
+TEST_F(HauptformSimTest, ValuesTypedForTheReadDecoderNeverReachOneConnectedLater)
+{
+    enum class Between
+    {
+        Nothing,
+        DamagedRead,
+        ImageTimeOut,
+        SingleWrite,
+    };
+    const QString refusal =
+        text(201) + "\r\n" + text(202) + " MV07\r\n\r\n" + text(206) + "\r\n\r\n" + text(215);
+    const auto type = [this](int index, const QString& value) {
+        window.selectCvIndex(index);
+        widgets.CV_Wert->setText(value);
+        window.Enter_Taste_Click();
+    };
+    const auto readFromMenu = [this](SimFault fault, const QString& message) {
+        sim.setFault(fault);
+        ui.answerMessage(Answer::Ok, message);
+        window.runMenuCommand(QStringLiteral("mnu_read_all"));
+        sim.setFault({});
+    };
+    const QByteArray mv07 = sim.image();
+    for (const Between between :
+         {Between::Nothing, Between::DamagedRead, Between::ImageTimeOut, Between::SingleWrite}) {
+        SCOPED_TRACE(int(between));
+        sim.setFamily("27");
+        sim.setImage(mv07);
+        window.Start_Click();
+        ASSERT_EQ(ctx.decoder.decoder_typ, kMv07);
+        type(2, QStringLiteral("9"));
+        type(46, QStringLiteral("11"));
+        ASSERT_EQ(ctx.editor.aktuelle_cv, 47);
+        sim.setFamily("15");
+        sim.setImage(defaultImage("15"));
+        sim.clearRecords();
+        ui.messages.clear();
+
+        switch (between) {
+        case Between::Nothing:
+            break;
+        case Between::DamagedRead:
+            readFromMenu({SimFault::Kind::WrongCheckByte, "ER"}, text(273));
+            break;
+        case Between::ImageTimeOut:
+            useSilentModuleTimers(ctx.link);
+            readFromMenu({SimFault::Kind::Silence, "ER"}, text(233));
+            useAnsweringModuleTimers(ctx.link);
+            break;
+        case Between::SingleWrite:
+            ui.answerMessage(Answer::Ok, refusal);
+            window.Einzelne_speichern_Click();
+            EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+            break;
+        }
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ctx.decoder.decoder_typ, kMv07);
+        sim.clearRecords();
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, refusal);
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, QStringList{refusal});
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+
+        window.runMenuCommand(QStringLiteral("mnu_read_all"));
+        ASSERT_EQ(ctx.decoder.decoder_typ, 1);
+        sim.clearRecords();
+        ui.answerMessage(Answer::No, text(200))
+            .answerMessage(Answer::Ok, text(199))
+            .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
+        QStringList offered;
+        confirm(&offered);
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_TRUE(offered.isEmpty()) << offered.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(sim.requests().contains("EWS"));
+        for (int cv = 1; cv <= 256; ++cv) {
+            const QString pending = ctx.editor.cv_tabelle(cv, 15);
+            EXPECT_TRUE(pending.isEmpty() || pending == ctx.editor.cv_tabelle(cv, 2)) << cv;
+        }
+        for (int row = 0; row < widgets.List1->count(); ++row)
+            EXPECT_FALSE(widgets.List1->item(row)->text().contains(QLatin1Char('['))) << row;
+    }
+}
+
+// A read-back whose image fails its check byte is a fault of the line, not another decoder: one
+// box gives the reason and that nothing was written. Nothing is read, and the opened list stays
+// on screen with its file.
+TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpenedList)
+{
+    reopenWithoutReading();
+    const QString path = ctx.editor.savedList.path;
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    const int lines = widgets.List1->count();
+    ui.messages.clear();
+    sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
+    EXPECT_EQ(widgets.List1->count(), lines);
+    EXPECT_EQ(ctx.editor.savedList.path, path);
+    EXPECT_TRUE(ctx.editor.savedList.opened);
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    EXPECT_TRUE(widgets.Start->isEnabled());
+}
+
+// The decoder read answers, but its image shows another memory layout than the list was made for:
+// the box gives that reason instead of naming the same decoder twice.
+TEST_F(HauptformSimTest, AReadBackOfAnotherLayoutNamesThatReason)
+{
+    QByteArray image = sim.image();
+    image[2 - 1] = char(image[2 - 1] + 12); // the layout mark 184 instead of 172
+    sim.setImage(image);
+    ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+    const QString refusal = text(201) + "\r\n" + text(985) + "\r\n\r\n" + text(215);
+    ui.answerMessage(Answer::Ok, refusal);
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.value(0), refusal);
+    EXPECT_FALSE(sim.requests().contains("EWS"));
+}
+
 // A line that does not answer is told once: no answer, nothing written. The typed value stays.
 TEST_F(HauptformSimTest, ADeadLineDuringWriteAllIsToldOnce)
 {
@@ -558,6 +694,41 @@ TEST_F(ModuleSimTest, AListOpenedWithoutReadingTheModuleWritesEveryEdit)
     for (const auto& [cv, value] : written)
         EXPECT_TRUE(sim.requests().contains(frame(cv, value))) << cv;
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A module's list opened without reading, and a vehicle decoder connected in the module's place:
+// neither the single write nor write-all sends it anything, and the typed value stays.
+TEST_F(ModuleSimTest, AnOpenedModuleListWritesNothingIntoAVehicleDecoder)
+{
+    reopenWithoutReading();
+    sim.setFamily("27");
+    sim.setImage(defaultImage("27"));
+    const int index = widgets.CV_Nummer->findText(QStringLiteral("80"));
+    ASSERT_GE(index, 0);
+    window.selectCvIndex(index);
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 80);
+    widgets.CV_Wert->setText(QStringLiteral("6"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(80, 15), QStringLiteral("6"));
+    ui.messages.clear();
+
+    const QString refusal =
+        text(201) + "\r\n" + text(202) + " MV-XT\r\n\r\n" + text(212) + "\r\n\r\n" + text(215);
+    ui.answerMessage(Answer::Ok, refusal);
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{refusal});
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+
+    // Write-all without its read-back writes as one series, which stops at the other decoder.
+    sim.clearRecords();
+    ui.messages.clear();
+    widgets.Alle_speichern->setText(captionText(ctx, 886));
+    ui.answerMessage(Answer::Ok, text(744));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    EXPECT_EQ(ctx.editor.cv_tabelle(80, 15), QStringLiteral("6"));
 }
 
 // A module's list opened where a vehicle decoder was read before: the write-all button names the

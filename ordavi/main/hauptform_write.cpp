@@ -5,7 +5,7 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "link/family_texts.h"
-#include "link/protocol.h"
+#include "link/schreibe_cv.h"
 #include "link/write_series.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
@@ -76,34 +76,6 @@ bool speedTableWritten(const Context& ctx, const QList<int>& written)
     }
     return true;
 }
-// The decoder whose values the table holds, as the mismatch report names it: the two generations
-// of MV04 lists by the type code of the list loaded, every other family by its name. The type code
-// is that of the last standard list; a read or an opened list since then is named by its family.
-QString listedDecoderName(const Context& ctx)
-{
-    const int family = ctx.decoder.decoder_typ;
-    if (family == 0 && ctx.decoder.typ_code == QLatin1String("04"))
-        return messageText(ctx, 203);
-    if (family == 0 && ctx.decoder.typ_code == QLatin1String("14"))
-        return messageText(ctx, 204);
-    return familyName(ctx, family);
-}
-
-// The decoder that answered the read-back, by its identification: the second codes of the MV04
-// and of the XT module read as the first, the trailer decoder and a device without a known code
-// have texts of their own.
-QString answeringDecoderLine(const Context& ctx, bool layoutB)
-{
-    const QString& reply = ctx.link.kennung_rueck;
-    static const QHash<QString, QString> sameLine = {{QStringLiteral("14"), QStringLiteral("04")},
-                                                     {QStringLiteral("81"), QStringLiteral("80")}};
-    const QString line = connectedDecoderText(ctx, sameLine.value(reply, reply), layoutB);
-    if (!line.isEmpty())
-        return line;
-    if (reply == QLatin1String("A7"))
-        return messageText(ctx, 746);
-    return Protocol::familyOf(reply.toLatin1()) ? QString() : messageText(ctx, 234);
-}
 } // namespace
 
 bool Hauptform::writeOne(int cv, int value)
@@ -120,12 +92,33 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     {
         Hauptform& form;
         std::optional<int> cv40, cv41;
+        // A decoder of another kind answered a write: the rest of the plan was meant for the
+        // table's decoder. Nothing more is written, and the other decoder is not read in its
+        // place, which would drop the values typed for the table's.
+        bool otherDecoder = false;
         Host(Hauptform& f, std::optional<int> a, std::optional<int> b) : form(f), cv40(a), cv41(b) {}
-        bool writeCv(int cv, int value) override { return form.writeOne(cv, value); }
-        void pause(double seconds) override { form.services_.warte_sekunden(seconds); }
-        void readAll() override { form.readAll(); }
+        bool writeCv(int cv, int value) override
+        {
+            if (otherDecoder)
+                return false;
+            const bool written = form.writeOne(cv, value);
+            otherDecoder = !written && refusedForAnotherDecoder(form.ctx_);
+            return written;
+        }
+        void pause(double seconds) override
+        {
+            if (!otherDecoder)
+                form.services_.warte_sekunden(seconds);
+        }
+        void readAll() override
+        {
+            if (!otherDecoder)
+                form.readAll();
+        }
         void checkTurnout(bool batch) override
         {
+            if (otherDecoder)
+                return;
             if (batch)
                 form.turnoutCheck(true, cv40, cv41);
             else
@@ -133,6 +126,8 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
         }
         void showBatteryBlock() override
         {
+            if (otherDecoder)
+                return;
             form.List1->setCurrentRow(182);
             form.ctx_.editor.cv_tabelle(22, 15).clear();
             form.List1_DblClick();
@@ -231,15 +226,18 @@ bool Hauptform::writeAllConfirmed()
     case ReadBack::Confirmed:
         break;
     case ReadBack::NotConfirmed:
-        showMismatch(ctx_.link.version_text == var(299));
+        showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)));
+        return true;
+    case ReadBack::OtherLayout:
+        showMismatch(notConfirmedText(ctx_, var(985)));
         return true;
     case ReadBack::OtherDecoder:
         // Its memory layout was not asked. The values stay with the list of the decoder they were
         // typed for: reading the one that answered would put its values under them and offer them
         // to it.
-        showMismatch(false);
+        showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, false));
         return false;
-    case ReadBack::NoAnswer:
+    case ReadBack::LineFault:
     case ReadBack::LinkBusy:
         // Told by the read-back, or nothing happened; a read would only meet the same line.
         return false;
@@ -370,10 +368,9 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     ctx_.editor.schreiben_laeuft = false;
 }
 
-void Hauptform::showMismatch(bool layoutB)
+void Hauptform::showMismatch(const QString& text)
 {
-    message(var(201) + kCrLf + var(202) + QStringLiteral(" ") + listedDecoderName(ctx_) + kCrLf + kCrLf +
-            answeringDecoderLine(ctx_, layoutB) + kCrLf + kCrLf + var(215));
+    message(text);
     Alle_speichern->setText(cap(887));
     Alle_speichern->setEnabled(true);
 }

@@ -17,30 +17,25 @@ void readyForAnotherTry(Context& ctx, MainControls& haupt)
     haupt.setEnabled(MainControl::Start, true);
 }
 
-bool identify(Context& ctx, MainControls& haupt)
+// The family of the decoder that answers "%"; none after a failure, which has been reported.
+std::optional<int> identify(Context& ctx, MainControls& haupt, QByteArray& reply)
 {
-    QByteArray reply;
     if (!identifyDecoder(ctx, haupt, reply)) {
         readyForAnotherTry(ctx, haupt);
-        return false;
+        return std::nullopt;
     }
     ctx.link.empfangs_puffer = reply;
     const std::optional<int> family = Protocol::familyOf(reply);
     if (!family) {
         reportUnknownDevice(ctx, haupt);
         readyForAnotherTry(ctx, haupt);
-        return false;
     }
-    ctx.decoder.decoder_typ = *family;
-    if (reply != "A7")
-        ctx.decoder.kennung_zahl = reply.toInt();
-    ctx.link.kennung_rueck = QString::fromLatin1(reply);
-    return true;
+    return family;
 }
 
-bool fetchImage(Context& ctx, MainControls& haupt)
+bool fetchImage(Context& ctx, MainControls& haupt, int family)
 {
-    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ));
+    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(family));
     if (read == ImageRead::TimedOut)
         readyForAnotherTry(ctx, haupt);
     return read == ImageRead::Taken;
@@ -81,5 +76,15 @@ bool takeDecoderImage(Context& ctx, MainControls& haupt)
         return false;
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
-    return identify(ctx, haupt) && fetchImage(ctx, haupt);
+    QByteArray reply;
+    const std::optional<int> family = identify(ctx, haupt, reply);
+    if (!family || !fetchImage(ctx, haupt, *family))
+        return false;
+    // The decoder counts as identified only with its image: a read that fails leaves the decoder the
+    // program knew, whose rules the table follows.
+    ctx.decoder.decoder_typ = *family;
+    if (reply != "A7")
+        ctx.decoder.kennung_zahl = reply.toInt();
+    ctx.link.kennung_rueck = QString::fromLatin1(reply);
+    return true;
 }

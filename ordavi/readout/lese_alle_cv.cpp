@@ -14,16 +14,17 @@
 
 void lese_alle_cv(Context& ctx, MainControls& haupt)
 {
-    const int kindBefore = Protocol::decoderKind(ctx.decoder.decoder_typ);
     if (!takeDecoderImage(ctx, haupt))
         return;
-    // Values typed for another kind of decoder are no values for this one: they are not carried
-    // over as its pending values, so that no write-all offers them to it.
-    if (Protocol::decoderKind(ctx.decoder.decoder_typ) != kindBefore) {
+    // Values typed for another kind of decoder than the table's are no values for this one: they
+    // are not carried over as its pending values, so that no write-all offers them to it.
+    const std::optional<int> tableFamily = ctx.editor.tableFamily;
+    if (tableFamily && !Protocol::sameKind(ctx.decoder.decoder_typ, *tableFamily)) {
         for (int cv = 0; cv < CvTable::rows; ++cv)
             ctx.editor.cv_tabelle(cv, 15).clear();
         ctx.editor.cv_sende_liste.fill(QString());
     }
+    ctx.editor.tableFamily = ctx.decoder.decoder_typ;
     haupt.clearList();
     for (MainControl c : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
         haupt.setCaption(c, {});

@@ -198,7 +198,9 @@ TEST_F(ReadAll, LongReplyTimeStaysAfterATimedOut1KbImage)
     ui.answerMessage(Answer::Ok, "M233");
     lese_alle_cv(ctx, haupt);
     EXPECT_EQ(ctx.link.Timer1.interval(), ctx.link.longReplyTimeMs);
-    EXPECT_EQ(ctx.link.kennung_rueck, "28");
+    // An identification counts only with its image.
+    EXPECT_EQ(ctx.link.kennung_rueck, QString());
+    EXPECT_EQ(ctx.decoder.decoder_typ, 0);
     EXPECT_TRUE(ctx.link.MSComm1.isOpen()) << "only a silent identification closes the port";
 
     ui.answerMessage(Answer::Ok, "M233");

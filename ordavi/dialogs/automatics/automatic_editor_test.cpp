@@ -278,6 +278,7 @@ TEST_F(AutomaticEditorSim, RefusedFramesAreNamedOnceAndTheSeriesGoesOn)
 TEST_F(AutomaticEditorSim, AnotherDecoderOrASilentLineStopsTheSeriesAndIsToldOnce)
 {
     ctx.editor.decoder_gelesen = true;
+    ctx.editor.tableFamily = 8;
     ctx.decoder.decoder_typ = 8;
     const QString notWritten =
         QStringLiteral("\r\nCV 100, CV 109, CV 110, CV 103, CV 104, CV 105, CV 106, CV 111 M870");
@@ -407,6 +408,7 @@ TEST_F(AutomaticEditorSim, ClearCommandsWriteIntoNoDecoderOfAnotherFamily)
     int reads = 0;
     windows.setEnvironment(ctx, haupt, nullptr, [&reads] { ++reads; });
     ctx.editor.decoder_gelesen = true;
+    ctx.editor.tableFamily = 8;
     ctx.decoder.decoder_typ = 8;
     ctx.editor.cv_tabelle(111, 2) = QStringLiteral("123");
     haupt.list[110] = QStringLiteral("CV111 = 123");

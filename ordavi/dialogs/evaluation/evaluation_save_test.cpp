@@ -231,6 +231,7 @@ TEST_F(EvaluationSave, AskedQuestionAndNoticeSayWhatTheSaveDoes)
 TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothingWritten)
 {
     ctx.editor.decoder_gelesen = true;
+    ctx.editor.tableFamily = 80;
     ctx.decoder.decoder_typ = 80;
     EvaluationPlaces places = storedPlaces(EvaluationKind::VehicleClass);
     places[2] = 9;

@@ -129,6 +129,7 @@ TEST_F(ReceiverCommands, TheTurnoutTypeIsNotWrittenIntoAnotherDecoder)
     ctx.link.com_geraet = sim.devicePath();
     useAnsweringModuleTimers(ctx.link);
     ctx.editor.decoder_gelesen = true;
+    ctx.editor.tableFamily = 80;
     for (int cv : {39, 40, 41})
         setCv(cv, QStringLiteral("0"));
     const QByteArray before = sim.image();

@@ -198,6 +198,7 @@ TEST_F(Addresses, AnotherDecoderOrASilentLineStopsTheSeriesBeforeItsFirstWrite)
 {
     table({{29, "32"}, {21, "0"}});
     ctx.editor.decoder_gelesen = true;
+    ctx.editor.tableFamily = 8;
     ctx.decoder.decoder_typ = 8;
     const QString notWritten = QStringLiteral("\r\nCV 17, CV 18, CV 15, CV 16, CV 29, CV 21 M870");
     const struct
