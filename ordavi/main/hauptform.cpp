@@ -361,7 +361,7 @@ void Hauptform::accessDenied()
 {
     Enter_Taste->setStyleSheet(QString());
     CV_Wert->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
-    List1->setCurrentRow(29);
+    highlightListLine(shownCv());
     Start->setEnabled(true);
     Start->setVisible(true);
     Start->setFocus();

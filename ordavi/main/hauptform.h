@@ -42,6 +42,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // read-back name the module (995, 996) on the receiver module and the decoder (873, 262)
     // otherwise, as the single write's caption does.
     QString writeAllCaption(const QString& caption) const;
+    // The caption the single-write button shows for `caption`: the speed table's captions (248,
+    // 249) as they are, any other names the CV and the device the fields show.
+    QString singleWriteCaption(const QString& caption) const;
     // The decoder read or listed is the receiver module, which the write messages name as such.
     bool onModule() const;
 
@@ -142,7 +145,13 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Highlights CV n's line in the main list; where the list shows none, the highlight stays.
     void highlightListLine(int n);
     void showAddressMode(int cv);
-    void captionSingleWrite(int cv);
+    // The CV the fields show, which the single write writes.
+    int shownCv() const;
+    QString singleWriteCaptionOf(int cv) const;
+    // Tells why the chooser has no entry for the typed text (`number` when it is one).
+    void refuseCvChoice(const QString& typed, std::optional<int> number);
+    // The decoder, or the module, has not been read yet: the chooser offers its CVs after a read.
+    QString notReadText() const;
     void CV_Wert_Change();
     void Servo_Addr_Change();
     void markEdit(QWidget* box);

@@ -6,7 +6,9 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,6 +66,39 @@ class HauptformSimTest : public SimulatedDecoderWindow
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ASSERT_FALSE(ctx.editor.decoder_gelesen);
         sim.clearRecords();
+    }
+
+    // Saves the list read from the decoder, starts the program afresh and opens the list without
+    // reading the decoder: the chooser holds the CVs of the start-up list.
+    void restartAndOpenWithoutReading()
+    {
+        registerListWindows(windows);
+        const QString path = folder.filePath(QStringLiteral("saved.mvr"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        ctx.decoder = DecoderState{};
+        ctx.editor.decoder_gelesen = false;
+        window.startUp();
+        ui.answerMessage(Answer::No, text(20));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+
+    QString singleWriteCaption() const { return widgets.find<QPushButton>("Einzelne_speichern")->text(); }
+
+    // Types `typed` into the CV chooser and presses Enter.
+    void chooseCv(const QString& typed)
+    {
+        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
+        edit->clear();
+        for (const QChar c : typed) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(edit, &enter);
     }
 
     // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
@@ -278,6 +313,46 @@ TEST_F(HauptformSimTest, ALineThatDiesDuringTheWritesIsToldOnce)
     }
 }
 
+// After a line that died during write-all, the single-write button names the CV the fields show,
+// and writes that CV with the value typed for it.
+TEST_F(HauptformSimTest, AfterADeadLineTheSingleWriteNamesAndWritesTheShownCv)
+{
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+    window.selectCvIndex(2);
+    const QString caption = captionText(ctx, 900) + QStringLiteral(" 3 ") + captionText(ctx, 901);
+    ASSERT_EQ(singleWriteCaption(), caption);
+    // The line dies before the first CV's frame.
+    useSilentModuleTimers(ctx.link);
+    sim.setFault({SimFault::Kind::Silence, "EWS"});
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, text(233));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(singleWriteCaption(), caption);
+
+    sim.setFault({});
+    useAnsweringModuleTimers(ctx.link);
+    sim.clearRecords();
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  "));
+    window.Einzelne_speichern_Click();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
+    EXPECT_EQ(decoderValue(60), 0) << "nothing typed for CV60 reached it";
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// After a read the highlighted line of the main list is the line of the CV the fields show.
+TEST_F(HauptformSimTest, AfterAReadTheShownCvsLineIsHighlighted)
+{
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 1);
+    ASSERT_TRUE(widgets.List1->currentItem());
+    EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV1 ")))
+        << widgets.List1->currentItem()->text().toStdString();
+}
+
 TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
 {
     window.selectCvIndex(46);
@@ -321,13 +396,14 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
 }
 
-// CV5 cannot be chosen before the decoder's generation is known. The chooser goes back to the CV
-// the fields show, and the write button writes that CV: never CV5 with another CV's value.
+// CV5 cannot be chosen before the decoder's generation is known, which the read tells: the refusal
+// says so. The chooser goes back to the CV the fields show, and the write button writes that CV:
+// never CV5 with another CV's value.
 TEST_F(HauptformSimTest, ARefusedCvChoiceLeavesTheShownCvToBeWritten)
 {
     reopenWithoutReading();
     window.selectCvIndex(2);
-    ui.answerMessage(Answer::Ok, text(219));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 5: ") + text(763));
     window.selectCvIndex(4);
     EXPECT_EQ(widgets.CV_Nummer->currentIndex(), 2);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 3);
@@ -483,6 +559,26 @@ TEST_F(ModuleSimTest, AListOpenedWithoutReadingTheModuleWritesEveryEdit)
     const std::pair<int, int> written[] = {{40, 1}, {80, 2}, {165, 3}};
     for (const auto& [cv, value] : written)
         EXPECT_TRUE(sim.requests().contains(frame(cv, value))) << cv;
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A module's list opened at a fresh start, without reading the module: the single-write button
+// names the module, and the CVs beyond the start-up chooser's are refused with the reason.
+TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
+{
+    restartAndOpenWithoutReading();
+    EXPECT_EQ(singleWriteCaption(), captionText(ctx, 902) + QStringLiteral(" 1 ") + captionText(ctx, 903));
+    ASSERT_GE(ctx.editor.cv_anzahl, 170);
+    ASSERT_LT(widgets.CV_Nummer->count(), 165);
+    for (const char* typed : {"165", "170"}) {
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1: ").arg(QLatin1String(typed)) + text(764));
+        chooseCv(QLatin1String(typed));
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("1"));
+    }
+    // A number that no list of the module holds is not in its list, read or not.
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 250: ") + text(762));
+    chooseCv(QStringLiteral("250"));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 

@@ -191,6 +191,21 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5")) << "a clamped value is not stored";
 }
 
+// A wrong access code for CV22 ends the check with the list highlighting CV22's line, the one the
+// fields show.
+TEST_F(HauptformTest, AWrongAccessCodeLeavesTheShownCvsLineHighlighted)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(21);
+    ui.answerInput(QStringLiteral("1234"));
+    type(QStringLiteral("5"));
+    EXPECT_TRUE(ui.allUsed());
+    ASSERT_TRUE(widgets.List1->currentItem());
+    EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV22 ")))
+        << widgets.List1->currentItem()->text().toStdString();
+    EXPECT_TRUE(ctx.editor.cv_tabelle(22, 15).isEmpty());
+}
+
 // Choosing a CV highlights its line in the main list (CV1's line is not CV11's); a CV the list
 // shows no line for leaves the highlight where it was.
 TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
@@ -305,9 +320,10 @@ TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
 {
     startWithDecoder(7);
     ctx.decoder.byte80_option = 1;
+    window.controls().setCvNummerCount(180);
     const auto writeSelected = [&](int cv, const QString& value) {
         services.writes.clear();
-        ctx.editor.aktuelle_cv = cv;
+        window.selectCvIndex(cv - 1);
         widgets.CV_Wert->setText(value);
         window.Einzelne_speichern_Click();
     };
