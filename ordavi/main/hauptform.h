@@ -64,7 +64,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Runs the menu command of the menu item named `name` ("mnu_clear", ...) through the
     // window registry, where the main window's own commands are registered too.
     void runMenuCommand(const QString& name);
-    // Connects every menu item of the menu bar named "mnu_..." to its command.
+    // Connects every menu item of the menu bar named "mnu_..." to its command. A command given
+    // while a typed value waits in the editor takes the value first, as Enter would; a value the
+    // check refuses stops the command.
     void wireMenuCommands();
 
     // --- Handlers
@@ -155,6 +157,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void CV_Wert_Change();
     void Servo_Addr_Change();
     void markEdit(QWidget* box);
+    // Escape in the value box: the value shown before the typing comes back and the edit ends.
+    void putBackShownValue();
+    // Ticks the bit boxes of `value`.
+    void showValueBits(int value);
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);
     bool chooserKey(QKeyEvent* key);
@@ -162,6 +168,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool startKey(QKeyEvent* key);
     bool portKey(QKeyEvent* key);
     std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
+    // The key is the shortcut of a menu item that takes it now.
+    bool isMenuAccelerator(const QKeyEvent& key) const;
+    // Commits a value typed into the editor; false when the check refused it.
+    bool commitTypedValue();
     void mnu_index();
 
     // Writing
@@ -230,6 +240,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     WindowRegistry& windows_;
     std::unique_ptr<HauptformControls> controls_;
     quint32 farbe_alle_speichern_ = 0;
+    // The value the box showed before the user's typing: the chosen CV's, or the one committed.
+    QString shownValue_;
     bool writeAllSucceeded_ = false;
     // The last write-all stopped on a lost line or another decoder.
     bool writeAllStopped_ = false;

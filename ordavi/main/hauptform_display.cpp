@@ -89,15 +89,11 @@ void Hauptform::CV_Nummer_Click()
     highlightListLine(n);
 
     switch (bitBoxesFor(family, ctx_.decoder.variante, ctx_.decoder.firmware_nr, n)) {
-    case BitBoxShow::Shown: {
+    case BitBoxShow::Shown:
         bits_ein();
-        const int value = leadingInt(CV_Wert->text());
-        const auto boxes = bitBoxes();
-        for (int bit = 7; bit >= 0; --bit)
-            boxes[bit]->setChecked((value >> bit) & 1);
+        showValueBits(leadingInt(CV_Wert->text()));
         bits_zu_wert();
         break;
-    }
     case BitBoxShow::Hidden:
         bits_aus();
         break;
@@ -105,6 +101,8 @@ void Hauptform::CV_Nummer_Click()
         break;
     }
     showAddressMode(n);
+    // Also when the box already held the text: the fields now show this CV.
+    shownValue_ = CV_Wert->text();
     ctx_.editor.anzeige_aktiv = false;
 }
 

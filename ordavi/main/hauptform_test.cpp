@@ -1,6 +1,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
 #include "tests/support/hauptform_test_support.h"
+#include "tests/support/shown_window.h"
 #include "texts/main_menu.h"
 
 #include <QAction>
@@ -222,6 +223,93 @@ TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
     EXPECT_EQ(widgets.List1->currentRow(), 29);
 }
 
+// Escape in the value box puts back the value it showed before the typing, and the edit ends: the
+// chosen CV's value, after a commit the committed one; the bit boxes show it again.
+TEST_F(HauptformTest, EscapeInTheValueBoxPutsBackTheShownValue)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(28); // CV29 = 6, a CV with bit boxes
+    QLineEdit* box = widgets.CV_Wert;
+    const auto typeWithoutEnter = [box](const QString& digits) {
+        box->selectAll();
+        for (const QChar c : digits)
+            press(box, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    };
+    const struct
+    {
+        const char* committed; // typed and committed first, or nothing
+        const char* shown;
+    } cases[] = {{nullptr, "6"}, {"7", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.committed)
+            type(QLatin1String(c.committed));
+        typeWithoutEnter(QStringLiteral("135"));
+        ASSERT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
+        press(box, Qt::Key_Escape, QStringLiteral("\x1b"));
+        EXPECT_EQ(box->text(), QLatin1String(c.shown));
+        EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        EXPECT_EQ(ctx.editor.cv_tabelle(29, 15), QLatin1String(c.committed));
+    }
+    // Ticked bits are put back too.
+    widgets.Check128->click();
+    ASSERT_EQ(box->text(), QStringLiteral("135"));
+    press(box, Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_FALSE(widgets.Check128->isChecked());
+    EXPECT_TRUE(widgets.Check1->isChecked());
+}
+
+// A menu accelerator typed in the value box is the menu's, not the box's editing key (Ctrl+A select
+// all, Ctrl+U delete the line, Ctrl+X cut): the command runs, the typed text stays, and the command
+// takes the typed value first. A value the check refuses stops the command.
+TEST_F(HauptformTest, MenuAcceleratorsInTheValueBoxRunTheirCommandsWithTheTypedValue)
+{
+    startWithDecoder(1);
+    QStringList ran;
+    QString pendingWhenRun;
+    for (const char* name : {"mnu_open", "mnu_save_as", "mnu_exit"}) {
+        windows.addCommand(QLatin1String(name), [&, name](WindowEnv&) {
+            ran << QLatin1String(name);
+            pendingWhenRun = ctx.editor.cv_tabelle(1, 15);
+        });
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&window));
+    window.selectCvIndex(0); // CV1: 1 - 127
+    QLineEdit* box = widgets.CV_Wert;
+    const struct
+    {
+        Qt::Key key;
+        const char* command;
+        const char* typed;
+        bool taken;
+    } cases[] = {
+        {Qt::Key_A, "mnu_open", "7", true},
+        {Qt::Key_U, "mnu_save_as", "8", true},
+        {Qt::Key_X, "mnu_exit", "9", true},
+        {Qt::Key_U, "mnu_save_as", "200", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ran.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        if (!c.taken)
+            ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
+        QTest::keyClick(box, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ran, c.taken ? QStringList{QLatin1String(c.command)} : QStringList{});
+        if (c.taken) {
+            EXPECT_EQ(box->text(), QLatin1String(c.typed));
+            EXPECT_EQ(pendingWhenRun, QLatin1String(c.typed));
+        }
+    }
+}
+
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
 {
     startWithDecoder(1);
@@ -232,7 +320,8 @@ TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
     press(box, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(box->text(), QStringLiteral("23"));
 
-    press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    box->end(false);
+    press(box, Qt::Key_Home, {}, Qt::ShiftModifier);
     press(box, Qt::Key_7, QStringLiteral("7"));
     EXPECT_EQ(box->text(), QStringLiteral("7"));
 
