@@ -418,6 +418,35 @@ TEST_F(HauptformSimTest, ARefusedCvChoiceLeavesTheShownCvToBeWritten)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// The reset writes CV59 with the value typed into its box, not the 3 the box offers.
+TEST_F(HauptformSimTest, TheResetWritesTheTypedValueIntoCv59)
+{
+    ui.answerInput(QStringLiteral("5"));
+    ui.answerMessage(Answer::Yes, text(88));
+    ui.answerMessage(Answer::Ok, text(85));
+    window.runMenuCommand(QStringLiteral("mnu_reset"));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(59, 5)}));
+}
+
+// "c" on the read button writes any CV, with the numbers typed into its boxes cut to whole ones
+// (12.7 is CV12, 255.6 is 255); "C" is no such key.
+TEST_F(HauptformSimTest, TheCKeyOnTheReadButtonWritesAnyCv)
+{
+    const auto pressOnStart = [this](const QString& text, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_C, modifiers, text);
+        QCoreApplication::sendEvent(widgets.Start, &key);
+    };
+    pressOnStart(QStringLiteral("C"), Qt::ShiftModifier);
+    EXPECT_TRUE(sim.requests().isEmpty());
+
+    ui.answerInput(QStringLiteral("12.7")).answerInput(QStringLiteral("255.6"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 12  "));
+    pressOnStart(QStringLiteral("c"), Qt::NoModifier);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(12, 255)}));
+}
+
 // A vehicle list opened where the module was read before: the write-all button names the decoder.
 TEST_F(HauptformSimTest, AnOpenedListNamesItsDeviceOnTheWriteAllButton)
 {

@@ -167,6 +167,10 @@ TEST_F(HauptformTest, TheChooserTakesOnlyNumbersWithAnEntry)
 
     typeCv(QString::number(entries));
     EXPECT_EQ(ctx.editor.aktuelle_cv, entries);
+    // A fraction is cut off: 12.7 chooses CV12.
+    typeCv(QStringLiteral("12.7"));
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 12);
+    EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("12"));
     EXPECT_EQ(ui.messages.size(), 4) << "a number with an entry is taken without a word";
 }
 
