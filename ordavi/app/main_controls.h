@@ -88,6 +88,8 @@ class MainControls
     virtual void addListItem(const QString&) {}
     // Puts a new text into line `index` of the main list.
     virtual void replaceListItem(int, const QString&) {}
+    // Scrolls line `index` of the main list into view; the selected line stays.
+    virtual void scrollListTo(int) {}
     // The CV chooser CV_Nummer with its entries "1" to count; selecting an entry runs the
     // display of that CV as a user's choice does.
     virtual int cvNummerCount() const { return 0; }

@@ -263,8 +263,9 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     showSelectedCv(ctx, haupt);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);
-    // The write-all button's normal caption names the device of the list now shown.
+    // The write buttons' normal captions name the device of the list now shown.
     haupt.setCaption(MainControl::Alle_speichern, haupt.caption(MainControl::Alle_speichern));
+    haupt.setCaption(MainControl::Einzelne_speichern, haupt.caption(MainControl::Einzelne_speichern));
 
     const int family = ctx.decoder.decoder_typ;
     if (family == 80 || family == 81) {

@@ -123,6 +123,7 @@ QWidget* Hauptform::buildEditor()
     Grenzwert->setReadOnly(true);
     Servo_Addr = named(new QLineEdit, "Servo_Addr");
     Servo_Addr->setVisible(false);
+    Servo_Addr->installEventFilter(this);
     connect(Servo_Addr, &QLineEdit::textChanged, this, [this] { Servo_Addr_Change(); });
 
     Bezeichnung = named(new QPlainTextEdit, "Bezeichnung");
@@ -231,13 +232,18 @@ QWidget* Hauptform::buildButtons()
 
 bool Hauptform::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+X typed in the port chooser is the splash's key there, not the shortcut of "Beenden".
-    if (event->type() == QEvent::ShortcutOverride && watched == COM) {
+    if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+        // Ctrl+X typed in the port chooser is the splash's key there, not the shortcut of "Beenden".
+        if (watched == COM && key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
             event->accept();
             return true;
         }
+        // A menu's accelerator goes to the menu, not to a box's editing keys (Ctrl+A selects all,
+        // Ctrl+U deletes the line, Ctrl+X cuts): the box leaves the event unaccepted.
+        if ((watched == CV_Wert || watched == CV_Nummer->lineEdit() || watched == Servo_Addr) &&
+            isMenuAccelerator(*key))
+            return true;
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -361,7 +367,7 @@ void Hauptform::accessDenied()
 {
     Enter_Taste->setStyleSheet(QString());
     CV_Wert->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
-    List1->setCurrentRow(29);
+    highlightListLine(shownCv());
     Start->setEnabled(true);
     Start->setVisible(true);
     Start->setFocus();
@@ -369,6 +375,7 @@ void Hauptform::accessDenied()
 
 void Hauptform::endEdit()
 {
+    shownValue_ = CV_Wert->text();
     CV_Wert->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
     QFont font = CV_Wert->font();
     font.setBold(false);

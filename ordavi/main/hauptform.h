@@ -44,6 +44,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // read-back name the module (995, 996) on the receiver module and the decoder (873, 262)
     // otherwise, as the single write's caption does.
     QString writeAllCaption(const QString& caption) const;
+    // The caption the single-write button shows for `caption`: the speed table's captions (248,
+    // 249) as they are, any other names the CV and the device the fields show.
+    QString singleWriteCaption(const QString& caption) const;
     // The decoder read or listed is the receiver module, which the write messages name as such.
     bool onModule() const;
 
@@ -63,7 +66,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Runs the menu command of the menu item named `name` ("mnu_clear", ...) through the
     // window registry, where the main window's own commands are registered too.
     void runMenuCommand(const QString& name);
-    // Connects every menu item of the menu bar named "mnu_..." to its command.
+    // Connects every menu item of the menu bar named "mnu_..." to its command. A command given
+    // while a typed value waits in the editor takes the value first, as Enter would; a value the
+    // check refuses stops the command.
     void wireMenuCommands();
 
     // --- Handlers
@@ -144,10 +149,20 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Highlights CV n's line in the main list; where the list shows none, the highlight stays.
     void highlightListLine(int n);
     void showAddressMode(int cv);
-    void captionSingleWrite(int cv);
+    // The CV the fields show, which the single write writes.
+    int shownCv() const;
+    QString singleWriteCaptionOf(int cv) const;
+    // Tells why the chooser has no entry for the typed text (`number` when it is one).
+    void refuseCvChoice(const QString& typed, std::optional<int> number);
+    // The decoder, or the module, has not been read yet: the chooser offers its CVs after a read.
+    QString notReadText() const;
     void CV_Wert_Change();
     void Servo_Addr_Change();
     void markEdit(QWidget* box);
+    // Escape in the value box: the value shown before the typing comes back and the edit ends.
+    void putBackShownValue();
+    // Ticks the bit boxes of `value`.
+    void showValueBits(int value);
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);
     bool chooserKey(QKeyEvent* key);
@@ -155,6 +170,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool startKey(QKeyEvent* key);
     bool portKey(QKeyEvent* key);
     std::array<QCheckBox*, 8> bitBoxes() const; // index = bit
+    // The key is the shortcut of a menu item that takes it now.
+    bool isMenuAccelerator(const QKeyEvent& key) const;
+    // Commits a value typed into the editor; false when the check refused it.
+    bool commitTypedValue();
     void mnu_index();
 
     // Writing
@@ -237,6 +256,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     WindowRegistry& windows_;
     std::unique_ptr<HauptformControls> controls_;
     quint32 farbe_alle_speichern_ = 0;
+    // The value the box showed before the user's typing: the chosen CV's, or the one committed.
+    QString shownValue_;
     bool writeAllSucceeded_ = false;
     // The last write-all stopped on a lost line or another decoder.
     bool writeAllStopped_ = false;

@@ -58,6 +58,15 @@ QListWidget* HauptformControls::list() const
     return qobject_cast<QListWidget*>(ownObject(form_, QStringLiteral("List1")));
 }
 
+QString HauptformControls::buttonCaption(MainControl control, const QString& text) const
+{
+    if (control == MainControl::Alle_speichern)
+        return form_.writeAllCaption(text);
+    if (control == MainControl::Einzelne_speichern)
+        return form_.singleWriteCaption(text);
+    return text;
+}
+
 QComboBox* HauptformControls::cvChooser() const
 {
     return qobject_cast<QComboBox*>(find(MainControl::CV_Nummer));
@@ -68,10 +77,10 @@ void HauptformControls::setCaption(MainControl control, const QString& text)
     QObject* object = find(control);
     if (object == &form_)
         form_.setWindowTitle(text);
-    // The transactions put the write-all button back to its normal caption, which the window
-    // words for the family that was read.
+    // The transactions put the write buttons back to their normal captions, which the window
+    // words for the family that was read and, for the single write, the CV the fields show.
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(control == MainControl::Alle_speichern ? form_.writeAllCaption(text) : text);
+        button->setText(buttonCaption(control, text));
     else if (auto* label = qobject_cast<QLabel*>(object))
         label->setText(withoutControlCharacters(text));
     else if (auto* box = qobject_cast<QLineEdit*>(object))
@@ -197,6 +206,12 @@ void HauptformControls::replaceListItem(int index, const QString& text)
 {
     if (QListWidgetItem* item = list()->item(index))
         item->setText(text);
+}
+
+void HauptformControls::scrollListTo(int index)
+{
+    if (QListWidgetItem* item = list()->item(index))
+        list()->scrollToItem(item);
 }
 
 int HauptformControls::cvNummerCount() const

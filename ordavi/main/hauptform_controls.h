@@ -33,6 +33,7 @@ class HauptformControls : public MainControls
     void setListIndex(int index) override;
     void addListItem(const QString& text) override;
     void replaceListItem(int index, const QString& text) override;
+    void scrollListTo(int index) override;
 
     int cvNummerCount() const override;
     void setCvNummerCount(int count) override;
@@ -51,6 +52,8 @@ class HauptformControls : public MainControls
     QObject* find(MainControl control) const;
     QListWidget* list() const;
     QComboBox* cvChooser() const;
+    // The caption a button shows when a transaction gives it `text`.
+    QString buttonCaption(MainControl control, const QString& text) const;
 
     Hauptform& form_;
     Ui& ui_;

@@ -45,7 +45,11 @@ void Hauptform::CV_Nummer_Click()
         return;
     const int n = index + 1;
     if ((n == 2 || n == 5) && ctx_.decoder.decoder_sublevel < 2) {
-        message(var(n == 2 ? 216 : 219) + kCrLf + var(217) + kCrLf + var(218) + kCrLf);
+        // Whether the decoder takes them is known once it has been read.
+        if (ctx_.editor.decoder_gelesen)
+            message(var(n == 2 ? 216 : 219) + kCrLf + var(217) + kCrLf + var(218) + kCrLf);
+        else
+            message(QStringLiteral("CV %1: ").arg(n) + notReadText());
         // The chooser goes back to the CV whose value the fields still show, which the write
         // button writes: CV5 never gets another CV's value.
         CV_Nummer->setCurrentIndex(ctx_.editor.aktuelle_cv - 1);
@@ -75,7 +79,7 @@ void Hauptform::CV_Nummer_Click()
             CV_Wert->setVisible(!address);
         }
     }
-    captionSingleWrite(n);
+    Einzelne_speichern->setText(singleWriteCaptionOf(n));
 
     if (table(n, 14) == QStringLiteral("rot"))
         var_Text->setText(n == 22 ? cap(931) + cap(932) : cap(933) + cap(934) + cap(935) + cap(936));
@@ -85,15 +89,11 @@ void Hauptform::CV_Nummer_Click()
     highlightListLine(n);
 
     switch (bitBoxesFor(family, ctx_.decoder.variante, ctx_.decoder.firmware_nr, n)) {
-    case BitBoxShow::Shown: {
+    case BitBoxShow::Shown:
         bits_ein();
-        const int value = leadingInt(CV_Wert->text());
-        const auto boxes = bitBoxes();
-        for (int bit = 7; bit >= 0; --bit)
-            boxes[bit]->setChecked((value >> bit) & 1);
+        showValueBits(leadingInt(CV_Wert->text()));
         bits_zu_wert();
         break;
-    }
     case BitBoxShow::Hidden:
         bits_aus();
         break;
@@ -101,25 +101,39 @@ void Hauptform::CV_Nummer_Click()
         break;
     }
     showAddressMode(n);
+    // Also when the box already held the text: the fields now show this CV.
+    shownValue_ = CV_Wert->text();
     ctx_.editor.anzeige_aktiv = false;
 }
 
-void Hauptform::captionSingleWrite(int n)
+int Hauptform::shownCv() const
 {
-    QString caption;
-    if (ctx_.editor.fahrstufen_offen) {
-        caption = QStringLiteral("CV %1").arg(n) + cap(930);
-    } else if (onModule()) {
-        caption = cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
-    } else {
-        QString middle = QStringLiteral(" %1 ").arg(n);
-        if (ctx_.decoder.wartung_nr > 0 && (n == 11 || n == 12))
-            middle = QStringLiteral("11, CV12 ");
-        else if (ctx_.decoder.wartung_nr > 0 && (n == 13 || n == 14))
-            middle = QStringLiteral("13, CV14 ");
-        caption = cap(900) + middle + cap(901);
-    }
-    Einzelne_speichern->setText(caption);
+    // The chooser's entry is the CV the fields show. The writes leave aktuelle_cv on the CV they
+    // wrote last, which a write-all that stopped does not put back.
+    const int index = CV_Nummer->currentIndex();
+    return index >= 0 ? index + 1 : ctx_.editor.aktuelle_cv;
+}
+
+QString Hauptform::singleWriteCaptionOf(int n) const
+{
+    if (ctx_.editor.fahrstufen_offen)
+        return QStringLiteral("CV %1").arg(n) + cap(930);
+    if (onModule())
+        return cap(902) + QStringLiteral(" %1 ").arg(n) + cap(903);
+    QString middle = QStringLiteral(" %1 ").arg(n);
+    if (ctx_.decoder.wartung_nr > 0 && (n == 11 || n == 12))
+        middle = QStringLiteral("11, CV12 ");
+    else if (ctx_.decoder.wartung_nr > 0 && (n == 13 || n == 14))
+        middle = QStringLiteral("13, CV14 ");
+    return cap(900) + middle + cap(901);
+}
+
+QString Hauptform::singleWriteCaption(const QString& caption) const
+{
+    // After a speed-table editor the button names the speed table, which it writes.
+    if (caption == cap(248) || caption == cap(249))
+        return caption;
+    return singleWriteCaptionOf(shownCv());
 }
 
 bool Hauptform::onModule() const
@@ -205,7 +219,9 @@ void Hauptform::List1_DblClick()
         while (p > 1 && line[p - 1] == QLatin1Char(' '))
             --p;
         const auto m = p > 2 ? wholeNumber(line.mid(2, p - 2)) : std::nullopt;
-        if (m)
+        if (m && *m > CV_Nummer->count())
+            refuseCvChoice(QString::number(*m), m);
+        else if (m)
             selectCvIndex(*m - 1);
     }
     const QString stepWord = var(301);
@@ -246,7 +262,21 @@ void Hauptform::chooserEdited()
     }
     CV_Nummer->setEditText(shown);
     if (!typed.trimmed().isEmpty())
-        message(QStringLiteral("CV ") + typed + QStringLiteral(": ") + var(762));
+        refuseCvChoice(typed, number);
+}
+
+void Hauptform::refuseCvChoice(const QString& typed, std::optional<int> number)
+{
+    // Before a read the chooser holds the CVs of the start-up list; the read gives it the
+    // decoder's. A CV the shown list holds beyond them is chosen once the decoder is read.
+    const bool waitsForRead = number && *number > CV_Nummer->count() && *number <= ctx_.editor.cv_anzahl &&
+                              !ctx_.editor.decoder_gelesen;
+    message(QStringLiteral("CV ") + typed + QStringLiteral(": ") + (waitsForRead ? notReadText() : var(762)));
+}
+
+QString Hauptform::notReadText() const
+{
+    return var(onModule() ? 764 : 763);
 }
 
 std::array<QCheckBox*, 8> Hauptform::bitBoxes() const

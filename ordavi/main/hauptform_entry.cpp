@@ -34,9 +34,13 @@ bool Hauptform::valueKey(QKeyEvent* key)
             Test_CV_wert();
         return false;
     }
+    if (key->key() == Qt::Key_Escape) {
+        putBackShownValue();
+        return true;
+    }
     // Only digits are typed into the box, so the check always sees a decimal number. Editing keys
-    // and shortcuts (Delete, Backspace, Ctrl+A, paste) carry no printable text and pass; what is
-    // pasted meets the box's validator.
+    // (Delete, Backspace, paste) carry no printable text and pass; what is pasted meets the box's
+    // validator.
     const QString text = key->text();
     if (text.isEmpty() || !text[0].isPrint())
         return false;
@@ -58,8 +62,32 @@ void Hauptform::CV_Wert_Change()
         message(var(220) + QStringLiteral("\r\n") + var(221));
         CV_Wert->setText(ctx_.editor.cv_tabelle(52, 2));
     }
-    if (!ctx_.editor.anzeige_aktiv)
+    // A value the program shows is the one Escape puts back; the user's typing is an edit.
+    if (ctx_.editor.anzeige_aktiv)
+        shownValue_ = CV_Wert->text();
+    else
         markEdit(CV_Wert);
+}
+
+void Hauptform::putBackShownValue()
+{
+    if (!Enter_Taste->isVisibleTo(this))
+        return;
+    ctx_.editor.anzeige_aktiv = true;
+    CV_Wert->setText(shownValue_);
+    if (Check1->isEnabled())
+        showValueBits(leadingInt(shownValue_));
+    ctx_.editor.anzeige_aktiv = false;
+    Timer2->setEnabled(false);
+    Enter_Taste->setStyleSheet(QString());
+    endEdit();
+}
+
+void Hauptform::showValueBits(int value)
+{
+    const auto boxes = bitBoxes();
+    for (int bit = 7; bit >= 0; --bit)
+        boxes[bit]->setChecked((value >> bit) & 1);
 }
 
 void Hauptform::markEdit(QWidget* box)

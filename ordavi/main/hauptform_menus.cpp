@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,8 +43,37 @@ void Hauptform::wireMenuCommands()
         if (!name.startsWith(QStringLiteral("mnu_")) || action->property("ordaviWired").toBool())
             continue;
         action->setProperty("ordaviWired", true);
-        connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (commitTypedValue())
+                runMenuCommand(name);
+        });
     }
+}
+
+bool Hauptform::isMenuAccelerator(const QKeyEvent& key) const
+{
+    const QKeySequence typed(key.keyCombination());
+    for (const QAction* action : menuBar()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->isVisible() && action->shortcut() == typed)
+            return true;
+    }
+    return false;
+}
+
+bool Hauptform::commitTypedValue()
+{
+    // An edit shows the commit button; an emptied box holds no value to take.
+    if (!Enter_Taste->isVisibleTo(this) || CV_Wert->text().isEmpty())
+        return true;
+    if (Servo_Addr->isVisibleTo(this)) {
+        Enter_Taste_Click();
+        return true;
+    }
+    const QString typed = CV_Wert->text();
+    Test_CV_wert();
+    // A refused value was told and put back, or the edit stays open (a value out of range, a wrong
+    // access code): the command waits for the user.
+    return !Enter_Taste->isVisibleTo(this) && CV_Wert->text() == typed;
 }
 
 void Hauptform::showFeatureWindow(const QString& name)

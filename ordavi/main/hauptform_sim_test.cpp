@@ -7,7 +7,9 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,6 +91,39 @@ class HauptformSimTest : public SimulatedDecoderWindow
             ui.answerMessage(Answer::No, text(200));
             confirm();
         }
+    }
+
+    // Saves the list read from the decoder, starts the program afresh and opens the list without
+    // reading the decoder: the chooser holds the CVs of the start-up list.
+    void restartAndOpenWithoutReading()
+    {
+        registerListWindows(windows);
+        const QString path = folder.filePath(QStringLiteral("saved.mvr"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        ctx.decoder = DecoderState{};
+        ctx.editor.decoder_gelesen = false;
+        window.startUp();
+        ui.answerMessage(Answer::No, text(20));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+
+    QString singleWriteCaption() const { return widgets.find<QPushButton>("Einzelne_speichern")->text(); }
+
+    // Types `typed` into the CV chooser and presses Enter.
+    void chooseCv(const QString& typed)
+    {
+        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
+        edit->clear();
+        for (const QChar c : typed) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(edit, &enter);
     }
 
     // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
@@ -353,6 +388,46 @@ TEST_F(HauptformSimTest, ALineThatDiesDuringTheWritesIsToldOnce)
     }
 }
 
+// After a line that died during write-all, the single-write button names the CV the fields show,
+// and writes that CV with the value typed for it.
+TEST_F(HauptformSimTest, AfterADeadLineTheSingleWriteNamesAndWritesTheShownCv)
+{
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+    window.selectCvIndex(2);
+    const QString caption = captionText(ctx, 900) + QStringLiteral(" 3 ") + captionText(ctx, 901);
+    ASSERT_EQ(singleWriteCaption(), caption);
+    // The line dies before the first CV's frame.
+    useSilentModuleTimers(ctx.link);
+    sim.setFault({SimFault::Kind::Silence, "EWS"});
+    ui.answerMessage(Answer::No, text(200));
+    confirm();
+    ui.answerMessage(Answer::Ok, text(233));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(singleWriteCaption(), caption);
+
+    sim.setFault({});
+    useAnsweringModuleTimers(ctx.link);
+    sim.clearRecords();
+    widgets.CV_Wert->setText(QStringLiteral("9"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  "));
+    window.Einzelne_speichern_Click();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
+    EXPECT_EQ(decoderValue(60), 0) << "nothing typed for CV60 reached it";
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// After a read the highlighted line of the main list is the line of the CV the fields show.
+TEST_F(HauptformSimTest, AfterAReadTheShownCvsLineIsHighlighted)
+{
+    ASSERT_EQ(ctx.editor.aktuelle_cv, 1);
+    ASSERT_TRUE(widgets.List1->currentItem());
+    EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV1 ")))
+        << widgets.List1->currentItem()->text().toStdString();
+}
+
 TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
 {
     window.selectCvIndex(46);
@@ -395,13 +470,14 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
 }
 
-// CV5 cannot be chosen before the decoder's generation is known. The chooser goes back to the CV
-// the fields show, and the write button writes that CV: never CV5 with another CV's value.
+// CV5 cannot be chosen before the decoder's generation is known, which the read tells: the refusal
+// says so. The chooser goes back to the CV the fields show, and the write button writes that CV:
+// never CV5 with another CV's value.
 TEST_F(HauptformSimTest, ARefusedCvChoiceLeavesTheShownCvToBeWritten)
 {
     reopenWithoutReading();
     window.selectCvIndex(2);
-    ui.answerMessage(Answer::Ok, text(219));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 5: ") + text(763));
     window.selectCvIndex(4);
     EXPECT_EQ(widgets.CV_Nummer->currentIndex(), 2);
     EXPECT_EQ(ctx.editor.aktuelle_cv, 3);
@@ -414,6 +490,35 @@ TEST_F(HauptformSimTest, ARefusedCvChoiceLeavesTheShownCvToBeWritten)
     EXPECT_TRUE(sim.requests().contains(frame(3, 9))) << shownMessages().toStdString();
     EXPECT_FALSE(sim.requests().contains(frame(5, 9)));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// The reset writes CV59 with the value typed into its box, not the 3 the box offers.
+TEST_F(HauptformSimTest, TheResetWritesTheTypedValueIntoCv59)
+{
+    ui.answerInput(QStringLiteral("5"));
+    ui.answerMessage(Answer::Yes, text(88));
+    ui.answerMessage(Answer::Ok, text(85));
+    window.runMenuCommand(QStringLiteral("mnu_reset"));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(59, 5)}));
+}
+
+// "c" on the read button writes any CV, with the numbers typed into its boxes cut to whole ones
+// (12.7 is CV12, 255.6 is 255); "C" is no such key.
+TEST_F(HauptformSimTest, TheCKeyOnTheReadButtonWritesAnyCv)
+{
+    const auto pressOnStart = [this](const QString& text, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_C, modifiers, text);
+        QCoreApplication::sendEvent(widgets.Start, &key);
+    };
+    pressOnStart(QStringLiteral("C"), Qt::ShiftModifier);
+    EXPECT_TRUE(sim.requests().isEmpty());
+
+    ui.answerInput(QStringLiteral("12.7")).answerInput(QStringLiteral("255.6"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 12  "));
+    pressOnStart(QStringLiteral("c"), Qt::NoModifier);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(12, 255)}));
 }
 
 // A vehicle list opened where the module was read before: the write-all button names the decoder.
@@ -729,6 +834,26 @@ TEST_F(ModuleSimTest, AnOpenedModuleListWritesNothingIntoAVehicleDecoder)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
     EXPECT_EQ(ctx.editor.cv_tabelle(80, 15), QStringLiteral("6"));
+}
+
+// A module's list opened at a fresh start, without reading the module: the single-write button
+// names the module, and the CVs beyond the start-up chooser's are refused with the reason.
+TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
+{
+    restartAndOpenWithoutReading();
+    EXPECT_EQ(singleWriteCaption(), captionText(ctx, 902) + QStringLiteral(" 1 ") + captionText(ctx, 903));
+    ASSERT_GE(ctx.editor.cv_anzahl, 170);
+    ASSERT_LT(widgets.CV_Nummer->count(), 165);
+    for (const char* typed : {"165", "170"}) {
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1: ").arg(QLatin1String(typed)) + text(764));
+        chooseCv(QLatin1String(typed));
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("1"));
+    }
+    // A number that no list of the module holds is not in its list, read or not.
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 250: ") + text(762));
+    chooseCv(QStringLiteral("250"));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 // A module's list opened where a vehicle decoder was read before: the write-all button names the

@@ -37,7 +37,7 @@ void Hauptform::Einzelne_speichern_Click()
         writeSpeedSteps();
         return;
     }
-    const int n = ctx_.editor.aktuelle_cv;
+    const int n = shownCv();
     const bool addressMode = Servo_Addr->isVisibleTo(this);
     WriteRequest request{Writer::Single, n, CV_Wert->text(), std::nullopt, CV_Nummer->count()};
     if (addressMode)

@@ -1,6 +1,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
 #include "tests/support/hauptform_test_support.h"
+#include "tests/support/shown_window.h"
 #include "texts/main_menu.h"
 
 #include <QAction>
@@ -174,6 +175,10 @@ TEST_F(HauptformTest, TheChooserTakesOnlyNumbersWithAnEntry)
 
     typeCv(QString::number(entries));
     EXPECT_EQ(ctx.editor.aktuelle_cv, entries);
+    // A fraction is cut off: 12.7 chooses CV12.
+    typeCv(QStringLiteral("12.7"));
+    EXPECT_EQ(ctx.editor.aktuelle_cv, 12);
+    EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("12"));
     EXPECT_EQ(ui.messages.size(), 4) << "a number with an entry is taken without a word";
 }
 
@@ -230,6 +235,21 @@ TEST_F(HauptformTest, APositionForAPendingTurnoutTypeNeedsTheTypeWritten)
     }
 }
 
+// A wrong access code for CV22 ends the check with the list highlighting CV22's line, the one the
+// fields show.
+TEST_F(HauptformTest, AWrongAccessCodeLeavesTheShownCvsLineHighlighted)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(21);
+    ui.answerInput(QStringLiteral("1234"));
+    type(QStringLiteral("5"));
+    EXPECT_TRUE(ui.allUsed());
+    ASSERT_TRUE(widgets.List1->currentItem());
+    EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV22 ")))
+        << widgets.List1->currentItem()->text().toStdString();
+    EXPECT_TRUE(ctx.editor.cv_tabelle(22, 15).isEmpty());
+}
+
 // Choosing a CV highlights its line in the main list (CV1's line is not CV11's); a CV the list
 // shows no line for leaves the highlight where it was.
 TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
@@ -246,6 +266,93 @@ TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
     EXPECT_EQ(widgets.List1->currentRow(), 29);
 }
 
+// Escape in the value box puts back the value it showed before the typing, and the edit ends: the
+// chosen CV's value, after a commit the committed one; the bit boxes show it again.
+TEST_F(HauptformTest, EscapeInTheValueBoxPutsBackTheShownValue)
+{
+    startWithDecoder(1);
+    window.selectCvIndex(28); // CV29 = 6, a CV with bit boxes
+    QLineEdit* box = widgets.CV_Wert;
+    const auto typeWithoutEnter = [box](const QString& digits) {
+        box->selectAll();
+        for (const QChar c : digits)
+            press(box, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    };
+    const struct
+    {
+        const char* committed; // typed and committed first, or nothing
+        const char* shown;
+    } cases[] = {{nullptr, "6"}, {"7", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.committed)
+            type(QLatin1String(c.committed));
+        typeWithoutEnter(QStringLiteral("135"));
+        ASSERT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
+        press(box, Qt::Key_Escape, QStringLiteral("\x1b"));
+        EXPECT_EQ(box->text(), QLatin1String(c.shown));
+        EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        EXPECT_EQ(ctx.editor.cv_tabelle(29, 15), QLatin1String(c.committed));
+    }
+    // Ticked bits are put back too.
+    widgets.Check128->click();
+    ASSERT_EQ(box->text(), QStringLiteral("135"));
+    press(box, Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_FALSE(widgets.Check128->isChecked());
+    EXPECT_TRUE(widgets.Check1->isChecked());
+}
+
+// A menu accelerator typed in the value box is the menu's, not the box's editing key (Ctrl+A select
+// all, Ctrl+U delete the line, Ctrl+X cut): the command runs, the typed text stays, and the command
+// takes the typed value first. A value the check refuses stops the command.
+TEST_F(HauptformTest, MenuAcceleratorsInTheValueBoxRunTheirCommandsWithTheTypedValue)
+{
+    startWithDecoder(1);
+    QStringList ran;
+    QString pendingWhenRun;
+    for (const char* name : {"mnu_open", "mnu_save_as", "mnu_exit"}) {
+        windows.addCommand(QLatin1String(name), [&, name](WindowEnv&) {
+            ran << QLatin1String(name);
+            pendingWhenRun = ctx.editor.cv_tabelle(1, 15);
+        });
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&window));
+    window.selectCvIndex(0); // CV1: 1 - 127
+    QLineEdit* box = widgets.CV_Wert;
+    const struct
+    {
+        Qt::Key key;
+        const char* command;
+        const char* typed;
+        bool taken;
+    } cases[] = {
+        {Qt::Key_A, "mnu_open", "7", true},
+        {Qt::Key_U, "mnu_save_as", "8", true},
+        {Qt::Key_X, "mnu_exit", "9", true},
+        {Qt::Key_U, "mnu_save_as", "200", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ran.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        if (!c.taken)
+            ui.answerMessage(Answer::Ok, QStringLiteral("T191"));
+        QTest::keyClick(box, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ran, c.taken ? QStringList{QLatin1String(c.command)} : QStringList{});
+        if (c.taken) {
+            EXPECT_EQ(box->text(), QLatin1String(c.typed));
+            EXPECT_EQ(pendingWhenRun, QLatin1String(c.typed));
+        }
+    }
+}
+
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
 {
     startWithDecoder(1);
@@ -256,7 +363,8 @@ TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
     press(box, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(box->text(), QStringLiteral("23"));
 
-    press(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    box->end(false);
+    press(box, Qt::Key_Home, {}, Qt::ShiftModifier);
     press(box, Qt::Key_7, QStringLiteral("7"));
     EXPECT_EQ(box->text(), QStringLiteral("7"));
 
@@ -398,9 +506,10 @@ TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
 {
     startWithDecoder(7);
     ctx.decoder.byte80_option = 1;
+    window.controls().setCvNummerCount(180);
     const auto writeSelected = [&](int cv, const QString& value) {
         services.writes.clear();
-        ctx.editor.aktuelle_cv = cv;
+        window.selectCvIndex(cv - 1);
         widgets.CV_Wert->setText(value);
         window.Einzelne_speichern_Click();
     };

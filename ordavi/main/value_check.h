@@ -22,7 +22,7 @@ class ValueCheckHost : public RuleEditor
     virtual bool writeCv(int cv, int value) = 0;
     virtual void pause(double seconds) = 0;
     // A wrong access code: the commit button and value box lose their edit colours, the list
-    // shows its thirtieth line and the focus goes to the read button.
+    // highlights the shown CV's line and the focus goes to the read button.
     virtual void accessDenied() = 0;
     // The end of an edit: normal value box, commit button hidden, write buttons enabled.
     virtual void endEdit() = 0;

@@ -100,7 +100,7 @@ TEST_F(ExplanationReading, BuiltInRowOfCv22OnlyWithoutTheBatteryBit)
         int firmware;
         const char* cv22;
         bool builtIn;
-    } cases[] = {{3, "32", false}, {3, "0", true},  {2, "", true},
+    } cases[] = {{3, "32", false}, {3, "0", true},  {2, "", true},  {4, "1", true},
                  {4, "33", false}, {5, "0", false}, {1, "0", false}};
     for (const auto& c : cases) {
         f.ctx.decoder.decoder_typ = 7;

@@ -46,34 +46,35 @@ void enableEditing(MainControls& haupt)
     haupt.setMenuVisible(QStringLiteral("mnu_cv_datei"), true);
 }
 
-// Selects a main-list line where the list has one; a short list keeps its selection.
-void selectLine(MainControls& haupt, int index)
+// Brings a main-list line into view where the list has one. The highlighted line stays the one of
+// the CV the fields show.
+void scrollToLine(MainControls& haupt, int index)
 {
     if (index < haupt.listCount())
-        haupt.setListIndex(index);
+        haupt.scrollListTo(index);
 }
 
 void showFirstView(Context& ctx, MainControls& haupt)
 {
     const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
     if (xt) {
-        selectLine(haupt, 0);
+        scrollToLine(haupt, 0);
         haupt.setMenuVisible(QStringLiteral("mnu_fahrstufen"), false);
     } else {
         if (haupt.listCount() > 1) {
             // Scrolls the speed steps into view, then the CV22 or battery block.
-            selectLine(haupt, 58);
+            scrollToLine(haupt, 58);
             warte_sekunden(ctx.editor.listScrollPauseSeconds);
             const bool battery = (ctx.editor.cv_tabelle(22, 2).trimmed().toInt() & 32) != 0;
-            selectLine(haupt, battery ? 211 : 29);
+            scrollToLine(haupt, battery ? 211 : 29);
             warte_sekunden(ctx.editor.listScrollPauseSeconds);
         }
         if (ctx.decoding.akku_korrektur1) {
-            selectLine(haupt, 182);
+            scrollToLine(haupt, 182);
             haupt.selectCvNummer(161);
         }
         if (ctx.decoding.akku_korrektur2) {
-            selectLine(haupt, 192);
+            scrollToLine(haupt, 192);
             haupt.selectCvNummer(171);
         }
         haupt.setMenuVisible(QStringLiteral("mnu_fahrstufen"), true);

@@ -211,6 +211,44 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 }
 
+// Every commit of a typed value that the limits refuse is told, whatever the box held before: a
+// refused top value typed again, and the preset's value put back, which the start value refuses too.
+TEST_F(DrivingWindowsTest, EveryCommitOfARefusedPresetStepIsTold)
+{
+    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
+              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    Pre_Fahrstufen dialog(ctx, 1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&dialog));
+    const auto enter = [](QLineEdit* box, const char* keys) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(keys));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    enter(dialog.Fahrstufe28, "168");
+    enter(dialog.Fahrstufe1, "140");
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+
+    const struct
+    {
+        const char* typed;
+        QList<int> messages;
+    } cases[] = {{"169", {135, 136}}, {"169", {135, 136}}, {"100", {136}}, {"100", {136}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.messages.clear();
+        for (const int message : c.messages)
+            ui.answerMessage(Answer::Ok, text(message));
+        enter(dialog.Fahrstufe28, c.typed);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages.size(), c.messages.size());
+        EXPECT_EQ(dialog.Fahrstufe28->text(), QStringLiteral("100"));
+    }
+    dialog.Command2_Click();
+}
+
 // The start and top speed presets open wide enough for their whole titles, which name the drive,
 // in every language.
 TEST(PresetStepsWindow, ShowsItsWholeTitleInEveryLanguage)

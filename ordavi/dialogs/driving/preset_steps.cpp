@@ -59,8 +59,8 @@ void PresetStepsEditor::load()
             vorgabe_fs28_ = roundHalfEven(*value);
     }
     // The values of the file are shown as read, unchecked.
-    committed1_ = step1_;
-    committed28_ = step28_;
+    edited1_ = false;
+    edited28_ = false;
 }
 
 void PresetStepsEditor::readPresetFile(QString& first, QString& second)
@@ -81,36 +81,43 @@ void PresetStepsEditor::readPresetFile(QString& first, QString& second)
 void PresetStepsEditor::changeStep1(const QString& text)
 {
     step1_ = text;
+    edited1_ = true;
 }
 
 void PresetStepsEditor::changeStep28(const QString& text)
 {
     step28_ = text;
+    edited28_ = true;
 }
 
 bool PresetStepsEditor::commitStep1()
 {
-    return commit(step1_, committed1_, vorgabe_fs1_, &PresetStepsEditor::refusalOfStep1);
+    return commit(step1_, edited1_, vorgabe_fs1_, &PresetStepsEditor::refusalOfStep1);
 }
 
 bool PresetStepsEditor::commitStep28()
 {
-    return commit(step28_, committed28_, vorgabe_fs28_, &PresetStepsEditor::refusalOfStep28);
+    return commit(step28_, edited28_, vorgabe_fs28_, &PresetStepsEditor::refusalOfStep28);
 }
 
-bool PresetStepsEditor::commit(QString& step, QString& committed, int preset,
+bool PresetStepsEditor::commit(QString& step, bool& edited, int preset,
                                int (PresetStepsEditor::*refusalOf)() const)
 {
-    if (step == committed)
+    // Cleared first: the box that loses the focus to the message commits again, unedited.
+    if (!edited)
         return true;
-    committed = step;
+    edited = false;
     const int refusal = (this->*refusalOf)();
     if (refusal == 0)
         return true;
     tell(refusal);
-    // The value put back is checked like any other.
-    step = QString::number(preset);
-    commit(step, committed, preset, refusalOf);
+    // The value put back is checked like any other, unless the box holds that text already.
+    const QString putBack = QString::number(preset);
+    if (putBack != step) {
+        step = putBack;
+        if (const int again = (this->*refusalOf)())
+            tell(again);
+    }
     return false;
 }
 

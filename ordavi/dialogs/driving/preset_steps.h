@@ -33,8 +33,8 @@ class PresetStepsEditor
     // A change of a box's text: kept as it is until it is committed.
     void changeStep1(const QString& text);
     void changeStep28(const QString& text);
-    // Commits a box: a text that differs from the one last committed is checked. False after the
-    // message of a refused value, which the preset's value has replaced.
+    // Commits a box: a box typed into since its last commit is checked, whatever text it held
+    // before. False after the message of a refused value, which the preset's value has replaced.
     bool commitStep1();
     bool commitStep28();
 
@@ -48,9 +48,9 @@ class PresetStepsEditor
 
     Context& ctx_;
     int code_;
-    // Commits `step`: a text other than `committed` is checked by `refusalOf`; a refused one is
-    // told and replaced by `preset`, which is then checked in turn.
-    bool commit(QString& step, QString& committed, int preset, int (PresetStepsEditor::*refusalOf)() const);
+    // Commits `step` when it was `edited`: it is checked by `refusalOf`; a refused one is told and
+    // replaced by `preset`, which is then checked in turn.
+    bool commit(QString& step, bool& edited, int preset, int (PresetStepsEditor::*refusalOf)() const);
     // The message that refuses the box's number (step 1 at least 3 and 28 below step 28; step 28
     // at most 168 and 28 above step 1), or 0 for a number the box may hold or a text that is none.
     int refusalOfStep1() const;
@@ -59,9 +59,9 @@ class PresetStepsEditor
     QString caption_;
     QString step1_;
     QString step28_;
-    // The texts the boxes held when they were last committed or filled.
-    QString committed1_;
-    QString committed28_;
+    // The boxes were typed into since they were last committed or filled.
+    bool edited1_ = false;
+    bool edited28_ = false;
     int vorgabe_fs1_ = 0;
     int vorgabe_fs28_ = 0;
 };
