@@ -284,6 +284,7 @@ TEST_F(Addresses, AFailedCheckPutsTheCursorInTheBoxItCorrected)
         ui.answerMessage(Answer::Ok, QString::fromUtf8(c.message));
         window.Command1->click();
         EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_EQ(c.box->selectedText(), c.box->text()) << "marked to be typed over";
     }
     EXPECT_TRUE(sim.requests().isEmpty());
 }
