@@ -81,6 +81,23 @@ TEST_F(ByteMonitorTest, FailedConnectionEndsThePressAndTheNextPressTriesAgain)
     EXPECT_TRUE(monitor.isListening());
 }
 
+// Beside another program that holds the port, the viewer would take bytes that program waits for.
+TEST_F(ByteMonitorTest, APortAnotherProgramHoldsIsNotConnected)
+{
+    SerialPort otherProgram;
+    otherProgram.setDevice(pty.slavePath());
+    ASSERT_TRUE(otherProgram.open());
+    press();
+    EXPECT_EQ(lines, QStringList{connectionFailedLine(pty.slavePath())});
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(monitor.isListening());
+
+    otherProgram.close();
+    press();
+    EXPECT_EQ(lastOf(lines), connectedLine(pty.slavePath()));
+    EXPECT_TRUE(monitor.isListening());
+}
+
 TEST_F(ByteMonitorTest, PressWhileAnotherWaitsForItsStepIsIgnored)
 {
     monitor.setConnectDelay(20);

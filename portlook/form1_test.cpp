@@ -1,8 +1,11 @@
 #include "byte_lines.h"
 #include "form1.h"
+#include "offered_devices.h"
 #include "platform/program_folder.h"
+#include "platform/serial_devices.h"
 #include "test_pty.h"
 #include "tests/support/list_ends.h"
+#include "tests/support/scoped_env.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -84,6 +87,26 @@ TEST(Form1, WithNoDeviceListedAPathIsTypedIn)
     EXPECT_EQ(window.lines().lines(), QStringList{connectedLine(pty.slavePath())});
     window.Command1->click();
     ASSERT_TRUE(waitForCaption(window, "Start"));
+}
+
+// The chooser offers what Ordavi's main window offers: the serial devices present, and the device
+// that ORDAVI_PORT names, such as a simulated module's, which the listing of devices does not find.
+TEST(Form1, OffersTheDevicesOrdavisMainWindowOffers)
+{
+    TestPty pty;
+    ASSERT_TRUE(pty.isOpen());
+    const QStringList present = serialDevices();
+    ASSERT_FALSE(present.contains(pty.slavePath()));
+    {
+        const ScopedEnv unset("ORDAVI_PORT", {});
+        EXPECT_EQ(offeredDevices(), present);
+    }
+    const ScopedEnv forced("ORDAVI_PORT", pty.slavePath());
+    EXPECT_EQ(offeredDevices(), present + QStringList{pty.slavePath()});
+    if (!present.isEmpty()) {
+        const ScopedEnv listed("ORDAVI_PORT", present.value(0));
+        EXPECT_EQ(offeredDevices(), present) << "a listed device is offered once";
+    }
 }
 
 // The viewer follows the language chosen in Ordavi and takes its words from Ordavi's tables.

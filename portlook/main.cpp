@@ -1,6 +1,6 @@
 #include "form1.h"
+#include "offered_devices.h"
 #include "platform/program_folder.h"
-#include "platform/serial_devices.h"
 #include "platform/settings_store.h"
 #include "viewer_texts.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const QStringList arguments = parser.positionalArguments();
     // The viewer speaks the language chosen in Ordavi, from Ordavi's tables beside it.
     const SettingsStore settings;
-    Form1 window(serialDevices(), arguments.value(0),
+    Form1 window(offeredDevices(), arguments.value(0),
                  viewerTextsFor(settings.value(QStringLiteral("Language")), programFolder()));
     window.show();
     return app.exec();

@@ -17,6 +17,8 @@ QString systemErrorText(const Context& ctx, const SystemError& error)
         return messageText(ctx, 829);
     case SystemFault::NoPortChosen:
         return messageText(ctx, 830);
+    case SystemFault::InUse:
+        return messageText(ctx, 807);
     case SystemFault::Other:
         break;
     }

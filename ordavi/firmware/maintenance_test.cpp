@@ -308,7 +308,8 @@ TEST_F(MaintenanceWriter, OrdinaryEntryAfterTheHeaderTakesTodaysDateAgain)
 }
 
 // Once "Speichern" is pressed the entry goes to the decoder and the decoder is read again, whatever
-// the user does: Escape and the close box wait, and the window closes as saved.
+// the user does: Escape and the close box wait, "Einträge löschen" is off, and the window closes as
+// saved.
 TEST_F(MaintenanceWriter, EscapeAndTheCloseBoxWaitWhileTheEntryIsWrittenAndRead)
 {
     writer->List1_DblClick(7);
@@ -319,13 +320,15 @@ TEST_F(MaintenanceWriter, EscapeAndTheCloseBoxWaitWhileTheEntryIsWrittenAndRead)
     {
         int readsBefore;
         bool stillOpen;
+        bool deleteOffered;
     };
     QList<Attempt> attempts;
     const auto tryToClose = [&] {
         const int readsBefore = reads;
+        const bool deleteOffered = writer->Command3->isEnabled();
         QTest::keyClick(writer.get(), Qt::Key_Escape);
         writer->close();
-        attempts.append({readsBefore, writer->isVisible()});
+        attempts.append({readsBefore, writer->isVisible(), deleteOffered});
     };
     // The first turn of the event loop comes while the entry is on its way to the decoder.
     QTimer::singleShot(0, writer.get(), tryToClose);
@@ -339,6 +342,8 @@ TEST_F(MaintenanceWriter, EscapeAndTheCloseBoxWaitWhileTheEntryIsWrittenAndRead)
     EXPECT_TRUE(attempts.value(0).stillOpen) << "closed during the write";
     EXPECT_EQ(attempts.value(1).readsBefore, 1);
     EXPECT_TRUE(attempts.value(1).stillOpen) << "closed during the read";
+    EXPECT_FALSE(attempts.value(0).deleteOffered) << "during the write";
+    EXPECT_FALSE(attempts.value(1).deleteOffered) << "during the read";
     EXPECT_EQ(rejected, 0);
     EXPECT_FALSE(ctx.results.dialog_abgebrochen);
     EXPECT_EQ(writer->result(), int(QDialog::Accepted));

@@ -130,8 +130,8 @@ void WartungWrite::Command1_Click()
         ctx_.ui.message(messageText(ctx_, 230), Buttons::Ok, Icon::Warning);
         return;
     }
-    // From here on the entry and its text stay as they are until the window closes.
-    for (QWidget* control : std::initializer_list<QWidget*>{List1, Text1, Command1, Command2})
+    // From here on the entries and the text stay as they are until the window closes.
+    for (QWidget* control : std::initializer_list<QWidget*>{List1, Text1, Command1, Command2, Command3})
         control->setEnabled(false);
     wartung_schreiben(ctx_, Label1->text(), Text1->text());
     Command1->hide();

@@ -8,9 +8,11 @@
 #include "help/suchen_index.h"
 #include "help/suchen_text.h"
 #include "platform/settings_store.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/shown_window.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -244,6 +246,19 @@ TEST_F(TextSearchTest, AMissingHelpFileIsReportedAndTheExplanationsAreStillSearc
     EXPECT_TRUE(window.Text1->isEnabled());
     EXPECT_TRUE(window.Command2->isEnabled());
     EXPECT_EQ(window.Text1->text(), QStringLiteral("Zeile 3"));
+}
+
+// A result line longer than the list is wide shows whole, wrapped at the list's edge.
+TEST_F(TextSearchTest, LongResultLinesShowWhole)
+{
+    const QByteArray longLine = "de: Lampe " + QByteArray("vorne, hinten und an der Seite ").repeated(8);
+    writeFile(QStringLiteral("CV_Hilfe.txt"), "CV   3 Licht\r" + longLine + "\r");
+    Suchen_Text window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    search(window, QStringLiteral("Lampe"));
+    ASSERT_EQ(entries(window.List1), (QStringList{"CV   3", QString::fromLatin1(longLine)}));
+    EXPECT_EQ(cutItems(*window.List1), QStringList{});
 }
 
 TEST_F(TextSearchTest, PrintingSelectsTheFirstEntryWithoutChoosingIt)

@@ -34,6 +34,9 @@ Suchen_Text::Suchen_Text(Context& ctx, MainControls& haupt, QWidget* parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
+    // A line of the help text may be longer than the list is wide: it wraps at the list's edge.
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = new QLabel(messageText(ctx, 579));
     Label2->setWordWrap(true);
     Command3 = new QPushButton(captionText(ctx, 578));

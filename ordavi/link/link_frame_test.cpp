@@ -67,12 +67,21 @@ TEST_F(LinkFrame, AWholeReplyCountsWhenTheReplyTimeRanOutBesideIt)
     EXPECT_EQ(ctx.link.timeout_flag, 0);
 }
 
-// A port that cannot be opened fails the transaction with the device and the cause in the user's
-// language; the program goes on.
+// A port that cannot be opened, missing or held by another program, fails the transaction with the
+// device and the cause in the user's language; the program goes on.
 TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
 {
-    const QString absent = QStringLiteral("/dev/ordavi-no-such-port");
-    ctx.link.com_geraet = absent;
+    SerialPort otherProgram;
+    otherProgram.setDevice(sim.devicePath());
+    ASSERT_TRUE(otherProgram.open());
+    const struct
+    {
+        QString device;
+        const char* cause;
+    } ports[] = {
+        {QStringLiteral("/dev/ordavi-no-such-port"), ": M825"},
+        {sim.devicePath(), ": M807"},
+    };
     ctx.link.wartung_zusatz = "12";
     const struct
     {
@@ -90,17 +99,20 @@ TEST_F(LinkFrame, PortThatCannotBeOpenedFailsEveryTransaction)
          "\r\nM215"},
         {"RAM read", [&] { EXPECT_FALSE(lese_ram(ctx, haupt)); }, true, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        haupt = FakeMainControls();
-        ctx.decoder.decoder_typ = 8;
-        ui.answerMessage(Answer::Ok, absent + QStringLiteral(": M825") + c.after);
-        EXPECT_NO_THROW(c.run());
-        EXPECT_TRUE(ui.allUsed());
-        EXPECT_FALSE(ctx.link.link_belegt);
-        if (c.writeAllRestored) {
-            EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
-            EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+    for (const auto& port : ports) {
+        ctx.link.com_geraet = port.device;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name + (QStringLiteral(" on ") + port.device).toStdString());
+            haupt = FakeMainControls();
+            ctx.decoder.decoder_typ = 8;
+            ui.answerMessage(Answer::Ok, port.device + QLatin1String(port.cause) + c.after);
+            EXPECT_NO_THROW(c.run());
+            EXPECT_TRUE(ui.allUsed());
+            EXPECT_FALSE(ctx.link.link_belegt);
+            if (c.writeAllRestored) {
+                EXPECT_EQ(haupt.caption(MainControl::Alle_speichern), "C887");
+                EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));
+            }
         }
     }
     EXPECT_TRUE(sim.received().isEmpty());

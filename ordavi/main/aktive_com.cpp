@@ -67,8 +67,8 @@ Aktive_COM::Aktive_COM(Context& ctx, Hauptform& haupt, QWidget* parent)
 
 bool Aktive_COM::canOpen(int port, const QString& device) const
 {
-    // Opening a device twice succeeds on this system, so the port the program holds open is
-    // taken to be busy, as it would be to any other program.
+    // The port the program holds open is not tried: it refuses every other open, and the list
+    // names it as the program's own.
     if (port == ctx_.link.com_nummer && ctx_.link.MSComm1.isOpen())
         return false;
     SerialPort trial;

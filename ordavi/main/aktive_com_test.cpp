@@ -82,9 +82,10 @@ TEST_F(AktiveComTest, ThePortTheProgramHoldsIsMarkedOnceADecoderWasRead)
 
 TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
 {
+    // Port 2 is the program's; the other even ports are a module no program holds.
     QStringList devices;
     for (int port = 1; port <= 12; ++port)
-        devices << (port % 2 == 0 ? sim.devicePath() : missing);
+        devices << (port % 2 == 1 ? missing : port == 2 ? sim.devicePath() : otherSim.devicePath());
     offer(devices);
     window.selectComIndex(1);
     ASSERT_TRUE(ctx.link.MSComm1.open());
@@ -101,7 +102,7 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
     EXPECT_EQ(scan.result(), QDialog::Accepted);
     EXPECT_EQ(widgets.COM->currentIndex(), 11);
     EXPECT_EQ(ctx.link.com_nummer, 12);
-    EXPECT_EQ(ctx.link.com_geraet, sim.devicePath());
+    EXPECT_EQ(ctx.link.com_geraet, otherSim.devicePath());
     EXPECT_FALSE(ctx.link.MSComm1.isOpen());
     EXPECT_EQ(widgets.List1->count(), 0);
     EXPECT_EQ(settings.value(QStringLiteral("Com_Port")), QStringLiteral("12"));

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +37,15 @@ speed_t standardSpeed(int baud)
     default:
         return 0;
     }
+}
+
+// Two programs reading one line would each take bytes the other waits for. The lock refuses every
+// other port that locks the device, of this program or another, the superuser's included; the
+// terminal's exclusive mode refuses every other open of the device but the superuser's, also by
+// programs that take no lock.
+bool holdExclusively(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
 }
 
 bool deviceGone(int fd)
@@ -72,9 +83,15 @@ bool SerialPort::open(SystemError* error)
             *error = SystemError{SystemFault::NoPortChosen, {}};
         return false;
     }
+    // A device that another program has made exclusive refuses the open with EBUSY.
     const int fd = ::open(device_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return failWith(error, errno);
+    if (!holdExclusively(fd)) {
+        const int cause = errno;
+        ::close(fd);
+        return failWith(error, cause == EWOULDBLOCK ? EBUSY : cause);
+    }
     fd_ = fd;
     if (!applySettings(error)) {
         ::close(fd_);
@@ -106,8 +123,12 @@ bool SerialPort::hasHungUp() const
 void SerialPort::close()
 {
     notifier_.reset();
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        // The exclusive mode belongs to the terminal and outlives this descriptor while any other
+        // holds it open (the far end of a pseudo-terminal does): it would refuse the next open.
+        ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);
+    }
     fd_ = -1;
     received_.clear();
 }

@@ -2,11 +2,17 @@
 #include "platform/locale_info.h"
 #include "platform/program_exit.h"
 #include "platform/settings_store.h"
+#include "platform/widget_ui.h"
 #include "tests/support/scripted_ui.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -117,4 +123,58 @@ TEST(ScriptedUi, EndingTheProgramEndsTheTestCallInstead)
 {
     ScriptedUi ui;
     EXPECT_THROW(endProgramNow(3), ProgramEnded);
+}
+
+// The lists are saved with their ending added to a bare name; the open dialog finds them again by
+// that bare name.
+TEST(WidgetUi, AnOpenDialogCompletesABareNameWithTheEndingOfItsFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile list(folder.filePath(QStringLiteral("lok.bcr")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.close();
+
+    // Types the bare name and presses Open, then cancels a dialog that is still open. A box that
+    // refuses the name comes while Open is pressed: another timer answers it.
+    QString refusal;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                refusal = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    boxes.start(10);
+    bool typed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (typed) {
+                dialog->reject();
+                return;
+            }
+            typed = true;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                ADD_FAILURE() << "the dialog has no box for the name";
+                dialog->reject();
+                return;
+            }
+            name->setText(QStringLiteral("lok"));
+            QMetaObject::invokeMethod(dialog, "accept");
+            return;
+        }
+    });
+    user.start(10);
+
+    WidgetUi ui(QStringLiteral("Ordavi"));
+    EXPECT_EQ(ui.openFileName({}, QStringLiteral("*.bcr"), folder.path()),
+              folder.filePath(QStringLiteral("lok.bcr")));
+    EXPECT_TRUE(refusal.isEmpty()) << qPrintable(refusal);
 }

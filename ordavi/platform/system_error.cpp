@@ -22,6 +22,8 @@ SystemFault faultOf(int errnoValue)
         return SystemFault::DiskFull;
     case EROFS:
         return SystemFault::ReadOnly;
+    case EBUSY:
+        return SystemFault::InUse;
     default:
         return SystemFault::Other;
     }

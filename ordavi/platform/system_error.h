@@ -11,6 +11,7 @@ enum class SystemFault
     IsFolder,     // a folder where a file was expected
     DiskFull,     // no space left (or the user's quota is used up)
     ReadOnly,     // the file system is mounted read-only
+    InUse,        // another program holds the device
     NoPortChosen, // no serial device has been chosen at all
     Other,        // any other cause: see the system's words
 };

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -110,7 +111,15 @@ QString WidgetUi::inputBox(const QString& prompt, const QString& title, const QS
 
 QString WidgetUi::openFileName(const QString& title, const QString& filter, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent_, title, folder, filter);
+    QFileDialog dialog(parent_, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The program saves a bare name with the ending of its kind of file ("*.bcr"): the same bare
+    // name typed here finds it.
+    static const QRegularExpression onePattern(QStringLiteral("^\\*\\.(\\w+)$"));
+    if (const QRegularExpressionMatch match = onePattern.match(filter); match.hasMatch())
+        dialog.setDefaultSuffix(match.captured(1));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString WidgetUi::saveFileName(const QString& title, const QString& filter, const QString& folder)

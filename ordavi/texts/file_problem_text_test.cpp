@@ -39,9 +39,9 @@ constexpr FileFault kReaderFaults[] = {
     FileFault::CurrentValueNotNumber,
 };
 
-constexpr SystemFault kSystemFaults[] = {SystemFault::NotFound, SystemFault::NoPermission,
-                                         SystemFault::IsFolder, SystemFault::DiskFull,
-                                         SystemFault::ReadOnly, SystemFault::NoPortChosen};
+constexpr SystemFault kSystemFaults[] = {
+    SystemFault::NotFound, SystemFault::NoPermission, SystemFault::IsFolder, SystemFault::DiskFull,
+    SystemFault::ReadOnly, SystemFault::NoPortChosen, SystemFault::InUse};
 
 class ProblemTexts : public testing::Test, public TextsFixture
 {

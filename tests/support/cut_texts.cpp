@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -209,6 +210,32 @@ QStringList cutTexts(QWidget& window)
             checkHeader(findings, *header);
         else if (auto* bar = qobject_cast<QMenuBar*>(widget))
             checkMenuBar(findings, *bar);
+    }
+    return findings.lines();
+}
+
+QStringList cutItems(QListView& list)
+{
+    Findings findings;
+    const QAbstractItemModel* model = list.model();
+    if (!model)
+        return {};
+    // The item delegate keeps a margin left and right of the text.
+    const int margin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int visibleRight = list.viewport()->width();
+    for (int row = 0; row < model->rowCount(list.rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, list.rootIndex());
+        const QString text = index.data().toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect item = list.visualRect(index);
+        const QSize room(std::min(item.right() + 1, visibleRight) - item.left() - margin, item.height());
+        const int flags = list.wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QSize needed =
+            list.fontMetrics()
+                .boundingRect(QRect(0, 0, std::max(room.width(), 1), QWIDGETSIZE_MAX), flags, text)
+                .size();
+        findings.check(list, QStringLiteral("item %1").arg(row), needed, room);
     }
     return findings.lines();
 }

@@ -67,3 +67,22 @@ TEST_F(SimLineTest, SilenceEndsByTheReplyTimerAndTheLineStillWorks)
     EXPECT_EQ(exchange("%", 2), "27");
     EXPECT_EQ(sim.received(), "%%");
 }
+
+// Two programs reading one line would each take bytes the other waits for: a device is held by one
+// port at a time, and is free again once that port closes it.
+TEST_F(SimLineTest, ADeviceIsHeldByOnePortAtATime)
+{
+    SerialPort second;
+    second.setDevice(sim.devicePath());
+    SystemError error;
+    EXPECT_FALSE(second.open(&error));
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(error.fault, SystemFault::InUse);
+
+    port.close();
+    ASSERT_TRUE(second.open());
+    EXPECT_FALSE(port.open());
+    second.close();
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(exchange("%", 2), "27");
+}

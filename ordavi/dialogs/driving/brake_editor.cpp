@@ -109,32 +109,54 @@ void BrakeEditor::tell(const QString& text)
     ctx_.ui.message(text);
 }
 
-void BrakeEditor::setText(int row, const QString& text)
+std::optional<BrakeEditor::Replacement> BrakeEditor::place(int row, const QString& text)
 {
     if (texts_[row] == text)
-        return;
+        return std::nullopt;
     texts_[row] = text;
     const std::optional<double> value = userNumber(text);
     if (!value)
-        return;
+        return std::nullopt;
     const RowRule& rule = rules()[row];
-    int reset = 0;
-    if (*value == 0) {
-        tell(messageText(ctx_, 126) + kCrLf + kCrLf + messageText(ctx_, rule.rowText));
-        reset = rule.resetZero;
-    } else if (rule.resetAbove != 0 && *value > 255) {
-        tell(messageText(ctx_, 128) + kCrLf + kCrLf + messageText(ctx_, rule.rowText));
-        reset = rule.resetAbove;
-    } else {
-        return;
+    Replacement replaced{126, text, rule.resetZero};
+    if (*value != 0) {
+        if (rule.resetAbove == 0 || *value <= 255)
+            return std::nullopt;
+        replaced = {128, text, rule.resetAbove};
     }
-    setText(row, QString::number(reset));
+    // The reset values pass the check.
+    texts_[row] = QString::number(replaced.reset);
+    return replaced;
+}
+
+void BrakeEditor::setText(int row, const QString& text)
+{
+    if (const auto replaced = place(row, text))
+        tell(messageText(ctx_, replaced->reason) + kCrLf + kCrLf + messageText(ctx_, rules()[row].rowText));
+}
+
+void BrakeEditor::fill(const QList<std::pair<int, QString>>& texts)
+{
+    std::array<std::optional<Replacement>, 4> replaced{};
+    // Only the last text for a row stands in its box.
+    for (const auto& [row, text] : texts)
+        replaced[row] = place(row, text);
+    QStringList parts{messageText(ctx_, 808)};
+    for (int row = 0; row < 4; ++row) {
+        if (const auto& r = replaced[row])
+            parts << messageText(ctx_, rules()[row].rowText) + kCrLf + messageText(ctx_, r->reason) +
+                         QLatin1Char(' ') + r->refused + QStringLiteral(" → ") + QString::number(r->reset);
+    }
+    if (parts.size() > 1)
+        tell(parts.join(kCrLf + kCrLf));
 }
 
 void BrakeEditor::setCurrentValues()
 {
+    QList<std::pair<int, QString>> texts;
     for (const int row : kFillOrder)
-        setText(row, ctx_.editor.cv_tabelle(rules()[row].cv, 2));
+        texts.append({row, ctx_.editor.cv_tabelle(rules()[row].cv, 2)});
+    fill(texts);
 }
 
 void BrakeEditor::setPreset(BrakePreset preset)
@@ -194,12 +216,14 @@ void BrakeEditor::loadPath(const QString& path)
         tell(fileProblemMessage(ctx_, lines.problem()));
         return;
     }
+    QList<std::pair<int, QString>> texts;
     for (const QString& line : *lines) {
         const int row = rowOfLine(line);
         const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
         if (row >= 0 && semicolon >= 0)
-            setText(row, lineValue(line, semicolon));
+            texts.append({row, lineValue(line, semicolon)});
     }
+    fill(texts);
 }
 
 void BrakeEditor::saveAs()

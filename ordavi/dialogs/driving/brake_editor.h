@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -37,7 +38,8 @@ QString brakeDescription(int row);
 
 // The state and rules of the braking editor `Bremsen`: four boxes whose texts are checked on every
 // change. A box that holds 0 or (except CV52) more than 255 is reported and set to the row's
-// reset value; text that is no number yet is left alone until OK.
+// reset value; text that is no number yet is left alone until OK. Where several boxes are filled
+// at once (the current values, a loaded list), one message names every value replaced.
 class BrakeEditor
 {
   public:
@@ -65,6 +67,18 @@ class BrakeEditor
     std::optional<std::array<int, 4>> valuesToWrite();
 
   private:
+    // A value a box refused, and the reset value it shows instead.
+    struct Replacement
+    {
+        int reason; // the message text that says why
+        QString refused;
+        int reset;
+    };
+    // Sets a box's text; a value the row refuses gives way to its reset value and is returned.
+    std::optional<Replacement> place(int row, const QString& text);
+    // Fills boxes from (row, text) pairs in order, a later pair for a row replacing an earlier one,
+    // and tells every value replaced in one message.
+    void fill(const QList<std::pair<int, QString>>& texts);
     void loadPath(const QString& path);
     void tell(const QString& text);
 

@@ -56,6 +56,21 @@ TEST_F(BrakeEditorTest, ZeroAndValuesAbove255AreReportedAndReset)
     }
 }
 
+// Values of the decoder outside the boxes' ranges give way to the reset values as typed ones do, and
+// one box names every value replaced.
+TEST_F(BrakeEditorTest, OutOfRangeValuesOfTheDecoderAreReplacedUnderOneBox)
+{
+    for (const auto& [cv, value] : {std::pair{48, "0"}, {52, "0"}, {53, "256"}, {54, "300"}})
+        ctx.editor.cv_tabelle(cv, 2) = QLatin1String(value);
+    ui.answerMessage(Answer::Ok);
+    editor.setCurrentValues();
+    const QStringList parts{
+        text(808), text(127) + "\r\n" + text(126) + " 0 → 4", text(131) + "\r\n" + text(126) + " 0 → 142",
+        text(129) + "\r\n" + text(128) + " 256 → 100", text(130) + "\r\n" + text(128) + " 300 → 200"};
+    EXPECT_EQ(ui.messages, QStringList{parts.join(kTwoBreaks)});
+    EXPECT_EQ(texts(), (QStringList{"4", "142", "100", "200"}));
+}
+
 TEST_F(BrakeEditorTest, OkRefusesBoxesThatCannotBeWritten)
 {
     editor.setCurrentValues();
@@ -129,8 +144,11 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     writeFile(QStringLiteral("ABS_listen/werk.bcr"),
               {"CV-Nummer;CV-Wert;CV-Text", "54;0;a", "48;9;b;", "60;1;c", "53;300", "48;11;d", "Ende CV"});
     ui.answerFile(path(QStringLiteral("ABS_listen/werk.bcr")));
-    ui.answerMessage(Answer::Ok, text(126)).answerMessage(Answer::Ok, text(128));
+    ui.answerMessage(Answer::Ok);
     editor.loadOwnFile();
+    const QStringList parts{text(808), text(129) + "\r\n" + text(128) + " 300 → 100",
+                            text(130) + "\r\n" + text(126) + " 0 → 100"};
+    EXPECT_EQ(ui.lastMessage(), parts.join(kTwoBreaks));
     EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
 
     // The shipped names are loaded through their own items only; a missing preset is told.

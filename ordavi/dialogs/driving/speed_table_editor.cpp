@@ -128,7 +128,9 @@ void SpeedTableEditor::chooseStep(int index)
             shown += leadingInt(ctx_.editor.cv_tabelle(162 + session_.tabellen_quelle, 2)) & 127;
         valueText_ = QString::number(shown);
     } else if (kindOfGenerator >= 1 && kindOfGenerator <= 6) {
-        valueText_ = QString::number(working_[index]);
+        // After a curve the take-over writes every square as it stands, whatever the working values.
+        const bool curve = expo_kurve_ || log_kurve_;
+        valueText_ = QString::number(curve ? roundHalfEven(squares_[index].value_or(0)) : working_[index]);
     }
 }
 
@@ -245,10 +247,13 @@ void SpeedTableEditor::generate(Curve curve)
     }
     log_kurve_ = log_kurve_ || out.logCurve;
     expo_kurve_ = expo_kurve_ || out.expoCurve;
+    session_.generator_typ = out.code;
+    ctx_.editor.fahrstufen_neu = true;
     if (out.valueText) {
         chooseStep(0);
         changeValueText(*out.valueText);
+    } else {
+        // The chosen step stays; its box shows the step's new value.
+        chooseStep(chosen_);
     }
-    session_.generator_typ = out.code;
-    ctx_.editor.fahrstufen_neu = true;
 }

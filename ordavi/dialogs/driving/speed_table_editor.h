@@ -59,8 +59,8 @@ class SpeedTableEditor
     void dragOver(int index, double y);
     // The release ends a drag as the last move would; after a press without a drag it does nothing.
     void drop(int index, double y);
-    // A click in the step chooser, or on a square. A step dragged or typed since the window opened
-    // shows the value the take-over writes.
+    // A click in the step chooser, or on a square. A step dragged or typed since the window opened,
+    // and every step after a curve, shows the value the take-over writes.
     void chooseStep(int index);
     // A change of the value box: a whole part above the scale top becomes the top.
     void changeValueText(const QString& text);
@@ -70,7 +70,8 @@ class SpeedTableEditor
     // Takes the changed steps over into the CV table and the main list.
     void takeOver();
     void cancel();
-    // Runs a generator of the menu; its description shows at once, also when it is cancelled.
+    // Runs a generator of the menu; its description shows at once, also when it is cancelled. The
+    // value box then shows the step the generator chooses, or the chosen step's new value.
     void generate(Curve curve);
 
   private:

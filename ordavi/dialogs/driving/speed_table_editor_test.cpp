@@ -289,6 +289,29 @@ TEST_F(SpeedTableEditorTest, CurvesTakeOverEveryStepUnlessReset)
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("158"));
 }
 
+// A generator that leaves the chosen step shows that step's new value, the one the take-over writes,
+// in the value box at once and when the step is chosen again.
+TEST_F(SpeedTableEditorTest, TheValueBoxShowsTheChosenStepsValueAfterACurve)
+{
+    listLines(false);
+    editor.load();
+    editor.chooseStep(4);
+    ui.answerInput(QStringLiteral("160"));
+    editor.generate(Curve::FromStep28);
+    EXPECT_EQ(editor.chosenStep(), 4);
+    EXPECT_EQ(editor.valueText(), QStringLiteral("32")) << "10 + 4 x 150 / 27";
+
+    editor.chooseStep(1);
+    ui.answerInput(QStringLiteral("20")).answerInput(QStringLiteral("160"));
+    editor.generate(Curve::Expo);
+    EXPECT_EQ(editor.valueText(), QStringLiteral("38"));
+    editor.chooseStep(0);
+    editor.chooseStep(1);
+    EXPECT_EQ(editor.valueText(), QStringLiteral("38"));
+    editor.takeOver();
+    EXPECT_EQ(haupt.lines.value(1), QStringLiteral("Fahrstufe  2 = 38"));
+}
+
 // Cancelling a generator at any of its questions leaves every square and step as it was.
 TEST_F(SpeedTableEditorTest, ACancelledGeneratorMovesNoSquare)
 {

@@ -1,10 +1,13 @@
 #include "dialogs/vehicle/address_rules.h"
 #include "dialogs/vehicle/dcc_adresse.h"
 #include "dialogs/vehicle/vehicle_test_support.h"
+#include "tests/support/shown_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -255,6 +258,35 @@ TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
     window.Command1_Click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(sim.requests(), cvWrites({{29, 0}, {21, 0}}));
+}
+
+// A failed check puts the cursor in the box it corrected, where the user types the address again.
+TEST_F(Addresses, AFailedCheckPutsTheCursorInTheBoxItCorrected)
+{
+    table({{29, "32"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}});
+    DCC_Adresse window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilActive(&window));
+    const struct
+    {
+        const char *first, *second;
+        const char* message;
+        QLineEdit* box;
+    } cases[] = {
+        {"1000", "127", "M912", window.Zweite_Adresse},
+        {"10000", "2000", "M911", window.Erste_Adresse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        window.Erste_Adresse->setText(QString::fromUtf8(c.first));
+        window.Zweite_Adresse->setText(QString::fromUtf8(c.second));
+        window.Command1->setFocus();
+        ui.answerMessage(Answer::Ok, QString::fromUtf8(c.message));
+        window.Command1->click();
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_EQ(c.box->selectedText(), c.box->text()) << "marked to be typed over";
+    }
+    EXPECT_TRUE(sim.requests().isEmpty());
 }
 
 } // namespace

@@ -178,9 +178,14 @@ void DCC_Adresse::Command1_Click()
     switch (saved.result) {
     case AddressSave::Result::Declined:
         break;
-    case AddressSave::Result::Corrected:
-        (saved.box == 1 ? Erste_Adresse : Zweite_Adresse)->setText(saved.text);
+    case AddressSave::Result::Corrected: {
+        // The cursor waits in that box, its text marked to be typed over.
+        QLineEdit* box = saved.box == 1 ? Erste_Adresse : Zweite_Adresse;
+        box->setText(saved.text);
+        box->setFocus();
+        box->selectAll();
         break;
+    }
     case AddressSave::Result::Written:
         accept();
         break;
