@@ -43,7 +43,7 @@ QLabel* label(const char* name, const QString& text)
 
 Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), services_(services), windows_(windows),
-      controls_(std::make_unique<HauptformControls>(*this, ctx.ui))
+      controls_(std::make_unique<HauptformControls>(*this, ctx))
 {
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("Ordavi"));
@@ -343,7 +343,8 @@ void Hauptform::replaceListLines(const QStringList& lines)
     Programm_Kennung->setVisible(false);
     CV_Zeile->clear();
     CV_Zeile->setVisible(false);
-    List1->addItems(lines);
+    for (const QString& line : lines)
+        controls_->addListItem(line);
 }
 
 bool Hauptform::writeCv(int cv, int value)

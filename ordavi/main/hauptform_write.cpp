@@ -143,10 +143,6 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
 void Hauptform::readAll()
 {
     services_.lese_alle_cv();
-    // The read lists the decoder's values afresh; what is still pending keeps its mark.
-    QStringList lines = listLines();
-    for (const int row : markPendingValues(ctx_, lines))
-        List1->item(row)->setText(lines[row]);
 }
 
 void Hauptform::Alle_speichern_Click()

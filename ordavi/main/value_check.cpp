@@ -3,9 +3,9 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
+#include "main/unwritten_values.h"
 #include "platform/ui.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -67,28 +67,18 @@ bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
     }
 }
 
-// The speed steps of a vehicle decoder are listed as a table, not on CV lines.
-bool onCvLine(const Context& ctx, int n)
-{
-    return ctx.decoder.decoder_typ > 79 || n < 70 || n > 97;
-}
-
+// Rebuilds the main list with every value that waits marked, the one just typed among them. The
+// highlighted line is the typed CV's, where the list shows one.
 void markMainList(Context& ctx, ValueCheckHost& host, int n)
 {
     const int remembered = host.listIndex();
     ctx.editor.markierungen = true;
-    QStringList lines = host.listLines();
-    const int found = onCvLine(ctx, n)
-                          ? markListLine(lines, QStringLiteral("CV") + ctx.editor.cv_tabelle(n, 1),
-                                         ctx.editor.cv_tabelle(n, 2), host.valueText())
-                          : -1;
-    if (found < 0) {
-        host.setListIndex(remembered);
-        return;
-    }
-    host.replaceListLines(lines);
-    // The highlighted line is the marked CV's, the one the editor shows.
-    host.setListIndex(found);
+    const QStringList before = host.listLines();
+    const QStringList lines = withWaitingMarks(ctx, before);
+    if (lines != before)
+        host.replaceListLines(lines);
+    const int shown = listLineOfCv(ctx, lines, n);
+    host.setListIndex(shown >= 0 ? shown : remembered);
 }
 } // namespace
 
@@ -101,29 +91,6 @@ std::optional<TurnoutRange> turnoutRange(const QString& cv39)
     if (cv39 == QStringLiteral("4"))
         return TurnoutRange{16, 128, 195};
     return std::nullopt;
-}
-
-int markListLine(QStringList& lines, const QString& cvField, const QString& current, const QString& pending)
-{
-    for (int i = 0; i < int(lines.size()); ++i) {
-        QString line = lines[i];
-        if (!line.startsWith(cvField) || line.size() == cvField.size())
-            continue;
-        const QChar next = line[cvField.size()];
-        if (next != QLatin1Char(' ') && next != QLatin1Char('='))
-            continue;
-        const int bracket = int(line.indexOf(QLatin1Char('['))) + 1;
-        if (bracket > 0)
-            line = line.left(std::max(0, bracket - 3));
-        const int blanks = 17 - int(pending.size()) - int(line.size()) + 1;
-        if (blanks > 0)
-            line += QString(blanks, QLatin1Char(' '));
-        if (current != pending)
-            line += QStringLiteral(" [") + pending + QStringLiteral("]");
-        lines[i] = line;
-        return i;
-    }
-    return -1;
 }
 
 void Test_CV_wert(Context& ctx, ValueCheckHost& host)
@@ -152,21 +119,4 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
         markMainList(ctx, host, n);
     host.endEdit();
     ctx.editor.markierungen = false;
-}
-
-QList<int> markPendingValues(const Context& ctx, QStringList& lines)
-{
-    const CvTable& table = ctx.editor.cv_tabelle;
-    const QStringList before = lines;
-    for (int cv = 1; cv <= std::min(ctx.editor.cv_anzahl, CvTable::rows - 1); ++cv) {
-        const QString& pending = table(cv, 15);
-        if (!pending.isEmpty() && pending != table(cv, 2) && !table(cv, 1).isEmpty() && onCvLine(ctx, cv))
-            markListLine(lines, QStringLiteral("CV") + table(cv, 1), table(cv, 2), pending);
-    }
-    QList<int> rows;
-    for (int row = 0; row < int(lines.size()); ++row) {
-        if (lines[row] != before[row])
-            rows << row;
-    }
-    return rows;
 }
