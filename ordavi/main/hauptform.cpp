@@ -50,7 +50,7 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     // 1024 pixels wide and 9650 twips (at 15 twips a pixel) high, as the window was laid out.
     resize(1024, 643);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
-    installMainMenu(ctx_, *this);
+    installMainMenu(ctx_, *this, [this] { languageChanged(); });
 
     Timer2 = named(new WindowTimer(750, this), "Timer2");
     Timer3 = named(new WindowTimer(100, this), "Timer3");

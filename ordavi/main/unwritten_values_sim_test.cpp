@@ -156,6 +156,27 @@ class PendingMarksPaths : public PendingMarksTest, public testing::WithParamInte
 {
 };
 
+// After a change of language the main list keeps its lines, values and marks in the words of the
+// new language, and the shown CV's description and explanation come from the new language's files.
+TEST_F(PendingMarksTest, ALanguageChangeKeepsTheListInTheNewLanguage)
+{
+    type(3, 9);
+    const int lines = widgets.List1->count();
+    ASSERT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zweite kurze Adresse"));
+    window.findChild<QAction*>(QStringLiteral("mnu_english"))->trigger();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(widgets.List1->count(), lines);
+    EXPECT_EQ(widgets.List1->item(0)->text(), QStringLiteral("Speed step table of the decoder:"));
+    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("SpeedStep  1 = 3"));
+    EXPECT_EQ(widgets.List1->item(206)->text(), QStringLiteral("Standard speed step table"));
+    EXPECT_EQ(widgets.List1->item(32)->text(), QStringLiteral("CV3  = 0          [9]"));
+    EXPECT_EQ(widgets.List1->currentRow(), 32) << "the shown CV's line";
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Second short address"));
+    EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Second short address\n")));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("9"));
+}
+
 // After each path the main list marks exactly the values that wait, and write-all offers and
 // writes exactly those: a value a window wrote waits no longer, a list value equal to the
 // decoder's takes a typed one back, and every rebuild of the list marks what still waits.
@@ -224,6 +245,10 @@ const PathCase kPaths[] = {
     {"the decoder is read from the menu",
      {{3, 9}, {48, 7}},
      [](PendingMarksTest& t) { t.window.runMenuCommand(QStringLiteral("mnu_read_all")); },
+     {{3, 9}, {48, 7}}},
+    {"the language changes",
+     {{3, 9}, {48, 7}},
+     [](PendingMarksTest& t) { t.window.findChild<QAction*>(QStringLiteral("mnu_english"))->trigger(); },
      {{3, 9}, {48, 7}}},
 };
 
