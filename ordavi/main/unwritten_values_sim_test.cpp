@@ -54,7 +54,8 @@ Values offeredValues(const QStringList& lines)
 }
 
 // What the main list shows after a window or a list did its work on an MV07 read with its speed
-// steps all 3 (step 28 excepted) and the braking values 20, 60, 30 and 40.
+// steps all 3 (step 28 excepted), the turnout type 2 (positions 0 and 1) and the braking values 20,
+// 60, 30 and 40.
 class PendingMarksTest : public SimulatedDecoderWindow
 {
   public:
@@ -64,7 +65,7 @@ class PendingMarksTest : public SimulatedDecoderWindow
         image[73 - 1] = 3;
         for (int step = 1; step <= 27; ++step)
             image[57 - 2 * step - 1] = 3;
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
+        for (const auto& [cv, value] : {std::pair{39, 2}, {48, 20}, {52, 60}, {53, 30}, {54, 40}})
             image[positionOf(cv) - 1] = char(value);
         startWindow("27", image);
         registerDrivingWindows(windows);
@@ -83,12 +84,15 @@ class PendingMarksTest : public SimulatedDecoderWindow
         return bytes;
     }
 
-    void type(int cv, int value)
+    // Types `value` for `cv` and commits it; the CV's pending value is then `pending`, the value
+    // itself unless the check refused it.
+    void type(int cv, int value, const QString& pending = {})
     {
         window.selectCvIndex(cv - 1);
         widgets.CV_Wert->setText(QString::number(value));
         window.Enter_Taste_Click();
-        ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), pending.isEmpty() ? QString::number(value) : pending)
+            << shownMessages().toStdString();
     }
 
     template <typename Window> void answer(std::function<int(Window&)> act)
@@ -242,6 +246,13 @@ const PathCase kPaths[] = {
          lese_fs_liste(t.ctx, t.window.controls(), path);
      },
      {{3, 9}, {94, 25}}},
+    {"a refused turnout position takes the typed one back",
+     {{3, 9}, {40, 1}},
+     [](PendingMarksTest& t) {
+         t.ui.answerMessage(Answer::Ok, t.text(193));
+         t.type(40, 9, QStringLiteral("0"));
+     },
+     {{3, 9}}},
     {"the decoder is read from the menu",
      {{3, 9}, {48, 7}},
      [](PendingMarksTest& t) { t.window.runMenuCommand(QStringLiteral("mnu_read_all")); },

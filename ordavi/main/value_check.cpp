@@ -31,38 +31,43 @@ void exclusivePair(Context& ctx, ValueCheckHost& host, int n)
     host.setValueText(QStringLiteral("0"));
 }
 
-// Returns true when the check goes on to mark the list; false when the value was taken back.
-bool turnoutRule(Context& ctx, ValueCheckHost& host, int n)
+// A position the turnout type in CV39 does not permit is taken back: the CV's pending value and
+// the value box become its current value again.
+void turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 {
     CvTable& table = ctx.editor.cv_tabelle;
     const auto takeBack = [&] {
         table(n, 15) = table(n, 2);
         host.setValueText(table(n, 2));
-        return false;
     };
     while (true) {
         const auto range = turnoutRange(table(39, 2));
         if (!range)
-            return true;
+            return;
         const int p = number(table(n, 15));
         const bool permitted = range->lo <= p && p <= range->hi;
         const QString pending39 = table(39, 15);
         if (pending39.isEmpty() || pending39 == table(39, 2)) {
-            if (permitted)
-                return true;
-            ctx.texts.meldung = messageText(ctx, range->message);
-            ctx.ui.message(ctx.texts.meldung);
-            return takeBack();
+            if (!permitted) {
+                ctx.texts.meldung = messageText(ctx, range->message);
+                ctx.ui.message(ctx.texts.meldung);
+                takeBack();
+            }
+            return;
         }
         ctx.texts.meldung = messageText(ctx, 445) + kCrLf + messageText(ctx, 446);
-        if (ctx.ui.message(ctx.texts.meldung, Buttons::YesNo) != Answer::Yes)
-            return takeBack();
+        if (ctx.ui.message(ctx.texts.meldung, Buttons::YesNo) != Answer::Yes) {
+            takeBack();
+            return;
+        }
         ctx.editor.aktuelle_cv = 39;
         const bool written = host.writeCv(39, number(pending39));
         host.pause(0.1);
         // The table only claims the new turnout type once the decoder has it.
-        if (!written)
-            return takeBack();
+        if (!written) {
+            takeBack();
+            return;
+        }
         table(39, 2) = pending39;
     }
 }
@@ -115,8 +120,10 @@ void Test_CV_wert(Context& ctx, ValueCheckHost& host)
     }
     exclusivePair(ctx, host, n);
     ctx.editor.cv_tabelle(n, 15) = host.valueText();
-    if ((n != 40 && n != 41) || turnoutRule(ctx, host, n))
-        markMainList(ctx, host, n);
+    if (n == 40 || n == 41)
+        turnoutRule(ctx, host, n);
+    // A value taken back leaves no mark either.
+    markMainList(ctx, host, n);
     host.endEdit();
     ctx.editor.markierungen = false;
 }
