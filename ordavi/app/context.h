@@ -124,6 +124,9 @@ struct EditorState
     CvTable cv_tabelle_b;
     ExplanationTable erklaerungen;
     IndexedArray<QString, 0, 550> listen_zeilen;
+    // The lines listen_zeilen held when the last read had read its description files: while they
+    // are unchanged, the descriptions are the read's, and a change of language reads them anew.
+    IndexedArray<QString, 0, 550> readListLines;
     int cv_anzahl = 0;
     IndexedArray<int, 0, 28> fahrstufen_werte;
     int aktuelle_cv = 1;

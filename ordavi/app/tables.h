@@ -18,6 +18,7 @@ template <typename T, int Lo, int Hi> class IndexedArray
     const T& operator[](int i) const { return items_.at(checked(i)); }
     static bool contains(int i) { return i >= Lo && i <= Hi; }
     void fill(const T& value) { items_.fill(value); }
+    bool operator==(const IndexedArray&) const = default;
 
   private:
     static std::size_t checked(int i)

@@ -205,6 +205,10 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     }
 
     lateReset(ctx, haupt);
+    // What a window has just written is the user's latest word for the CV: a value typed for it
+    // earlier no longer waits, and no later write-all puts it back over this one.
+    if (cv < CvTable::rows)
+        ctx.editor.cv_tabelle(cv, 15).clear();
     if (cv == 59) {
         lockAfterReset(ctx, haupt);
         return true;

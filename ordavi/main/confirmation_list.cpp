@@ -142,12 +142,13 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
             continue;
         if (describedAsUnused(ctx.editor.erklaerungen(cv, 1)))
             continue;
-        if (readBack != current) {
-            lines.append({cv, lineText(cv, words, readBack, current)});
-            ctx.editor.abfrage_spalte[cv] = 2;
-        } else if (!pending.isEmpty() && pending != readBack) {
-            lines.append({cv, lineText(cv, words, readBack, pending)});
-            ctx.editor.abfrage_spalte[cv] = 15;
+        // A value the user typed is the one to write, also where the table's own value no longer
+        // matches the decoder's: a list opened without a read holds the values of its save.
+        const int column = !pending.isEmpty() && pending != current ? 15 : 2;
+        const QString& value = column == 15 ? pending : current;
+        if (readBack != value) {
+            lines.append({cv, lineText(cv, words, readBack, value)});
+            ctx.editor.abfrage_spalte[cv] = column;
         }
     }
     return lines;

@@ -43,14 +43,14 @@ QLabel* label(const char* name, const QString& text)
 
 Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windows, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), services_(services), windows_(windows),
-      controls_(std::make_unique<HauptformControls>(*this, ctx.ui))
+      controls_(std::make_unique<HauptformControls>(*this, ctx))
 {
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QStringLiteral("Ordavi"));
     // 1024 pixels wide and 9650 twips (at 15 twips a pixel) high, as the window was laid out.
     resize(1024, 643);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
-    installMainMenu(ctx_, *this);
+    installMainMenu(ctx_, *this, [this] { languageChanged(); });
 
     Timer2 = named(new WindowTimer(750, this), "Timer2");
     Timer3 = named(new WindowTimer(100, this), "Timer3");
@@ -349,7 +349,8 @@ void Hauptform::replaceListLines(const QStringList& lines)
     Programm_Kennung->setVisible(false);
     CV_Zeile->clear();
     CV_Zeile->setVisible(false);
-    List1->addItems(lines);
+    for (const QString& line : lines)
+        controls_->addListItem(line);
 }
 
 bool Hauptform::writeCv(int cv, int value)

@@ -1,6 +1,8 @@
 #include "main/hauptform_controls.h"
 
+#include "app/context.h"
 #include "main/hauptform.h"
+#include "main/unwritten_values.h"
 #include "platform/ui.h"
 #include "platform/window_timer.h"
 #include "texts/main_menu.h"
@@ -173,7 +175,7 @@ void HauptformControls::setBackColor(MainControl control, quint32 color)
 
 void HauptformControls::setMousePointer(int pointer)
 {
-    ui_.setWaitCursor(pointer == MousePointer::Hourglass);
+    ctx_.ui.setWaitCursor(pointer == MousePointer::Hourglass);
 }
 
 void HauptformControls::clearList()
@@ -199,13 +201,16 @@ void HauptformControls::setListIndex(int index)
 
 void HauptformControls::addListItem(const QString& text)
 {
-    list()->addItem(text);
+    const int row = list()->count();
+    list()->addItem(
+        withWaitingMark(ctx_, text, row, isStepTableHeading(ctx_, row == 0 ? text : listItem(0))));
 }
 
 void HauptformControls::replaceListItem(int index, const QString& text)
 {
     if (QListWidgetItem* item = list()->item(index))
-        item->setText(text);
+        item->setText(
+            withWaitingMark(ctx_, text, index, isStepTableHeading(ctx_, index == 0 ? text : listItem(0))));
 }
 
 void HauptformControls::scrollListTo(int index)

@@ -8,14 +8,16 @@ class Hauptform;
 class QComboBox;
 class QListWidget;
 class QObject;
-class Ui;
+struct Context;
 
 // The main window's controls as the transactions, the read-out and the shared dialogs reach
-// them: each MainControl is the widget, timer or menu item of the same program name.
+// them: each MainControl is the widget, timer or menu item of the same program name. Every line
+// that enters the main list shows the value that waits for its CV (unwritten_values.h), whoever
+// builds the list: a read, a list, a window.
 class HauptformControls : public MainControls
 {
   public:
-    HauptformControls(Hauptform& form, Ui& ui) : form_(form), ui_(ui) {}
+    HauptformControls(Hauptform& form, Context& ctx) : form_(form), ctx_(ctx) {}
 
     void setCaption(MainControl control, const QString& text) override;
     QString caption(MainControl control) const override;
@@ -56,6 +58,6 @@ class HauptformControls : public MainControls
     QString buttonCaption(MainControl control, const QString& text) const;
 
     Hauptform& form_;
-    Ui& ui_;
+    Context& ctx_;
     QMap<MainControl, quint32> colors_;
 };

@@ -5,6 +5,7 @@
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
 #include "main/hauptform.h"
+#include "readout/readout_display.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,33 +61,14 @@ void Hauptform::CV_Nummer_Click()
     CV_Fabrik->setText(table(n, 3));
     Grenzwert->setText(table(n, 13));
     CV_Wert->setText(table(n, 2));
-    Bezeichnung->setPlainText(table(n, 4));
-
+    showDescription(n);
     const int family = ctx_.decoder.decoder_typ;
-    if ((family >= 0 && family <= 8) || family == 80) {
-        const auto pair = [&](int high, int low) {
-            return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
-        };
-        if (n == 7)
-            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") + ctx_.decoding.ident_feld_b.left(8));
-        else if (n == 11 || n == 12)
-            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
-        else if (n == 13 || n == 14)
-            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(450) + pair(13, 14));
-        if (family == 80 && n != 7) {
-            const bool address = n >= 11 && n <= 14;
-            Label3[0]->setVisible(!address);
-            CV_Wert->setVisible(!address);
-        }
+    if (family == 80 && n != 7) {
+        const bool address = n >= 11 && n <= 14;
+        Label3[0]->setVisible(!address);
+        CV_Wert->setVisible(!address);
     }
     Einzelne_speichern->setText(singleWriteCaptionOf(n));
-
-    if (table(n, 14) == QStringLiteral("rot"))
-        var_Text->setText(n == 22 ? cap(931) + cap(932) : cap(933) + cap(934) + cap(935) + cap(936));
-    else
-        var_Text->clear();
-    showExplanation(n);
-    highlightListLine(n);
 
     switch (bitBoxesFor(family, ctx_.decoder.variante, ctx_.decoder.firmware_nr, n)) {
     case BitBoxShow::Shown:
@@ -104,6 +86,40 @@ void Hauptform::CV_Nummer_Click()
     // Also when the box already held the text: the fields now show this CV.
     shownValue_ = CV_Wert->text();
     ctx_.editor.anzeige_aktiv = false;
+}
+
+void Hauptform::showDescription(int n)
+{
+    const CvTable& table = ctx_.editor.cv_tabelle;
+    Bezeichnung->setPlainText(table(n, 4));
+    const int family = ctx_.decoder.decoder_typ;
+    if ((family >= 0 && family <= 8) || family == 80) {
+        const auto pair = [&](int high, int low) {
+            return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
+        };
+        if (n == 7)
+            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") + ctx_.decoding.ident_feld_b.left(8));
+        else if (n == 11 || n == 12)
+            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
+        else if (n == 13 || n == 14)
+            Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(450) + pair(13, 14));
+    }
+    if (table(n, 14) == QStringLiteral("rot"))
+        var_Text->setText(n == 22 ? cap(931) + cap(932) : cap(933) + cap(934) + cap(935) + cap(936));
+    else
+        var_Text->clear();
+    showExplanation(n);
+    highlightListLine(n);
+}
+
+void Hauptform::languageChanged()
+{
+    describeReadDecoderAgain(ctx_);
+    const int n = ctx_.editor.aktuelle_cv;
+    if (n >= 1 && n < CvTable::rows)
+        showDescription(n);
+    // The new language's captions name no CV: the button names the shown one again.
+    Einzelne_speichern->setText(singleWriteCaptionOf(shownCv()));
 }
 
 int Hauptform::shownCv() const

@@ -551,6 +551,32 @@ TEST_F(HauptformSimTest, AListOpenedWithoutReadingTheDecoderWritesEveryEdit)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// The decoder's CV47 changed after the list was saved. The value typed over the list's old value
+// is the one offered against the decoder's and written; the list's old value never is.
+TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue)
+{
+    reopenWithoutReading();
+    ASSERT_EQ(ctx.editor.cv_tabelle(47, 2), QStringLiteral("0"));
+    QByteArray changed = sim.image();
+    changed[positionOf(47) - 1] = 5;
+    sim.setImage(changed);
+    window.selectCvIndex(46);
+    widgets.CV_Wert->setText(QStringLiteral("11"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirm(&offered);
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_EQ(offered, QStringList{"CV47 Alt = 5 Neu = 11"});
+    const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+    EXPECT_EQ(decoderValue(47), 11);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 // The list belongs to the MV07 that was read; an MV05 answers in its place. One message says so,
 // nothing reaches the MV05, and the values typed for the MV07 stay with its list.
 TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)

@@ -143,20 +143,19 @@ void Hauptform::readAll(const QList<int>& keptSteps)
         kept.append({cv, leadingInt(ctx_.editor.cv_tabelle(cv, 2))});
     const int family = ctx_.decoder.decoder_typ;
     services_.lese_alle_cv();
-    // The read lists the decoder's values afresh; what is still pending keeps its mark, and so
-    // does a kept step, unless another kind of decoder answered the read.
+    // A kept step shows the user's value again, unless another decoder answered the read; the
+    // list marks what waits as it rebuilds a line.
+    if (kept.isEmpty() || ctx_.decoder.decoder_typ != family)
+        return;
     QStringList lines = listLines();
     const QStringList read = lines;
-    markPendingValues(ctx_, lines);
-    if (ctx_.decoder.decoder_typ == family) {
-        for (const auto& [cv, value] : kept) {
-            ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
-            takeOverStepLines(ctx_, lines, 98 - cv, value);
-        }
+    for (const auto& [cv, value] : kept) {
+        ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
+        takeOverStepLines(ctx_, lines, 98 - cv, value);
     }
     for (int row = 0; row < lines.size(); ++row) {
         if (lines[row] != read[row])
-            List1->item(row)->setText(lines[row]);
+            controls_->replaceListItem(row, lines[row]);
     }
 }
 

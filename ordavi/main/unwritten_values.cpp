@@ -4,11 +4,73 @@
 #include "app/texts_by_number.h"
 #include "platform/ui.h"
 
+#include <optional>
+
+namespace {
+
+// The value that waits for `cv`, if any.
+std::optional<QString> waitingValue(const CvTable& table, int cv)
+{
+    if (cv < 1 || cv >= CvTable::rows || table(cv, 15).isEmpty() || table(cv, 15) == table(cv, 2))
+        return std::nullopt;
+    return table(cv, 15);
+}
+
+// The whole number written from `at` on, and where it ends.
+std::optional<std::pair<int, int>> numberAt(const QString& text, int at)
+{
+    int end = at;
+    while (end < text.size() && text[end].isDigit() && end - at < 3)
+        ++end;
+    if (end == at || (end < text.size() && text[end].isDigit()))
+        return std::nullopt;
+    return std::pair{text.mid(at, end - at).toInt(), end};
+}
+
+int skipBlanks(const QString& text, int at)
+{
+    while (at < text.size() && text[at] == QLatin1Char(' '))
+        ++at;
+    return at;
+}
+
+// The CV whose value the line shows: "CV48 = 20", "CV1  = 3".
+std::optional<int> cvOfLine(const QString& line)
+{
+    if (!line.startsWith(QLatin1String("CV")))
+        return std::nullopt;
+    const auto number = numberAt(line, 2);
+    if (!number)
+        return std::nullopt;
+    const int equals = skipBlanks(line, number->second);
+    if (equals >= line.size() || line[equals] != QLatin1Char('='))
+        return std::nullopt;
+    return number->first;
+}
+
+// The CV of a step line at `row` of the speed table that opens the list: message text 301, the
+// step right-aligned in three characters, " = " and the value.
+std::optional<int> cvOfStepLine(const Context& ctx, const QString& line, int row, bool heading)
+{
+    const QString word = messageText(ctx, 301);
+    if (word.isEmpty() || !line.startsWith(word))
+        return std::nullopt;
+    const auto step = numberAt(line, skipBlanks(line, int(word.size())));
+    if (!step || step->first < 1 || step->first > 28 ||
+        !line.mid(step->second).startsWith(QLatin1String(" =")))
+        return std::nullopt;
+    if (row != (heading ? step->first : step->first - 1))
+        return std::nullopt;
+    return 98 - step->first;
+}
+
+} // namespace
+
 QList<int> unwrittenCvs(const CvTable& table)
 {
     QList<int> cvs;
     for (int cv = 1; cv < CvTable::rows; ++cv) {
-        if (!table(cv, 15).isEmpty() && table(cv, 15) != table(cv, 2))
+        if (waitingValue(table, cv))
             cvs << cv;
     }
     return cvs;
@@ -26,4 +88,71 @@ void dropUnwrittenValues(CvTable& table)
 {
     for (const int cv : unwrittenCvs(table))
         table(cv, 15).clear();
+}
+
+QString withoutWaitingMark(const QString& line)
+{
+    const qsizetype bracket = line.indexOf(QLatin1Char('['));
+    if (bracket < 0)
+        return line;
+    QString plain = line.left(bracket);
+    while (plain.endsWith(QLatin1Char(' ')))
+        plain.chop(1);
+    if (plain.endsWith(QLatin1Char('=')))
+        plain += QLatin1Char(' ');
+    return plain;
+}
+
+QString markedCvLine(const QString& line, const QString& value)
+{
+    QString marked = withoutWaitingMark(line);
+    const qsizetype width = 18 - value.size();
+    if (marked.size() < width)
+        marked += QString(width - marked.size(), QLatin1Char(' '));
+    return marked + QStringLiteral(" [") + value + QLatin1Char(']');
+}
+
+QString markedStepLine(const QString& line, const QString& value)
+{
+    const int blanks = line.size() == 17 ? 9 : line.size() == 18 ? 7 : 6;
+    return line + QString(blanks, QLatin1Char(' ')) + QLatin1Char('[') + value + QLatin1Char(']');
+}
+
+QString withWaitingMark(const Context& ctx, const QString& line, int row, bool heading)
+{
+    const CvTable& table = ctx.editor.cv_tabelle;
+    if (const auto cv = cvOfLine(line)) {
+        const auto value = waitingValue(table, *cv);
+        return value ? markedCvLine(line, *value) : withoutWaitingMark(line);
+    }
+    if (const auto cv = cvOfStepLine(ctx, line, row, heading)) {
+        const auto value = waitingValue(table, *cv);
+        const QString plain = withoutWaitingMark(line);
+        return value ? markedStepLine(plain, *value) : plain;
+    }
+    return line;
+}
+
+int listLineOfCv(const Context& ctx, const QStringList& lines, int cv)
+{
+    const bool heading = !lines.isEmpty() && isStepTableHeading(ctx, lines.first());
+    for (int row = 0; row < lines.size(); ++row) {
+        if (cvOfLine(lines[row]) == cv || cvOfStepLine(ctx, lines[row], row, heading) == cv)
+            return row;
+    }
+    return -1;
+}
+
+bool isStepTableHeading(const Context& ctx, const QString& firstLine)
+{
+    const QString heading = messageText(ctx, 574);
+    return !heading.isEmpty() && firstLine.startsWith(heading);
+}
+
+QStringList withWaitingMarks(const Context& ctx, QStringList lines)
+{
+    const bool heading = !lines.isEmpty() && isStepTableHeading(ctx, lines.first());
+    for (int row = 0; row < lines.size(); ++row)
+        lines[row] = withWaitingMark(ctx, lines[row], row, heading);
+    return lines;
 }

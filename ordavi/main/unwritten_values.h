@@ -3,6 +3,7 @@
 #include "app/context.h"
 
 #include <QList>
+#include <QStringList>
 
 // Values typed for CVs that have not reached the decoder: a pending value (column 15) that differs
 // from the current one (column 2). The main list shows them in square brackets, write-all writes
@@ -18,3 +19,35 @@ bool mayLoseUnwrittenValues(Context& ctx);
 // Lets go of the values that wait: their pending values are emptied, so no later write-all writes
 // values the user chose to lose.
 void dropUnwrittenValues(CvTable& table);
+
+// The main list as it shows what waits. Line `row` of the list with the mark of its CV: a CV line
+// ("CV", the number, blanks and "=") ends in the value that waits for its CV in square brackets,
+// padded so that the bracket closes in column 21, and a step line of the speed table at the top
+// of the list (step k on line k below the table's heading, else on line k - 1) in the value that
+// waits for CV 98 - k, after blanks chosen by its length; either loses an older mark when nothing
+// waits for its CV. `heading`: the list begins with the speed table's heading. Any other line is
+// returned as it is.
+QString withWaitingMark(const Context& ctx, const QString& line, int row, bool heading);
+
+// A main-list line without its marks and the blanks before them; a line that ended in "= " (no
+// value) keeps that blank.
+QString withoutWaitingMark(const QString& line);
+
+// The CV line marked with `value`: an older mark goes first, then the line is padded with blanks
+// to 18 minus the value's length, and " [", the value and "]" follow, so that the bracket closes
+// in column 21.
+QString markedCvLine(const QString& line, const QString& value);
+
+// The step line with `value` appended after blanks chosen by its length (9 after 17 characters, 7
+// after 18, 6 after any other length), an older mark left in place.
+QString markedStepLine(const QString& line, const QString& value);
+
+// Whether `firstLine`, the first line of the main list, is the speed table's heading.
+bool isStepTableHeading(const Context& ctx, const QString& firstLine);
+
+// Every line of a main list with the mark of its CV.
+QStringList withWaitingMarks(const Context& ctx, QStringList lines);
+
+// The first line of a main list that shows CV `cv`'s value: its CV line or its step line; -1 when
+// none does.
+int listLineOfCv(const Context& ctx, const QStringList& lines, int cv);

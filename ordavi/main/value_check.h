@@ -30,7 +30,7 @@ class ValueCheckHost : public RuleEditor
 
 // Test_CV_wert: checks the typed value of the selected CV against its permitted values and
 // the rules between CVs, stores it as the CV's pending value (column 15) and marks its line in
-// the main list with the pending value in square brackets.
+// the main list with the pending value in square brackets (unwritten_values.h).
 void Test_CV_wert(Context& ctx, ValueCheckHost& host);
 
 // The positions CV40 and CV41 permitted by the turnout type in CV39 ("2", "3" or "4"), with
@@ -42,12 +42,3 @@ struct TurnoutRange
     int message;
 };
 std::optional<TurnoutRange> turnoutRange(const QString& cv39);
-
-// Marks the first line that shows `cvField` ("CV" and the number, then a blank or "=") with
-// `pending` after padding, or removes its mark when `pending` equals `current`. Returns the
-// index of the line, -1 when none shows the CV.
-int markListLine(QStringList& lines, const QString& cvField, const QString& current, const QString& pending);
-
-// Marks, as the value check does, the line of every listed CV whose pending value differs from its
-// current value; a fresh read lists the decoder's values without marks. Returns the rows changed.
-QList<int> markPendingValues(const Context& ctx, QStringList& lines);

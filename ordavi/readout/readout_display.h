@@ -14,3 +14,8 @@ QString shortExplanation(const ExplanationTable& table, int row);
 // editing controls and menus enabled, the title and captions of the family kind, the main
 // list's first view, and the correction writer started when the battery decoder asked for it.
 void showReadDecoder(Context& ctx, MainControls& haupt);
+
+// After a change of language: the description files of the decoder read, in the language now
+// chosen, while the CV table still holds the read's descriptions (no saved list, standard list or
+// preset replaced them since). The values and the values that wait stay.
+void describeReadDecoderAgain(Context& ctx);

@@ -4,6 +4,7 @@
 #include "app/settings_report.h"
 #include "platform/settings_store.h"
 #include "texts/language_loaders.h"
+#include "texts/text_translation.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -48,26 +49,35 @@ void setze_sprach_haken(QObject& form, int sprach_index)
     }
 }
 
-void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index)
+void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index,
+                    const std::function<void()>& languageChanged)
 {
     ctx.texts.sprach_index = sprach_index;
     setze_sprach_haken(form, sprach_index);
+    const TextTranslation::MessageTable before = ctx.texts.texte_var;
     if (!lade_sprache(ctx, form, sprach_index))
         return;
     ctx.settings.setValue(QStringLiteral("Language"), QString::number(sprach_index));
     reportUnsavedSettings(ctx);
-    if (auto* list = form.findChild<QListWidget*>(QStringLiteral("List1")))
-        list->clear();
+    // The list's values and the values that wait stay in sight; only its words change.
+    if (auto* list = form.findChild<QListWidget*>(QStringLiteral("List1"))) {
+        const TextTranslation translation(before, ctx.texts.texte_var);
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setText(translation.translated(list->item(row)->text()));
+    }
     clearText(form, QStringLiteral("Bezeichnung"));
     clearText(form, QStringLiteral("Zusatz_Text"));
+    if (languageChanged)
+        languageChanged();
 }
 
-void connectLanguageMenu(Context& ctx, QMainWindow& form)
+void connectLanguageMenu(Context& ctx, QMainWindow& form, const std::function<void()>& languageChanged)
 {
     for (int n = 1; n <= kLanguages; ++n) {
         QAction* item = languageItem(form, n);
         item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, &form,
-                         [&ctx, &form, n] { waehle_sprache(ctx, form, n); });
+        QObject::connect(item, &QAction::triggered, &form, [&ctx, &form, n, languageChanged] {
+            waehle_sprache(ctx, form, n, languageChanged);
+        });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QMainWindow;
 class QObject;
@@ -13,9 +14,12 @@ QString languageMenuEntryName(int sprach_index);
 void setze_sprach_haken(QObject& form, int sprach_index);
 
 // A choice from the language menu: the new language is checked and loaded, captions and menu
-// captions change at once, and it is stored as "Language" once its files have loaded. The CV list,
-// the description and the explanation are emptied; the next read or list load fills them again.
-void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index);
+// captions change at once, and it is stored as "Language" once its files have loaded. The CV list
+// keeps its lines with their values and marks, its words now the new language's; the description
+// and the explanation are emptied, and `languageChanged` (when given) lets the window show them
+// anew.
+void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index,
+                    const std::function<void()>& languageChanged = {});
 
 // Makes the five items checkable and runs waehle_sprache when one is chosen.
-void connectLanguageMenu(Context& ctx, QMainWindow& form);
+void connectLanguageMenu(Context& ctx, QMainWindow& form, const std::function<void()>& languageChanged = {});

@@ -149,11 +149,12 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
     const QString germanButton = w.text("Alle_speichern");
     const QString germanMenu = w.menu("mnu_CV");
 
-    // The last choice repeats the checked item: it reloads and empties the list all the same.
+    // The last choice repeats the checked item: it reloads and keeps the list all the same.
     for (int language : {1, 2, 3, 4, 5, 5}) {
         SCOPED_TRACE(language);
         auto* list = w.form.findChild<QListWidget*>(QStringLiteral("List1"));
-        list->addItem(QStringLiteral("CV1 = 3"));
+        list->clear();
+        list->addItems({messageText(f.ctx, 301) + QStringLiteral("  1 = 3"), QStringLiteral("CV1  = 3")});
         w.form.findChild<QLineEdit*>(QStringLiteral("Bezeichnung"))->setText(QStringLiteral("Adresse"));
         w.form.findChild<QTextEdit*>(QStringLiteral("Zusatz_Text"))->setText(QStringLiteral("1 - 127"));
         // A write-all mode left from before goes back to the normal one.
@@ -175,7 +176,10 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
             EXPECT_EQ(w.text("Alle_speichern"), germanButton);
             EXPECT_EQ(w.menu("mnu_CV"), germanMenu);
         }
-        EXPECT_EQ(list->count(), 0);
+        // The list keeps its lines and values, in the words of the new language.
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), messageText(f.ctx, 301) + QStringLiteral("  1 = 3"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("CV1  = 3"));
         EXPECT_TRUE(w.form.findChild<QLineEdit*>(QStringLiteral("Bezeichnung"))->text().isEmpty());
         EXPECT_TRUE(w.form.findChild<QTextEdit*>(QStringLiteral("Zusatz_Text"))->toPlainText().isEmpty());
 

@@ -54,10 +54,10 @@ void buildMainMenu(QMenuBar& bar)
     }
 }
 
-void installMainMenu(Context& ctx, QMainWindow& form)
+void installMainMenu(Context& ctx, QMainWindow& form, const std::function<void()>& languageChanged)
 {
     buildMainMenu(*form.menuBar());
-    connectLanguageMenu(ctx, form);
+    connectLanguageMenu(ctx, form, languageChanged);
 }
 
 QAction* menuEntry(const QObject& form, const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMainWindow;
@@ -14,8 +15,9 @@ struct Context;
 // action, and the QMenu carries the same name.
 void buildMainMenu(QMenuBar& bar);
 
-// The menu tree on the window's menu bar with the language menu working.
-void installMainMenu(Context& ctx, QMainWindow& form);
+// The menu tree on the window's menu bar with the language menu working; after a change of
+// language `languageChanged` (when given) lets the window show its texts anew.
+void installMainMenu(Context& ctx, QMainWindow& form, const std::function<void()>& languageChanged = {});
 
 // A menu entry of the window by its program name; nullptr when there is none.
 QAction* menuEntry(const QObject& form, const QString& name);

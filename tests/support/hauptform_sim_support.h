@@ -2,11 +2,13 @@
 
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
+#include "main/cv_abfrage.h"
 #include "main/hauptform.h"
 #include "tests/support/answering_module.h"
 #include "tests/support/hauptform_widgets_test_support.h"
 #include "tests/support/simulated_program.h"
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 // The program as it runs: the window with its real services, the shipped data files and the
@@ -39,6 +41,19 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     void TearDown() override { ctx.link.MSComm1.close(); }
 
     QString text(int n) const { return messageText(ctx, n); }
+
+    // The confirmation list of write-all confirms its lines as offered, all of them marked; they
+    // are kept in `offered` when given.
+    void confirmAll(QStringList* offered = nullptr)
+    {
+        ui.onModal([offered](QDialog& dialog) {
+            auto& list = dynamic_cast<CV_Abfrage&>(dialog);
+            for (int i = 0; offered && i < list.CV_Update->count(); ++i)
+                *offered << list.CV_Update->item(i)->text();
+            list.Command3_Click();
+            return int(QDialog::Accepted);
+        });
+    }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
 
     WindowRegistry windows;

@@ -221,8 +221,8 @@ TEST_F(AutomaticEditorSim, BusOkWritesTheSeriesWithoutCv112)
                                            frame(104, 5), frame(105, 10), frame(106, 2), frame(111, 1)}));
     EXPECT_EQ(haupt.list[99], "CV100 = 15");
     EXPECT_EQ(haupt.list[110], "CV111 = 1");
-    EXPECT_EQ(ctx.editor.cv_tabelle(103, 15), "20");
     EXPECT_EQ(ctx.editor.cv_tabelle(103, 2), "20");
+    EXPECT_EQ(ctx.editor.cv_tabelle(103, 15), QString()) << "what was written waits no longer";
     EXPECT_FALSE(ctx.link.serie_aktiv);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(ui.messages.size() == 1) << ui.messages.join(" | ").toStdString();

@@ -4,7 +4,6 @@
 #include "dialogs/driving/list_procedures.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
-#include "main/cv_abfrage.h"
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
@@ -111,10 +110,7 @@ TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
     EXPECT_TRUE(sim.requests().isEmpty()) << "the editor sends nothing";
 
     ui.answerMessage(Answer::Yes, text(200));
-    ui.onModal([](QDialog& dialog) {
-        dynamic_cast<CV_Abfrage&>(dialog).Command3_Click();
-        return int(QDialog::Accepted);
-    });
+    confirmAll();
     ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     const QList<QByteArray> requests = sim.requests();
@@ -162,13 +158,7 @@ TEST_F(DrivingSimTest, ATakenOverStepReplacesAValuePendingFromAList)
     sim.clearRecords();
     QStringList offered;
     ui.answerMessage(Answer::Yes, text(200));
-    ui.onModal([&offered](QDialog& dialog) {
-        auto& list = dynamic_cast<CV_Abfrage&>(dialog);
-        for (int i = 0; i < list.CV_Update->count(); ++i)
-            offered << list.CV_Update->item(i)->text();
-        list.Command3_Click();
-        return int(QDialog::Accepted);
-    });
+    confirmAll(&offered);
     ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
 

@@ -3,6 +3,7 @@
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/list_procedures.h"
 #include "main/step_lines.h"
+#include "main/unwritten_values.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_snapshot.h"
 

@@ -7,6 +7,7 @@
 #include "dialogs/driving/list_files.h"
 #include "formats/number_text.h"
 #include "main/step_lines.h"
+#include "main/unwritten_values.h"
 #include "platform/file_name.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
@@ -75,9 +76,13 @@ int applyEntries(Context& ctx, ListKind kind, const QList<ListEntry>& entries, Q
         for (QString& line : lines) {
             if (line.left(4) != key)
                 continue;
-            line = withoutMarker(line);
-            if (entry.value == current)
+            line = withoutWaitingMark(line);
+            // The list holds the decoder's value: a value typed for the CV waits no longer, as
+            // when the user types the current value.
+            if (entry.value == current) {
+                ctx.editor.cv_tabelle(entry.cv, 15).clear();
                 continue;
+            }
             line = markedCvLine(line, value);
             ctx.editor.cv_tabelle(entry.cv, 15) = value;
             ++changes;
@@ -122,7 +127,9 @@ void readList(Context& ctx, MainControls& haupt, ListKind kind, const QString& p
     }
 
     ctx.editor.markierungen = true;
-    if (applyEntries(ctx, kind, *entries, lines) > 0) {
+    const QStringList before = lines;
+    // A value taken back changes the list too, though it counts no change.
+    if (applyEntries(ctx, kind, *entries, lines) > 0 || lines != before) {
         haupt.clearList();
         for (const MainControl label : {MainControl::Programm_Kennung, MainControl::CV_Zeile}) {
             haupt.setCaption(label, {});

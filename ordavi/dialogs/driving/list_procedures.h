@@ -6,7 +6,8 @@ class MainControls;
 struct Context;
 
 // The main window's list procedures. A read sets every value that differs from the CV's current
-// value as its pending value and marks it in the main list; nothing goes to the decoder. A file
+// value as its pending value and marks it in the main list; a value equal to the current one takes
+// a value typed for the CV back. Nothing goes to the decoder. A file
 // with a fault anywhere changes nothing: its message names the file and the line.
 
 // Reads the speed-step list at `path`. The completion message shows unless `quiet` (or

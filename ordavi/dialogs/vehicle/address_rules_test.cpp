@@ -155,7 +155,7 @@ TEST_F(Addresses, LongAddressesWriteTheirBytesThenKindThenCv21)
     for (const auto& [cv, value] : {std::pair{17, 3}, {18, 232}, {15, 7}, {16, 208}, {29, 32}, {21, 6}}) {
         EXPECT_EQ(imageCv(cv), value) << "CV" << cv;
         EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(value)) << "CV" << cv;
-        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << "CV" << cv;
+        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString()) << "CV" << cv << ": written, it waits no longer";
     }
     EXPECT_EQ(haupt.list, (QStringList{"CV1  = 3", "CV3  = 0", "CV15 = 7", "CV16 = 208", "CV17 = 3",
                                        "CV18 = 232", "CV21 = 4", "CV29 = 32"}));
