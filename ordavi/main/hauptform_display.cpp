@@ -115,11 +115,11 @@ void Hauptform::showDescription(int n)
 void Hauptform::languageChanged()
 {
     describeReadDecoderAgain(ctx_);
-    const int n = ctx_.editor.aktuelle_cv;
+    const int n = shownCv();
     if (n >= 1 && n < CvTable::rows)
         showDescription(n);
     // The new language's captions name no CV: the button names the shown one again.
-    Einzelne_speichern->setText(singleWriteCaptionOf(shownCv()));
+    Einzelne_speichern->setText(singleWriteCaptionOf(n));
 }
 
 int Hauptform::shownCv() const
