@@ -64,8 +64,9 @@ class HauptformSimTest : public SimulatedDecoderWindow
     }
 
     // Saves the list read from the decoder and opens it again as a later start of the program
-    // would, knowing no decoder yet: the user declines to read the decoder first.
-    void reopenWithoutReading()
+    // would, knowing no decoder yet: the user declines to read the decoder first. `restart`: the
+    // program starts afresh, so the chooser holds the CVs of the start-up list.
+    void reopenWithoutReading(bool restart = false)
     {
         registerListWindows(windows);
         const QString path = folder.filePath(QStringLiteral("vehicle.mvr"));
@@ -73,6 +74,8 @@ class HauptformSimTest : public SimulatedDecoderWindow
         window.runMenuCommand(QStringLiteral("mnu_save_as"));
         ctx.decoder = DecoderState{};
         ctx.editor.decoder_gelesen = false;
+        if (restart)
+            window.startUp();
         ui.answerMessage(Answer::No, text(20));
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_open"));
@@ -91,24 +94,6 @@ class HauptformSimTest : public SimulatedDecoderWindow
             ui.answerMessage(Answer::No, text(200));
             confirm();
         }
-    }
-
-    // Saves the list read from the decoder, starts the program afresh and opens the list without
-    // reading the decoder: the chooser holds the CVs of the start-up list.
-    void restartAndOpenWithoutReading()
-    {
-        registerListWindows(windows);
-        const QString path = folder.filePath(QStringLiteral("saved.mvr"));
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_save_as"));
-        ctx.decoder = DecoderState{};
-        ctx.editor.decoder_gelesen = false;
-        window.startUp();
-        ui.answerMessage(Answer::No, text(20));
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_open"));
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        sim.clearRecords();
     }
 
     QString singleWriteCaption() const { return widgets.find<QPushButton>("Einzelne_speichern")->text(); }
@@ -866,7 +851,7 @@ TEST_F(ModuleSimTest, AnOpenedModuleListWritesNothingIntoAVehicleDecoder)
 // names the module, and the CVs beyond the start-up chooser's are refused with the reason.
 TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
 {
-    restartAndOpenWithoutReading();
+    reopenWithoutReading(true);
     EXPECT_EQ(singleWriteCaption(), captionText(ctx, 902) + QStringLiteral(" 1 ") + captionText(ctx, 903));
     ASSERT_GE(ctx.editor.cv_anzahl, 170);
     ASSERT_LT(widgets.CV_Nummer->count(), 165);
