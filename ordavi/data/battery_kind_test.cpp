@@ -1,10 +1,18 @@
+#include "app/context.h"
 #include "main/value_rules.h"
 #include "platform/program_folder.h"
+#include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "readout/description_phase.h"
+#include "tests/support/scripted_ui.h"
+#include "texts/language_files.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +28,28 @@ struct TypedValue : RuleEditor
     void refuse() override { refused = true; }
     QString askAccessCode() override { return {}; }
 };
+
+// Whether the value check takes `kind` for CV162 with the permitted values the table holds.
+bool checkTakes(const Context& ctx, int kind)
+{
+    TypedValue box;
+    box.typed = QString::number(kind);
+    const DecoderState& d = ctx.decoder;
+    applyFamilyRules(
+        {d.decoder_typ, d.decoder_sublevel, d.firmware_nr, 162, 162, ctx.editor.cv_tabelle(162, 13)}, box);
+    return !box.refused;
+}
+
+// The line of CV162's explanation that names `kind` ("12 = ..."); empty when none does.
+QString explanationOf(const Context& ctx, int kind)
+{
+    const QString start = QStringLiteral("%1 = ").arg(kind);
+    for (int line = 1; line <= 70; ++line) {
+        if (ctx.editor.erklaerungen(162, line).startsWith(start))
+            return ctx.editor.erklaerungen(162, line).mid(start.size());
+    }
+    return {};
+}
 
 QStringList shippedLines(const QString& pattern)
 {
@@ -97,4 +127,82 @@ TEST(BatteryKind, EveryKindIsExplained)
         }
     }
     EXPECT_GE(blocks, 5 * 8);
+}
+
+// What a read of each MV07 and MV08 firmware makes of CV162. The battery firmware (5 and 8, and
+// 0 to 3 with the battery bit) holds the kind 1 to 6; firmware 4 holds 12, 24 or 36 (one, two or
+// three cells). The list and explanation the read chooses take and name exactly these, on both
+// sublevels, for the second variant too, in every language.
+TEST(BatteryKind, TheReadsListTakesTheKindsOfItsFirmware)
+{
+    // Each kind with what its explanation line names: the cells, or the battery's chemistry.
+    using Kinds = std::vector<std::pair<int, QString>>;
+    const Kinds battery{{1, "1 "}, {2, "2 "}, {3, "3 "}, {4, "4 "}, {5, "LiPo"}, {6, "LiIon"}};
+    const Kinds firmware4{{12, "1 "}, {24, "2 "}, {36, "3 "}};
+    struct Case
+    {
+        int firmware;
+        int variante;
+        Kinds kinds;
+    };
+    const Case cases[] = {{0, 0, battery}, {1, 0, battery},   {2, 0, battery},
+                          {3, 0, battery}, {5, 0, battery},   {8, 0, battery},
+                          {2, 1, battery}, {4, 0, firmware4}, {4, 1, firmware4}};
+    const int candidates[] = {0, 1, 2, 3, 4, 5, 6, 7, 12, 24, 36, 48};
+
+    QTemporaryDir home;
+    ScriptedUi ui;
+    SettingsStore settings(home.filePath(QStringLiteral("settings.ini")));
+    Context ctx(ui, settings);
+    for (int language = 1; language <= 5; ++language) {
+        ctx.texts.sprach_index = language;
+        loadLanguageFiles(ctx, languageFilePrefix(language));
+        for (const int typ : {7, 8}) {
+            for (const int sublevel : {3, 4}) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(QStringLiteral("MV0%1, sublevel %2, firmware %3, variant %4, language %5")
+                                     .arg(typ)
+                                     .arg(sublevel)
+                                     .arg(c.firmware)
+                                     .arg(c.variante)
+                                     .arg(language)
+                                     .toStdString());
+                    ctx.decoder.decoder_typ = typ;
+                    ctx.decoder.decoder_sublevel = sublevel;
+                    ctx.decoder.firmware_nr = c.firmware;
+                    ctx.decoder.variante = c.variante;
+                    ctx.editor.cv_tabelle.clear();
+                    ctx.editor.cv_tabelle(22, 2) = QStringLiteral("32");
+                    // The MV07 has no explanation file of its own for the battery firmware: the
+                    // read says so and reads the nearest.
+                    if (typ == 7 && c.variante != 1 && (c.firmware == 5 || c.firmware == 8))
+                        ui.answerMessage(Answer::Ok);
+                    readDescriptionFiles(ctx, 1);
+                    ASSERT_TRUE(ui.allUsed()) << ui.lastMessage().toStdString();
+
+                    std::vector<int> taken;
+                    for (const int kind : candidates) {
+                        if (checkTakes(ctx, kind))
+                            taken.push_back(kind);
+                    }
+                    std::vector<int> expected;
+                    for (const auto& [kind, name] : c.kinds) {
+                        expected.push_back(kind);
+                        QString line = explanationOf(ctx, kind);
+                        line.remove(QLatin1Char('-'));
+                        EXPECT_TRUE(line.contains(name, Qt::CaseInsensitive))
+                            << "kind " << kind << ": \"" << line.toStdString() << "\"";
+                    }
+                    EXPECT_EQ(taken, expected)
+                        << "permitted \"" << ctx.editor.cv_tabelle(162, 13).toStdString() << "\" in "
+                        << ctx.editor.standard_datei.toStdString();
+                    for (const int other : candidates) {
+                        if (std::find(expected.begin(), expected.end(), other) == expected.end()) {
+                            EXPECT_TRUE(explanationOf(ctx, other).isEmpty()) << "kind " << other;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -183,8 +183,13 @@ AkkuEnd offerThresholds(Decoding& d, int w, int tenths)
     const int step = numberOf(d.value(173)) & 127;
     const int offset = numberOf(d.value(174)) - numberOf(d.value(175));
     const auto thresholds = thresholdsFor(cv162.toInt(), tenths, w, step, offset);
-    if (!thresholds)
+    if (!thresholds) {
+        // The user asked for thresholds; a reading no band of the type covers gets none, and
+        // the user learns why.
+        show(d, d.text(503) + kBreak + kBreak + QStringLiteral("CV162 = ") + cv162 + kBreak + d.text(857) +
+                    QStringLiteral(" = ") + ctx.decoding.akku_spannung);
         return AkkuEnd::Normal;
+    }
     d.add(d.text(thresholds->lineText));
     if (!fitsBytes(*thresholds)) {
         // A value the decoder cannot hold is never written; the user learns why nothing was.

@@ -179,6 +179,34 @@ TEST_F(Akku, NewThresholdsAfterTheUserWroteCv162)
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
+// A reading that the battery type accepts but that lies outside every band of its thresholds
+// (0,80 V for one cell), or a type the program has no bands for: Yes calculates nothing, and the
+// user is told so with the type and the voltage.
+TEST_F(Akku, YesWithoutABandForTheReadingSaysNothingWasCalculated)
+{
+    const struct
+    {
+        int kind;
+        int reading;
+        const char* told;
+    } cases[] = {{1, 94, "T503\r\n\r\nCV162 = 1\r\nT857 = 0,80"},
+                 {7, 500, "T503\r\n\r\nCV162 = 7\r\nT857 = 4,30"}};
+    for (const auto& c : cases) {
+        image.cv(162, c.kind).cv(172, c.kind).word(929, c.reading);
+        ctx.decoding.cv162_geschrieben = 162;
+        ctx.decoding.korrektur_anstehend = false;
+        ui.answerMessage(Answer::Yes, QStringLiteral("T594"))
+            .answerMessage(Answer::Ok, QString::fromLatin1(c.told));
+        view = MainListView{};
+        decode();
+        EXPECT_TRUE(ui.allUsed()) << c.kind << ": " << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(view.lines.contains(QStringLiteral("T472"))) << c.kind;
+        EXPECT_FALSE(ctx.decoding.korrektur_anstehend) << c.kind;
+        EXPECT_EQ(ctx.decoding.cv162_geschrieben, 0) << c.kind;
+        EXPECT_TRUE(writes.empty()) << c.kind;
+    }
+}
+
 TEST_F(Akku, IncompleteRamReplyLeavesOnlyTheRamTablesOut)
 {
     ramReply.chop(1);

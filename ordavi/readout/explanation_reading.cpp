@@ -143,10 +143,12 @@ class ExplanationReader
     }
 
     // Rows the program writes itself, after the supplements: CV22 where the battery bit is
-    // clear, CV56 from firmware 5 on. Only the lines named are written.
+    // clear, CV56 from firmware 5 on, and CV162 of the MV07 and MV08 firmware 4. Only the lines
+    // named are written, except that CV162's row is the program's alone.
     void putBuiltInRows()
     {
         const int fw = ctx_.decoder.firmware_nr;
+        const int typ = ctx_.decoder.decoder_typ;
         const int cv22 = ctx_.editor.cv_tabelle(22, 2).trimmed().toInt();
         if (fw >= 2 && fw <= 4 && (cv22 & 32) == 0) {
             ctx_.editor.erklaerungen(22, 0) = QStringLiteral("022;4");
@@ -157,6 +159,15 @@ class ExplanationReader
             ctx_.editor.erklaerungen(56, 0) = QStringLiteral("056;10");
             for (int i = 0; i < 10; ++i)
                 ctx_.editor.erklaerungen(56, i + 1) = messageText(ctx_, 402 + i);
+        }
+        // Firmware 4 holds the battery type as 12, 24 or 36, where the files it shares with the
+        // battery firmware explain the types 1 to 6.
+        if ((typ == 7 || typ == 8) && fw == 4) {
+            ctx_.editor.erklaerungen.clearRow(162);
+            ctx_.editor.erklaerungen(162, 0) = QStringLiteral("162;4");
+            ctx_.editor.erklaerungen(162, 1) = messageText(ctx_, 513);
+            for (int i = 0; i < 3; ++i)
+                ctx_.editor.erklaerungen(162, i + 2) = messageText(ctx_, 531 + i);
         }
     }
 

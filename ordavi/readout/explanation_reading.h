@@ -18,7 +18,7 @@ struct ExplanationPaths
 
 // Fills `erklaerungen` for the decoder just read: rows 0 to 200 are emptied, the main file goes
 // in block by block (an empty line takes a row of its own), then the receiver replacement
-// blocks, the lane-control or tachometer supplement, the built-in rows of CV22 and CV56 and
+// blocks, the lane-control or tachometer supplement, the built-in rows of CV22, CV56 and CV162 and
 // the CV160 block. Supplement files are looked up in `folder`. Each step that meets a missing
 // or malformed file leaves its rows as they were before that step and reports the file; the
 // other steps still run.

@@ -6,6 +6,8 @@
 #include "readout/supplement_files.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -147,6 +149,28 @@ class ListReader
         }
         if (fw >= 5)
             replaceTail(listPath, 57, 10, "0 - 7;--");
+        // The MV07 and MV08 firmware 4 holds the battery type as 12, 24 or 36 (one to three
+        // cells); the lists it shares with the battery firmware have the types 1 to 6.
+        const int typ = ctx_.decoder.decoder_typ;
+        if ((typ == 7 || typ == 8) && fw == 4)
+            replaceFields(listPath, 163, {{3, QStringLiteral("12")}, {13, QStringLiteral("12 / 24 / 36")}});
+    }
+
+    // Replaces whole fields of a line, each named by the column of the CV table it fills.
+    void replaceFields(const QString& listPath, int index,
+                       std::initializer_list<std::pair<int, QString>> fields)
+    {
+        QString& line = ctx_.editor.listen_zeilen[index];
+        QStringList parts = line.split(QLatin1Char(';'));
+        for (const auto& [column, text] : fields) {
+            if (parts.size() < column) {
+                report(listPath, FileFault::LineTooShortForValues, index);
+                return;
+            }
+        }
+        for (const auto& [column, text] : fields)
+            parts[column - 1] = text;
+        line = parts.join(QLatin1Char(';'));
     }
 
     bool replaceTail(const QString& listPath, int index, int cut, const char* tail)
