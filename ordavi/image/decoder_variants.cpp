@@ -52,8 +52,9 @@ void fw4Lines(Decoding& d)
     for (int cv = 138; cv <= 171; ++cv)
         d.plainCv(cv, erweiterungPosition(cv));
 
+    // The notes of the battery types have texts of their own: 452 and 453 name battery states.
     const int cv162 = numberOf(d.value(162));
-    for (const auto& [kind, text] : {std::pair{12, 451}, std::pair{24, 452}, std::pair{36, 453}}) {
+    for (const auto& [kind, text] : {std::pair{12, 451}, std::pair{24, 534}, std::pair{36, 535}}) {
         if (cv162 == kind) {
             d.add(QStringLiteral(" "));
             d.add(d.text(text));
