@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -83,6 +84,15 @@ bool commitFocusedBox(QWidget& window)
     QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(box, &back);
     return !box->property(kCommitRefused).toBool();
+}
+
+void onBoxCommit(QLineEdit& box, std::function<void()> commit)
+{
+    QObject::connect(&box, &QLineEdit::editingFinished, &box, [&box, commit = std::move(commit)] {
+        // A window that closes or is torn down is marked hidden before the focus leaves it.
+        if (!box.window()->isHidden())
+            commit();
+    });
 }
 
 void refuseCommit(QWidget& box)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class QAbstractButton;
 class QDialog;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +30,12 @@ void setWindowKeys(QDialog& window, KeyButtons keys = {});
 // first, so that what was typed is what is written. False when the box refused what was typed:
 // the command then stops, for the box has put back its old value, which the user did not ask for.
 [[nodiscard]] bool commitFocusedBox(QWidget& window);
+
+// Runs `commit` whenever `box` is committed (Enter in it, leaving it, commitFocusedBox) while its
+// window is shown. A window that closes or is torn down takes the focus out of the box once more,
+// and that commits nothing: the window's result is taken by then, a refusal would be told for a
+// window that has gone, and a window being torn down has lost the state its handler works on.
+void onBoxCommit(QLineEdit& box, std::function<void()> commit);
 
 // A box's commit handler that refuses what was typed (and tells the user why) calls it, so that
 // a command waiting on the commit stops.

@@ -373,6 +373,41 @@ TEST(WindowKeys, CloseBoxTakesTheWindowsOwnPath)
     }
 }
 
+// A value typed into a box and left there as the window is cancelled or closed is not checked
+// any more: the window's result is taken, and nothing is told about a window that has gone.
+TEST(WindowKeys, ClosingWithARefusedValueInABoxTellsNothing)
+{
+    const struct
+    {
+        const char* window;
+        const char* box;
+        const char* refused;
+    } rows[] = {
+        {"Servo", "CV172", "71"},
+        {"Pre_Fahrstufen", "Fahrstufe1", "2"},
+    };
+    for (const auto& row : rows) {
+        for (const bool escape : {true, false}) {
+            SCOPED_TRACE(std::string(row.window) + (escape ? " Escape" : " close box"));
+            WindowTour tour(tourStop(QLatin1String(row.window)));
+            ASSERT_TRUE(tour.ready());
+            tour.visit([&](QDialog& window) {
+                auto* box = window.findChild<QLineEdit*>(QLatin1String(row.box));
+                ASSERT_TRUE(box) << row.box;
+                box->setFocus();
+                type(*box, QLatin1String(row.refused));
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    window.close();
+                EXPECT_FALSE(window.isVisible());
+            });
+            EXPECT_TRUE(tour.ui().messages.isEmpty())
+                << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 // The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
 // presses no button but a default one, and Escape takes each one's own cancel path.
 TEST(WindowKeys, TheMainWindowsOwnDialogs)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -247,6 +248,22 @@ TEST_F(DrivingWindowsTest, EveryCommitOfARefusedPresetStepIsTold)
         EXPECT_EQ(dialog.Fahrstufe28->text(), QStringLiteral("100"));
     }
     dialog.Command2_Click();
+}
+
+// The window torn down while it is shown, a refused value still in its box, checks nothing.
+TEST_F(DrivingWindowsTest, PresetStepsTornDownWhileShownCheckNothing)
+{
+    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
+              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    auto dialog = std::make_unique<Pre_Fahrstufen>(ctx, 1);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(waitUntilActive(dialog.get()));
+    dialog->Fahrstufe1->setFocus();
+    dialog->Fahrstufe1->selectAll();
+    QTest::keyClicks(dialog->Fahrstufe1, QStringLiteral("2"));
+    dialog.reset();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 }
 
 // The start and top speed presets open wide enough for their whole titles, which name the drive,

@@ -36,10 +36,8 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
 
     connect(Fahrstufe1, &QLineEdit::textEdited, this, [this] { Fahrstufe1_Change(); });
     connect(Fahrstufe28, &QLineEdit::textEdited, this, [this] { Fahrstufe28_Change(); });
-    connect(Fahrstufe1, &QLineEdit::editingFinished, this,
-            [this] { commitBox(*Fahrstufe1, &PresetStepsEditor::commitStep1); });
-    connect(Fahrstufe28, &QLineEdit::editingFinished, this,
-            [this] { commitBox(*Fahrstufe28, &PresetStepsEditor::commitStep28); });
+    onBoxCommit(*Fahrstufe1, [this] { commitBox(*Fahrstufe1, &PresetStepsEditor::commitStep1); });
+    onBoxCommit(*Fahrstufe28, [this] { commitBox(*Fahrstufe28, &PresetStepsEditor::commitStep28); });
     // A click on a button leaves the focus in the box, so that OK commits the box itself and
     // stops when the box refuses, and Cancel checks nothing.
     Command1->setFocusPolicy(Qt::TabFocus);
@@ -82,8 +80,6 @@ void Pre_Fahrstufen::Fahrstufe28_Change()
 
 void Pre_Fahrstufen::commitBox(QLineEdit& box, bool (PresetStepsEditor::*commit)())
 {
-    if (closing_)
-        return;
     if (!(editor_.*commit)())
         refuseCommit(box);
     showEditor();
@@ -103,10 +99,4 @@ void Pre_Fahrstufen::Command1_Click()
 void Pre_Fahrstufen::Command2_Click()
 {
     reject();
-}
-
-void Pre_Fahrstufen::done(int result)
-{
-    closing_ = true;
-    QDialog::done(result);
 }

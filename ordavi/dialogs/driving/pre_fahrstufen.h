@@ -35,9 +35,6 @@ class Pre_Fahrstufen : public QDialog
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
-  public slots:
-    void done(int result) override;
-
   private:
     void showEditor();
     // Commits `box` through the editor's `commit`; a refusal stops a command that waits on it.
@@ -46,6 +43,4 @@ class Pre_Fahrstufen : public QDialog
     Context& ctx_;
     PresetStepsEditor editor_;
     std::pair<int, int> values_{};
-    // Set once the window closes: the box that loses the focus then is not checked any more.
-    bool closing_ = false;
 };

@@ -64,14 +64,6 @@ Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
     setWindowKeys(*this, {nullptr, Command2});
 }
 
-Servo::~Servo()
-{
-    // A command box that loses the focus while the window is torn down must not reach the
-    // model, which is gone by then.
-    for (QLineEdit* box : commandBoxes_)
-        box->blockSignals(true);
-}
-
 void Servo::buildControls()
 {
     Frame1 = named(new QGroupBox, QStringLiteral("Frame1"));
@@ -115,7 +107,7 @@ void Servo::buildControls()
         connect(Check[k], &QCheckBox::clicked, this, [this, k] { Transistor_Click(k); });
         connect(Check[5 + k], &QCheckBox::clicked, this, [this, k] { Direction_Click(k); });
         connect(Combo1[k - 1], &QComboBox::activated, this, [this, k] { Combo1_Click(k - 1); });
-        connect(command, &QLineEdit::editingFinished, this, [this, k] { Command_Change(k); });
+        onBoxCommit(*command, [this, k] { Command_Change(k); });
         connect(continuous, &QCheckBox::clicked, this, [this, k] { Continuous_Click(k); });
     }
     Label3 = named(new QLabel, QStringLiteral("Label3"));

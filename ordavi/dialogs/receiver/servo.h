@@ -29,7 +29,6 @@ class Servo : public SetUpWindow
     using Help = SetUpHelp;
 
     Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent = nullptr);
-    ~Servo() override;
 
     QGroupBox* Frame1 = nullptr;
     QCheckBox* No_Function = nullptr;
