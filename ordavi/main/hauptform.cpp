@@ -90,7 +90,13 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     wireMenuCommands();
 }
 
-Hauptform::~Hauptform() = default;
+Hauptform::~Hauptform()
+{
+    // The boxes lose the focus as the widgets go, after this window's own part: none of their
+    // handlers may run on what is left of it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 MainControls& Hauptform::controls()
 {

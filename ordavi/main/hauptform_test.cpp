@@ -858,3 +858,22 @@ TEST_F(HauptformTest, ClearingTheDisplayDisablesTheModuleHelp)
     EXPECT_FALSE(help->isEnabled());
     EXPECT_FALSE(ctx.editor.decoder_gelesen);
 }
+
+// The main window torn down while shown, with a number typed into the chooser: the chooser loses
+// the focus as the window goes, and no handler of the window runs on what is left of it.
+TEST_F(HauptformTest, AWindowTornDownWhileShownRunsNoHandler)
+{
+    storeSettings();
+    WindowRegistry ownWindows;
+    auto shown = std::make_unique<Hauptform>(ctx, services, ownWindows);
+    shown->startUp();
+    shown->show();
+    shown->activateWindow();
+    ASSERT_TRUE(waitUntilActive(shown.get()));
+    auto* chooser = shown->findChild<QComboBox*>(QStringLiteral("CV_Nummer"));
+    ASSERT_TRUE(chooser);
+    chooser->lineEdit()->setFocus();
+    chooser->lineEdit()->setText(QStringLiteral("999"));
+    shown.reset();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+}
