@@ -7,11 +7,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class SettingsStore;
 class Ui;
+struct Context;
 
 // CV table: rows 0 to 256 by CV number; column 2 current value, 3 factory value, 4 description,
 // 13 permitted values, 14 legend marker "rot", 15 pending value, 16 battery readings.
@@ -111,6 +114,10 @@ struct SavedListState
     }
 };
 
+// Reads the descriptions of the CV table again in the language now chosen; returns what it could not
+// read, worded for the user.
+using DescribeAgain = std::function<QStringList(Context&)>;
+
 // The CV tables, the description files they came from and the main window's editing state.
 struct EditorState
 {
@@ -124,9 +131,11 @@ struct EditorState
     CvTable cv_tabelle_b;
     ExplanationTable erklaerungen;
     IndexedArray<QString, 0, 550> listen_zeilen;
-    // The lines listen_zeilen held when the last read had read its description files: while they
-    // are unchanged, the descriptions are the read's, and a change of language reads them anew.
-    IndexedArray<QString, 0, 550> readListLines;
+    // How the descriptions of the table were read (a read, a saved list, a standard list, a
+    // preset), to read them again in the language chosen later; and the lines listen_zeilen held
+    // then: while they are unchanged, the descriptions are still those (readout/description_again.h).
+    DescribeAgain describeAgain;
+    IndexedArray<QString, 0, 550> describedLines;
     int cv_anzahl = 0;
     IndexedArray<int, 0, 28> fahrstufen_werte;
     int aktuelle_cv = 1;

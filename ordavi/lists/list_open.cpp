@@ -14,9 +14,12 @@
 #include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "readout/description_again.h"
+#include "readout/description_phase.h"
 #include "texts/file_problem_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -111,18 +114,44 @@ void takeFile(Context& ctx, const QString& path, const MvrFile& file, bool witho
         parseListLine(editor.listen_zeilen[row + 1], editor.cv_tabelle, row);
 }
 
+// The explanations of the list's family, firmware variant and language into `table`, left empty
+// when the file cannot be read; returns what could not be read.
+std::optional<QString> readListExplanations(const Context& ctx, ExplanationTable& table)
+{
+    table.clear();
+    const QString name = openedListExplanationFile(ctx);
+    if (name.isEmpty())
+        return messageText(ctx, 1) + QStringLiteral(" CV_exp*.txt ") + messageText(ctx, 2);
+    if (const auto problem = readExplanationFile(programFile(name), table)) {
+        table.clear();
+        return fileProblemMessage(ctx, *problem);
+    }
+    return std::nullopt;
+}
+
 void readExplanations(Context& ctx)
 {
-    ctx.editor.erklaerungen.clear();
-    const QString name = openedListExplanationFile(ctx);
-    if (name.isEmpty()) {
-        showMessage(ctx, messageText(ctx, 1) + QStringLiteral(" CV_exp*.txt ") + messageText(ctx, 2));
-        return;
+    if (const auto message = readListExplanations(ctx, ctx.editor.erklaerungen))
+        showMessage(ctx, *message);
+}
+
+// After a change of language: the descriptions and permitted values of the list's CVs from the
+// standard list a read of its decoder takes, and the list's explanations, in the new language. The
+// file's own lines stay as they were opened, and Save writes them so.
+QStringList describeListAgain(Context& ctx)
+{
+    EditorState described = ctx.editor;
+    QStringList messages = readDecoderStandardList(ctx, described);
+    if (const auto message = readListExplanations(ctx, described.erklaerungen))
+        messages << *message;
+    if (!messages.isEmpty())
+        return messages;
+    for (int row = 1; row <= ctx.editor.cv_anzahl && row < CvTable::rows; ++row) {
+        for (const int column : {4, 13})
+            ctx.editor.cv_tabelle(row, column) = described.cv_tabelle(row, column);
     }
-    if (const auto problem = readExplanationFile(programFile(name), ctx.editor.erklaerungen)) {
-        ctx.editor.erklaerungen.clear();
-        showMessage(ctx, fileProblemMessage(ctx, *problem));
-    }
+    ctx.editor.erklaerungen = described.erklaerungen;
+    return {};
 }
 
 void buildMainList(Context& ctx, MainControls& haupt, int fileLines)
@@ -260,6 +289,7 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
     haupt.setCaption(MainControl::Hauptform, listTitle(path));
     takeFile(ctx, path, file, withoutDecoder);
     readExplanations(ctx);
+    rememberDescriptions(ctx, describeListAgain);
     showSelectedCv(ctx, haupt);
     const int fileLines = int(file.lines.size());
     buildMainList(ctx, haupt, fileLines);

@@ -18,7 +18,8 @@ struct OpenHooks
 // the main list in the family's layout, the identity lines and the editing controls. The whole
 // file is checked first: a refused file, an XT check that fails (after a read of an XT module)
 // and Yes at the row-count question leave the list, the title and the current saved list as
-// they were.
+// they were. A change of language describes the list's CVs in the new language, from the standard
+// list and the explanations of its decoder; the file's own lines stay, and Save writes them so.
 void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks);
 
 // List E: data valid; the speed-step editor, the write buttons, the CV chooser and fields, Save

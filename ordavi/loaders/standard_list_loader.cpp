@@ -9,9 +9,11 @@
 #include "image/list_layouts.h"
 #include "lists/list_actions.h"
 #include "lists/list_open.h"
+#include "loaders/shipped_language.h"
 #include "main/unwritten_values.h"
 #include "platform/program_folder.h"
 #include "platform/ui.h"
+#include "readout/description_again.h"
 #include "texts/file_problem_text.h"
 
 #include <QFileInfo>
@@ -93,15 +95,18 @@ bool firmwareOfFamily78(const Context& ctx)
     return family78(ctx.decoder.bild_familie);
 }
 
-LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78)
+LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78, bool whereShipped)
 {
     const int language = ctx.texts.sprach_index;
-    LoadPaths paths{programFile(fileForLanguage(member.list, language)),
-                    programFile(fileForLanguage(member.explanation, language)),
-                    {}};
+    const auto path = [language, whereShipped](const LanguageFile& file) {
+        if (whereShipped && file.form == LanguageForm::None)
+            return programFile(inLanguageWhereShipped(file.pattern, language));
+        return programFile(fileForLanguage(file, language));
+    };
+    LoadPaths paths{path(member.list), path(member.explanation), {}};
     if (member.layout == LoaderLayout::B && firmware78 && ctx.decoder.firmware_nr > 0 &&
         !member.supplement.pattern.isEmpty())
-        paths.supplement = programFile(fileForLanguage(member.supplement, language));
+        paths.supplement = path(member.supplement);
     return paths;
 }
 
@@ -156,16 +161,30 @@ void endValueEditing(MainControls& haupt)
     haupt.setEnabled(MainControl::Timer2, false);
 }
 
-void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
+void putLoadedFiles(EditorState& editor, const LoadedFiles& files)
 {
-    EditorState& editor = ctx.editor;
     editor.listen_zeilen.fill(QString());
     for (int n = 1; n <= files.lineCount; ++n)
         editor.listen_zeilen[n] = files.lines[n];
     editor.cv_anzahl = qMax(files.lineCount - 1, 0);
     editor.cv_tabelle = files.table;
     editor.erklaerungen = files.explanations;
-    editor.savedList.clear();
+}
+
+void takeLoadedFiles(Context& ctx, const LoadedFiles& files)
+{
+    putLoadedFiles(ctx.editor, files);
+    ctx.editor.savedList.clear();
+}
+
+QStringList putDescriptionsAgain(Context& ctx, const FileRead<LoadedFiles>& files)
+{
+    if (!files)
+        return {fileProblemMessage(ctx, files.problem())};
+    putLoadedFiles(ctx.editor, *files);
+    if (files->supplementNote)
+        return {fileProblemMessage(ctx, *files->supplementNote)};
+    return {};
 }
 
 void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
@@ -242,6 +261,9 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     takeLoadedFiles(ctx, *files);
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
+    rememberDescriptions(ctx, [member, firmware78](Context& again) {
+        return putDescriptionsAgain(again, readLoadFiles(memberPaths(again, member, firmware78, true)));
+    });
     showLoadedList(ctx, haupt, lines);
     if (files->supplementNote)
         showMessage(ctx, fileProblemMessage(ctx, *files->supplementNote));

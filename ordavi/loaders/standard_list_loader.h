@@ -80,8 +80,10 @@ struct LoadPaths
 bool firmwareOfFamily78(const Context& ctx);
 
 // A member's files in the program folder for the current language. The supplement is named only
-// when layout B shows CV160 (`firmware78` and firmware_nr above 0).
-LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78);
+// when layout B shows CV160 (`firmware78` and firmware_nr above 0). With `whereShipped` a file that
+// the member reads in every language is read in the current one where the program folder holds it.
+LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78,
+                      bool whereShipped = false);
 
 // Everything a load reads, read and checked before the program's tables change.
 struct LoadedFiles
@@ -111,10 +113,18 @@ bool readInsteadOfLoading(Context& ctx, const std::function<void()>& lese_alle_c
 // Hides Enter_Taste and stops Timer2 before a load.
 void endValueEditing(MainControls& haupt);
 
-// Replaces the program's list with `files`: listen_zeilen, cv_anzahl (the CV rows), the CV table
-// and the explanations emptied and filled, so that nothing of an earlier list stays behind the new
-// one. The current saved list is cleared: Save then asks for a name.
+// Puts `files` in the place of the editor's list: listen_zeilen, cv_anzahl (the CV rows), the CV
+// table and the explanations emptied and filled, so that nothing of an earlier list stays behind.
+void putLoadedFiles(EditorState& editor, const LoadedFiles& files);
+
+// Replaces the program's list with `files` (putLoadedFiles). The current saved list is cleared:
+// Save then asks for a name.
 void takeLoadedFiles(Context& ctx, const LoadedFiles& files);
+
+// After a change of language: a load's files, read again in the new language, put in the place of
+// the list (rememberDescriptions keeps the values); files that could not be read change nothing.
+// Returns what to tell: the file that could not be read, or a supplement without its CV160 block.
+QStringList putDescriptionsAgain(Context& ctx, const FileRead<LoadedFiles>& files);
 
 // Shows the loaded list: the selected CV in the editor (not marked as edited) with its explanation
 // as choosing the CV shows it, editing enabled, List1 rebuilt from `lines`, the identity labels
@@ -132,6 +142,7 @@ QStringList memberLayoutLines(Context& ctx, const LoaderMember& member, bool fir
 // typ_code.
 void takeMemberValues(Context& ctx, const LoaderMember& member);
 
-// The whole load of a standard-list command.
+// The whole load of a standard-list command. A change of language reads the member's files again
+// in the new language, a file that the member reads in every language in the new one where it ships.
 void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& member,
                          const std::function<void()>& lese_alle_cv);

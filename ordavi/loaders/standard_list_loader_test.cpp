@@ -3,6 +3,7 @@
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "readout/description_again.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
@@ -524,6 +525,44 @@ TEST_F(Loading, MissingListMessageByCommand)
         EXPECT_EQ(ui.lastMessage(), QStringLiteral("T001 ") + path(file) + QStringLiteral(" T002\r\nT825") +
                                         QLatin1String(breaks));
     }
+}
+
+// A change of language reads the member's files again in the new one, a file the member reads in
+// every language in the new one where it ships; the values, a typed value and the file Save writes
+// to stay.
+TEST_F(Loading, AChangeOfLanguageReadsTheMembersFilesInTheNewOne)
+{
+    writeTextLines(path("CV_Standart172_v1_5_EN.txt"),
+                   listFile(QStringLiteral("CV_Standart172_v1_5_EN.txt")));
+    const struct
+    {
+        const char* menu;
+        const char* list;
+        const char* explanation; // the German file where the language has none
+    } cases[] = {
+        {"mnu_MV07", "CV_Standart_mv07en.txt", "CV_exp_mv07_EN.txt"},
+        {"mnu_MV05", "CV_Standart172_v1_5_EN.txt", "CV_exp_v1_5.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ctx.texts.sprach_index = 1;
+        ctx.editor.cv_tabelle(3, 15).clear();
+        load(c.menu);
+        ctx.editor.cv_tabelle(3, 2) = QStringLiteral("7");
+        ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
+        ctx.editor.savedList.path = path("CV_listen/saved.mvr");
+
+        ctx.texts.sprach_index = 3;
+        describeTableAgain(ctx);
+
+        EXPECT_EQ(ctx.editor.listen_zeilen[1], QLatin1String(c.list));
+        EXPECT_EQ(ctx.editor.erklaerungen(3, 1), QLatin1String(c.explanation));
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 4), QStringLiteral("d3"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 2), QStringLiteral("7"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+        EXPECT_EQ(ctx.editor.savedList.path, path("CV_listen/saved.mvr"));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

@@ -145,10 +145,11 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void fillPortChooser();
 
     // CV display and entry
-    // The CV's description, its legend and explanation, and its line highlighted in the main list.
+    // The CV's permitted values, description, legend and explanation, and its line highlighted in
+    // the main list.
     void showDescription(int cv);
-    // After a change of language: the descriptions of the decoder read in the new language, and
-    // the shown CV's texts anew.
+    // After a change of language: the descriptions of the table in the new language, whatever
+    // filled it, and the shown CV's texts anew.
     void languageChanged();
     void showExplanation(int cv);
     // Highlights CV n's line in the main list; where the list shows none, the highlight stays.

@@ -5,7 +5,7 @@
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
 #include "main/hauptform.h"
-#include "readout/readout_display.h"
+#include "readout/description_again.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +59,6 @@ void Hauptform::CV_Nummer_Click()
     ctx_.editor.aktuelle_cv = n;
     const CvTable& table = ctx_.editor.cv_tabelle;
     CV_Fabrik->setText(table(n, 3));
-    Grenzwert->setText(table(n, 13));
     CV_Wert->setText(table(n, 2));
     showDescription(n);
     const int family = ctx_.decoder.decoder_typ;
@@ -91,6 +90,7 @@ void Hauptform::CV_Nummer_Click()
 void Hauptform::showDescription(int n)
 {
     const CvTable& table = ctx_.editor.cv_tabelle;
+    Grenzwert->setText(table(n, 13));
     Bezeichnung->setPlainText(table(n, 4));
     const int family = ctx_.decoder.decoder_typ;
     if ((family >= 0 && family <= 8) || family == 80) {
@@ -114,7 +114,7 @@ void Hauptform::showDescription(int n)
 
 void Hauptform::languageChanged()
 {
-    describeReadDecoderAgain(ctx_);
+    describeTableAgain(ctx_);
     const int n = shownCv();
     if (n >= 1 && n < CvTable::rows)
         showDescription(n);

@@ -1,6 +1,7 @@
 // The start-up of the main window: settings, language, default description files, chooser.
 #include "app/context.h"
 #include "app/settings_report.h"
+#include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
 #include "formats/number_text.h"
 #include "formats/standard_list.h"
@@ -11,6 +12,7 @@
 #include "platform/program_folder.h"
 #include "platform/serial_devices.h"
 #include "platform/settings_store.h"
+#include "readout/description_again.h"
 #include "texts/file_problem_text.h"
 #include "texts/language_suffix.h"
 
@@ -41,6 +43,44 @@ void setMenuVisible(QMenuBar* bar, const char* name, bool visible)
     if (auto* action = bar->findChild<QAction*>(QLatin1String(name)))
         action->setVisible(visible);
 }
+
+// The files the program starts with: the default standard list and the explanations of the
+// language.
+QString startUpListName(const Context& ctx)
+{
+    if (messageText(ctx, 298).isEmpty())
+        return QStringLiteral("CV_Standart172.txt");
+    return QStringLiteral("CV_Standart180") +
+           languageSuffix(LanguageForm::Underscore, ctx.texts.sprach_index) + QStringLiteral(".txt");
+}
+
+QString startUpExplanationName(int sprach_index)
+{
+    return QStringLiteral("CV_exp") + languageSuffix(LanguageForm::Underscore, sprach_index) +
+           QStringLiteral(".txt");
+}
+
+// After a change of language before any read or load: the start-up's files in the new language.
+QStringList describeStartUpListAgain(Context& ctx)
+{
+    const QString listPath = programFile(startUpListName(ctx));
+    ListLines lines;
+    int count = 0;
+    CvTable table;
+    ExplanationTable explanations;
+    std::optional<FileProblem> problem = readStandardListFile(listPath, lines, count, table);
+    if (!problem)
+        problem =
+            readExplanationFile(programFile(startUpExplanationName(ctx.texts.sprach_index)), explanations);
+    if (problem)
+        return {fileProblemMessage(ctx, *problem)};
+    ctx.editor.standard_datei = listPath;
+    ctx.editor.listen_zeilen = lines;
+    ctx.editor.cv_anzahl = qMax(count - 1, 0);
+    ctx.editor.cv_tabelle = table;
+    ctx.editor.erklaerungen = explanations;
+    return {};
+}
 } // namespace
 
 void Hauptform::startUp()
@@ -61,12 +101,7 @@ void Hauptform::startUp()
     setMenuVisible(menuBar(), "mnu_hilfe_XT", false);
     setUpLanguage();
 
-    const QString listName = var(298).isEmpty()
-                                 ? QStringLiteral("CV_Standart172.txt")
-                                 : QStringLiteral("CV_Standart180") +
-                                       languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
-                                       QStringLiteral(".txt");
-    ctx_.editor.standard_datei = programFile(listName);
+    ctx_.editor.standard_datei = programFile(startUpListName(ctx_));
     const std::optional<FileProblem> list = readStandardListFile(
         ctx_.editor.standard_datei, ctx_.editor.listen_zeilen, ctx_.editor.cv_anzahl, ctx_.editor.cv_tabelle);
     if (list && list->line == 0) {
@@ -78,6 +113,7 @@ void Hauptform::startUp()
     // The rows of the list's CVs, as every later read and load counts them, so that a save of this
     // list writes each of them and nothing more.
     ctx_.editor.cv_anzahl = qMax(ctx_.editor.cv_anzahl - 1, 0);
+    rememberDescriptions(ctx_, describeStartUpListAgain);
 
     if (ctx_.editor.start_phase == -1) {
         services_.setze_menu_texte();
@@ -134,9 +170,7 @@ void Hauptform::setUpLanguage()
     bool fellBack = false;
     while (true) {
         const bool known = ctx_.texts.sprach_index >= 1 && ctx_.texts.sprach_index <= 5;
-        const QString path = programFile(QStringLiteral("CV_exp") +
-                                         languageSuffix(LanguageForm::Underscore, ctx_.texts.sprach_index) +
-                                         QStringLiteral(".txt"));
+        const QString path = programFile(startUpExplanationName(ctx_.texts.sprach_index));
         std::optional<FileProblem> explanations;
         if (known)
             explanations = readExplanationFile(path, ctx_.editor.erklaerungen);

@@ -50,42 +50,74 @@ DecoderKey decoderKeyOf(const Context& ctx)
     return key;
 }
 
-void readDescriptionFiles(Context& ctx, int listVersion)
+QStringList readDecoderStandardList(const Context& ctx, EditorState& into)
 {
-    ctx.decoder.listen_version = listVersion;
-    const DecoderKey key = decoderKeyOf(ctx);
+    const StandardListChoice list = chooseStandardList(decoderKeyOf(ctx));
     QStringList messages;
-
-    const ExplanationChoice explanation = chooseExplanationFile(key);
-    if (explanation.firmwareRefused)
-        tellFirmwareRefused(ctx);
-    ExplanationPaths explanationPaths;
-    if (explanation.file.isEmpty()) {
-        messages << noFileFor(ctx, QStringLiteral("CV_exp*.txt"));
-    } else {
-        explanationPaths.main = programFile(explanation.file);
-        if (explanation.showInInfo)
-            ctx.editor.zusatz_datei = explanationPaths.main;
-        if (!explanation.second.isEmpty())
-            ctx.editor.erklaerung_datei = explanationPaths.cv160 = programFile(explanation.second);
-    }
-    for (const FileProblem& problem : readExplanations(ctx, programFolder(), explanationPaths))
-        messages << fileProblemMessage(ctx, problem);
-
-    const StandardListChoice list = chooseStandardList(key);
-    ListPaths listPaths;
+    ListPaths paths;
     if (list.file.isEmpty()) {
         messages << noFileFor(ctx, QStringLiteral("CV_Standart*.txt"));
     } else {
-        ctx.editor.standard_datei = listPaths.main = programFile(list.file);
+        into.standard_datei = paths.main = programFile(list.file);
         if (!list.second.isEmpty())
-            ctx.editor.erklaerung_datei = listPaths.second = programFile(list.second);
+            into.erklaerung_datei = paths.second = programFile(list.second);
     }
-    for (const FileProblem& problem : readStandardList(ctx, programFolder(), listPaths))
+    for (const FileProblem& problem : readStandardList(ctx, into, programFolder(), paths))
         messages << fileProblemMessage(ctx, problem);
+    return messages;
+}
 
+namespace {
+
+// The explanation file of the decoder, chosen and read into `erklaerungen`; the user is told at
+// once of a firmware without a file of its own when `tellRefusal`. Returns what could not be read.
+QStringList readDecoderExplanations(Context& ctx, bool tellRefusal)
+{
+    const ExplanationChoice explanation = chooseExplanationFile(decoderKeyOf(ctx));
+    if (explanation.firmwareRefused && tellRefusal)
+        tellFirmwareRefused(ctx);
+    QStringList messages;
+    ExplanationPaths paths;
+    if (explanation.file.isEmpty()) {
+        messages << noFileFor(ctx, QStringLiteral("CV_exp*.txt"));
+    } else {
+        paths.main = programFile(explanation.file);
+        if (explanation.showInInfo)
+            ctx.editor.zusatz_datei = paths.main;
+        if (!explanation.second.isEmpty())
+            ctx.editor.erklaerung_datei = paths.cv160 = programFile(explanation.second);
+    }
+    for (const FileProblem& problem : readExplanations(ctx, programFolder(), paths))
+        messages << fileProblemMessage(ctx, problem);
+    return messages;
+}
+
+QStringList readAllDescriptions(Context& ctx, int listVersion, bool tellRefusal)
+{
+    ctx.decoder.listen_version = listVersion;
+    // The explanations first: the list empties the rows of CV22 that its firmware no longer has.
+    QStringList messages = readDecoderExplanations(ctx, tellRefusal);
+    messages << readDecoderStandardList(ctx, ctx.editor);
+    return messages;
+}
+
+} // namespace
+
+void readDescriptionFiles(Context& ctx, int listVersion)
+{
+    const QStringList messages = readAllDescriptions(ctx, listVersion, true);
     if (!messages.isEmpty()) {
         ctx.texts.meldung = messages.join(kBreak + kBreak);
         ctx.ui.message(ctx.texts.meldung);
     }
+}
+
+QStringList describeReadDecoderAgain(Context& ctx)
+{
+    // A file of the new language that cannot be read leaves every description as it was.
+    const EditorState before = ctx.editor;
+    const QStringList messages = readAllDescriptions(ctx, ctx.decoder.listen_version, false);
+    if (!messages.isEmpty())
+        ctx.editor = before;
+    return messages;
 }

@@ -5,6 +5,7 @@
 #include "app/texts_by_number.h"
 #include "link/helpers.h"
 #include "readout/dcc_address.h"
+#include "readout/description_again.h"
 #include "readout/description_phase.h"
 
 namespace {
@@ -120,7 +121,7 @@ void showReadDecoder(Context& ctx, MainControls& haupt)
     showFirstView(ctx, haupt);
 
     ctx.editor.decoder_gelesen = true;
-    ctx.editor.readListLines = ctx.editor.listen_zeilen;
+    rememberDescriptions(ctx, describeReadDecoderAgain);
     for (const char* menu : {"mnu_suchen", "mnu_index", "mnu_suchen_generell", "mnu_vergleichen"})
         haupt.setMenuVisible(QLatin1String(menu), true);
     if (ctx.decoder.firmware_nr < 4) {
@@ -129,12 +130,4 @@ void showReadDecoder(Context& ctx, MainControls& haupt)
     }
     if (!ctx.editor.timer4_sperre && ctx.decoding.korrektur_anstehend)
         haupt.setEnabled(MainControl::Timer4, true);
-}
-
-void describeReadDecoderAgain(Context& ctx)
-{
-    if (!ctx.editor.decoder_gelesen || ctx.editor.listen_zeilen != ctx.editor.readListLines)
-        return;
-    readDescriptionFiles(ctx, ctx.decoder.listen_version);
-    ctx.editor.readListLines = ctx.editor.listen_zeilen;
 }

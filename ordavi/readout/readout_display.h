@@ -12,10 +12,6 @@ QString shortExplanation(const ExplanationTable& table, int row);
 
 // The end of a complete read: the selected CV in the editor, the DCC address fields, the
 // editing controls and menus enabled, the title and captions of the family kind, the main
-// list's first view, and the correction writer started when the battery decoder asked for it.
+// list's first view, and the correction writer started when the battery decoder asked for it. A
+// change of language reads the decoder's description files again.
 void showReadDecoder(Context& ctx, MainControls& haupt);
-
-// After a change of language: the description files of the decoder read, in the language now
-// chosen, while the CV table still holds the read's descriptions (no saved list, standard list or
-// preset replaced them since). The values and the values that wait stay.
-void describeReadDecoderAgain(Context& ctx);

@@ -31,12 +31,15 @@ int tachoIndex(int index)
 class ListReader
 {
   public:
-    ListReader(Context& ctx, const QString& folder) : ctx_(ctx), folder_(folder) {}
+    ListReader(const Context& ctx, EditorState& editor, const QString& folder)
+        : ctx_(ctx), editor_(editor), folder_(folder)
+    {
+    }
 
     QList<FileProblem> run(const ListPaths& paths)
     {
         for (int i = 0; i <= 500; ++i)
-            ctx_.editor.listen_zeilen[i].clear();
+            editor_.listen_zeilen[i].clear();
         const int lineCount = paths.main.isEmpty() ? 0 : readMainList(paths.main);
         const int typ = ctx_.decoder.decoder_typ;
         const int fw = ctx_.decoder.firmware_nr;
@@ -53,14 +56,14 @@ class ListReader
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
         }
         const int described = std::max(0, lineCount - 1);
-        ctx_.editor.cv_anzahl = ctx_.decoder.byte80_option > 0 ? std::max(kOptionRows, described) : described;
+        editor_.cv_anzahl = ctx_.decoder.byte80_option > 0 ? std::max(kOptionRows, described) : described;
         if (lineCount > 0)
             fillRows();
         else
             clearDescriptions();
-        for (int row = 1; row <= ctx_.editor.cv_anzahl; ++row) {
-            if (ctx_.editor.cv_tabelle(row, 2).isEmpty())
-                ctx_.editor.cv_tabelle(row, 2) = QStringLiteral("0");
+        for (int row = 1; row <= editor_.cv_anzahl; ++row) {
+            if (editor_.cv_tabelle(row, 2).isEmpty())
+                editor_.cv_tabelle(row, 2) = QStringLiteral("0");
         }
         return problems_;
     }
@@ -89,7 +92,7 @@ class ListReader
             return 0;
         }
         for (int k = 1; k <= count; ++k)
-            ctx_.editor.listen_zeilen[k] = lines->at(k - 1);
+            editor_.listen_zeilen[k] = lines->at(k - 1);
         if (ctx_.decoder.decoder_typ >= 80 && ctx_.decoder.xt_unterversion == 43 && count >= 29)
             replaceReceiverLines(count);
         return count;
@@ -110,9 +113,9 @@ class ListReader
             report(path, FileFault::FewerLinesThanReplaced, int(lines->size()) + 1);
             return;
         }
-        ctx_.editor.listen_zeilen[29] = lines->at(0);
+        editor_.listen_zeilen[29] = lines->at(0);
         if (needed == 2)
-            ctx_.editor.listen_zeilen[31] = lines->at(1);
+            editor_.listen_zeilen[31] = lines->at(1);
     }
 
     // Every line of the file, empty ones included, at `first` and the indices after it.
@@ -132,7 +135,7 @@ class ListReader
             indices << index;
         }
         for (int i = 0; i < indices.size(); ++i)
-            ctx_.editor.listen_zeilen[indices[i]] = lines->at(i);
+            editor_.listen_zeilen[indices[i]] = lines->at(i);
     }
 
     // Firmware from 2 on has other permitted values for CV22 (and from 5 on for CV56) than
@@ -143,8 +146,8 @@ class ListReader
         if (fw >= 2) {
             const bool plain = ctx_.decoder.byte80_option == 0;
             if (replaceTail(listPath, 23, plain ? 13 : 10, plain ? "4 / 8 / 16;--" : "4 - 127;--") && plain) {
-                ctx_.editor.erklaerungen(22, 5).clear();
-                ctx_.editor.erklaerungen(22, 6).clear();
+                editor_.erklaerungen(22, 5).clear();
+                editor_.erklaerungen(22, 6).clear();
             }
         }
         if (fw >= 5)
@@ -175,7 +178,7 @@ class ListReader
 
     bool replaceTail(const QString& listPath, int index, int cut, const char* tail)
     {
-        QString& line = ctx_.editor.listen_zeilen[index];
+        QString& line = editor_.listen_zeilen[index];
         if (line.size() < cut) {
             report(listPath, FileFault::LineTooShortForValues, index);
             return false;
@@ -188,28 +191,35 @@ class ListReader
     // checked for their field count as they were read.
     void fillRows()
     {
-        for (int row = 1; row <= ctx_.editor.cv_anzahl; ++row)
-            parseListLine(ctx_.editor.listen_zeilen[row + 1], ctx_.editor.cv_tabelle, row, true);
+        for (int row = 1; row <= editor_.cv_anzahl; ++row)
+            parseListLine(editor_.listen_zeilen[row + 1], editor_.cv_tabelle, row, true);
     }
 
     // Without a list no description of another decoder may stay; values and pending values do.
     void clearDescriptions()
     {
         for (int row = 1; row <= kLastRow; ++row) {
-            ctx_.editor.cv_tabelle(row, 1).clear();
+            editor_.cv_tabelle(row, 1).clear();
             for (int col = 3; col <= 14; ++col)
-                ctx_.editor.cv_tabelle(row, col).clear();
+                editor_.cv_tabelle(row, col).clear();
         }
     }
 
-    Context& ctx_;
+    const Context& ctx_;
+    EditorState& editor_;
     QString folder_;
     QList<FileProblem> problems_;
 };
 
 } // namespace
 
+QList<FileProblem> readStandardList(const Context& ctx, EditorState& into, const QString& folder,
+                                    const ListPaths& paths)
+{
+    return ListReader(ctx, into, folder).run(paths);
+}
+
 QList<FileProblem> readStandardList(Context& ctx, const QString& folder, const ListPaths& paths)
 {
-    return ListReader(ctx, folder).run(paths);
+    return readStandardList(ctx, ctx.editor, folder, paths);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 struct Context;
+struct EditorState;
 
 // The standard lists of the current read, as full paths.
 struct ListPaths
@@ -24,3 +25,6 @@ struct ListPaths
 // the descriptions of every row empty; a supplement that is leaves the lines it would have
 // replaced. Every such file is reported.
 QList<FileProblem> readStandardList(Context& ctx, const QString& folder, const ListPaths& paths);
+// The same into the tables of `into`, for the decoder that `ctx` describes.
+QList<FileProblem> readStandardList(const Context& ctx, EditorState& into, const QString& folder,
+                                    const ListPaths& paths);

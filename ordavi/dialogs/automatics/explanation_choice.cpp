@@ -3,10 +3,10 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
-#include "dialogs/automatics/preset_language.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
+#include "loaders/shipped_language.h"
 #include "platform/program_folder.h"
 #include "readout/image_transfer.h"
 

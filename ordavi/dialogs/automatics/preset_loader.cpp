@@ -4,13 +4,16 @@
 #include "app/texts_by_number.h"
 #include "dialogs/automatics/automatic_records.h"
 #include "dialogs/automatics/extended_settings.h"
-#include "dialogs/automatics/preset_language.h"
 #include "formats/explanation_file.h"
 #include "formats/file_problem.h"
 #include "formats/standard_list.h"
+#include "loaders/shipped_language.h"
 #include "main/unwritten_values.h"
 #include "platform/program_folder.h"
+#include "readout/description_again.h"
 #include "texts/file_problem_text.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -21,37 +24,32 @@ PresetMember row(const char* menu, AutomaticKind kind, const char* familyMenu, c
             QLatin1String(pattern), cancelMessage, std::move(fallback)};
 }
 
-// Reads the preset list; a file that cannot be read is reported and leaves everything as it was.
-bool readPresetList(Context& ctx, const QString& path, LoadedFiles& files)
+// Reads the preset list into `files`.
+std::optional<FileProblem> readPresetList(const QString& path, LoadedFiles& files)
 {
     const FileRead<QStringList> lines = readFileLines(path);
-    if (!lines) {
-        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
-        return false;
-    }
+    if (!lines)
+        return lines.problem();
     if (auto problem = readStandardList(*lines, files.lines, files.lineCount, files.table)) {
         problem->path = path;
-        showMessage(ctx, fileProblemMessage(ctx, *problem));
-        return false;
+        return problem;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Reads the explanations; a file that cannot be read is reported and gives empty explanations.
-void readPresetExplanations(Context& ctx, const QString& path, LoadedFiles& files)
+// Reads the explanations into `files`; a file that cannot be read leaves them as they were.
+std::optional<FileProblem> readPresetExplanations(const QString& path, LoadedFiles& files)
 {
     const FileRead<QStringList> lines = readFileLines(path);
-    if (!lines) {
-        showMessage(ctx, fileProblemMessage(ctx, lines.problem()));
-        return;
-    }
+    if (!lines)
+        return lines.problem();
     ExplanationTable explanations;
     if (auto problem = readExplanations(*lines, explanations)) {
         problem->path = path;
-        showMessage(ctx, fileProblemMessage(ctx, *problem));
-        return;
+        return problem;
     }
     files.explanations = explanations;
+    return std::nullopt;
 }
 
 QString fallbackExplanation(const PresetMember& member, int sprach_index)
@@ -59,6 +57,27 @@ QString fallbackExplanation(const PresetMember& member, int sprach_index)
     if (member.fallback.form == LanguageForm::None)
         return inLanguageWhereShipped(member.fallback.pattern, sprach_index);
     return fileForLanguage(member.fallback, sprach_index);
+}
+
+// The explanations of a load in the language: the file the choice named (its German name), or the
+// member's fallback when it named none.
+QString presetExplanationPath(const PresetMember& member, const QString& chosen, int sprach_index)
+{
+    return programFile(chosen.isEmpty() ? fallbackExplanation(member, sprach_index)
+                                        : inLanguageWhereShipped(chosen, sprach_index));
+}
+
+// After a change of language: the preset and its explanations in the new language.
+QStringList describePresetAgain(Context& ctx, const PresetMember& member, int choice, const QString& chosen)
+{
+    const int language = ctx.texts.sprach_index;
+    LoadedFiles files;
+    std::optional<FileProblem> problem = readPresetList(presetPath(member, choice, language), files);
+    if (!problem)
+        problem = readPresetExplanations(presetExplanationPath(member, chosen, language), files);
+    if (problem)
+        return putDescriptionsAgain(ctx, *problem);
+    return putDescriptionsAgain(ctx, files);
 }
 
 } // namespace
@@ -108,18 +127,28 @@ void lade_automatik_vorgabe(Context& ctx, MainControls& haupt, AutomaticPresets&
     if (choice < 1 || choice > 4)
         return;
     LoadedFiles files;
-    if (!readPresetList(ctx, presetPath(member, choice, ctx.texts.sprach_index), files) ||
-        !mayLoseUnwrittenValues(ctx))
+    if (const auto problem = readPresetList(presetPath(member, choice, ctx.texts.sprach_index), files)) {
+        showMessage(ctx, fileProblemMessage(ctx, *problem));
+        return;
+    }
+    if (!mayLoseUnwrittenValues(ctx))
         return;
     ctx.decoder.typ_code = family.typ_code;
     // A cancelled or failed choice says so; a choice that names no file reads the fallback quietly.
     const bool abbruch = steps.chooseExplanation();
     if (abbruch)
         showMessageNumber(ctx, member.cancelMessage);
-    if (abbruch || presets.erklaerung_pfad.isEmpty())
-        presets.erklaerung_pfad = programFile(fallbackExplanation(member, ctx.texts.sprach_index));
-    readPresetExplanations(ctx, presets.erklaerung_pfad, files);
+    const bool fallback = abbruch || presets.erklaerung_pfad.isEmpty();
+    if (fallback)
+        presets.erklaerung_pfad = presetExplanationPath(member, {}, ctx.texts.sprach_index);
+    // An explanation file that cannot be read is told, and the preset loads without explanations.
+    if (const auto problem = readPresetExplanations(presets.erklaerung_pfad, files))
+        showMessage(ctx, fileProblemMessage(ctx, *problem));
     takeLoadedFiles(ctx, files);
+    const QString chosen = fallback ? QString() : germanNameOf(QFileInfo(presets.erklaerung_pfad).fileName());
+    rememberDescriptions(ctx, [member, choice, chosen](Context& again) {
+        return describePresetAgain(again, member, choice, chosen);
+    });
     if (presets.erweitert_aktiv) {
         if (member.kind == AutomaticKind::Bus)
             bus_setze_cv(ctx.editor.cv_tabelle, presets.records);

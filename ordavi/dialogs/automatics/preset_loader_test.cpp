@@ -2,6 +2,7 @@
 #include "dialogs/automatics/preset_loader.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "readout/description_again.h"
 #include "readout/readout_test_support.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
@@ -155,6 +156,42 @@ TEST_F(PresetLoad, GermanFilesWhereTheLanguageHasNone)
     EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus 100"));
     EXPECT_EQ(presets.erklaerung_pfad, folder.filePath(QStringLiteral("CV_exp_v1_5.txt")));
     EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("E100 1"));
+}
+
+// A change of language reads the preset and the explanations the choice named again, in the new
+// language (from Dutch to English here); the values, the typed ones too, stay.
+TEST_F(PresetLoad, AChangeOfLanguageReadsThePresetAndTheChosenExplanationsAgain)
+{
+    QTemporaryDir folder;
+    const ScopedEnv programDir{"ORDAVI_PROGRAM_DIR", folder.path()};
+    for (const char* tag : {"_NL", "_EN"}) {
+        writeTextLines(folder.filePath(QStringLiteral("CV_MV05_Bus_V1%1.txt").arg(QLatin1String(tag))),
+                       listFile(QStringLiteral("Bus%1").arg(QLatin1String(tag)), 112));
+        writeTextLines(folder.filePath(QStringLiteral("CV_exp_Mai10_5%1.txt").arg(QLatin1String(tag))),
+                       explanationFile(QStringLiteral("Mai%1 ").arg(QLatin1String(tag)), 112));
+    }
+    writeTextLines(folder.filePath(QStringLiteral("CV_exp_v1_5_EN.txt")),
+                   explanationFile(QStringLiteral("fallback "), 112));
+    ctx.texts.sprach_index = 2;
+    steps.pick = [] { return 1; };
+    steps.chooseExplanation = [this] {
+        presets.erklaerung_pfad = programFile(QStringLiteral("CV_exp_Mai10_5_NL.txt"));
+        return false;
+    };
+    load("mnu_MV05_Bus");
+    ASSERT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus_NL 100"));
+    ASSERT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("Mai_NL 100 1"));
+    ctx.editor.cv_tabelle(100, 2) = QStringLiteral("14");
+    ctx.editor.cv_tabelle(100, 15) = QStringLiteral("12");
+
+    ctx.texts.sprach_index = 3;
+    describeTableAgain(ctx);
+
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 4), QStringLiteral("Bus_EN 100"));
+    EXPECT_EQ(ctx.editor.erklaerungen(100, 1), QStringLiteral("Mai_EN 100 1"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 2), QStringLiteral("14"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(100, 15), QStringLiteral("12"));
 }
 
 // Each command reads its own preset file; with the explanation choice cancelled it tells its own
