@@ -95,11 +95,11 @@ bool firmwareOfFamily78(const Context& ctx)
     return family78(ctx.decoder.bild_familie);
 }
 
-LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78, bool whereShipped)
+LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78)
 {
     const int language = ctx.texts.sprach_index;
-    const auto path = [language, whereShipped](const LanguageFile& file) {
-        if (whereShipped && file.form == LanguageForm::None)
+    const auto path = [language](const LanguageFile& file) {
+        if (file.form == LanguageForm::None)
             return programFile(inLanguageWhereShipped(file.pattern, language));
         return programFile(fileForLanguage(file, language));
     };
@@ -262,7 +262,7 @@ void lade_standard_liste(Context& ctx, MainControls& haupt, const LoaderMember& 
     const QStringList lines = memberLayoutLines(ctx, member, firmware78);
     takeMemberValues(ctx, member);
     rememberDescriptions(ctx, [member, firmware78](Context& again) {
-        return putDescriptionsAgain(again, readLoadFiles(memberPaths(again, member, firmware78, true)));
+        return putDescriptionsAgain(again, readLoadFiles(memberPaths(again, member, firmware78)));
     });
     showLoadedList(ctx, haupt, lines);
     if (files->supplementNote)

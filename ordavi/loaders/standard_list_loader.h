@@ -80,10 +80,10 @@ struct LoadPaths
 bool firmwareOfFamily78(const Context& ctx);
 
 // A member's files in the program folder for the current language. The supplement is named only
-// when layout B shows CV160 (`firmware78` and firmware_nr above 0). With `whereShipped` a file that
-// the member reads in every language is read in the current one where the program folder holds it.
-LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78,
-                      bool whereShipped = false);
+// when layout B shows CV160 (`firmware78` and firmware_nr above 0). A file that the member reads
+// under one name in every language is read in the current one where the program folder holds it,
+// as a change of language reads it again.
+LoadPaths memberPaths(const Context& ctx, const LoaderMember& member, bool firmware78);
 
 // Everything a load reads, read and checked before the program's tables change.
 struct LoadedFiles

@@ -163,7 +163,7 @@ class ListReader
     void replaceFields(const QString& listPath, int index,
                        std::initializer_list<std::pair<int, QString>> fields)
     {
-        QString& line = ctx_.editor.listen_zeilen[index];
+        QString& line = editor_.listen_zeilen[index];
         QStringList parts = line.split(QLatin1Char(';'));
         for (const auto& [column, text] : fields) {
             if (parts.size() < column) {
