@@ -99,10 +99,10 @@ void Hauptform::registerOwnCommands()
     own("mnu_cv_datei", &Hauptform::mnu_cv_datei);
     own("mnu_com", &Hauptform::mnu_com);
     own("mnu_exit", &Hauptform::mnu_exit);
-    windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { services_.lese_alle_cv(); });
+    windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { readAll(); });
     windows_.addCommand(QStringLiteral("mnu_write_single"), [this](WindowEnv&) {
         if (!CV_Wert->text().isEmpty())
-            services_.schreibe_cv(leadingInt(CV_Wert->text()));
+            writeOne(ctx_.editor.aktuelle_cv, leadingInt(CV_Wert->text()));
     });
     // Items that carry no command of their own: the version caption and the two servo items.
     for (const char* name : {"mnu_version", "mnu_servo1", "mnu_servo2"})

@@ -319,9 +319,9 @@ TEST_F(HauptformSimTest, ARefusedTurnoutCorrectionIsNamedInTheClosingReport)
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 {
     ctx.editor.fahrstufen_uebernommen = true;
-    ctx.editor.cv_tabelle(70, 15) = QStringLiteral("5");
+    ctx.editor.cv_tabelle(70, 2) = QStringLiteral("5"); // as the editor's take-over leaves step 28
 
-    // The decoder refuses: the user stays in the program with the value still pending.
+    // The decoder refuses: the user stays in the program with the step still taken over.
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::Yes, text(30));
     ui.answerMessage(Answer::Yes, text(200));
@@ -329,7 +329,8 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(70, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("5"));
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
 
     sim.setFault({});
     ui.answerMessage(Answer::Yes, text(30));
