@@ -420,6 +420,39 @@ TEST_F(HauptformSimTest, AfterADeadLineTheSingleWriteNamesAndWritesTheShownCv)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// A write-all that the line stops leaves the editor on the CV the fields show, in both modes: the
+// value box holds that CV's value and its rules are that CV's, not those of the CV tried last.
+TEST_F(HauptformSimTest, AfterAStoppedWriteAllTheValueBoxIsTheShownCvs)
+{
+    window.selectCvIndex(51);
+    const QString cv52 = ctx.editor.cv_tabelle(52, 2);
+    SimFault silence{SimFault::Kind::Silence, "frame"};
+    silence.cvs = {60};
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "confirmed");
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+        ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+        useSilentModuleTimers(ctx.link);
+        sim.setFault(silence);
+        readyWriteAll(direct);
+        if (direct)
+            ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
+        ui.answerMessage(Answer::Ok, text(233) + "\r\nCV 60 " + text(94));
+        window.Alle_speichern_Click();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_EQ(decoderValue(47), 11);
+        sim.setFault({});
+        useAnsweringModuleTimers(ctx.link);
+
+        EXPECT_EQ(widgets.CV_Wert->text(), cv52);
+        ui.answerMessage(Answer::Ok, text(220));
+        widgets.CV_Wert->setText(QStringLiteral("007"));
+        EXPECT_TRUE(ui.allUsed()) << "the odd value is refused for CV52";
+        EXPECT_EQ(widgets.CV_Wert->text(), cv52);
+        ctx.editor.cv_tabelle(47, 2) = QStringLiteral("0");
+    }
+}
+
 // After a read the highlighted line of the main list is the line of the CV the fields show.
 TEST_F(HauptformSimTest, AfterAReadTheShownCvsLineIsHighlighted)
 {

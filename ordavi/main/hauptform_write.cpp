@@ -174,21 +174,30 @@ void Hauptform::writeAllDirect()
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
+    // The value box shows each value as it goes out, then the shown CV's again: a single write after
+    // a write-all that the line stopped writes the value the fields show.
+    const QString shownText = CV_Wert->text();
+    const QString shownBefore = shownValue_;
+    const auto showInValueBox = [this](const QString& text) {
+        ctx_.editor.anzeige_aktiv = true;
+        CV_Wert->setText(text);
+        ctx_.editor.anzeige_aktiv = false;
+    };
     QList<int> failed;
     QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         const QString value = directValue(ctx_, cv);
         if (value.isEmpty())
             continue;
-        ctx_.editor.anzeige_aktiv = true;
-        CV_Wert->setText(value);
-        ctx_.editor.anzeige_aktiv = false;
+        showInValueBox(value);
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
         if (runWriteSteps(plan.steps))
             written << cv;
         else
             failed << cv;
     }
+    showInValueBox(shownText);
+    shownValue_ = shownBefore;
     finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
 }
 
@@ -307,6 +316,9 @@ void Hauptform::writeSpeedSteps()
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered)
 {
+    // The writes left the editor on the CV they tried last: the value box's rules, its bit boxes
+    // and the value check are the shown CV's again, also when no read follows.
+    ctx_.editor.aktuelle_cv = shownCv();
     controls_->setMousePointer(MousePointer::Default);
     // "Sent" only when every edit went out: a refused write and an edit the list could not offer
     // for the decoder connected are named instead, and stay pending.
