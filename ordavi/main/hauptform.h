@@ -201,6 +201,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // are those a running batch has written (for its turnout check).
     bool runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40 = std::nullopt,
                        std::optional<int> newCv41 = std::nullopt);
+    // Writes `value` into `cv`; true when the decoder took it. A step of a taken-over speed table
+    // then holds what was written.
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
