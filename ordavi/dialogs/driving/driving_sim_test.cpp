@@ -91,6 +91,13 @@ class DrivingSimTest : public SimulatedDecoderWindow
         return writes;
     }
 
+    // Line `row` of the main list; empty when the list has none.
+    QString listLine(int row) const
+    {
+        const QListWidgetItem* item = widgets.List1->item(row);
+        return item ? item->text() : QString();
+    }
+
     void brakePresetWritten()
     {
         answer<Bremsen>([](Bremsen& bremsen) {
@@ -231,8 +238,8 @@ TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
 }
 
 // The program's own reads of the same decoder (after a window's save, from the menu, by the
-// re-read timer) keep the table the user took over: the table and the main list show it, and the
-// exit's write-all writes it.
+// re-read timer) keep the table the user took over, and so does a read that fails: the table and
+// the main list show it, and the exit's write-all writes it.
 TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
 {
     readMv07();
@@ -249,6 +256,15 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
          }},
         {"menu", [this] { window.runMenuCommand(QStringLiteral("mnu_read_all")); }},
         {"re-read timer", [this] { emit window.findChild<WindowTimer*>(QStringLiteral("Timer3"))->tick(); }},
+        {"failed read",
+         [this] {
+             useSilentModuleTimers(ctx.link);
+             sim.setFault({SimFault::Kind::Silence, "ER"});
+             ui.answerMessage(Answer::Ok, text(233));
+             window.runMenuCommand(QStringLiteral("mnu_read_all"));
+             sim.setFault({});
+             useAnsweringModuleTimers(ctx.link);
+         }},
     };
     for (const auto& r : reads) {
         SCOPED_TRACE(r.name);
@@ -259,8 +275,8 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
         EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
         EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
         EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
-        EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
-        EXPECT_EQ(widgets.List1->item(13)->text(), QStringLiteral("Fahrstufe 13 = 100"));
+        EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
+        EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
         EXPECT_EQ(widgets.List1->findItems(QStringLiteral("CV85 = 100"), Qt::MatchExactly).size(), 1);
     }
 
