@@ -157,6 +157,8 @@ struct EditorState
     bool timer4_sperre = false;
     bool fahrstufen_neu = false;
     bool fahrstufen_offen = false;
+    // A speed table taken over in a speed-step editor waits to be written: column 2 of CV70 to
+    // CV97 holds the user's steps, which the program's own reads of the decoder keep.
     bool fahrstufen_uebernommen = false;
     int gesuchte_cv = 0;
     IndexedArray<QString, 0, 256> cv_sende_liste;

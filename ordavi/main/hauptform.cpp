@@ -56,7 +56,7 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     Timer3 = named(new WindowTimer(100, this), "Timer3");
     Timer4 = named(new WindowTimer(200, this), "Timer4");
     connect(Timer2, &WindowTimer::tick, this, &Hauptform::Timer2_Tick);
-    connect(Timer3, &WindowTimer::tick, this, [this] { services_.lese_alle_cv(); });
+    connect(Timer3, &WindowTimer::tick, this, [this] { readAll(); });
     connect(Timer4, &WindowTimer::tick, this, &Hauptform::Timer4_Tick);
 
     List1 = named(new QListWidget, "List1");
@@ -86,7 +86,7 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     setCentralWidget(splitter);
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     registerOwnCommands();
-    windows_.setEnvironment(ctx_, *controls_, this, [this] { services_.lese_alle_cv(); });
+    windows_.setEnvironment(ctx_, *controls_, this, [this] { readAll(); });
     wireMenuCommands();
 }
 
@@ -361,8 +361,7 @@ void Hauptform::replaceListLines(const QStringList& lines)
 
 bool Hauptform::writeCv(int cv, int value)
 {
-    ctx_.editor.aktuelle_cv = cv;
-    return services_.schreibe_cv(value);
+    return writeOne(cv, value);
 }
 
 void Hauptform::pause(double seconds)

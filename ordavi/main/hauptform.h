@@ -202,13 +202,15 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // are those a running batch has written (for its turnout check).
     bool runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40 = std::nullopt,
                        std::optional<int> newCv41 = std::nullopt);
+    // Writes `value` into `cv`; true when the decoder took it. A step of a taken-over speed table
+    // then holds what was written.
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
-    // Reads all CVs after writing; the pending values keep their marks in the main list, and the
-    // speed steps `keptSteps` (CVs) of a taken-over table that the decoder did not take keep the
-    // user's values in the table and the list.
-    void readAll(const QList<int>& keptSteps = {});
+    // The program's own read of all CVs (after writes, a window, from the menu or the re-read
+    // timer): the pending values keep their marks in the main list, and the steps of a taken-over
+    // speed table that the decoder does not hold keep the user's values in the table and the list.
+    void readAll();
     void mnu_reset();
     void writeAnyCv();
 

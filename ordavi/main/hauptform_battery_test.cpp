@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <optional>
 
 namespace {
@@ -77,6 +78,31 @@ class BatteryWindow : public SimulatedDecoderWindow
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
+    // Writes battery kind 1 at a reading whose thresholds fit and answers Yes to writing them: the
+    // correction timer is then to write CV167 to CV171.
+    void thresholdsAccepted()
+    {
+        read(150);
+        writeSingle(162, 1, true, Answer::Yes);
+        ASSERT_TRUE(ctx.decoding.korrektur_anstehend);
+        sim.clearRecords();
+        shownBefore = ui.messages.size();
+    }
+
+    // Runs the event loop until the correction timer has written the thresholds, or far longer
+    // than a loaded machine needs.
+    void waitForCorrection()
+    {
+        QDeadlineTimer deadline(30000);
+        while (ctx.decoding.korrektur_anstehend && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    // The message boxes shown since thresholdsAccepted().
+    QStringList newMessages() const { return ui.messages.mid(shownBefore); }
+
+    qsizetype shownBefore = 0;
+
     static int positionOf(int cv) { return layouts::positionOf(layouts::Layout::OneKilobyte, cv); }
     int decoderValue(int cv) const { return quint8(sim.image().at(positionOf(cv) - 1)); }
     void setDecoderCv(int cv, int value)
@@ -127,6 +153,51 @@ TEST_F(BatteryWindow, CalculatedThresholdsAreWrittenAfterTheRead)
     EXPECT_FALSE(ctx.decoding.korrektur_anstehend);
     EXPECT_EQ(ctx.editor.cv_tabelle(171, 2), QStringLiteral("56")) << "the decoder was read again";
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// The thresholds go out as one series: frames the decoder refuses do not stop it, and one box
+// names those CVs; the decoder is read again.
+TEST_F(BatteryWindow, RefusedThresholdsAreNamedInOneBox)
+{
+    thresholdsAccepted();
+    SimFault refusal{SimFault::Kind::Refusal, "frame"};
+    refusal.cvs = {168, 170};
+    sim.setFault(refusal);
+    ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 168, CV 170 ") + text(870));
+    waitForCorrection();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(newMessages().size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(frames(), (QList<QByteArray>{QByteArray("\xA6\x58\xFE", 3),    // CV167 = 88
+                                           QByteArray("\xA7\x50\xF7", 3),    // CV168 = 80
+                                           QByteArray("\xA8\x48\xF0", 3),    // CV169 = 72
+                                           QByteArray("\xA9\x40\xE9", 3),    // CV170 = 64
+                                           QByteArray("\xAA\x38\xE2", 3)})); // CV171 = 56
+    EXPECT_EQ(decoderValue(167), 88);
+    EXPECT_NE(decoderValue(168), 80);
+    EXPECT_EQ(decoderValue(169), 72);
+    EXPECT_NE(decoderValue(170), 64);
+    EXPECT_EQ(decoderValue(171), 56);
+    EXPECT_TRUE(sim.requests().contains("ER")) << "the decoder was read again";
+}
+
+// A line lost at the first threshold stops the series: one box names the reason and all five
+// CVs, nothing more is sent, and no read follows.
+TEST_F(BatteryWindow, ALineLostDuringTheThresholdsIsToldOnce)
+{
+    thresholdsAccepted();
+    useSilentModuleTimers(ctx.link);
+    sim.setFault({SimFault::Kind::Silence, {}});
+    ui.answerMessage(Answer::Ok,
+                     text(233) + QStringLiteral("\r\nCV 167, CV 168, CV 169, CV 170, CV 171 ") + text(870));
+    waitForCorrection();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(newMessages().size(), 1) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    const int shown = widgets.CV_Nummer->currentIndex() + 1;
+    EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(),
+              captionText(ctx, 900) + QStringLiteral(" %1 ").arg(shown) + captionText(ctx, 901));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "formats/number_text.h"
+#include "link/write_series.h"
 #include "main/aktive_com.h"
 #include "main/decoder_info.h"
 #include "main/hauptform.h"
@@ -99,10 +100,10 @@ void Hauptform::registerOwnCommands()
     own("mnu_cv_datei", &Hauptform::mnu_cv_datei);
     own("mnu_com", &Hauptform::mnu_com);
     own("mnu_exit", &Hauptform::mnu_exit);
-    windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { services_.lese_alle_cv(); });
+    windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { readAll(); });
     windows_.addCommand(QStringLiteral("mnu_write_single"), [this](WindowEnv&) {
         if (!CV_Wert->text().isEmpty())
-            services_.schreibe_cv(leadingInt(CV_Wert->text()));
+            writeOne(ctx_.editor.aktuelle_cv, leadingInt(CV_Wert->text()));
     });
     // Items that carry no command of their own: the version caption and the two servo items.
     for (const char* name : {"mnu_version", "mnu_servo1", "mnu_servo2"})
@@ -217,17 +218,38 @@ void Hauptform::closeEvent(QCloseEvent* event)
 void Hauptform::Timer4_Tick()
 {
     Timer4->setEnabled(false);
-    ctx_.link.serie_aktiv = true;
     const int values[] = {ctx_.decoding.cv167_wert, ctx_.decoding.cv168_wert, ctx_.decoding.cv169_wert,
                           ctx_.decoding.cv170_wert, ctx_.decoding.cv171_wert};
-    for (int cv = 167; cv <= 171; ++cv) {
-        Einzelne_speichern->setText(cap(900) + QStringLiteral(" %1 ").arg(cv) + cap(901));
-        writeOne(cv, values[cv - 167]);
-        services_.warte_sekunden(cv < 171 ? 0.1 : 0.5);
+    QList<int> failed;
+    bool stopped = false;
+    {
+        // The five thresholds are one series: a refused frame lets it go on, a lost line stops it,
+        // and one report at its end names every CV not written.
+        WriteSeries series(ctx_);
+        ctx_.link.serie_aktiv = true;
+        for (int cv = 167; cv <= 171; ++cv) {
+            if (series.stopped()) {
+                failed << cv;
+                continue;
+            }
+            Einzelne_speichern->setText(cap(900) + QStringLiteral(" %1 ").arg(cv) + cap(901));
+            if (!writeOne(cv, values[cv - 167]))
+                failed << cv;
+            if (!series.stopped())
+                services_.warte_sekunden(cv < 171 ? 0.1 : 0.5);
+        }
+        ctx_.link.serie_aktiv = false;
+        stopped = series.stopped();
     }
-    ctx_.link.serie_aktiv = false;
     ctx_.decoding.korrektur_anstehend = false;
-    Einzelne_speichern->setText(cap(900) + QStringLiteral(" ") + cap(901));
+    // The editor and the single write are the shown CV's again, also when no read follows.
+    ctx_.editor.aktuelle_cv = shownCv();
+    Einzelne_speichern->setText(singleWriteCaptionOf(shownCv()));
+    if (!failed.isEmpty())
+        message(notWrittenText(ctx_, failed));
+    // A read would only meet the line that stopped the writes.
+    if (stopped)
+        return;
     services_.warte_sekunden(0.5);
-    services_.lese_alle_cv();
+    readAll();
 }

@@ -304,9 +304,9 @@ TEST_F(HauptformSimTest, ARefusedTurnoutCorrectionIsNamedInTheClosingReport)
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 {
     ctx.editor.fahrstufen_uebernommen = true;
-    ctx.editor.cv_tabelle(70, 15) = QStringLiteral("5");
+    ctx.editor.cv_tabelle(70, 2) = QStringLiteral("5"); // as the editor's take-over leaves step 28
 
-    // The decoder refuses: the user stays in the program with the value still pending.
+    // The decoder refuses: the user stays in the program with the step still taken over.
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::Yes, text(30));
     ui.answerMessage(Answer::Yes, text(200));
@@ -314,7 +314,8 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(70, 15), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("5"));
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
 
     sim.setFault({});
     ui.answerMessage(Answer::Yes, text(30));
@@ -402,6 +403,39 @@ TEST_F(HauptformSimTest, AfterADeadLineTheSingleWriteNamesAndWritesTheShownCv)
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(3, 9)}));
     EXPECT_EQ(decoderValue(60), 0) << "nothing typed for CV60 reached it";
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A write-all that the line stops leaves the editor on the CV the fields show, in both modes: the
+// value box holds that CV's value and its rules are that CV's, not those of the CV tried last.
+TEST_F(HauptformSimTest, AfterAStoppedWriteAllTheValueBoxIsTheShownCvs)
+{
+    window.selectCvIndex(51);
+    const QString cv52 = ctx.editor.cv_tabelle(52, 2);
+    SimFault silence{SimFault::Kind::Silence, "frame"};
+    silence.cvs = {60};
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "confirmed");
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+        ctx.editor.cv_tabelle(60, 15) = QStringLiteral("13");
+        useSilentModuleTimers(ctx.link);
+        sim.setFault(silence);
+        readyWriteAll(direct);
+        if (direct)
+            ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
+        ui.answerMessage(Answer::Ok, text(233) + "\r\nCV 60 " + text(94));
+        window.Alle_speichern_Click();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_EQ(decoderValue(47), 11);
+        sim.setFault({});
+        useAnsweringModuleTimers(ctx.link);
+
+        EXPECT_EQ(widgets.CV_Wert->text(), cv52);
+        ui.answerMessage(Answer::Ok, text(220));
+        widgets.CV_Wert->setText(QStringLiteral("007"));
+        EXPECT_TRUE(ui.allUsed()) << "the odd value is refused for CV52";
+        EXPECT_EQ(widgets.CV_Wert->text(), cv52);
+        ctx.editor.cv_tabelle(47, 2) = QStringLiteral("0");
+    }
 }
 
 // After a read the highlighted line of the main list is the line of the CV the fields show.

@@ -116,7 +116,8 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
-    // The button empties the tables, typed values included; the program's own re-reads keep them.
+    // The button empties the tables, typed values and a taken-over speed table included; the
+    // program's own re-reads keep them.
     if (!mayLoseUnwrittenValues(ctx_))
         return;
     ctx_.decoding.lesen_aktiv = true;

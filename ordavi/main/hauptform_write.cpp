@@ -55,33 +55,17 @@ QString directValue(const Context& ctx, int cv)
         return table(cv, 2);
     return {};
 }
-
-// Without a read-back, a taken-over table is in the decoder once all 28 steps were written.
-bool everyStepWritten(const QList<int>& written)
-{
-    for (int cv = 70; cv <= 97; ++cv) {
-        if (!written.contains(cv))
-            return false;
-    }
-    return true;
-}
-
-// A taken-over speed table is in the decoder once each of its steps (CV70 to CV97) either held the
-// decoder's value already or has just been written.
-bool speedTableWritten(const Context& ctx, const QList<int>& written)
-{
-    for (int cv = 70; cv <= 97; ++cv) {
-        if (ctx.editor.cv_tabelle(cv, 2) != ctx.link.cv_rueckgelesen[cv] && !written.contains(cv))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 bool Hauptform::writeOne(int cv, int value)
 {
     ctx_.editor.aktuelle_cv = cv;
-    return services_.schreibe_cv(value);
+    const bool written = services_.schreibe_cv(value);
+    // What the decoder took is the user's latest word for a step of a taken-over table too: the
+    // next read finds the step written instead of putting the older value back.
+    if (written && ctx_.editor.fahrstufen_uebernommen && cv >= 70 && cv <= 97)
+        ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
+    return written;
 }
 
 bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40,
@@ -136,23 +120,17 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     return ::runWriteSteps(ctx_, steps, host);
 }
 
-void Hauptform::readAll(const QList<int>& keptSteps)
+void Hauptform::readAll()
 {
-    QList<std::pair<int, int>> kept; // CV, the value the user took over
-    for (const int cv : keptSteps)
-        kept.append({cv, leadingInt(ctx_.editor.cv_tabelle(cv, 2))});
-    const int family = ctx_.decoder.decoder_typ;
-    services_.lese_alle_cv();
-    // A kept step shows the user's value again, unless another decoder answered the read; the
-    // list marks what waits as it rebuilds a line.
-    if (kept.isEmpty() || ctx_.decoder.decoder_typ != family)
+    const QStringList taken = ctx_.editor.fahrstufen_uebernommen ? tableSteps(ctx_) : QStringList();
+    // A read of another kind of decoder drops the taken-over table, a failed one changes nothing.
+    if (!services_.lese_alle_cv() || !ctx_.editor.fahrstufen_uebernommen)
         return;
+    // The steps not written show the user's values again; the list marks what waits as it
+    // rebuilds a line.
     QStringList lines = listLines();
     const QStringList read = lines;
-    for (const auto& [cv, value] : kept) {
-        ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
-        takeOverStepLines(ctx_, lines, 98 - cv, value);
-    }
+    keepTakenOverSteps(ctx_, lines, taken);
     for (int row = 0; row < lines.size(); ++row) {
         if (lines[row] != read[row])
             controls_->replaceListItem(row, lines[row]);
@@ -196,23 +174,30 @@ void Hauptform::writeAllDirect()
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
+    // The value box shows each value as it goes out, then the shown CV's again: a single write after
+    // a write-all that the line stopped writes the value the fields show.
+    const QString shownText = CV_Wert->text();
+    const QString shownBefore = shownValue_;
+    const auto showInValueBox = [this](const QString& text) {
+        ctx_.editor.anzeige_aktiv = true;
+        CV_Wert->setText(text);
+        ctx_.editor.anzeige_aktiv = false;
+    };
     QList<int> failed;
     QList<int> written;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         const QString value = directValue(ctx_, cv);
         if (value.isEmpty())
             continue;
-        ctx_.editor.anzeige_aktiv = true;
-        CV_Wert->setText(value);
-        ctx_.editor.anzeige_aktiv = false;
+        showInValueBox(value);
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
         if (runWriteSteps(plan.steps))
             written << cv;
         else
             failed << cv;
     }
-    if (failed.isEmpty() && everyStepWritten(written))
-        ctx_.editor.fahrstufen_uebernommen = false;
+    showInValueBox(shownText);
+    shownValue_ = shownBefore;
     finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
 }
 
@@ -294,9 +279,6 @@ void Hauptform::writeBatch(const QList<int>& notOffered)
         else
             failed << cv;
     }
-    // Nothing taken over waits any longer: the exit need not ask about it.
-    if (failed.isEmpty() && speedTableWritten(ctx_, written))
-        ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered);
 }
 
@@ -322,19 +304,21 @@ void Hauptform::writeSpeedSteps()
         if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
             failed << cv;
     }
-    if (failed.isEmpty())
-        ctx_.editor.fahrstufen_uebernommen = false;
     finishWriteAll(failed, true);
+    // The read finds which steps the decoder holds now; the others stay the user's.
     if (!writeAllStopped_)
-        readAll(failed);
-    // The steps not written stay the user's table, with the button that writes it.
-    if (!failed.isEmpty())
+        readAll();
+    // While steps of the user's table wait, the button writes it.
+    if (ctx_.editor.fahrstufen_uebernommen)
         Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
     Start->setEnabled(true);
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered)
 {
+    // The writes left the editor on the CV they tried last: the value box's rules, its bit boxes
+    // and the value check are the shown CV's again, also when no read follows.
+    ctx_.editor.aktuelle_cv = shownCv();
     controls_->setMousePointer(MousePointer::Default);
     // "Sent" only when every edit went out: a refused write and an edit the list could not offer
     // for the decoder connected are named instead, and stay pending.

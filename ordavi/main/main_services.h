@@ -15,7 +15,8 @@ class MainServices
     virtual bool schreibe_cv(int value) = 0;
     // Reads the decoder back into cv_rueckgelesen and sets pruefung_ok; says how it ended.
     virtual ReadBack decoder_rueck_lesen() = 0;
-    virtual void lese_alle_cv() = 0;
+    // Reads all CVs; true when the table now holds the decoder's values.
+    virtual bool lese_alle_cv() = 0;
     virtual void lese_ram() = 0;
     virtual void warte_sekunden(double seconds) = 0;
     virtual void zeige_korrektur40() = 0;

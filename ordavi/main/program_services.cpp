@@ -23,9 +23,9 @@ ReadBack ProgramServices::decoder_rueck_lesen()
     return ::decoder_rueck_lesen(ctx_, *haupt_);
 }
 
-void ProgramServices::lese_alle_cv()
+bool ProgramServices::lese_alle_cv()
 {
-    ::lese_alle_cv(ctx_, *haupt_);
+    return ::lese_alle_cv(ctx_, *haupt_);
 }
 
 void ProgramServices::lese_ram()

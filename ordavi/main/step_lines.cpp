@@ -1,5 +1,7 @@
 #include "main/step_lines.h"
 
+#include "app/context.h"
+#include "formats/number_text.h"
 #include "main/unwritten_values.h"
 
 bool startsWithStepHeading(const Context& ctx, const QStringList& lines)
@@ -27,4 +29,33 @@ void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int val
             break;
         }
     }
+}
+
+QStringList tableSteps(const Context& ctx)
+{
+    QStringList steps;
+    for (int step = 1; step <= 28; ++step)
+        steps << ctx.editor.cv_tabelle(98 - step, 2);
+    return steps;
+}
+
+void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken)
+{
+    bool waiting = false;
+    for (int step = 1; step <= 28; ++step) {
+        const QString mine = taken.value(step - 1).trimmed();
+        QString& current = ctx.editor.cv_tabelle(98 - step, 2);
+        if (mine.isEmpty() || leadingInt(mine) == leadingInt(current))
+            continue;
+        // The read gives some steps the decoder's value as their pending one, which is no value
+        // typed: beside the user's step it would wait to put the decoder's back.
+        QString& pending = ctx.editor.cv_tabelle(98 - step, 15);
+        if (pending == current)
+            pending.clear();
+        const int value = leadingInt(mine);
+        current = QString::number(value);
+        takeOverStepLines(ctx, lines, step, value);
+        waiting = true;
+    }
+    ctx.editor.fahrstufen_uebernommen = waiting;
 }

@@ -19,3 +19,13 @@ int stepLineIndex(bool heading, int step);
 // value (a pending-value marker and the blanks before it are dropped first), and the first line
 // "CV<98 - k>..." becomes "CV<98 - k> = v".
 void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int value);
+
+// The speed table as the CV table holds it, step 1 first (CV97 down to CV70, column 2). While a
+// table taken over in a speed-step editor waits to be written (fahrstufen_uebernommen), these are
+// the user's steps.
+QStringList tableSteps(const Context& ctx);
+
+// After a read of the decoder that a table was taken over for, `taken` being tableSteps() before
+// the read: a step whose value the decoder holds now is written; every other step goes back into
+// the CV table and the lines. The table stays taken over while a step is left to write.
+void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken);

@@ -78,10 +78,19 @@ QList<int> unwrittenCvs(const CvTable& table)
 
 bool mayLoseUnwrittenValues(Context& ctx)
 {
-    if (unwrittenCvs(ctx.editor.cv_tabelle).isEmpty())
+    QStringList waiting;
+    if (!unwrittenCvs(ctx.editor.cv_tabelle).isEmpty())
+        waiting << messageText(ctx, 880);
+    if (ctx.editor.fahrstufen_uebernommen)
+        waiting << messageText(ctx, 882);
+    if (waiting.isEmpty())
         return true;
-    ctx.texts.meldung = messageText(ctx, 880) + QStringLiteral("\r\n\r\n") + messageText(ctx, 881);
-    return ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
+    ctx.texts.meldung =
+        waiting.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + messageText(ctx, 881);
+    if (ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes)
+        return false;
+    ctx.editor.fahrstufen_uebernommen = false;
+    return true;
 }
 
 void dropUnwrittenValues(CvTable& table)

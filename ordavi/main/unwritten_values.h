@@ -12,8 +12,10 @@
 // The CVs with such a value, in order.
 QList<int> unwrittenCvs(const CvTable& table);
 
-// Asks once, before an action that would lose them, whether to go on: true when no value waits or
-// the user chose Yes, false when the user keeps them (No, the default button).
+// Asks once, before an action that replaces the CV table, whether to go on while typed values or a
+// speed table taken over in a speed-step editor wait: true when nothing waits or the user chose
+// Yes, false when the user keeps them (No, the default button). On Yes the taken-over table is let
+// go, so that no later read puts it back over the new table.
 bool mayLoseUnwrittenValues(Context& ctx);
 
 // Lets go of the values that wait: their pending values are emptied, so no later write-all writes

@@ -19,7 +19,7 @@ struct NoServices : MainServices
 {
     bool schreibe_cv(int) override { return false; }
     ReadBack decoder_rueck_lesen() override { return ReadBack::LinkBusy; }
-    void lese_alle_cv() override {}
+    bool lese_alle_cv() override { return false; }
     void lese_ram() override {}
     void warte_sekunden(double) override {}
     void zeige_korrektur40() override {}

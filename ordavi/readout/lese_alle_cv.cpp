@@ -12,17 +12,19 @@
 
 #include <QTimer>
 
-void lese_alle_cv(Context& ctx, MainControls& haupt)
+bool lese_alle_cv(Context& ctx, MainControls& haupt)
 {
     if (!takeDecoderImage(ctx, haupt))
-        return;
-    // Values typed for another kind of decoder than the table's are no values for this one: they
-    // are not carried over as its pending values, so that no write-all offers them to it.
+        return false;
+    // Values typed or a speed table taken over for another kind of decoder than the table's are no
+    // values for this one: they are not carried over as its pending values, so that no write-all
+    // offers them to it.
     const std::optional<int> tableFamily = ctx.editor.tableFamily;
     if (tableFamily && !Protocol::sameKind(ctx.decoder.decoder_typ, *tableFamily)) {
         for (int cv = 0; cv < CvTable::rows; ++cv)
             ctx.editor.cv_tabelle(cv, 15).clear();
         ctx.editor.cv_sende_liste.fill(QString());
+        ctx.editor.fahrstufen_uebernommen = false;
     }
     ctx.editor.tableFamily = ctx.decoder.decoder_typ;
     haupt.clearList();
@@ -57,4 +59,5 @@ void lese_alle_cv(Context& ctx, MainControls& haupt)
         ctx.decoding.neu_lesen_anstehend = false;
         QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx, &haupt] { lese_alle_cv(ctx, haupt); });
     }
+    return true;
 }

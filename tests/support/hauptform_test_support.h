@@ -78,11 +78,12 @@ struct FakeServices : MainServices
         ctx->link.pruefung_ok = matching;
         return matching ? ReadBack::Confirmed : ReadBack::NotConfirmed;
     }
-    void lese_alle_cv() override
+    bool lese_alle_cv() override
     {
         ++reads;
         for (const auto& [cv, value] : decoder)
             ctx->editor.cv_tabelle(cv, 2) = QString::number(value);
+        return true;
     }
     void lese_ram() override {}
     void warte_sekunden(double) override { ++pauses; }

@@ -5,6 +5,7 @@
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "platform/text_file.h"
+#include "platform/window_timer.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tests/support/list_ends.h"
@@ -88,6 +89,13 @@ class DrivingSimTest : public SimulatedDecoderWindow
         for (int step = 1; step <= 28; ++step)
             writes << write(98 - step, kStandard168[step - 1]);
         return writes;
+    }
+
+    // Line `row` of the main list; empty when the list has none.
+    QString listLine(int row) const
+    {
+        const QListWidgetItem* item = widgets.List1->item(row);
+        return item ? item->text() : QString();
     }
 
     void brakePresetWritten()
@@ -229,6 +237,106 @@ TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
 }
 
+// The program's own reads of the same decoder (after a window's save, from the menu, by the
+// re-read timer) keep the table the user took over, and so does a read that fails: the table and
+// the main list show it, and the exit's write-all writes it.
+TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
+{
+    readMv07();
+    takeOverStandardTable();
+    const struct
+    {
+        const char* name;
+        std::function<void()> read;
+    } reads[] = {
+        {"braking save",
+         [this] {
+             ui.answerMessage(Answer::Ok, text(246));
+             brakePresetWritten();
+         }},
+        {"menu", [this] { window.runMenuCommand(QStringLiteral("mnu_read_all")); }},
+        {"re-read timer", [this] { emit window.findChild<WindowTimer*>(QStringLiteral("Timer3"))->tick(); }},
+        {"failed read",
+         [this] {
+             useSilentModuleTimers(ctx.link);
+             sim.setFault({SimFault::Kind::Silence, "ER"});
+             ui.answerMessage(Answer::Ok, text(233));
+             window.runMenuCommand(QStringLiteral("mnu_read_all"));
+             sim.setFault({});
+             useAnsweringModuleTimers(ctx.link);
+         }},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.name);
+        sim.clearRecords();
+        r.read();
+        ASSERT_TRUE(sim.requests().contains("ER")) << "the decoder was read";
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
+        EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
+        EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
+        EXPECT_EQ(widgets.List1->findItems(QStringLiteral("CV85 = 100"), Qt::MatchExactly).size(), 1);
+    }
+
+    sim.clearRecords();
+    ui.answerMessage(Answer::Yes, text(30)).answerMessage(Answer::Yes, text(200));
+    confirmAll();
+    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    const QList<QByteArray> requests = sim.requests();
+    for (int step = 1; step <= 28; ++step) {
+        const int cv = 98 - step;
+        EXPECT_TRUE(requests.contains(lastOf(write(cv, kStandard168[step - 1])))) << "CV" << cv;
+        EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "CV" << cv;
+    }
+}
+
+// The read button starts afresh: it asks before it drops a table taken over and not written. No
+// keeps the table without reading; Yes reads the decoder's steps, and nothing is left to ask about.
+TEST_F(DrivingSimTest, TheReadButtonAsksBeforeItDropsATakenOverTable)
+{
+    readMv07();
+    takeOverStandardTable();
+    const QString question = text(882) + QStringLiteral("\r\n\r\n") + text(881);
+    ui.answerMessage(Answer::No, question);
+    widgets.Start->click();
+    EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
+    EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
+
+    ui.answerMessage(Answer::Yes, question);
+    widgets.Start->click();
+    EXPECT_TRUE(sim.requests().contains("ER"));
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("3"));
+    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 3"));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A table taken over for one decoder is no table for a decoder of another kind: reading one drops it.
+TEST_F(DrivingSimTest, AReadOfAnotherKindOfDecoderDropsATakenOverTable)
+{
+    readMv07();
+    takeOverStandardTable();
+    QByteArray mv08 = defaultImage("28");
+    mv08[57 - 2 - 1] = 7; // step 1
+    sim.setFamily("28");
+    sim.setImage(mv08);
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_EQ(ctx.decoder.decoder_typ, 8);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("7"));
+    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 7"));
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
 {
     readMv07();
@@ -262,7 +370,11 @@ TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsIts
         std::function<void()> fault;
         QString message;
     } cases[] = {
-        {"no answer", [this] { sim.setFault({SimFault::Kind::Silence, QByteArray()}); }, text(233) + notWritten},
+        {"no answer",
+         [this] {
+             sim.setFault({SimFault::Kind::Silence, QByteArray()});
+         },
+         text(233) + notWritten},
         {"an MV08 in the MV07's place", [this] { sim.setFamily("28"); },
          text(744) + QStringLiteral("\r\n") + text(745) + QStringLiteral(" MV07\r\n") + text(213) +
              notWritten},
