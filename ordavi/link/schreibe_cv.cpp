@@ -229,7 +229,8 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
 
 bool refusedForAnotherDecoder(const Context& ctx)
 {
-    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
+    // A module of the second kind, which no write knows, is another decoder all the same.
+    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer);
     const std::optional<int> meantFor = familyWritten(ctx);
     return family && meantFor && !Protocol::sameKind(*family, *meantFor);
 }
