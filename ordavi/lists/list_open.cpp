@@ -48,10 +48,11 @@ FirstRead askReadFirst(Context& ctx, const OpenHooks& hooks)
     return FirstRead::ReadInstead;
 }
 
-// After a read of an XT module only the module's own lists open.
+// After a read of an XT module only the module's own lists open. The decoder read counts, not
+// whatever answered a later write-all or RAM read.
 bool refusedAsNoXtList(Context& ctx, const QString& path, const MvrFile& file)
 {
-    const bool xtRead = ctx.editor.decoder_gelesen && ctx.link.kennung_rueck == QLatin1String("80");
+    const bool xtRead = ctx.editor.decoder_gelesen && ctx.decoder.bild_familie == 80;
     if (!xtRead || holdsXtIdentity(file))
         return false;
     showMessage(ctx, path + kBreak + kBreak + messageText(ctx, 36));

@@ -136,7 +136,7 @@ TEST_F(ListFolder, AfterAnXtReadOnlyReceiverListsOpen)
     EXPECT_TRUE(Snapshot::of(ctx, haupt) == before);
 
     // A loaded XT standard list is no read of a module: vehicle lists open.
-    ctx.link.kennung_rueck = QStringLiteral("28");
+    ctx.decoder.bild_familie = 8;
     ctx.editor.cv_anzahl = 182;
     open(vehicle);
     EXPECT_EQ(ctx.decoder.decoder_typ, 7);

@@ -89,6 +89,8 @@ class ListFolder : public testing::Test, protected OwnProgramFolder
         ctx.decoder.decoder_sublevel = 3;
         ctx.editor.cv_anzahl = rows;
         ctx.link.kennung_rueck = kennung;
+        ctx.link.kennung_vorher = kennung;
+        ctx.decoder.bild_familie = typ;
     }
 
     RecordingControls haupt;

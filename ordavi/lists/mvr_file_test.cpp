@@ -125,6 +125,7 @@ struct Writer : ListFolder
     void decoderList(int typ, int firmware, int count)
     {
         ctx.decoder.decoder_typ = typ;
+        ctx.editor.tableFamily = typ;
         ctx.decoder.firmware_nr = firmware;
         ctx.editor.cv_anzahl = count;
         ctx.editor.listen_zeilen[1] = QStringLiteral("Standardliste");
@@ -146,7 +147,7 @@ struct Writer : ListFolder
         ctx.decoding.signatur_teil6 = 2;
         ctx.decoding.signatur_rest = QStringLiteral("AB");
         ctx.decoder.decoder_version = QStringLiteral("Layout B");
-        ctx.link.kennung_rueck = QStringLiteral("27");
+        ctx.link.kennung_vorher = QStringLiteral("27");
         ctx.decoder.listen_version = 1;
         ctx.decoder.ist_atmega328 = true;
     }

@@ -59,14 +59,18 @@ QString numberLine(int value)
     return QLatin1Char(' ') + QString::number(value) + QLatin1Char(' ');
 }
 
+// The trailer records the decoder the table's values came from: the family of the read or list
+// that filled the table, which a later write to a decoder of the same kind leaves as it is, and the
+// identification of the decoder read, which no later identification replaces (the read-back of a
+// write-all, a RAM read or a refused write name whatever answered them).
 QStringList newTrailer(const Context& ctx)
 {
     const DecoderState& d = ctx.decoder;
+    const int family = ctx.editor.tableFamily.value_or(d.decoder_typ);
     QStringList lines{mvrEndOfCvs(), d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3};
-    lines << signatureLine(ctx) << numberLine(d.decoder_typ) << processorLine(ctx)
-          << numberLine(d.listen_version);
-    if (d.decoder_typ < 80)
-        lines << d.decoder_version << ctx.link.kennung_rueck;
+    lines << signatureLine(ctx) << numberLine(family) << processorLine(ctx) << numberLine(d.listen_version);
+    if (family < 80)
+        lines << d.decoder_version << ctx.link.kennung_vorher;
     else
         lines << QStringLiteral("80");
     lines << QStringLiteral(" ")

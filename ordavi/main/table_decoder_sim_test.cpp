@@ -1,10 +1,12 @@
 // The decoder whose values the CV table holds, on the simulated module: what another decoder
 // answering in its place gets, and what a save records.
+#include "lists/list_windows.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tools/decoder-sim/family_image.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +43,18 @@ class TableDecoderSimTest : public SimulatedDecoderWindow
     QString mv05Refused() const
     {
         return text(201) + "\r\n" + text(202) + " MV07\r\n\r\n" + text(206) + "\r\n\r\n" + text(215);
+    }
+
+    // Saves the list in memory as `name` and returns the file's lines as written.
+    QStringList saveAs(const QString& name)
+    {
+        registerListWindows(windows);
+        const QString path = folder.filePath(name);
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
     }
 
     // CV3's value still waits for the MV07, and the main list marks it.
@@ -80,6 +94,87 @@ TEST_F(TableDecoderSimTest, TheCKeyRefusedForAnotherDecoderReadsNothing)
         EXPECT_EQ(ui.messages, QStringList{other.refusal});
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
         expectCv3Waits();
+    }
+}
+
+// Whatever answers after the read, a save records the decoder the table was read from: the file
+// is the one a save right after the read writes, and it opens again as that decoder's list. Neither
+// the identification of a decoder that write-all refused, met on a dead line or that a RAM read
+// met, nor the family of a decoder of the same kind that took a write, is the table's decoder; nor
+// does a receiver module refused by write-all make the MV07's list a module's, which no vehicle
+// list may replace.
+TEST_F(TableDecoderSimTest, ASaveRecordsTheDecoderTheTableWasReadFrom)
+{
+    enum class Between
+    {
+        WriteAllRefused,
+        WriteAllOnADeadLine,
+        RamRead,
+        WriteTakenThenReadFailed,
+    };
+    const struct
+    {
+        QByteArray read, other;
+        int family;
+        Between between;
+        int otherLine; // the refusal's line for the decoder that answered
+    } cases[] = {
+        {"27", "15", 7, Between::WriteAllRefused, 206},        {"27", "80", 7, Between::WriteAllRefused, 214},
+        {"27", "15", 7, Between::WriteAllOnADeadLine, 0},      {"27", "15", 7, Between::RamRead, 0},
+        {"15", "25", 1, Between::WriteTakenThenReadFailed, 0},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other.toStdString() + " after " + std::to_string(int(c.between)));
+        ++row;
+        ctx.editor.cv_tabelle(3, 15).clear();
+        sim.setFamily(c.read);
+        sim.setImage(defaultImage(c.read));
+        window.Start_Click();
+        ASSERT_EQ(ctx.editor.tableFamily, c.family) << shownMessages().toStdString();
+        const QStringList afterRead = saveAs(QStringLiteral("read%1.mvr").arg(row));
+        sim.setFamily(c.other);
+        sim.setImage(defaultImage(c.other));
+        ui.messages.clear();
+
+        switch (c.between) {
+        case Between::WriteAllRefused:
+            ui.answerMessage(Answer::Ok, text(201) + "\r\n" + text(202) + " MV07\r\n\r\n" +
+                                             text(c.otherLine) + "\r\n\r\n" + text(215));
+            window.Alle_speichern_Click();
+            break;
+        case Between::WriteAllOnADeadLine:
+            useSilentModuleTimers(ctx.link);
+            sim.setFault({SimFault::Kind::Silence, {}});
+            ui.answerMessage(Answer::Ok, text(233) + "\r\n" + text(215));
+            window.Alle_speichern_Click();
+            sim.setFault({});
+            useAnsweringModuleTimers(ctx.link);
+            break;
+        case Between::RamRead:
+            services.lese_ram();
+            break;
+        case Between::WriteTakenThenReadFailed:
+            sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+            window.selectCvIndex(2);
+            widgets.CV_Wert->setText(QStringLiteral("4"));
+            window.Enter_Taste_Click();
+            ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
+            ui.answerMessage(Answer::Ok, text(273));
+            window.Einzelne_speichern_Click();
+            sim.setFault({});
+            break;
+        }
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.editor.tableFamily, c.family);
+
+        const QString saved = QStringLiteral("later%1.mvr").arg(row);
+        EXPECT_EQ(saveAs(saved), afterRead);
+        ui.answerFile(folder.filePath(saved));
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ctx.decoder.decoder_typ, c.family);
+        EXPECT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(c.read));
     }
 }
 
