@@ -12,7 +12,7 @@
 
 namespace {
 
-// The families whose image the read-back knows how to check.
+// The families whose image the read-back knows how to check: those a write can reach.
 bool readBackKnows(int decoderTyp)
 {
     return (decoderTyp >= 0 && decoderTyp <= 8) || decoderTyp == 57 || decoderTyp == 80;
@@ -32,12 +32,13 @@ int versionNumber(const Context& ctx)
     return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
 }
 
-// A fault of the line: one box with the reason, and that nothing was written.
-ReadBack lineFault(Context& ctx, MainControls& haupt, quint32 color, const QString& reason)
+// One box with the reason, and that nothing was written: a fault of the line, unless told otherwise.
+ReadBack toldOnce(Context& ctx, MainControls& haupt, quint32 color, const QString& reason,
+                  ReadBack outcome = ReadBack::LineFault)
 {
     showMessage(ctx, reason + QStringLiteral("\r\n") + messageText(ctx, 215));
     restoreWriteAll(ctx, haupt, color);
-    return ReadBack::LineFault;
+    return outcome;
 }
 
 bool versionConfirmed(Context& ctx)
@@ -64,10 +65,6 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     LinkClaim claim(ctx);
     if (!claim.held())
         return ReadBack::LinkBusy;
-    if (!readBackKnows(ctx.decoder.decoder_typ)) {
-        reportUnknownDevice(ctx, haupt);
-        return ReadBack::NotConfirmed;
-    }
     haupt.setEnabled(MainControl::Alle_speichern, false);
     const quint32 color = haupt.backColor(MainControl::Alle_speichern);
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 262));
@@ -76,7 +73,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
 
     QString portError;
     if (!openInterfacePort(ctx, &portError))
-        return lineFault(ctx, haupt, color, portError);
+        return toldOnce(ctx, haupt, color, portError);
     ctx.link.empfangs_puffer = flushInput(ctx);
     haupt.setMousePointer(MousePointer::Hourglass);
 
@@ -84,7 +81,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     const bool answered = identifyDecoder(ctx, haupt, kennung, OnFault::Quiet);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered)
-        return lineFault(ctx, haupt, color, messageText(ctx, 233));
+        return toldOnce(ctx, haupt, color, messageText(ctx, 233));
     // Another kind of decoder than the table's gets asked nothing more: its image has another
     // length and its CVs other meanings, and the values in the table were never meant for it.
     // Before anything filled the table, the decoder last identified stands for it.
@@ -93,15 +90,21 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         haupt.setMousePointer(MousePointer::Default);
         return ReadBack::OtherDecoder;
     }
+    // The table's own kind, but one that no write knows (the module of the second kind): nothing
+    // could be written into it, so its image is not asked for either.
+    if (!readBackKnows(ctx.decoder.decoder_typ)) {
+        haupt.setMousePointer(MousePointer::Default);
+        return toldOnce(ctx, haupt, color, unknownDeviceText(ctx), ReadBack::NoWrites);
+    }
 
     // An image that does not come whole, or fails its check, is a fault of the line, not another
     // decoder.
     const ImageRead read =
         fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ), OnFault::Quiet);
     if (read == ImageRead::TimedOut)
-        return lineFault(ctx, haupt, color, messageText(ctx, 233));
+        return toldOnce(ctx, haupt, color, messageText(ctx, 233));
     if (read == ImageRead::Damaged)
-        return lineFault(ctx, haupt, color, messageText(ctx, 273));
+        return toldOnce(ctx, haupt, color, messageText(ctx, 273));
     image_zu_cv_werte(ctx);
 
     if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {

@@ -10,8 +10,7 @@ enum class ReadBack
     // is set and cv_rueckgelesen holds its values.
     Confirmed,
     // A decoder of the table's kind answered that cannot be confirmed: No to the question about
-    // another identification, or a family whose image the read-back does not know (told). The
-    // caller reports the mismatch.
+    // another identification. The caller reports the mismatch.
     NotConfirmed,
     // The decoder read before answered, but its image shows another memory layout or list version
     // than the loaded lists were chosen for (version_text names the layout found). The caller says
@@ -25,6 +24,10 @@ enum class ReadBack
     // image failed its check byte. Told here in one box that also says nothing was written; the
     // write-all button is restored and the screen left as it was.
     LineFault,
+    // The table's module of the second kind answered, which no write knows: nothing more was asked
+    // of it. Told here in one box with the unknown device and that nothing was written; the
+    // write-all button is restored and the screen left as it was.
+    NoWrites,
     // Another transaction holds the link: nothing happened.
     LinkBusy,
 };

@@ -179,14 +179,23 @@ TEST_F(RueckLesen, AnotherKindOfDecoderIsRefusedAtItsIdentification)
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(RueckLesen, FamilyWithoutImageLengthIsRefused)
+// No write knows the module of the second kind: its own identification ends the read-back with one
+// box, and its image is not asked for. Any other kind answering for its list is another decoder.
+TEST_F(RueckLesen, TheModuleOfTheSecondKindIsToldOnceAtItsIdentification)
 {
     ctx.decoder.decoder_typ = 81;
-    ui.answerMessage(Answer::Ok, "M234\r\nM572");
-    decoder_rueck_lesen(ctx, haupt);
-    EXPECT_FALSE(ctx.link.pruefung_ok);
-    EXPECT_FALSE(ctx.link.MSComm1.isOpen());
-    EXPECT_TRUE(sim.received().isEmpty());
+    ctx.editor.tableFamily = 81;
+    sim.setFamily("81");
+    ui.answerMessage(Answer::Ok, "M234\r\nM572\r\nM215");
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoWrites);
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    expectWriteAllRestored();
+
+    resetSim();
+    sim.setFamily("80");
+    EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::OtherDecoder);
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
 }
 
 } // namespace

@@ -562,7 +562,7 @@ TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
 }
 
 // Every write-all that got past the confirmation ends with the closing box and a read, also when
-// nothing was written.
+// nothing was written. A decoder that the read-back refused is not read.
 TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
 {
     startWithDecoder(1);
@@ -602,7 +602,12 @@ TEST_F(HauptformTest, TheClosingBoxFollowsEveryWriteAll)
     expectClosing("confirmed, written", QStringLiteral("T198"));
 
     services.matching = false;
-    expectClosing("another decoder", QStringLiteral("T201"));
+    const int reads = services.reads;
+    ui.answerMessage(Answer::Ok, QStringLiteral("T201"));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("T201"))) << ui.lastMessage().toStdString();
+    EXPECT_EQ(services.reads, reads);
     EXPECT_EQ(widgets.Alle_speichern->text(), QStringLiteral("C887"));
 }
 

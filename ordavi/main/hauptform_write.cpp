@@ -209,21 +209,22 @@ bool Hauptform::writeAllConfirmed()
     switch (readBack) {
     case ReadBack::Confirmed:
         break;
-    case ReadBack::NotConfirmed:
-        showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, ctx_.link.version_text == var(299)));
-        return true;
     case ReadBack::OtherLayout:
         showMismatch(notConfirmedText(ctx_, var(985)));
         return true;
+    case ReadBack::NotConfirmed:
     case ReadBack::OtherDecoder:
-        // Its memory layout was not asked. The values stay with the list of the decoder they were
-        // typed for: reading the one that answered would put its values under them and offer them
-        // to it.
-        showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck, false));
+        // Another kind, or one of the same kind the user declined. The values stay with the list of
+        // the decoder they were typed for: reading the one that answered would put its values under
+        // them and offer them, or its own, to the wrong decoder.
+        showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck,
+                                  readBack == ReadBack::NotConfirmed && ctx_.link.version_text == var(299)));
         return false;
     case ReadBack::LineFault:
+    case ReadBack::NoWrites:
     case ReadBack::LinkBusy:
-        // Told by the read-back, or nothing happened; a read would only meet the same line.
+        // Told by the read-back, or nothing happened; a read would only meet the same line, or a
+        // module that no write knows.
         return false;
     }
     const bool asked = asksForSpeedSteps(ctx_.decoder.decoder_typ);

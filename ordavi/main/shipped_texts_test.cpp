@@ -49,12 +49,11 @@ class ShippedTexts : public testing::Test
         window.selectCvIndex(cv - 1);
     }
 
-    // The text of the message box shown by a click on the write-all button, after the read-back
-    // and before the decoder is read again.
+    // The text of the message box shown by a click on the write-all button after the read-back.
     QString writeAllMessage()
     {
         window.selectCvIndex(28);
-        ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+        ui.answerMessage(Answer::Ok);
         window.Alle_speichern_Click();
         return firstOf(ui.requests).text;
     }

@@ -21,8 +21,16 @@ class TableDecoderSimTest : public SimulatedDecoderWindow
     void SetUp() override
     {
         startWindow("27", defaultImage("27"));
+        readWithCv3Typed("27");
+    }
+
+    // Reads the decoder of `family` and types CV3 = 9 for it.
+    void readWithCv3Typed(const QByteArray& family)
+    {
+        sim.setFamily(family);
+        sim.setImage(defaultImage(family));
         window.Start_Click();
-        ASSERT_EQ(ctx.editor.tableFamily, 7) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(family)) << shownMessages().toStdString();
         window.selectCvIndex(2);
         widgets.CV_Wert->setText(QStringLiteral("9"));
         window.Enter_Taste_Click();
@@ -30,13 +38,6 @@ class TableDecoderSimTest : public SimulatedDecoderWindow
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         sim.clearRecords();
         ui.messages.clear();
-    }
-
-    // An MV05 takes the MV07's place on the line.
-    void connectMv05()
-    {
-        sim.setFamily("15");
-        sim.setImage(defaultImage("15"));
     }
 
     // The one box that refuses the MV05 for the MV07's list.
@@ -57,11 +58,11 @@ class TableDecoderSimTest : public SimulatedDecoderWindow
         return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
     }
 
-    // CV3's value still waits for the MV07, and the main list marks it.
-    void expectCv3Waits()
+    // CV3's value still waits for the decoder read, of `family`, and the main list marks it.
+    void expectCv3Waits(int family = 7)
     {
         EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
-        EXPECT_EQ(ctx.editor.tableFamily, 7);
+        EXPECT_EQ(ctx.editor.tableFamily, family);
         EXPECT_FALSE(widgets.List1->findItems(QStringLiteral("[9]"), Qt::MatchContains).isEmpty());
     }
 };
@@ -95,6 +96,27 @@ TEST_F(TableDecoderSimTest, TheCKeyRefusedForAnotherDecoderReadsNothing)
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
         expectCv3Waits();
     }
+}
+
+// A decoder of the same kind with another identification answers write-all, and the user declines
+// it: nothing is written, and it is not read either. Its values would replace the list's current
+// ones, to be offered as changes to the decoder the list was read from.
+TEST_F(TableDecoderSimTest, ADeclinedDecoderOfTheSameKindIsNotRead)
+{
+    ctx.editor.cv_tabelle(3, 15).clear();
+    readWithCv3Typed("15");
+    sim.setFamily("25");
+    const QString refused =
+        text(201) + "\r\n" + text(202) + " MV05\r\n\r\n" + text(209) + "\r\n\r\n" + text(215);
+    ui.answerMessage(Answer::No, text(95) + "\r\n" + text(632));
+    ui.answerMessage(Answer::Ok, refused);
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.lastMessage(), refused);
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
+    EXPECT_EQ(ctx.link.kennung_vorher, QStringLiteral("15"));
+    expectCv3Waits(1);
 }
 
 // Whatever answers after the read, a save records the decoder the table was read from: the file
@@ -176,6 +198,65 @@ TEST_F(TableDecoderSimTest, ASaveRecordsTheDecoderTheTableWasReadFrom)
         EXPECT_EQ(ctx.decoder.decoder_typ, c.family);
         EXPECT_EQ(ctx.link.kennung_vorher, QString::fromLatin1(c.read));
     }
+}
+
+// A module of the second kind, read or its list opened: no write knows such a module, so write-all
+// has nothing to write into it. One box says so once it has answered; nothing more is asked of it,
+// nothing is read after it, and an opened list stays on screen with its file and typed values.
+class SecondKindModuleSimTest : public SimulatedDecoderWindow
+{
+  protected:
+    void SetUp() override
+    {
+        startWindow("81", defaultImage("81"));
+        window.Start_Click();
+        ASSERT_EQ(ctx.editor.tableFamily, 81) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    }
+
+    void expectOneBoxAndNoRead()
+    {
+        ctx.editor.cv_tabelle(40, 15) = QStringLiteral("1");
+        const int lines = widgets.List1->count();
+        sim.clearRecords();
+        ui.messages.clear();
+        const QString refused = text(234) + "\r\n" + text(572) + "\r\n" + text(215);
+        ui.answerMessage(Answer::Ok, refused);
+        window.Alle_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, QStringList{refused});
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        EXPECT_EQ(ctx.editor.cv_tabelle(40, 15), QStringLiteral("1"));
+        EXPECT_EQ(widgets.List1->count(), lines);
+        EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        EXPECT_TRUE(widgets.Start->isEnabled());
+    }
+};
+
+TEST_F(SecondKindModuleSimTest, WriteAllToTheReadModuleSaysOnceThatNothingIsWritten)
+{
+    expectOneBoxAndNoRead();
+}
+
+TEST_F(SecondKindModuleSimTest, WriteAllFromItsOpenedListSaysOnceAndKeepsTheList)
+{
+    registerListWindows(windows);
+    const QString path = folder.filePath(QStringLiteral("module.mvr"));
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    ctx.decoder = DecoderState{};
+    ctx.editor.decoder_gelesen = false;
+    ui.answerMessage(Answer::No, text(20));
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_open"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(ctx.editor.tableFamily, 81);
+
+    expectOneBoxAndNoRead();
+    EXPECT_TRUE(ctx.editor.savedList.opened);
+    EXPECT_EQ(ctx.editor.savedList.path, path);
 }
 
 } // namespace
