@@ -5,6 +5,7 @@
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
 #include "formats/number_text.h"
+#include "link/schreibe_cv.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
 #include "platform/ui.h"
@@ -86,7 +87,13 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     setCentralWidget(splitter);
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     registerOwnCommands();
-    windows_.setEnvironment(ctx_, *controls_, this, [this] { readAll(); });
+    // The windows read the decoder after their writes as the main window's own writes do; not after
+    // a decoder of another kind refused them, whose read would drop the values typed for the table's
+    // decoder.
+    windows_.setEnvironment(ctx_, *controls_, this, [this] {
+        if (!refusedForAnotherDecoder(ctx_))
+            readAll();
+    });
     wireMenuCommands();
 }
 

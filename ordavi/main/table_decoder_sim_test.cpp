@@ -1,5 +1,7 @@
 // The decoder whose values the CV table holds, on the simulated module: what another decoder
 // answering in its place gets, and what a save records.
+#include "dialogs/vehicle/blaulicht.h"
+#include "dialogs/vehicle/vehicle_windows.h"
 #include "lists/list_windows.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
@@ -96,6 +98,25 @@ TEST_F(TableDecoderSimTest, TheCKeyRefusedForAnotherDecoderReadsNothing)
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
         expectCv3Waits();
     }
+}
+
+// A window's writes, refused because another kind of decoder answered, are followed by no read of
+// that decoder: the read after the window would drop the values typed for the MV07.
+TEST_F(TableDecoderSimTest, AWindowRefusedForAnotherDecoderReadsNothingAfterIt)
+{
+    registerVehicleWindows(windows);
+    sim.setFamily("15");
+    sim.setImage(defaultImage("15"));
+    ui.answerMessage(Answer::Ok, text(744) + "\r\n" + text(745) + " MV07\r\n");
+    ui.onModal([](QDialog& dialog) {
+        dynamic_cast<Blaulicht&>(dialog).Speichern_Click();
+        return int(QDialog::Rejected);
+    });
+    window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    expectCv3Waits();
 }
 
 // A decoder of the same kind with another identification answers write-all, and the user declines

@@ -121,7 +121,8 @@ TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
 }
 
 // The turnout type goes only into the module that was read: a vehicle decoder in its place gets
-// nothing, and the window says once why CV39 was not written.
+// nothing, and the window says once why CV39 was not written. Nothing else of the window is for
+// that decoder: no read, and no correction of the module's positions that would not suit its type.
 TEST_F(ReceiverCommands, TheTurnoutTypeIsNotWrittenIntoAnotherDecoder)
 {
     DecoderSim sim("27");
@@ -130,8 +131,9 @@ TEST_F(ReceiverCommands, TheTurnoutTypeIsNotWrittenIntoAnotherDecoder)
     useAnsweringModuleTimers(ctx.link);
     ctx.editor.decoder_gelesen = true;
     ctx.editor.tableFamily = 80;
-    for (int cv : {39, 40, 41})
-        setCv(cv, QStringLiteral("0"));
+    setCv(39, QStringLiteral("2"));
+    setCv(40, QStringLiteral("8"));
+    setCv(41, QStringLiteral("8"));
     const QByteArray before = sim.image();
     QStringList reads;
     Weiche window(ctx, moduleLink(ctx, haupt, [&reads] { reads << QStringLiteral("read"); }), {[] {}, [] {}});
@@ -141,6 +143,8 @@ TEST_F(ReceiverCommands, TheTurnoutTypeIsNotWrittenIntoAnotherDecoder)
     window.Command1_Click();
 
     EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reads.isEmpty());
     EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
     EXPECT_TRUE(sim.image() == before) << "the other decoder's CVs changed";
     ctx.link.MSComm1.close();

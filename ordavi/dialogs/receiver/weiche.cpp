@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/turnout_model.h"
 #include "dialogs/receiver/window_support.h"
+#include "link/schreibe_cv.h"
 #include "link/write_series.h"
 #include "platform/named_widget.h"
 #include "platform/ui.h"
@@ -92,6 +93,9 @@ void Weiche::Command1_Click()
 
     holdWhile([this] {
         writeAcknowledged(39, valueOf(CV39->text()));
+        // Another kind of decoder in the module's place: nothing more of the window is for it.
+        if (refusedForAnotherDecoder(ctx_))
+            return;
         link_.readAll();
         if (positionRange(ctx_.editor.cv_tabelle(39, 2))) {
             // Both checks go by the values of this read; a correction is not read back in between.
