@@ -16,8 +16,8 @@ struct Context;
 // holds the link (then nothing happens at all).
 bool schreibe_cv(Context& ctx, MainControls& haupt, int wert);
 
-// After schreibe_cv returned false: whether it was a decoder of another kind that answered (also a
-// module of the second kind, refused as a device no write knows), whose identification is left in
-// empfangs_puffer. What a window meant to do after the write (more writes, a read) is not for that
-// decoder either.
+// After a write failed (schreibe_cv, a servo position, a maintenance entry): whether it was a
+// decoder of another kind that answered (also a module of the second kind, refused as a device no
+// write knows), whose identification is left in empfangs_puffer. What a window meant to do after
+// the write (more writes, a read) is not for that decoder either.
 bool refusedForAnotherDecoder(const Context& ctx);

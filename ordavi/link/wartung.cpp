@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/family_texts.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 #include "platform/text_file.h"
@@ -49,9 +50,17 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
     if (!portOpenOrReport(ctx))
         return false;
     ctx.link.empfangs_puffer = flushInput(ctx);
-    // Any two characters answer: the log is written whatever the family.
+    // Any two characters answer: the log is written whatever the family, but not into another kind
+    // of decoder than the one whose list is shown, which is not the decoder the entry is about. Its
+    // identification stays in the receive buffer, so that no read follows the refusal either.
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         reportTimeout(ctx);
+        return false;
+    }
+    const std::optional<int> family = Protocol::familyOf(ctx.link.empfangs_puffer);
+    const std::optional<int> listed = ctx.editor.tableFamily;
+    if (family && listed && !Protocol::sameKind(*family, *listed)) {
+        showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return false;
     }
     ctx.link.empfangs_puffer.clear();

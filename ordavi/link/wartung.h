@@ -9,5 +9,6 @@ struct Context;
 // frame (wartung_lang) carries the header address and six characters of `eintragText`, the short
 // one the day, month and two-digit year of a date "DD.MM.YYYY"; both end with the two characters
 // of wartung_zusatz. A text that does not fit its frame is refused with message 573 and nothing is
-// sent. Returns true when the decoder acknowledged the entry.
+// sent; a decoder of another kind than the one the CV table belongs to gets nothing after its
+// identification (the box of the single write). Returns true when the decoder acknowledged the entry.
 bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString& eintragText);

@@ -1,5 +1,6 @@
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
+#include "link/schreibe_cv.h"
 #include "link/wartung.h"
 
 using Protocol::bytes;
@@ -33,6 +34,29 @@ TEST_F(Wartung, EntryTakesDayMonthAndYearOfTheDate)
     EXPECT_TRUE(wartung_schreiben(ctx, "12 Reifen gewechselt", "05.03.2024"));
 
     EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWB", bytes({48, 53, 48, 51, 50, 52, 49, 50, 145})}));
+}
+
+// The entry is for the decoder whose list is shown: another kind of decoder answering in its place
+// is told in the one box of the single write and gets nothing after its identification. A decoder
+// of the list's kind takes it, whichever code it answers.
+TEST_F(Wartung, AnotherKindOfDecoderGetsNoEntry)
+{
+    ctx.link.wartung_zusatz = "12";
+    ctx.link.ohne_meldung = true;
+    ctx.editor.tableFamily = 7;
+    sim.setFamily("15");
+    ui.answerMessage(Answer::Ok, "M201\r\nM202 MV07\r\n\r\nM206\r\n\r\nM215");
+
+    EXPECT_FALSE(wartung_schreiben(ctx, "12 Reifen gewechselt", "05.03.2024"));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    EXPECT_TRUE(refusedForAnotherDecoder(ctx)) << "the read that follows the entry is left out";
+
+    resetSim();
+    ctx.editor.tableFamily = 0;
+    sim.setFamily("24");
+    EXPECT_TRUE(wartung_schreiben(ctx, "12 Reifen gewechselt", "05.03.2024"));
+    EXPECT_EQ(sim.requests().size(), 3);
 }
 
 TEST_F(Wartung, TextThatDoesNotFitItsFrameIsRefusedBeforeTheWire)
