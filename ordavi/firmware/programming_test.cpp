@@ -3,6 +3,8 @@
 #include "firmware/firmware_test_support.h"
 #include "firmware/intel_hex.h"
 #include "firmware/upgrade.h"
+#include "link/schreibe_cv.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/list_ends.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
@@ -241,6 +243,30 @@ TEST_F(Programming, WithoutAChosenPortNothingIsOpenedOrSent)
     EXPECT_TRUE(ui.fileFolders.isEmpty()) << "no file is chosen either";
     EXPECT_TRUE(upgrade.MSComm2.device().isEmpty());
     EXPECT_TRUE(adapter.received().isEmpty());
+}
+
+// The upgrade counts the decoder as read, and the list shown as the one of the decoder whose rules
+// it follows: a decoder of another kind on the interface module gets none of its values.
+TEST_F(Programming, AfterTheUpgradeTheListShownGoesIntoNoOtherKindOfDecoder)
+{
+    settings.setValue(QStringLiteral("Programmer_Port"), QString());
+    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
+    ui.answerMessage(Answer::Ok, "M742");
+    NoMainControls haupt;
+    Upgrade upgrade(ctx, haupt);
+    upgrade.Form_Load();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen);
+
+    DecoderSim module("80");
+    ASSERT_TRUE(module.start());
+    ctx.link.com_geraet = module.devicePath();
+    useAnsweringModuleTimers(ctx.link);
+    ctx.editor.aktuelle_cv = 70;
+    ui.answerMessage(Answer::Ok, "M201\r\nM202 MV04\r\n\r\nM214\r\n\r\nM215");
+    EXPECT_FALSE(schreibe_cv(ctx, haupt, 12));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(module.requests(), QList<QByteArray>{"%"});
+    ctx.link.MSComm1.close();
 }
 
 TEST_F(Programming, ATargetLeftInProgrammingModeIsTold)

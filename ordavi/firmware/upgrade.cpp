@@ -38,6 +38,10 @@ QString Upgrade::programmerDevice() const
 void Upgrade::Form_Load()
 {
     ctx_.editor.decoder_gelesen = true;
+    // A decoder counts as read from here on: the list shown belongs to the one whose rules it
+    // follows, and a decoder of another kind answering later gets none of its values.
+    if (!ctx_.editor.tableFamily)
+        ctx_.editor.tableFamily = ctx_.decoder.decoder_typ;
     ctx_.editor.cv_anzahl = 184;
     // Any serial device of the machine could be the interface module's, which the programming
     // frames and their line settings would upset: only a chosen port is used.
