@@ -280,4 +280,34 @@ TEST_F(SecondKindModuleSimTest, WriteAllFromItsOpenedListSaysOnceAndKeepsTheList
     EXPECT_EQ(ctx.editor.savedList.path, path);
 }
 
+// Before any read the list shown is the start-up list, which follows the rules of the first
+// decoders (MV04). A value typed into it waits for a decoder of that kind only: the read of
+// another kind drops it, and nothing marks it.
+TEST_F(SimulatedDecoderWindow, AValueTypedIntoTheStartUpListWaitsOnlyForItsKindOfDecoder)
+{
+    startWindow("80", defaultImage("80"));
+    const struct
+    {
+        QByteArray family;
+        bool waits;
+    } cases[] = {{"80", false}, {"27", false}, {"24", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.toStdString());
+        ctx.decoder = DecoderState{};
+        ctx.editor.tableFamily.reset();
+        window.startUp();
+        window.selectCvIndex(2);
+        widgets.CV_Wert->setText(QStringLiteral("9"));
+        window.Enter_Taste_Click();
+        ASSERT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+        sim.setFamily(c.family);
+        sim.setImage(defaultImage(c.family));
+        window.runMenuCommand(QStringLiteral("mnu_read_all"));
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), c.waits ? QStringLiteral("9") : QString());
+        EXPECT_EQ(widgets.List1->findItems(QStringLiteral("[9]"), Qt::MatchContains).isEmpty(), !c.waits);
+    }
+}
+
 } // namespace

@@ -14,13 +14,15 @@
 
 bool lese_alle_cv(Context& ctx, MainControls& haupt)
 {
+    // Before anything filled the table, the start-up list stands for the decoders whose rules it
+    // follows.
+    const int listed = ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
     if (!takeDecoderImage(ctx, haupt))
         return false;
     // Values typed or a speed table taken over for another kind of decoder than the table's are no
     // values for this one: they are not carried over as its pending values, so that no write-all
     // offers them to it.
-    const std::optional<int> tableFamily = ctx.editor.tableFamily;
-    if (tableFamily && !Protocol::sameKind(ctx.decoder.decoder_typ, *tableFamily)) {
+    if (!Protocol::sameKind(ctx.decoder.decoder_typ, listed)) {
         for (int cv = 0; cv < CvTable::rows; ++cv)
             ctx.editor.cv_tabelle(cv, 15).clear();
         ctx.editor.cv_sende_liste.fill(QString());
