@@ -38,6 +38,29 @@ class DrivingWindowsTest : public DrivingTest
         });
     }
 
+    // The preset list of drive 1, whose start step is 10 and top step 100.
+    void writePresetList()
+    {
+        writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
+                  {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    }
+
+    // Shows `window` as the user meets it; false when it never becomes active.
+    [[nodiscard]] static bool shownActive(QWidget& window)
+    {
+        window.show();
+        window.activateWindow();
+        return waitUntilActive(&window);
+    }
+
+    // Types `keys` over the text of `box`, which takes the focus.
+    static void typeOver(QLineEdit* box, const char* keys)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(keys));
+    }
+
     WindowRegistry windows;
     int reads = 0;
 };
@@ -148,19 +171,11 @@ TEST_F(DrivingWindowsTest, BrakingReadsAfterwardsAndPresetsOnlyAfterOk)
 // first and stops when the box refuses.
 TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
 {
-    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
-              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    writePresetList();
     Pre_Fahrstufen dialog(ctx, 1);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(waitUntilActive(&dialog));
-    const auto type = [](QLineEdit* box, const char* keys) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QLatin1String(keys));
-    };
+    ASSERT_TRUE(shownActive(dialog));
 
-    type(dialog.Fahrstufe28, "150");
+    typeOver(dialog.Fahrstufe28, "150");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
     QTest::keyClick(dialog.Fahrstufe28, Qt::Key_Return);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
@@ -185,7 +200,7 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui.messages.clear();
-        type(c.box, c.typed);
+        typeOver(c.box, c.typed);
         EXPECT_TRUE(ui.messages.isEmpty()) << "no message while typing";
         ui.answerMessage(Answer::Ok, text(c.message));
         c.commit();
@@ -195,18 +210,16 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
         EXPECT_TRUE(dialog.isVisible());
     }
 
-    type(dialog.Fahrstufe28, "150");
+    typeOver(dialog.Fahrstufe28, "150");
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.values(), (std::pair{10, 150}));
 
     // Cancel checks nothing, also not the box that loses the focus as the window closes.
     Pre_Fahrstufen cancelled(ctx, 1);
-    cancelled.show();
-    cancelled.activateWindow();
-    ASSERT_TRUE(waitUntilActive(&cancelled));
+    ASSERT_TRUE(shownActive(cancelled));
     ui.messages.clear();
-    type(cancelled.Fahrstufe28, "25");
+    typeOver(cancelled.Fahrstufe28, "25");
     QTest::mouseClick(cancelled.Command2, Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
@@ -216,16 +229,11 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
 // refused top value typed again, and the preset's value put back, which the start value refuses too.
 TEST_F(DrivingWindowsTest, EveryCommitOfARefusedPresetStepIsTold)
 {
-    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
-              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    writePresetList();
     Pre_Fahrstufen dialog(ctx, 1);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(waitUntilActive(&dialog));
+    ASSERT_TRUE(shownActive(dialog));
     const auto enter = [](QLineEdit* box, const char* keys) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QLatin1String(keys));
+        typeOver(box, keys);
         QTest::keyClick(box, Qt::Key_Return);
     };
     enter(dialog.Fahrstufe28, "168");
@@ -253,15 +261,10 @@ TEST_F(DrivingWindowsTest, EveryCommitOfARefusedPresetStepIsTold)
 // The window torn down while it is shown, a refused value still in its box, checks nothing.
 TEST_F(DrivingWindowsTest, PresetStepsTornDownWhileShownCheckNothing)
 {
-    writeFile(QStringLiteral("FS_listen/FS_CI26_12_CV2_CV5.fcr"),
-              {"CV-Nummer;CV-Wert;CV-Text", "2;10;Anfahren", "5;100;Hoechst"});
+    writePresetList();
     auto dialog = std::make_unique<Pre_Fahrstufen>(ctx, 1);
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(waitUntilActive(dialog.get()));
-    dialog->Fahrstufe1->setFocus();
-    dialog->Fahrstufe1->selectAll();
-    QTest::keyClicks(dialog->Fahrstufe1, QStringLiteral("2"));
+    ASSERT_TRUE(shownActive(*dialog));
+    typeOver(dialog->Fahrstufe1, "2");
     dialog.reset();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 }
