@@ -192,7 +192,7 @@ struct DecodingState
     bool cv162_bestaetigt = false, cv172_bestaetigt = false;
     bool lesen_aktiv = false;
     // Set by a decoder that changed the decoder's CVs (the battery decoder after writing CV162 or
-    // CV172): the read-out starts one fresh read from the event loop and clears it.
+    // CV172): the main window's read starts one fresh read from the event loop and clears it.
     bool neu_lesen_anstehend = false;
 };
 

@@ -207,9 +207,10 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
-    // The program's own read of all CVs (after writes, a window, from the menu or the re-read
-    // timer): the pending values keep their marks in the main list, and the steps of a taken-over
-    // speed table that the decoder does not hold keep the user's values in the table and the list.
+    // The program's read of all CVs (the read button, after writes, a window, from the menu, the
+    // re-read timer, and once more when the battery decoder changed a CV during a read): the
+    // pending values keep their marks in the main list, and the steps of a taken-over speed table
+    // that the decoder does not hold keep the user's values in the table and the list.
     void readAll();
     void mnu_reset();
     void writeAnyCv();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -123,8 +124,15 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
 void Hauptform::readAll()
 {
     const QStringList taken = ctx_.editor.fahrstufen_uebernommen ? tableSteps(ctx_) : QStringList();
+    const bool complete = services_.lese_alle_cv();
+    // The battery decoder changed a CV during the read: its values are read once more, after this
+    // read has finished, and as this one, keeping what waits to be written.
+    if (ctx_.decoding.neu_lesen_anstehend) {
+        ctx_.decoding.neu_lesen_anstehend = false;
+        QTimer::singleShot(0, this, [this] { readAll(); });
+    }
     // A read of another kind of decoder drops the taken-over table, a failed one changes nothing.
-    if (!services_.lese_alle_cv() || !ctx_.editor.fahrstufen_uebernommen)
+    if (!complete || !ctx_.editor.fahrstufen_uebernommen)
         return;
     // The steps not written show the user's values again; the list marks what waits as it
     // rebuilds a line.

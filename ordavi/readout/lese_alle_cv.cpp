@@ -10,7 +10,6 @@
 #include "readout/image_transfer.h"
 #include "readout/readout_display.h"
 
-#include <QTimer>
 
 bool lese_alle_cv(Context& ctx, MainControls& haupt)
 {
@@ -54,12 +53,5 @@ bool lese_alle_cv(Context& ctx, MainControls& haupt)
 
     readDescriptionFiles(ctx, listVersion);
     showReadDecoder(ctx, haupt);
-
-    // The battery decoder changed a CV of the decoder: its values are read once more, after
-    // this read has finished.
-    if (ctx.decoding.neu_lesen_anstehend) {
-        ctx.decoding.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, &ctx.link.MSComm1, [&ctx, &haupt] { lese_alle_cv(ctx, haupt); });
-    }
     return true;
 }

@@ -13,6 +13,8 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -291,6 +293,59 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
         EXPECT_TRUE(requests.contains(lastOf(write(cv, kStandard168[step - 1])))) << "CV" << cv;
         EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "CV" << cv;
     }
+}
+
+// A battery decoder whose CV172 no longer matches the CV162 just written gets CV172 written during
+// the read, and is read once more: that read is the program's own too, and keeps the table.
+TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheReadABatteryDecoderAsksFor)
+{
+    QByteArray image = ImageBuilder(7)
+                           .sublevel(3)
+                           .firmware(3)
+                           .listenVersion(1)
+                           .batteryReadings()
+                           .word(929, 170)
+                           .cv(22, 32)
+                           .cv(162, 1)
+                           .cv(172, 1)
+                           .cv(173, 8)
+                           .data();
+    for (int step = 1; step <= 28; ++step)
+        image[layouts::positionOf(layouts::Layout::OneKilobyte, 98 - step) - 1] = char(3);
+    sim.setRam(defaultRam(225));
+    startWindow("27", image);
+    registerDrivingWindows(windows);
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    takeOverStandardTable();
+    ASSERT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+    sim.clearRecords();
+
+    // CV162 = 2 goes out; the read after it writes CV172 = 2 to match, and reads once more.
+    window.selectCvIndex(162 - 1);
+    widgets.CV_Wert->setText(QStringLiteral("2"));
+    window.Enter_Taste_Click();
+    ui.answerMessage(Answer::Ok, text(478));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 162  ") + text(297));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV172 ") + captionText(ctx, 987));
+    ui.answerMessage(Answer::Ok, text(478));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 172  ") + text(297));
+    ui.answerMessage(Answer::No, text(594));
+    window.Einzelne_speichern_Click();
+    QDeadlineTimer deadline(30000);
+    while (sim.requests().count("ER") < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(sim.requests().count("ER"), 2) << "read after the write, and once more";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(decoderValue(172), 2);
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
+    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
+    EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
 }
 
 // The read button starts afresh: it asks before it drops a table taken over and not written. No
