@@ -100,6 +100,18 @@ class DrivingSimTest : public SimulatedDecoderWindow
         return item ? item->text() : QString();
     }
 
+    // The standard curve still waits to be written: in the table, in its step lines and in the CV's
+    // own line.
+    void expectStandardTableTakenOver() const
+    {
+        EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
+        EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
+        EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
+        EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
+        EXPECT_EQ(widgets.List1->findItems(QStringLiteral("CV85 = 100"), Qt::MatchExactly).size(), 1);
+    }
+
     void brakePresetWritten()
     {
         answer<Bremsen>([](Bremsen& bremsen) {
@@ -274,12 +286,7 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
         r.read();
         ASSERT_TRUE(sim.requests().contains("ER")) << "the decoder was read";
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
-        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
-        EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
-        EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
-        EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
-        EXPECT_EQ(widgets.List1->findItems(QStringLiteral("CV85 = 100"), Qt::MatchExactly).size(), 1);
+        expectStandardTableTakenOver();
     }
 
     sim.clearRecords();
@@ -341,11 +348,7 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheReadABatteryDecoderAsksFor)
     EXPECT_EQ(decoderValue(172), 2);
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
-    EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
-    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
-    EXPECT_EQ(listLine(13), QStringLiteral("Fahrstufe 13 = 100"));
+    expectStandardTableTakenOver();
 }
 
 // The read button starts afresh: it asks before it drops a table taken over and not written. No
