@@ -67,6 +67,15 @@ class Programming : public FirmwareTest
         EXPECT_FALSE(upgrade.MSComm2.isOpen());
     }
 
+    // Opens the window with no programmer port chosen: it says so (text 742) and programs nothing.
+    void loadWithoutPort(Upgrade& upgrade)
+    {
+        settings.setValue(QStringLiteral("Programmer_Port"), QString());
+        const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
+        ui.answerMessage(Answer::Ok, "M742");
+        upgrade.Form_Load();
+    }
+
     static QByteArray hexFile(const QByteArray& bytes)
     {
         return intelHexLines(bytes).join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
@@ -233,12 +242,9 @@ TEST_F(Programming, FileIsChosenInUpgradeAndACancelSendsNothing)
 
 TEST_F(Programming, WithoutAChosenPortNothingIsOpenedOrSent)
 {
-    settings.setValue(QStringLiteral("Programmer_Port"), QString());
-    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
-    ui.answerMessage(Answer::Ok, "M742");
     NoMainControls haupt;
     Upgrade upgrade(ctx, haupt);
-    upgrade.Form_Load();
+    loadWithoutPort(upgrade);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_TRUE(ui.fileFolders.isEmpty()) << "no file is chosen either";
     EXPECT_TRUE(upgrade.MSComm2.device().isEmpty());
@@ -249,12 +255,9 @@ TEST_F(Programming, WithoutAChosenPortNothingIsOpenedOrSent)
 // it follows: a decoder of another kind on the interface module gets none of its values.
 TEST_F(Programming, AfterTheUpgradeTheListShownGoesIntoNoOtherKindOfDecoder)
 {
-    settings.setValue(QStringLiteral("Programmer_Port"), QString());
-    const ScopedEnv port("ORDAVI_PROGRAMMER_PORT", QString());
-    ui.answerMessage(Answer::Ok, "M742");
     NoMainControls haupt;
     Upgrade upgrade(ctx, haupt);
-    upgrade.Form_Load();
+    loadWithoutPort(upgrade);
     ASSERT_TRUE(ctx.editor.decoder_gelesen);
 
     DecoderSim module("80");

@@ -69,16 +69,7 @@ class HauptformSimTest : public SimulatedDecoderWindow
     void reopenWithoutReading(bool restart = false)
     {
         registerListWindows(windows);
-        const QString path = folder.filePath(QStringLiteral("vehicle.mvr"));
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_save_as"));
-        ctx.decoder = DecoderState{};
-        ctx.editor.decoder_gelesen = false;
-        if (restart)
-            window.startUp();
-        ui.answerMessage(Answer::No, text(20));
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_open"));
+        saveAndOpenWithoutReading(folder.filePath(QStringLiteral("vehicle.mvr")), restart);
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ASSERT_FALSE(ctx.editor.decoder_gelesen);
         sim.clearRecords();
@@ -111,19 +102,17 @@ class HauptformSimTest : public SimulatedDecoderWindow
         QCoreApplication::sendEvent(edit, &enter);
     }
 
-    // Answers the confirmation list: the lines it offers are kept, the lines at `unmarked` are
-    // unmarked, and the marked ones are written.
-    void confirm(QStringList* offered = nullptr, QList<int> unmarked = {})
+    // Write-all without the speed steps, each of its boxes answered as a user who goes on: the
+    // lines the confirmation list offered.
+    QStringList writeAllWithoutSpeedSteps()
     {
-        ui.onModal([offered, unmarked](QDialog& dialog) {
-            auto& list = dynamic_cast<CV_Abfrage&>(dialog);
-            for (int i = 0; offered && i < list.CV_Update->count(); ++i)
-                *offered << list.CV_Update->item(i)->text();
-            for (const int i : unmarked)
-                list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
-            list.Command3_Click();
-            return int(QDialog::Accepted);
-        });
+        ui.answerMessage(Answer::No, text(200));
+        QStringList offered;
+        confirm(&offered);
+        ui.answerMessage(Answer::Ok, text(198));
+        ui.answerMessage(Answer::Ok, text(628));
+        window.Alle_speichern_Click();
+        return offered;
     }
 };
 
@@ -556,12 +545,7 @@ TEST_F(HauptformSimTest, AListOpenedWithoutReadingTheDecoderWritesEveryEdit)
     const QString old47 = ctx.editor.cv_tabelle(47, 2);
     ctx.editor.cv_tabelle(5, 15) = QStringLiteral("200");
     ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
-    ui.answerMessage(Answer::No, text(200));
-    QStringList offered;
-    confirm(&offered);
-    ui.answerMessage(Answer::Ok, text(198));
-    ui.answerMessage(Answer::Ok, text(628));
-    window.Alle_speichern_Click();
+    const QStringList offered = writeAllWithoutSpeedSteps();
 
     EXPECT_EQ(offered, (QStringList{"CV5 Alt = 163 Neu = 200", "CV47 Alt = " + old47 + " Neu = 11"}));
     const QList<QByteArray> expected = {"%", "ER",  "%",           "EWS", frame(5, 200),
@@ -582,12 +566,7 @@ TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue
     window.selectCvIndex(46);
     widgets.CV_Wert->setText(QStringLiteral("11"));
     window.Enter_Taste_Click();
-    ui.answerMessage(Answer::No, text(200));
-    QStringList offered;
-    confirm(&offered);
-    ui.answerMessage(Answer::Ok, text(198));
-    ui.answerMessage(Answer::Ok, text(628));
-    window.Alle_speichern_Click();
+    const QStringList offered = writeAllWithoutSpeedSteps();
 
     EXPECT_EQ(offered, QStringList{"CV47 Alt = 5 Neu = 11"});
     const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
@@ -1002,12 +981,7 @@ TEST_F(FirstFirmwareSimTest, WriteAllWithoutSpeedStepsWritesTheEditsOnly)
     ctx.editor.cv_tabelle(3, 15) = QStringLiteral("9");
     ctx.editor.cv_tabelle(5, 15) = QStringLiteral("200");
     ctx.editor.cv_tabelle(80, 15) = QStringLiteral("50");
-    ui.answerMessage(Answer::No, text(200));
-    QStringList offered;
-    confirm(&offered);
-    ui.answerMessage(Answer::Ok, text(198));
-    ui.answerMessage(Answer::Ok, text(628));
-    window.Alle_speichern_Click();
+    const QStringList offered = writeAllWithoutSpeedSteps();
 
     EXPECT_EQ(offered, (QStringList{"CV3 Alt = 0 Neu = 9", "CV5 Alt = 163 Neu = 200"}));
     const QList<QByteArray> expected = {"%", "ER",  "%",           "EWS", frame(3, 9),

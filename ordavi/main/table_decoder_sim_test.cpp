@@ -265,13 +265,7 @@ TEST_F(SecondKindModuleSimTest, WriteAllFromItsOpenedListSaysOnceAndKeepsTheList
 {
     registerListWindows(windows);
     const QString path = folder.filePath(QStringLiteral("module.mvr"));
-    ui.answerFile(path);
-    window.runMenuCommand(QStringLiteral("mnu_save_as"));
-    ctx.decoder = DecoderState{};
-    ctx.editor.decoder_gelesen = false;
-    ui.answerMessage(Answer::No, text(20));
-    ui.answerFile(path);
-    window.runMenuCommand(QStringLiteral("mnu_open"));
+    saveAndOpenWithoutReading(path);
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(ctx.editor.tableFamily, 81);
 

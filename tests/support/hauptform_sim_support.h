@@ -42,18 +42,38 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
 
     QString text(int n) const { return messageText(ctx, n); }
 
-    // The confirmation list of write-all confirms its lines as offered, all of them marked; they
-    // are kept in `offered` when given.
-    void confirmAll(QStringList* offered = nullptr)
+    // Saves the list shown as `path` and opens it again as a later start of the program would,
+    // knowing no decoder yet: the user declines to read the decoder first. `restart`: the program
+    // starts afresh between the two. The list windows are registered by the caller.
+    void saveAndOpenWithoutReading(const QString& path, bool restart = false)
     {
-        ui.onModal([offered](QDialog& dialog) {
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        ctx.decoder = DecoderState{};
+        ctx.editor.decoder_gelesen = false;
+        if (restart)
+            window.startUp();
+        ui.answerMessage(Answer::No, text(20));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+    }
+
+    // Answers the confirmation list of write-all: the lines it offers are kept in `offered` when
+    // given, the lines at `unmarked` are unmarked, and the marked ones are written.
+    void confirm(QStringList* offered = nullptr, QList<int> unmarked = {})
+    {
+        ui.onModal([offered, unmarked](QDialog& dialog) {
             auto& list = dynamic_cast<CV_Abfrage&>(dialog);
             for (int i = 0; offered && i < list.CV_Update->count(); ++i)
                 *offered << list.CV_Update->item(i)->text();
+            for (const int i : unmarked)
+                list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
             list.Command3_Click();
             return int(QDialog::Accepted);
         });
     }
+    // The confirmation list confirmed as offered, all of its lines marked.
+    void confirmAll(QStringList* offered = nullptr) { confirm(offered); }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
 
     WindowRegistry windows;
