@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "formats/main_list_lines.h"
 #include "platform/title_width.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
@@ -35,18 +36,14 @@ int numberOr(const QString& text, int fallback)
     return ok ? n : fallback;
 }
 
-// The main list's line of `cv`: "CV" and the number, then a blank or "="; -1 when it shows none.
-// Where the CV lines start depends on the list: the module's list has CV40 at entry 20.
-int lineOf(const MainControls& haupt, int cv)
+// The main list's line of `cv`; -1 when it shows none. Where the CV lines start depends on the
+// list: the module's list has CV40 at entry 20.
+int lineOf(const Context& ctx, const MainControls& haupt, int cv)
 {
-    const QString name = QStringLiteral("CV%1").arg(cv);
-    for (int i = 0; i < haupt.listCount(); ++i) {
-        const QString line = haupt.listItem(i);
-        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
-                                      line[name.size()] == QLatin1Char('=')))
-            return i;
-    }
-    return -1;
+    QStringList lines;
+    for (int i = 0; i < haupt.listCount(); ++i)
+        lines << haupt.listItem(i);
+    return listLineOfCv(ctx, lines, cv);
 }
 
 } // namespace
@@ -124,7 +121,7 @@ void KorrekturDialog::load()
     if (typeIndex == 1) {
         // The three-way case shows the CV's line of the main list; a pending value there ("[")
         // means the current value is about to change, so nothing is preselected.
-        const int line = lineOf(haupt_, cv_);
+        const int line = lineOf(ctx_, haupt_, cv_);
         if (line >= 0) {
             haupt_.setListIndex(line);
             if (haupt_.listItem(line).contains(QLatin1Char('[')))

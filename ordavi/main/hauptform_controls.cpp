@@ -1,6 +1,7 @@
 #include "main/hauptform_controls.h"
 
 #include "app/context.h"
+#include "formats/main_list_lines.h"
 #include "main/hauptform.h"
 #include "main/unwritten_values.h"
 #include "platform/ui.h"

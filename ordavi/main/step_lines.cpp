@@ -1,6 +1,7 @@
 #include "main/step_lines.h"
 
 #include "app/context.h"
+#include "formats/main_list_lines.h"
 #include "formats/number_text.h"
 #include "main/unwritten_values.h"
 

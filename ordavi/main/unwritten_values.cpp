@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "formats/main_list_lines.h"
 #include "platform/ui.h"
 
 #include <optional>
@@ -14,54 +15,6 @@ std::optional<QString> waitingValue(const CvTable& table, int cv)
     if (cv < 1 || cv >= CvTable::rows || table(cv, 15).isEmpty() || table(cv, 15) == table(cv, 2))
         return std::nullopt;
     return table(cv, 15);
-}
-
-// The whole number written from `at` on, and where it ends.
-std::optional<std::pair<int, int>> numberAt(const QString& text, int at)
-{
-    int end = at;
-    while (end < text.size() && text[end].isDigit() && end - at < 3)
-        ++end;
-    if (end == at || (end < text.size() && text[end].isDigit()))
-        return std::nullopt;
-    return std::pair{text.mid(at, end - at).toInt(), end};
-}
-
-int skipBlanks(const QString& text, int at)
-{
-    while (at < text.size() && text[at] == QLatin1Char(' '))
-        ++at;
-    return at;
-}
-
-// The CV whose value the line shows: "CV48 = 20", "CV1  = 3".
-std::optional<int> cvOfLine(const QString& line)
-{
-    if (!line.startsWith(QLatin1String("CV")))
-        return std::nullopt;
-    const auto number = numberAt(line, 2);
-    if (!number)
-        return std::nullopt;
-    const int equals = skipBlanks(line, number->second);
-    if (equals >= line.size() || line[equals] != QLatin1Char('='))
-        return std::nullopt;
-    return number->first;
-}
-
-// The CV of a step line at `row` of the speed table that opens the list: message text 301, the
-// step right-aligned in three characters, " = " and the value.
-std::optional<int> cvOfStepLine(const Context& ctx, const QString& line, int row, bool heading)
-{
-    const QString word = messageText(ctx, 301);
-    if (word.isEmpty() || !line.startsWith(word))
-        return std::nullopt;
-    const auto step = numberAt(line, skipBlanks(line, int(word.size())));
-    if (!step || step->first < 1 || step->first > 28 ||
-        !line.mid(step->second).startsWith(QLatin1String(" =")))
-        return std::nullopt;
-    if (row != (heading ? step->first : step->first - 1))
-        return std::nullopt;
-    return 98 - step->first;
 }
 
 } // namespace
@@ -130,7 +83,7 @@ QString markedStepLine(const QString& line, const QString& value)
 QString withWaitingMark(const Context& ctx, const QString& line, int row, bool heading)
 {
     const CvTable& table = ctx.editor.cv_tabelle;
-    if (const auto cv = cvOfLine(line)) {
+    if (const auto cv = cvOfListLine(line)) {
         const auto value = waitingValue(table, *cv);
         return value ? markedCvLine(line, *value) : withoutWaitingMark(line);
     }
@@ -140,22 +93,6 @@ QString withWaitingMark(const Context& ctx, const QString& line, int row, bool h
         return value ? markedStepLine(plain, *value) : plain;
     }
     return line;
-}
-
-int listLineOfCv(const Context& ctx, const QStringList& lines, int cv)
-{
-    const bool heading = !lines.isEmpty() && isStepTableHeading(ctx, lines.first());
-    for (int row = 0; row < lines.size(); ++row) {
-        if (cvOfLine(lines[row]) == cv || cvOfStepLine(ctx, lines[row], row, heading) == cv)
-            return row;
-    }
-    return -1;
-}
-
-bool isStepTableHeading(const Context& ctx, const QString& firstLine)
-{
-    const QString heading = messageText(ctx, 574);
-    return !heading.isEmpty() && firstLine.startsWith(heading);
 }
 
 QStringList withWaitingMarks(const Context& ctx, QStringList lines)

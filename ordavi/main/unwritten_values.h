@@ -44,12 +44,5 @@ QString markedCvLine(const QString& line, const QString& value);
 // after 18, 6 after any other length), an older mark left in place.
 QString markedStepLine(const QString& line, const QString& value);
 
-// Whether `firstLine`, the first line of the main list, is the speed table's heading.
-bool isStepTableHeading(const Context& ctx, const QString& firstLine);
-
 // Every line of a main list with the mark of its CV.
 QStringList withWaitingMarks(const Context& ctx, QStringList lines);
-
-// The first line of a main list that shows CV `cv`'s value: its CV line or its step line; -1 when
-// none does.
-int listLineOfCv(const Context& ctx, const QStringList& lines, int cv);
