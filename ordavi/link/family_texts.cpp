@@ -71,6 +71,12 @@ QString listedDecoderName(const Context& ctx)
     return familyName(ctx, family);
 }
 
+bool anotherKindAnswered(const Context& ctx, std::optional<int> meantFor)
+{
+    const std::optional<int> family = Protocol::familyOf(ctx.link.empfangs_puffer);
+    return family && meantFor && !Protocol::sameKind(*family, *meantFor);
+}
+
 QString mismatchText(const Context& ctx, const QString& reply, bool layoutB)
 {
     return notConfirmedText(ctx, messageText(ctx, 202) + QLatin1Char(' ') + listedDecoderName(ctx) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct Context;
 
@@ -22,6 +23,10 @@ QString otherDecoderText(const Context& ctx, int windowFamily, const QString& re
 // names it: the two generations of MV04 lists by the type code of the last standard list loaded,
 // every other family by its name.
 QString listedDecoderName(const Context& ctx);
+
+// Whether the identification in the receive buffer names a known decoder of another kind than
+// `meantFor`, the family the values are for; never while no family is meant (any decoder will do).
+bool anotherKindAnswered(const Context& ctx, std::optional<int> meantFor);
 
 // Why the decoder that answered with identification `reply` gets nothing: message 201, then the
 // decoder the table belongs to (202) and the one that answered (as connectedDecoderText gives it,

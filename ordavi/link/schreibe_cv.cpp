@@ -164,11 +164,10 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
     // The values are the table's, and go into no other kind of decoder.
-    if (const std::optional<int> meantFor = familyWritten(ctx);
-        meantFor && !Protocol::sameKind(*family, *meantFor)) {
+    if (anotherKindAnswered(ctx, familyWritten(ctx))) {
         haupt.setMousePointer(MousePointer::Default);
         const QString reply = QString::fromLatin1(ctx.link.empfangs_puffer);
-        lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, *meantFor, reply)
+        lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, *familyWritten(ctx), reply)
                                               : mismatchText(ctx, reply, false));
         earlyReset(ctx, haupt, cv);
         return false;
@@ -230,7 +229,5 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
 bool refusedForAnotherDecoder(const Context& ctx)
 {
     // A module of the second kind, which no write knows, is another decoder all the same.
-    const auto family = Protocol::familyOf(ctx.link.empfangs_puffer);
-    const std::optional<int> meantFor = familyWritten(ctx);
-    return family && meantFor && !Protocol::sameKind(*family, *meantFor);
+    return anotherKindAnswered(ctx, familyWritten(ctx));
 }

@@ -57,9 +57,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
         reportTimeout(ctx);
         return false;
     }
-    const std::optional<int> family = Protocol::familyOf(ctx.link.empfangs_puffer);
-    const std::optional<int> listed = ctx.editor.tableFamily;
-    if (family && listed && !Protocol::sameKind(*family, *listed)) {
+    if (anotherKindAnswered(ctx, ctx.editor.tableFamily)) {
         showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return false;
     }
