@@ -1,8 +1,8 @@
 #include "main/value_check.h"
 
 #include "app/context.h"
-#include "formats/main_list_lines.h"
 #include "app/texts_by_number.h"
+#include "formats/main_list_lines.h"
 #include "formats/number_text.h"
 #include "main/unwritten_values.h"
 #include "platform/ui.h"
