@@ -10,7 +10,6 @@
 #include "readout/image_transfer.h"
 #include "readout/readout_display.h"
 
-
 bool lese_alle_cv(Context& ctx, MainControls& haupt)
 {
     // Before anything filled the table, the start-up list stands for the decoders whose rules it
