@@ -389,6 +389,9 @@ void Hauptform::accessDenied()
 void Hauptform::endEdit()
 {
     shownValue_ = CV_Wert->text();
+    // The boxes show the value the edit ended with, so that a box ticked next adds to it.
+    if (Check1->isEnabled())
+        showValueBits(leadingInt(shownValue_));
     CV_Wert->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
     QFont font = CV_Wert->font();
     font.setBold(false);

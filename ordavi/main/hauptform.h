@@ -167,7 +167,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void markEdit(QWidget* box);
     // Escape in the value box: the value shown before the typing comes back and the edit ends.
     void putBackShownValue();
-    // Ticks the bit boxes of `value`.
+    // Ticks the bit boxes of `value`, the value box left as it is.
     void showValueBits(int value);
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);

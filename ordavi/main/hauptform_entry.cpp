@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 const QString kEditStyle = QStringLiteral("background-color: rgb(255, 200, 128)");
@@ -85,9 +86,12 @@ void Hauptform::putBackShownValue()
 
 void Hauptform::showValueBits(int value)
 {
+    // Showing the bits composes nothing: the value box keeps its value.
     const auto boxes = bitBoxes();
-    for (int bit = 7; bit >= 0; --bit)
+    for (int bit = 7; bit >= 0; --bit) {
+        const QSignalBlocker quiet(boxes[bit]);
         boxes[bit]->setChecked((value >> bit) & 1);
+    }
 }
 
 void Hauptform::markEdit(QWidget* box)

@@ -433,6 +433,28 @@ TEST_F(HauptformTest, BitBoxesComposeTheValueWhereverTheyAreShown)
     }
 }
 
+// A value typed and committed is the one the boxes show: a box ticked afterwards adds its bit to
+// the typed value, not to the one the CV showed before.
+TEST_F(HauptformTest, BitBoxesFollowACommittedValue)
+{
+    startWithDecoder(8);
+    ctx.decoder.firmware_nr = 8;
+    for (int cv = 140; cv <= 180; ++cv)
+        widgets.CV_Nummer->addItem(QString::number(cv));
+    window.selectCvIndex(172);
+    ASSERT_TRUE(widgets.Check128->isEnabled());
+    widgets.Check16->click();
+    widgets.CV_Wert->setText(QStringLiteral("7"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(173, 15), QStringLiteral("7"));
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("7")) << "showing the bits changes no value";
+    EXPECT_FALSE(widgets.Check16->isChecked());
+    EXPECT_TRUE(widgets.Check4->isChecked() && widgets.Check2->isChecked() && widgets.Check1->isChecked());
+
+    widgets.Check128->click();
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("135"));
+}
+
 // CV52 takes its value halved: a typed entry of three digits or more must be even; a shorter one
 // is taken as it is typed.
 TEST_F(HauptformTest, Cv52RefusesOddEntriesOfThreeDigits)

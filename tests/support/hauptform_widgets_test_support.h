@@ -48,6 +48,7 @@ struct HauptformWidgets
     QCheckBox* const Check1 = find<QCheckBox>("Check1");
     QCheckBox* const Check2 = find<QCheckBox>("Check2");
     QCheckBox* const Check4 = find<QCheckBox>("Check4");
+    QCheckBox* const Check16 = find<QCheckBox>("Check16");
     QCheckBox* const Check128 = find<QCheckBox>("Check128");
     WindowTimer* const Timer4 = find<WindowTimer>("Timer4");
 };
