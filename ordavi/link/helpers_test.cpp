@@ -46,7 +46,9 @@ TEST_F(ListSearch, FirstEntryWithThePrefixCaseSensitive)
 TEST(WarteSekunden, WaitsWhileOtherHandlersRun)
 {
     bool handled = false;
-    QTimer::singleShot(20, [&] { handled = true; });
+    // Bound to the test: a wait that runs no handler leaves no timer behind for a later test.
+    QObject scope;
+    QTimer::singleShot(20, &scope, [&] { handled = true; });
     QElapsedTimer clock;
     clock.start();
     warte_sekunden(0.1);

@@ -240,7 +240,9 @@ TEST_F(SchreibeCv, AdapterThatVanishesEndsTheWaitAndTheNextWriteFails)
     // The adapter goes away while the write waits for the acknowledgement of "EWS".
     ctx.link.Timer1.setInterval(20000);
     sim.setReplyDelay(std::chrono::milliseconds(20000), "EWS");
-    QTimer::singleShot(100, [this] { sim.stop(); });
+    // Bound to the test: a write that ends before the timer leaves no timer for a later test.
+    QObject scope;
+    QTimer::singleShot(100, &scope, [this] { sim.stop(); });
     ui.answerMessage(Answer::Ok, "M233");
     QElapsedTimer clock;
     clock.start();
@@ -271,7 +273,8 @@ TEST_F(SchreibeCv, SecondWriteInsideTheWaitIsIgnored)
     // one waits for the module to identify itself.
     sim.holdReplies();
     bool inner = true;
-    QTimer::singleShot(0, [&] {
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         ctx.editor.aktuelle_cv = 30;
         inner = schreibe_cv(ctx, haupt, 9);
         ctx.editor.aktuelle_cv = 29;

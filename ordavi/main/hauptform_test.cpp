@@ -492,8 +492,11 @@ TEST_F(HauptformTest, WritingOneCvAndTheConfirmedList)
     ui.onModal([](QDialog& dialog) {
         auto& confirmation = static_cast<CV_Abfrage&>(dialog);
         EXPECT_EQ(confirmation.CV_Update->count(), 3);
-        confirmation.CV_Update->item(2)->setCheckState(Qt::Unchecked); // CV30
-        confirmation.CV_Update->item(1)->setCheckState(Qt::Unchecked); // CV12
+        // A shorter list fails the case instead of ending the run.
+        if (confirmation.CV_Update->count() >= 3) {
+            confirmation.CV_Update->item(2)->setCheckState(Qt::Unchecked); // CV30
+            confirmation.CV_Update->item(1)->setCheckState(Qt::Unchecked); // CV12
+        }
         confirmation.Command3_Click();
         return int(QDialog::Accepted);
     });

@@ -66,8 +66,13 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
             auto& list = dynamic_cast<CV_Abfrage&>(dialog);
             for (int i = 0; offered && i < list.CV_Update->count(); ++i)
                 *offered << list.CV_Update->item(i)->text();
-            for (const int i : unmarked)
-                list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
+            for (const int i : unmarked) {
+                // A list shorter than the test expects fails the case instead of ending the run.
+                if (QListWidgetItem* line = list.CV_Update->item(i))
+                    line->setCheckState(Qt::Unchecked);
+                else
+                    ADD_FAILURE() << "the confirmation list has no line " << i << " to unmark";
+            }
             list.Command3_Click();
             return int(QDialog::Accepted);
         });
