@@ -210,8 +210,11 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // The program's read of all CVs (the read button, after writes, a window, from the menu, the
     // re-read timer, and once more when the battery decoder changed a CV during a read): the
     // pending values keep their marks in the main list, and the steps of a taken-over speed table
-    // that the decoder does not hold keep the user's values in the table and the list.
-    void readAll();
+    // that the decoder does not hold keep the user's values in the table and the list. A read that
+    // fails leaves the table as it was: where its damaged image emptied the list, the list shows the
+    // table again as before, with the values that wait, unless the read button emptied the table
+    // for it (`tableKept` false).
+    void readAll(bool tableKept = true);
     void mnu_reset();
     void writeAnyCv();
 

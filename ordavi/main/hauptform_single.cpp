@@ -128,7 +128,7 @@ void Hauptform::Start_Click()
     ctx_.link.cv_rueckgelesen.fill(QString());
     ctx_.editor.cv_sende_liste.fill(QString());
     ctx_.editor.timer4_sperre = false;
-    readAll();
+    readAll(false);
     ctx_.decoding.lesen_aktiv = false;
 }
 

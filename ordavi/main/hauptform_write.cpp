@@ -121,10 +121,15 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     return ::runWriteSteps(ctx_, steps, host);
 }
 
-void Hauptform::readAll()
+void Hauptform::readAll(bool tableKept)
 {
     const QStringList taken = ctx_.editor.fahrstufen_uebernommen ? tableSteps(ctx_) : QStringList();
+    const QStringList shown = tableKept ? listLines() : QStringList();
     const bool complete = services_.lese_alle_cv();
+    // The values that wait stay with the table, and write-all offers them: the list goes on marking
+    // them, also where a damaged image emptied it.
+    if (!complete && List1->count() == 0 && !shown.isEmpty())
+        replaceListLines(shown);
     // The battery decoder changed a CV during the read: its values are read once more, after this
     // read has finished, and as this one, keeping what waits to be written.
     if (ctx_.decoding.neu_lesen_anstehend) {

@@ -5,13 +5,13 @@
 #include "dialogs/driving/list_procedures.h"
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
+#include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -19,39 +19,7 @@
 
 namespace {
 
-// A CV and the value that waits for it.
-using Values = std::map<int, int>;
-
-// The values the main list marks as waiting: a CV line ("CV48 = 20 ... [7]") and a step line of
-// the speed table at the top of the list ("Fahrstufe  3 = 13 ... [36]", CV 98 - step) name theirs.
-Values markedValues(const QListWidget& list, const QString& stepWord)
-{
-    static const QRegularExpression cvLine(QStringLiteral("^CV(\\d+) *=.*\\[(\\d+)\\]$"));
-    const QRegularExpression stepLine(QStringLiteral("^") + QRegularExpression::escape(stepWord) +
-                                      QStringLiteral(" *(\\d+) =.*\\[(\\d+)\\]$"));
-    Values marked;
-    for (int row = 0; row < list.count(); ++row) {
-        const QString line = list.item(row)->text();
-        if (const auto cv = cvLine.match(line); cv.hasMatch())
-            marked[cv.captured(1).toInt()] = cv.captured(2).toInt();
-        else if (const auto step = stepLine.match(line); step.hasMatch() && row <= 28)
-            marked[98 - step.captured(1).toInt()] = step.captured(2).toInt();
-    }
-    return marked;
-}
-
-// The values a confirmation list's lines offer: "CV48 Alt = 20 Neu = 7" in any language.
-Values offeredValues(const QStringList& lines)
-{
-    static const QRegularExpression offer(QStringLiteral("^CV(\\d+) .*= .* = (\\d+)$"));
-    Values offered;
-    for (const QString& line : lines) {
-        const auto match = offer.match(line);
-        EXPECT_TRUE(match.hasMatch()) << line.toStdString();
-        offered[match.captured(1).toInt()] = match.captured(2).toInt();
-    }
-    return offered;
-}
+using Values = CvValues;
 
 // What the main list shows after a window or a list did its work on an MV07 read with its speed
 // steps all 3 (step 28 excepted), the turnout type 2 (positions 0 and 1) and the braking values 20,
@@ -76,13 +44,6 @@ class PendingMarksTest : public SimulatedDecoderWindow
     }
 
     static int positionOf(int cv) { return layouts::positionOf(layouts::Layout::OneKilobyte, cv); }
-
-    static QByteArray frame(int cv, int value)
-    {
-        QByteArray bytes;
-        bytes.append(char(cv - 1)).append(char(value)).append(char((cv - 1 + value) % 256));
-        return bytes;
-    }
 
     // Types `value` for `cv` and commits it; the CV's pending value is then `pending`, the value
     // itself unless the check refused it.
@@ -195,7 +156,7 @@ TEST_P(PendingMarksPaths, WriteAllWritesExactlyTheMarkedValues)
     EXPECT_EQ(markedValues(*widgets.List1, text(301)), GetParam().waiting);
     EXPECT_EQ(writeAll(), GetParam().waiting);
     for (const auto& [cv, value] : GetParam().waiting)
-        EXPECT_TRUE(sim.requests().contains(frame(cv, value))) << "CV" << cv;
+        EXPECT_TRUE(sim.requests().contains(cvFrame(cv, value))) << "CV" << cv;
     EXPECT_EQ(sim.requests().count("EWS"), int(GetParam().waiting.size())) << "no other CV is written";
 }
 

@@ -250,27 +250,29 @@ void writeAutomatic(Context& ctx, MainControls& haupt, const AutomaticEditorStat
     const int line100 = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV100"));
     if (line100 != notFound)
         haupt.setListIndex(line100);
+    // A CV the decoder took shows its new value; one it did not take (refused, a lost line, another
+    // decoder) keeps the table's values and line, the value typed for it included, so that the list
+    // still marks what waits and write-all offers nothing else.
     for (const CvValue& item : series) {
-        ctx.editor.cv_tabelle(item.cv, Pending) = QString::number(item.value);
-        ctx.editor.cv_tabelle(item.cv, Current) = QString::number(item.value);
         const int line = line100 + item.cv - 100;
-        if (line100 != notFound && line < haupt.listCount()) {
-            haupt.replaceListItem(line, cvLine(item.cv, item.value));
-            if (item.cv == 100)
-                haupt.setListIndex(line);
-        }
+        const bool listed = line100 != notFound && line < haupt.listCount();
+        if (listed && item.cv == 100)
+            haupt.setListIndex(line);
         ctx.editor.aktuelle_cv = item.cv;
-        schreibe_cv(ctx, haupt, item.value);
+        if (!schreibe_cv(ctx, haupt, item.value))
+            continue;
+        ctx.editor.cv_tabelle(item.cv, Current) = QString::number(item.value);
+        if (listed)
+            haupt.replaceListItem(line, cvLine(item.cv, item.value));
     }
     if (state.kind() == AutomaticKind::FireBrigade) {
         const int sound = state.cv23();
         const int line23 = such_list_index(ctx, mainListLines(haupt), QStringLiteral("CV23"));
-        if (line23 != notFound) {
-            haupt.replaceListItem(line23, cvLine(23, sound));
+        if (line23 != notFound)
             haupt.setListIndex(line23);
-        }
         ctx.editor.aktuelle_cv = 23;
-        schreibe_cv(ctx, haupt, sound);
+        if (schreibe_cv(ctx, haupt, sound) && line23 != notFound)
+            haupt.replaceListItem(line23, cvLine(23, sound));
     }
     ctx.link.serie_aktiv = false;
     if (state.kind() == AutomaticKind::FireBrigade)

@@ -14,6 +14,7 @@
 #include "dialogs/receiver/weiche.h"
 #include "dialogs/receiver/window_support.h"
 #include "link/korrektur_dialog.h"
+#include "link/schreibe_cv.h"
 #include "platform/ui.h"
 
 #include <QPointer>
@@ -176,6 +177,9 @@ void registerReceiverWindows(WindowRegistry& windows)
     windows.addMenuWindow(QStringLiteral("mnu_RCV_Servo"), QStringLiteral("Servo"));
     windows.addCommand(QStringLiteral("mnu_RCV_weiche"), [](WindowEnv& env) {
         if (env.windows.open(QStringLiteral("Weiche")).cancelled)
+            return;
+        // Another kind of decoder refused the turnout type: its servo is not the module's either.
+        if (refusedForAnotherDecoder(env.ctx))
             return;
         servoSetup(env);
         env.lese_alle_cv();

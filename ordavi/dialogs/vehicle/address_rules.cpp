@@ -38,13 +38,15 @@ QString outsideMessage(const Context& ctx, AddressKind kind, int which)
     return messageText(ctx, which == 1 ? 911 : 912);
 }
 
-// Sets a CV's current and pending value, shows it in its main-list line and writes it.
+// Writes a CV and, once the decoder took it, makes it the CV's current value in the table and in
+// its main-list line. A CV not written keeps the table's values, the one typed for it included:
+// the list still marks what waits, and write-all offers nothing else.
 void storeAndWrite(Context& ctx, MainControls& haupt, CvSeries& series, int cv, const QString& text)
 {
+    if (!series.write(cv, typedWholeNumber(text).value_or(0)))
+        return;
     ctx.editor.cv_tabelle(cv, 2) = text;
-    ctx.editor.cv_tabelle(cv, 15) = text;
     replaceMainListLine(ctx, haupt, cv, QStringLiteral("CV%1 = ").arg(cv) + text);
-    series.write(cv, typedWholeNumber(text).value_or(0));
 }
 
 void writeLong(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
@@ -69,13 +71,9 @@ void writeShort(Context& ctx, MainControls& haupt, CvSeries& series, const Addre
 // CV21 is written whether or not its bit changed; its main-list line stays.
 void writeCv21(Context& ctx, CvSeries& series, bool secondUsed)
 {
-    const int current = cvWhole(ctx, 21);
-    const int wanted = cv21WithSecondAddress(current, secondUsed);
-    if (wanted != current) {
+    const int wanted = cv21WithSecondAddress(cvWhole(ctx, 21), secondUsed);
+    if (series.write(21, wanted))
         ctx.editor.cv_tabelle(21, 2) = QString::number(wanted);
-        ctx.editor.cv_tabelle(21, 15) = QString::number(wanted);
-    }
-    series.write(21, cvWhole(ctx, 21));
 }
 
 } // namespace

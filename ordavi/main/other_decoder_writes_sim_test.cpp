@@ -1,0 +1,373 @@
+// Every write of the main window and of its windows, with a decoder of another kind connected in
+// place of the one whose values the CV table holds.
+#include "dialogs/automatics/automatic_editor_window.h"
+#include "dialogs/automatics/automatic_windows.h"
+#include "dialogs/driving/bremsen.h"
+#include "dialogs/driving/curve_generators.h"
+#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/pre_fahrstufen.h"
+#include "dialogs/driving/speed_table_window.h"
+#include "dialogs/receiver/generell.h"
+#include "dialogs/receiver/receiver_windows.h"
+#include "dialogs/receiver/servo.h"
+#include "dialogs/receiver/servo_setup.h"
+#include "dialogs/receiver/toggle.h"
+#include "dialogs/receiver/weiche.h"
+#include "dialogs/vehicle/blaulicht.h"
+#include "dialogs/vehicle/dcc_adresse.h"
+#include "dialogs/vehicle/lichtfunktion.h"
+#include "dialogs/vehicle/tsop.h"
+#include "dialogs/vehicle/vehicle_windows.h"
+#include "firmware/firmware_windows.h"
+#include "firmware/wartung_write.h"
+#include "tests/support/hauptform_sim_support.h"
+#include "tests/support/main_list_marks.h"
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+// What comes between the values typed for the decoder read and the path's write, with the other
+// decoder connected.
+enum class Between
+{
+    Nothing,
+    ReadFailingItsCheckByte,
+    RefusedSingleWrite,
+};
+
+class OtherDecoderWrites;
+
+struct WritePath
+{
+    const char* name;
+    // The decoder read and the one connected in its place: an MV07 and an MV05, or the XT module
+    // and an MV07.
+    QByteArray read, other;
+    // The path, with every box it shows scripted: the refusal as `refusal` gives it.
+    std::function<void(OtherDecoderWrites&)> act;
+    // The boxes that refuse the other decoder: one for each write the user asks for.
+    int refusals = 1;
+};
+
+void PrintTo(const WritePath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+class OtherDecoderWrites : public SimulatedDecoderWindow,
+                           public testing::WithParamInterface<std::tuple<WritePath, Between>>
+{
+  public:
+    void SetUp() override
+    {
+        startWindow(path().read, readImage());
+        registerAutomaticWindows(windows);
+        registerDrivingWindows(windows);
+        registerReceiverWindows(windows);
+        registerVehicleWindows(windows);
+        registerFirmwareWindows(windows);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        tableFamily = ctx.editor.tableFamily;
+        ASSERT_TRUE(tableFamily.has_value());
+        for (const auto& [cv, value] : typed()) {
+            window.selectCvIndex(cv - 1);
+            widgets.CV_Wert->setText(QString::number(value));
+            window.Enter_Taste_Click();
+            ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
+        }
+        ui.messages.clear();
+    }
+
+    const WritePath& path() const { return std::get<0>(GetParam()); }
+    bool onModule() const { return path().read == "80"; }
+
+    // The MV07 with its speed steps all 3 (step 28 excepted) and braking values the braking editor
+    // takes; the XT module with a two-way turnout, whose servo the set-up moves.
+    QByteArray readImage() const
+    {
+        QByteArray image = defaultImage(path().read);
+        if (onModule()) {
+            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
+            return image;
+        }
+        image[73 - 1] = 3;
+        for (int step = 1; step <= 27; ++step)
+            image[57 - 2 * step - 1] = 3;
+        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
+            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
+        return image;
+    }
+
+    // The values typed for the decoder read; the windows write some of these CVs themselves.
+    CvValues typed() const { return onModule() ? CvValues{{1, 9}} : CvValues{{3, 9}, {48, 7}}; }
+
+    // The one box that refuses the other decoder a write outside a series: the table's decoder and
+    // the one that answered.
+    QString refusal() const
+    {
+        return text(201) + "\r\n" + text(202) + (onModule() ? " MV-XT" : " MV07") + "\r\n\r\n" + answering() +
+               "\r\n\r\n" + text(215);
+    }
+    // The start of the report of a series the other decoder stopped, which names both as well.
+    QString seriesRefusal() const
+    {
+        return text(744) + "\r\n" + text(745) + (onModule() ? " MV-XT" : " MV07") + "\r\n" + answering();
+    }
+    QString answering() const { return text(onModule() ? 212 : 206); }
+
+    // Opens `name` through the registry (a menu command when it starts with "mnu") and does `act` in
+    // the window of type `Window` that shows.
+    template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
+    {
+        ui.onModal([act](QDialog& dialog) {
+            auto* shown = dynamic_cast<Window*>(&dialog);
+            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
+            if (shown)
+                act(*shown);
+            return dialog.result();
+        });
+        if (name.startsWith(QStringLiteral("mnu")))
+            windows.runCommand(name);
+        else
+            windows.open(name);
+    }
+
+    void writeSingle()
+    {
+        ui.answerMessage(Answer::Ok, refusal());
+        window.Einzelne_speichern_Click();
+    }
+
+    // The decoder read is connected again: write-all offers and writes exactly `waiting`.
+    void expectWriteAllWrites(const CvValues& waiting)
+    {
+        sim.setFamily(path().read);
+        sim.setImage(readImage());
+        sim.clearRecords();
+        ui.messages.clear();
+        if (!onModule())
+            ui.answerMessage(Answer::No, text(200));
+        QStringList offered;
+        confirmAll(&offered);
+        ui.answerMessage(Answer::Ok, text(onModule() ? 892 : 198))
+            .answerMessage(Answer::Ok, text(onModule() ? 893 : 628));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(offeredValues(offered), waiting);
+        for (const auto& [cv, value] : waiting)
+            EXPECT_TRUE(sim.requests().contains(cvFrame(cv, value))) << "CV" << cv;
+        EXPECT_EQ(sim.requests().count("EWS"), int(waiting.size())) << "no other CV is written";
+    }
+
+    // Nothing but identifications and reads reached the simulator: no write command, no frame.
+    void expectNothingWritten() const
+    {
+        for (const QByteArray& request : sim.requests())
+            EXPECT_TRUE(request == "%" || request == "ER" || request == "RR") << request.toStdString();
+    }
+
+    std::optional<int> tableFamily;
+    using SimulatedDecoderWindow::ctx;
+    using SimulatedDecoderWindow::shownMessages;
+    using SimulatedDecoderWindow::sim;
+    using SimulatedDecoderWindow::text;
+    using SimulatedDecoderWindow::ui;
+    using SimulatedDecoderWindow::widgets;
+    using SimulatedDecoderWindow::window;
+    using SimulatedDecoderWindow::windows;
+};
+
+// After a read, values typed for the decoder read, and a decoder of another kind connected, the
+// path sends that decoder nothing after its identification and names both decoders in one box,
+// also when a read of the other decoder failed at its check byte or a single write was refused to
+// it before. The values typed stay marked, and they are what write-all offers and writes once the
+// decoder read is back.
+TEST_P(OtherDecoderWrites, WriteNothingIntoItAndKeepTheMarkedValues)
+{
+    sim.setFamily(path().other);
+    sim.setImage(defaultImage(path().other));
+    switch (std::get<1>(GetParam())) {
+    case Between::Nothing:
+        break;
+    case Between::ReadFailingItsCheckByte:
+        sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+        ui.answerMessage(Answer::Ok, text(273));
+        window.runMenuCommand(QStringLiteral("mnu_read_all"));
+        sim.setFault({});
+        break;
+    case Between::RefusedSingleWrite:
+        writeSingle();
+        break;
+    }
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    expectNothingWritten();
+    sim.clearRecords();
+    ui.messages.clear();
+
+    path().act(*this);
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    expectNothingWritten();
+    const qsizetype refusals =
+        std::count_if(ui.messages.begin(), ui.messages.end(), [this](const QString& m) {
+            return m.startsWith(refusal()) || m.startsWith(seriesRefusal());
+        });
+    EXPECT_EQ(refusals, path().refusals) << shownMessages().toStdString();
+    EXPECT_EQ(ctx.editor.tableFamily, tableFamily);
+    EXPECT_EQ(markedValues(*widgets.List1, text(301)), typed());
+    expectWriteAllWrites(typed());
+}
+
+// A window's save, which writes its CVs as a series: the window `name` opens, `save` saves in it, and
+// the series' report refuses the other decoder.
+template <typename Window>
+std::function<void(OtherDecoderWrites&)> seriesSavedIn(const char* name, void (Window::*save)())
+{
+    return [name, save](OtherDecoderWrites& t) {
+        t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+        t.inWindow<Window>(QLatin1String(name), [save](Window& window) { (window.*save)(); });
+    };
+}
+
+const WritePath kPaths[] = {
+    {"single write", "27", "15", [](OtherDecoderWrites& t) { t.writeSingle(); }},
+    {"write-all", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.window.Alle_speichern_Click();
+     }},
+    {"the c key", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerInput(QStringLiteral("48")).answerInput(QStringLiteral("30"));
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+         QCoreApplication::sendEvent(t.widgets.Start, &key);
+     }},
+    {"reset", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerInput(QStringLiteral("3"));
+         t.ui.answerMessage(Answer::Yes, t.text(88));
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.window.runMenuCommand(QStringLiteral("mnu_reset"));
+     }},
+    {"speed steps taken over", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
+             editor.generate(Curve::Standard);
+             editor.Uebernehmen_Click();
+         });
+         ASSERT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << t.shownMessages().toStdString();
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.window.Einzelne_speichern_Click();
+         EXPECT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << "the table still waits";
+     }},
+    {"braking editor", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.inWindow<Bremsen>(QStringLiteral("mnu_bremsen"), [](Bremsen& bremsen) {
+             bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+             bremsen.OKButton_Click();
+         });
+     }},
+    {"speed-step preset", "27", "15", seriesSavedIn("mnu_FS_CI26_1", &Pre_Fahrstufen::Command1_Click)},
+    {"bus automatic", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Yes, t.text(257));
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.inWindow<AutomaticEditorWindow>(QStringLiteral("Busautomatik"),
+                                           [](AutomaticEditorWindow& editor) { editor.cmdOK->click(); });
+     }},
+    {"bus automatic cleared", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Yes, t.text(13)).answerMessage(Answer::Ok, t.seriesRefusal());
+         t.windows.runCommand(QStringLiteral("mnu_bus_clear"));
+     }},
+    {"blue light", "27", "15", seriesSavedIn("mnu_blaulicht", &Blaulicht::Speichern_Click)},
+    {"light coupling", "27", "15", seriesSavedIn("mnu_licht60", &Lichtfunktion::Command2_Click)},
+    {"IR source", "27", "15", seriesSavedIn("mnu_tsop", &TSOP::Command2_Click)},
+    {"DCC address", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.inWindow<DCC_Adresse>(QStringLiteral("mnu_dcc_adresse"), [](DCC_Adresse& address) {
+             address.Erste_Adresse->setText(QStringLiteral("3"));
+             address.Zweite_Adresse->setText(QStringLiteral("5"));
+             address.Command1_Click();
+         });
+     }},
+    {"maintenance entry", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.inWindow<WartungWrite>(QStringLiteral("mnu_wartung_save"), [](WartungWrite& entry) {
+             entry.pauseSeconds = 0;
+             entry.List1_DblClick(7);
+             entry.Command1_Click();
+         });
+     }},
+    {"battery thresholds", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         // The thresholds a battery decoder's read worked out, written as the timer ticks.
+         emit t.widgets.Timer4->tick();
+     }},
+    {"module: servo", "80", "27", seriesSavedIn("mnu_RCV_Servo", &Servo::Command1_Click)},
+    {"module: general", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.text(142));
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.inWindow<Generell>(QStringLiteral("Generell"),
+                              [](Generell& general) { general.Command1_Click(); });
+     }},
+    {"module: turnout", "80", "27", seriesSavedIn("mnu_RCV_weiche", &Weiche::Command1_Click)},
+    {"module: toggle", "80", "27", seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
+    {"module: live servo position", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.inWindow<ServoSetup>(QStringLiteral("mnu_servo_setup"),
+                                [](ServoSetup& setup) { setup.Command1_Click(); });
+     }},
+    {"module: servo positions saved", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.refusal()).answerMessage(Answer::Ok, t.seriesRefusal());
+         t.inWindow<ServoSetup>(QStringLiteral("mnu_servo_setup"),
+                                [](ServoSetup& setup) { setup.Command2_Click(); });
+     },
+     2},
+    {"module: light preset", "80", "27",
+     [](OtherDecoderWrites& t) {
+         // The servo positions are not set up yet, and what the preset sets: both confirmed.
+         t.ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.windows.runCommand(QStringLiteral("mnu_Pre_Licht3"));
+     }},
+};
+
+std::string caseName(const testing::TestParamInfo<std::tuple<WritePath, Between>>& info)
+{
+    std::string name;
+    for (const char c : std::string(std::get<0>(info.param).name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const char* const between[] = {"", "_after_a_failed_read", "_after_a_refused_write"};
+    return name + between[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OtherDecoderWrites,
+                         testing::Combine(testing::ValuesIn(kPaths),
+                                          testing::Values(Between::Nothing, Between::ReadFailingItsCheckByte,
+                                                          Between::RefusedSingleWrite)),
+                         caseName);
+
+} // namespace
