@@ -9,6 +9,7 @@
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tests/support/list_ends.h"
+#include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -300,6 +301,29 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
         EXPECT_TRUE(requests.contains(lastOf(write(cv, kStandard168[step - 1])))) << "CV" << cv;
         EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "CV" << cv;
     }
+}
+
+// A value typed over a step of the taken-over table waits over it: the read keeps the step as the
+// user's and marks the typed value on the step's line and on its CV's line.
+TEST_F(DrivingSimTest, AValueTypedOverATakenOverStepKeepsItsMarksThroughARead)
+{
+    readMv07();
+    takeOverStandardTable();
+    window.selectCvIndex(85 - 1);
+    widgets.CV_Wert->setText(QStringLiteral("50"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(85, 15), QStringLiteral("50"));
+
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_TRUE(sim.requests().contains("ER")) << "the decoder was read";
+    EXPECT_EQ(ctx.editor.cv_tabelle(85, 2), QStringLiteral("100"));
+    EXPECT_EQ(markedValues(*widgets.List1, text(301)), (CvValues{{85, 50}}));
+    EXPECT_TRUE(listLine(13).startsWith(QStringLiteral("Fahrstufe 13 = 100")) &&
+                listLine(13).endsWith("[50]"))
+        << listLine(13).toStdString();
+    EXPECT_EQ(widgets.List1->findItems(QStringLiteral("CV85 = 100       [50]"), Qt::MatchExactly).size(), 1)
+        << "CV85's line marks the typed value";
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 // A battery decoder whose CV172 no longer matches the CV162 just written gets CV172 written during
