@@ -6,6 +6,7 @@
 #include "link/link_fixture_test_support.h"
 #include "link/protocol.h"
 #include "platform/settings_store.h"
+#include "tests/support/list_widget_line.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -221,8 +222,8 @@ TEST_F(MaintenanceWriter, LoadsTheEntryTextsAndTodaysDateLocked)
     EXPECT_EQ(writer->windowTitle(), QStringLiteral("C825"));
     EXPECT_EQ(writer->Command3->text(), QStringLiteral("C982"));
     ASSERT_EQ(writer->List1->count(), 45);
-    EXPECT_EQ(writer->List1->item(0)->text(), QStringLiteral("M327"));
-    EXPECT_EQ(writer->List1->item(44)->text(), QStringLiteral("M391"));
+    EXPECT_EQ(lineOf(*writer->List1, 0), QStringLiteral("M327"));
+    EXPECT_EQ(lineOf(*writer->List1, 44), QStringLiteral("M391"));
     EXPECT_EQ(writer->List1->currentRow(), 0);
     EXPECT_EQ(writer->Text1->text(), QStringLiteral("31.12.2024"));
     EXPECT_FALSE(writer->Text1->isEnabled());

@@ -7,6 +7,7 @@
 #include "link/schreibe_cv.h"
 #include "readout/lese_alle_cv.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/list_widget_line.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -97,8 +98,8 @@ TEST_F(MaintenanceOverSimulator, HeaderAndEntryWrittenAreListedAfterTheReadThatF
     WartungRead view(ctx, readAll);
     view.Command2_Click();
     ASSERT_EQ(view.List1->count(), 2);
-    EXPECT_EQ(view.List1->item(0)->text(), QStringLiteral("ABC123       >> 01"));
-    EXPECT_EQ(view.List1->item(1)->text(), QStringLiteral("31.12.2024 >> 15"));
+    EXPECT_EQ(lineOf(*view.List1, 0), QStringLiteral("ABC123       >> 01"));
+    EXPECT_EQ(lineOf(*view.List1, 1), QStringLiteral("31.12.2024 >> 15"));
 }
 
 } // namespace

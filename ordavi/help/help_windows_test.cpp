@@ -9,6 +9,7 @@
 #include "help/suchen_text.h"
 #include "platform/settings_store.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/list_widget_line.h"
 #include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
@@ -102,7 +103,7 @@ TEST_F(HelpWindowsTest, IndexListIsFilledOncePerShowing)
     Suchen_Index window(ctx);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("C569"));
     EXPECT_EQ(window.List1->count(), 40);
-    EXPECT_EQ(window.List1->item(6)->text(), QStringLiteral("007  Zeile 7"));
+    EXPECT_EQ(lineOf(*window.List1, 6), QStringLiteral("007  Zeile 7"));
     // Activations after a message box or the print dialog add nothing.
     ui.answerMessage(Answer::Ok, QStringLiteral("T137"));
     window.Command2->click();

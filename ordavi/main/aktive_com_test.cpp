@@ -1,5 +1,6 @@
 #include "main/aktive_com.h"
 #include "tests/support/hauptform_test_support.h"
+#include "tests/support/list_widget_line.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QLabel>
@@ -92,7 +93,7 @@ TEST_F(AktiveComTest, TheClickedPortIsTakenOverIntoTheMainWindow)
     Aktive_COM scan(ctx, window);
     scan.Command1_Click();
     ASSERT_EQ(scan.List1->count(), 6);
-    ASSERT_TRUE(scan.List1->item(5)->text().startsWith(QStringLiteral("COM 12 T850")));
+    ASSERT_TRUE(lineOf(*scan.List1, 5).startsWith(QStringLiteral("COM 12 T850")));
 
     scan.List1->setCurrentRow(5);
     scan.List1_Click();

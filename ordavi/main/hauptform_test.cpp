@@ -1,6 +1,7 @@
 #include "main/cv_abfrage.h"
 #include "main/hauptform_controls.h"
 #include "tests/support/hauptform_test_support.h"
+#include "tests/support/list_widget_line.h"
 #include "tests/support/shown_window.h"
 #include "texts/main_menu.h"
 
@@ -193,7 +194,7 @@ TEST_F(HauptformTest, TypedValueBecomesPendingAndMarksItsLine)
     window.selectCvIndex(0);
     type(QStringLiteral("5"));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
-    EXPECT_EQ(widgets.List1->item(29)->text(),
+    EXPECT_EQ(lineOf(*widgets.List1, 29),
               QStringLiteral("CV1  = 3") + QString(9, QLatin1Char(' ')) + QStringLiteral(" [5]"));
     EXPECT_EQ(widgets.List1->currentRow(), 29) << "the highlighted line is the marked CV's";
     EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
@@ -672,7 +673,7 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_FALSE(ui.waitCursor);
 
     EXPECT_EQ(haupt.listCount(), widgets.List1->count());
-    EXPECT_EQ(haupt.listItem(29), widgets.List1->item(29)->text());
+    EXPECT_EQ(haupt.listItem(29), lineOf(*widgets.List1, 29));
     EXPECT_TRUE(haupt.listItem(9999).isEmpty());
     haupt.setListIndex(29);
     EXPECT_EQ(widgets.List1->currentRow(), 29);
@@ -766,7 +767,7 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     ui.answerMessage(Answer::No, question);
     EXPECT_FALSE(closeBox(window));
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
-    EXPECT_TRUE(widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")));
+    EXPECT_TRUE(lineOf(*widgets.List1, 29).endsWith(QStringLiteral(" [5]")));
 
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Retry, QStringLiteral("T007"));
     EXPECT_FALSE(closeBox(window));
@@ -842,7 +843,7 @@ TEST_F(HauptformTest, ReadAllButtonAsksBeforeLosingTypedValues)
     ASSERT_EQ(services.decoder[3], 9);
     ASSERT_TRUE(widgets.Start->isEnabled());
     const QString question = QStringLiteral("T880\r\n\r\nT881");
-    const auto marked = [this] { return widgets.List1->item(29)->text().endsWith(QStringLiteral(" [5]")); };
+    const auto marked = [this] { return lineOf(*widgets.List1, 29).endsWith(QStringLiteral(" [5]")); };
     ASSERT_TRUE(marked());
     services.reads = 0;
     const qsizetype shown = ui.messages.size();

@@ -5,6 +5,7 @@
 #include "dialogs/driving/list_procedures.h"
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
+#include "tests/support/list_widget_line.h"
 #include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
@@ -132,10 +133,10 @@ TEST_F(PendingMarksTest, ALanguageChangeKeepsTheListInTheNewLanguage)
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(widgets.List1->count(), lines);
-    EXPECT_EQ(widgets.List1->item(0)->text(), QStringLiteral("Speed step table of the decoder:"));
-    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("SpeedStep  1 = 3"));
-    EXPECT_EQ(widgets.List1->item(206)->text(), QStringLiteral("Standard speed step table"));
-    EXPECT_EQ(widgets.List1->item(32)->text(), QStringLiteral("CV3  = 0          [9]"));
+    EXPECT_EQ(lineOf(*widgets.List1, 0), QStringLiteral("Speed step table of the decoder:"));
+    EXPECT_EQ(lineOf(*widgets.List1, 1), QStringLiteral("SpeedStep  1 = 3"));
+    EXPECT_EQ(lineOf(*widgets.List1, 206), QStringLiteral("Standard speed step table"));
+    EXPECT_EQ(lineOf(*widgets.List1, 32), QStringLiteral("CV3  = 0          [9]"));
     EXPECT_EQ(widgets.List1->currentRow(), 32) << "the shown CV's line";
     EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Second short address"));
     EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Second short address\n")));

@@ -1,4 +1,5 @@
 #include "app/texts_by_number.h"
+#include "tests/support/list_widget_line.h"
 #include "texts/captions.h"
 #include "texts/language_loaders.h"
 #include "texts/language_menu.h"
@@ -178,8 +179,8 @@ TEST(LanguageMenu, SwitchesCaptionsAndMenusAtOnceAndStoresTheChoice)
         }
         // The list keeps its lines and values, in the words of the new language.
         EXPECT_EQ(list->count(), 2);
-        EXPECT_EQ(list->item(0)->text(), messageText(f.ctx, 301) + QStringLiteral("  1 = 3"));
-        EXPECT_EQ(list->item(1)->text(), QStringLiteral("CV1  = 3"));
+        EXPECT_EQ(lineOf(*list, 0), messageText(f.ctx, 301) + QStringLiteral("  1 = 3"));
+        EXPECT_EQ(lineOf(*list, 1), QStringLiteral("CV1  = 3"));
         EXPECT_TRUE(w.form.findChild<QLineEdit*>(QStringLiteral("Bezeichnung"))->text().isEmpty());
         EXPECT_TRUE(w.form.findChild<QTextEdit*>(QStringLiteral("Zusatz_Text"))->toPlainText().isEmpty());
 

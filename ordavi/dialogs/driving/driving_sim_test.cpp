@@ -9,6 +9,7 @@
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tests/support/list_ends.h"
+#include "tests/support/list_widget_line.h"
 #include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
@@ -94,12 +95,7 @@ class DrivingSimTest : public SimulatedDecoderWindow
         return writes;
     }
 
-    // Line `row` of the main list; empty when the list has none.
-    QString listLine(int row) const
-    {
-        const QListWidgetItem* item = widgets.List1->item(row);
-        return item ? item->text() : QString();
-    }
+    QString listLine(int row) const { return lineOf(*widgets.List1, row); }
 
     // The standard curve still waits to be written: in the table, in its step lines and in the CV's
     // own line.
@@ -129,7 +125,7 @@ TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
     readMv07();
     takeOverStandardTable();
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
-    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
+    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
     EXPECT_TRUE(sim.requests().isEmpty()) << "the editor sends nothing";
 
     ui.answerMessage(Answer::Yes, text(200));
@@ -388,14 +384,14 @@ TEST_F(DrivingSimTest, TheReadButtonAsksBeforeItDropsATakenOverTable)
     EXPECT_TRUE(sim.requests().isEmpty());
     EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
-    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
+    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
 
     ui.answerMessage(Answer::Yes, question);
     widgets.Start->click();
     EXPECT_TRUE(sim.requests().contains("ER"));
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("3"));
-    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 3"));
+    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 3"));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -414,7 +410,7 @@ TEST_F(DrivingSimTest, AReadOfAnotherKindOfDecoderDropsATakenOverTable)
     ASSERT_EQ(ctx.decoder.decoder_typ, 8);
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("7"));
-    EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 7"));
+    EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 7"));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
