@@ -65,7 +65,7 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
 
         EXPECT_TRUE(servo_live2(ctx, haupt, 100));
 
-        EXPECT_TRUE(ui.allUsed());
+        EXPECT_TRUE(ui.allUsed()) << "the box that tells the failure";
         EXPECT_EQ(sim.requests().size(), f.requests);
         EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 80 : 5);
     }
