@@ -765,12 +765,12 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     ui.answerMessage(Answer::No, question);
-    EXPECT_FALSE(closeBox(window)) << "the close box left the window open";
+    EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
     EXPECT_TRUE(lineOf(*widgets.List1, 29).endsWith(QStringLiteral(" [5]")));
 
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Retry, QStringLiteral("T007"));
-    EXPECT_FALSE(closeBox(window)) << "the close box left the window open";
+    EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
     ui.answerMessage(Answer::Yes, question).answerMessage(Answer::Cancel, QStringLiteral("T007"));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
@@ -783,16 +783,16 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     const qsizetype shown = ui.messages.size();
     ui.answerMessage(Answer::Cancel, tableQuestion);
-    EXPECT_FALSE(closeBox(window)) << "the close box left the window open";
+    EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
     EXPECT_EQ(ui.lastRequest().title, QStringLiteral("T231"));
     ui.answerMessage(Answer::No, tableQuestion).answerMessage(Answer::Retry, QStringLiteral("T007"));
-    EXPECT_FALSE(closeBox(window)) << "the close box left the window open";
+    EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
     ui.answerMessage(Answer::Yes, tableQuestion).answerMessage(Answer::Yes, QStringLiteral("T200"));
     ui.onModal([](QDialog& dialog) {
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
-    EXPECT_FALSE(closeBox(window)) << "the close box left the window open";
+    EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
 
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(ui.messages.size(), shown + 5) << ui.messages.join(QStringLiteral(" | ")).toStdString();
