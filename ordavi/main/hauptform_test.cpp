@@ -351,6 +351,13 @@ TEST_F(HauptformTest, MenuAcceleratorsInTheValueBoxRunTheirCommandsWithTheTypedV
             EXPECT_EQ(pendingWhenRun, QLatin1String(c.typed));
         }
     }
+    // The CV chooser's box leaves the menu its accelerators too.
+    ran.clear();
+    QLineEdit* chooser = widgets.CV_Nummer->lineEdit();
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("mnu_open")}) << "Ctrl+A in the CV chooser";
+    EXPECT_EQ(chooser->text(), QStringLiteral("1"));
 }
 
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
