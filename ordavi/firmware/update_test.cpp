@@ -345,6 +345,9 @@ TEST_F(Updates, UnzipCommandUnpacksOnlyAfterOk)
                       (QStringList{"C869", "C870", "C871", "C609", "C827"}));
             EXPECT_EQ(window.Zip_File->text(), program(QStringLiteral("update.zip")));
             EXPECT_EQ(window.Zip_Ordner->text(), ordavi());
+            // The boxes only show the choice: nothing typed there could change it.
+            EXPECT_TRUE(window.Zip_File->isReadOnly() && window.Zip_Ordner->isReadOnly())
+                << "the boxes take typing";
             c.close(window);
             return 0;
         });

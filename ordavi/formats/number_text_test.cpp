@@ -59,6 +59,9 @@ TEST(NumberText, TypedTextsStayWithinInt)
     EXPECT_EQ(leadingInt(QStringLiteral("9999999999")), 2147483647);
     EXPECT_EQ(leadingInt(QStringLiteral("-9999999999")), -2147483647 - 1);
     EXPECT_EQ(leadingInt(QStringLiteral(" 4 5x")), 45);
+    // A fraction is cut, not rounded: "255.6" stays a byte.
+    EXPECT_EQ(leadingInt(QStringLiteral("255.6")), 255);
+    EXPECT_EQ(leadingInt(QStringLiteral("-2.7")), -2);
 }
 
 } // namespace

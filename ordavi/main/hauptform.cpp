@@ -116,6 +116,8 @@ QWidget* Hauptform::buildEditor()
     CV_Nummer->setEditable(true);
     CV_Nummer->setInsertPolicy(QComboBox::NoInsert);
     CV_Nummer->lineEdit()->installEventFilter(this);
+    // The chooser, which holds the focus for its box, hands the box the shortcut check directly.
+    CV_Nummer->installEventFilter(this);
     connect(CV_Nummer, &QComboBox::activated, this, [this] { CV_Nummer_Click(); });
     connect(CV_Nummer, &QComboBox::editTextChanged, this, [this] { CV_Wert->setEnabled(true); });
     connect(CV_Nummer->lineEdit(), &QLineEdit::editingFinished, this, [this] { chooserEdited(); });
@@ -254,7 +256,8 @@ bool Hauptform::eventFilter(QObject* watched, QEvent* event)
         }
         // A menu's accelerator goes to the menu, not to a box's editing keys (Ctrl+A selects all,
         // Ctrl+U deletes the line, Ctrl+X cuts): the box leaves the event unaccepted.
-        if ((watched == CV_Wert || watched == CV_Nummer->lineEdit() || watched == Servo_Addr) &&
+        if ((watched == CV_Wert || watched == CV_Nummer || watched == CV_Nummer->lineEdit() ||
+             watched == Servo_Addr) &&
             isMenuAccelerator(*key))
             return true;
     }

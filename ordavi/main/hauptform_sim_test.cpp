@@ -874,6 +874,15 @@ TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("1"));
     }
+    // A double-click on such a CV's line of the main list gives the same reason.
+    const QList<QListWidgetItem*> line =
+        widgets.List1->findItems(QStringLiteral("CV165"), Qt::MatchStartsWith);
+    ASSERT_EQ(line.size(), 1);
+    widgets.List1->setCurrentItem(line.first());
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 165: ") + text(764));
+    window.List1_DblClick();
+    EXPECT_TRUE(ui.allUsed()) << "double-click on the CV165 line: " << shownMessages().toStdString();
+    EXPECT_EQ(widgets.CV_Nummer->currentText(), QStringLiteral("1"));
     // A number that no list of the module holds is not in its list, read or not.
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 250: ") + text(762));
     chooseCv(QStringLiteral("250"));

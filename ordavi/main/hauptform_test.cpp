@@ -18,6 +18,7 @@
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdlib>
 
 namespace {
 
@@ -352,6 +353,16 @@ TEST_F(HauptformTest, MenuAcceleratorsInTheValueBoxRunTheirCommandsWithTheTypedV
             EXPECT_EQ(pendingWhenRun, QLatin1String(c.typed));
         }
     }
+    // The CV chooser's box leaves the menu its accelerators too.
+    ran.clear();
+    QLineEdit* chooser = widgets.CV_Nummer->lineEdit();
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("mnu_open")}) << "Ctrl+A in the CV chooser";
+    EXPECT_EQ(chooser->text(), QStringLiteral("1"));
+    // The window is torn down with the focus in the value box, as in the other tests; tearing it
+    // down from the chooser is a test of its own.
+    box->setFocus();
 }
 
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)
@@ -905,6 +916,18 @@ TEST_F(HauptformTest, AWindowTornDownWhileShownRunsNoHandler)
     ASSERT_TRUE(chooser);
     chooser->lineEdit()->setFocus();
     chooser->lineEdit()->setText(QStringLiteral("999"));
+    // A handler run on what is left of the window is undefined, and the sanitizers end the program
+    // there: the window is torn down in a process of its own, whose end tells.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            shown.reset();
+            std::_Exit(ui.messages.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "a handler of the main window ran as it was torn down, or told something";
+    // Here the window goes without the typed number.
+    chooser->lineEdit()->setText(chooser->itemText(chooser->currentIndex()));
+    shown->hide();
     shown.reset();
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }

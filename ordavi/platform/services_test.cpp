@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -177,4 +178,34 @@ TEST(WidgetUi, AnOpenDialogCompletesABareNameWithTheEndingOfItsFiles)
     EXPECT_EQ(ui.openFileName({}, QStringLiteral("*.bcr"), folder.path()),
               folder.filePath(QStringLiteral("lok.bcr")));
     EXPECT_TRUE(refusal.isEmpty()) << qPrintable(refusal);
+}
+
+// Escape on a real message box gives the answer the question names, else Cancel, else No, else the
+// only button.
+TEST(WidgetUi, EscapeOnAMessageBoxGivesItsSafeAnswer)
+{
+    const struct
+    {
+        Buttons buttons;
+        int escapeAnswer;
+        QMessageBox::StandardButton pressed;
+    } cases[] = {
+        {Buttons::YesNo, Answer::Yes, QMessageBox::Yes}, {Buttons::YesNo, 0, QMessageBox::No},
+        {Buttons::YesNoCancel, 0, QMessageBox::Cancel},  {Buttons::YesNoCancel, Answer::No, QMessageBox::No},
+        {Buttons::OkCancel, 0, QMessageBox::Cancel},     {Buttons::Ok, 0, QMessageBox::Ok},
+    };
+    const WidgetUi ui(QStringLiteral("Ordavi"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "buttons " << int(c.buttons) << ", escape answer " << c.escapeAnswer);
+        QMessageBox box;
+        MessageBoxRequest request;
+        request.text = QStringLiteral("Cancel opening the file?");
+        request.buttons = c.buttons;
+        request.escapeAnswer = c.escapeAnswer;
+        ui.prepareMessageBox(box, request);
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_EQ(box.clickedButton(), box.button(c.pressed)) << "Escape pressed another button";
+    }
 }
