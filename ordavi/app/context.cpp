@@ -9,3 +9,8 @@ Context::Context(Ui& ui_, SettingsStore& settings_) : ui(ui_), settings(settings
         link.Timer1.setEnabled(false);
     });
 }
+
+int tableDecoder(const Context& ctx)
+{
+    return ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
+}

@@ -26,8 +26,8 @@ using ExplanationTable = TextTable<257, 71>;
 struct WriteSeriesState
 {
     bool running = false;
-    // The family the series writes for: the table's (EditorState::tableFamily) when it began.
-    std::optional<int> family;
+    // The family the series writes for: the table's (tableDecoder) when it began.
+    int family = 0;
     // The line was lost or another decoder answered: the rest of the series is not sent. Kept,
     // with its reason, after the series until the next one begins, for the series' report.
     bool stopped = false;
@@ -245,3 +245,9 @@ struct Context
     TextState texts;
     StoredOptions options;
 };
+
+// The family of the decoder the CV table belongs to: that of whatever filled the table
+// (EditorState::tableFamily), or, while the start-up list is shown, the decoders whose rules it
+// follows (decoder_typ). The one answer for every write, read and save that asks whether the
+// decoder answering is the table's, so that no two of them can judge the same table apart.
+int tableDecoder(const Context& ctx);

@@ -63,7 +63,7 @@ QString otherDecoderText(const Context& ctx, int windowFamily, const QString& re
 
 QString listedDecoderName(const Context& ctx)
 {
-    const int family = ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
+    const int family = tableDecoder(ctx);
     if (family == 0 && ctx.decoder.typ_code == QLatin1String("04"))
         return messageText(ctx, 203);
     if (family == 0 && ctx.decoder.typ_code == QLatin1String("14"))
@@ -71,10 +71,10 @@ QString listedDecoderName(const Context& ctx)
     return familyName(ctx, family);
 }
 
-bool anotherKindAnswered(const Context& ctx, std::optional<int> meantFor)
+bool anotherKindAnswered(const Context& ctx, int meantFor)
 {
     const std::optional<int> family = Protocol::familyOf(ctx.link.empfangs_puffer);
-    return family && meantFor && !Protocol::sameKind(*family, *meantFor);
+    return family && !Protocol::sameKind(*family, meantFor);
 }
 
 QString mismatchText(const Context& ctx, const QString& reply, bool layoutB)

@@ -19,14 +19,14 @@ QString familyName(const Context& ctx, int decoderTyp);
 // family, then the connected decoder's line (746 for the trailer decoder).
 QString otherDecoderText(const Context& ctx, int windowFamily, const QString& reply);
 
-// The decoder the CV table belongs to (EditorState::tableFamily, else decoder_typ), as a refusal
+// The decoder the CV table belongs to (tableDecoder), as a refusal
 // names it: the two generations of MV04 lists by the type code of the last standard list loaded,
 // every other family by its name.
 QString listedDecoderName(const Context& ctx);
 
 // Whether the identification in the receive buffer names a known decoder of another kind than
-// `meantFor`, the family the values are for; never while no family is meant (any decoder will do).
-bool anotherKindAnswered(const Context& ctx, std::optional<int> meantFor);
+// `meantFor`, the family the values are for.
+bool anotherKindAnswered(const Context& ctx, int meantFor);
 
 // Why the decoder that answered with identification `reply` gets nothing: message 201, then the
 // decoder the table belongs to (202) and the one that answered (as connectedDecoderText gives it,

@@ -85,6 +85,8 @@ class LinkTest : public ::testing::Test
         if (!sim.start(&error))
             ADD_FAILURE() << "no simulated module: " << qPrintable(error);
         ctx.link.com_geraet = sim.devicePath();
+        // The table stands for the module's decoder, so that its writes go through.
+        ctx.decoder.decoder_typ = 8;
         useAnsweringModuleTimers(ctx.link);
         for (int n = 1; n <= 1000; ++n) {
             ctx.texts.texte_var[n] = QStringLiteral("    M%1").arg(n);

@@ -48,7 +48,7 @@ bool versionConfirmed(Context& ctx)
                            ctx.decoder.ist_atmega328,
                            ctx.decoder.listen_version,
                            versionNumber(ctx),
-                           ctx.decoder.speicher_bild[1] + ctx.decoder.speicher_bild[2],
+                           ctx.decoder.speicher_bild[2],
                            ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)
@@ -84,9 +84,8 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         return toldOnce(ctx, haupt, color, messageText(ctx, 233));
     // Another kind of decoder than the table's gets asked nothing more: its image has another
     // length and its CVs other meanings, and the values in the table were never meant for it.
-    // Before anything filled the table, the decoder last identified stands for it.
     const std::optional<int> family = Protocol::familyOf(kennung);
-    if (!family || !Protocol::sameKind(*family, ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ))) {
+    if (!family || !Protocol::sameKind(*family, tableDecoder(ctx))) {
         haupt.setMousePointer(MousePointer::Default);
         return ReadBack::OtherDecoder;
     }
@@ -107,6 +106,14 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         return toldOnce(ctx, haupt, color, messageText(ctx, 273));
     image_zu_cv_werte(ctx);
 
+    // The start-up list was made for no decoder in particular: no read or list recorded a decoder
+    // and its layout to compare the one connected with. A decoder of the list's kind is taken as it
+    // is, as the single write takes it.
+    if (!ctx.editor.tableFamily) {
+        ctx.link.pruefung_ok = true;
+        takeVersionBytes(ctx, ctx.link.empfangs_puffer);
+        return ReadBack::Confirmed;
+    }
     if (ctx.link.kennung_rueck != ctx.link.kennung_vorher) {
         ctx.texts.meldung = messageText(ctx, 95) + QStringLiteral("\r\n") + messageText(ctx, 632);
         ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo);

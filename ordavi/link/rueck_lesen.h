@@ -6,8 +6,9 @@ struct Context;
 // How the read-back before writing all ended.
 enum class ReadBack
 {
-    // The decoder read before, with the memory layout the loaded lists were chosen for: pruefung_ok
-    // is set and cv_rueckgelesen holds its values.
+    // The decoder read before, with the memory layout the loaded lists were chosen for, or, while the
+    // table is the start-up list, any decoder of its kind: pruefung_ok is set and cv_rueckgelesen
+    // holds its values.
     Confirmed,
     // A decoder of the table's kind answered that cannot be confirmed: No to the question about
     // another identification. The caller reports the mismatch.

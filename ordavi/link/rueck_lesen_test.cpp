@@ -6,13 +6,15 @@ namespace {
 
 using Kind = SimFault::Kind;
 
-// An MV05 read before: ATmega168, list version 0, the older layout (bytes 1 and 2 add up to 172).
+// An MV05 read before: ATmega168, list version 0, the older layout (byte 2 marks it: 172 with the
+// factory top step). Its top step, byte 1, was set by the user.
 class RueckLesen : public LinkTest
 {
   protected:
     RueckLesen()
     {
         ctx.decoder.decoder_typ = 1;
+        ctx.editor.tableFamily = 1;
         ctx.link.kennung_vorher = "15";
         ctx.decoder.ist_atmega168 = true;
         ctx.decoder.decoder_version = "M298";
@@ -21,7 +23,7 @@ class RueckLesen : public LinkTest
         sim.setFamily("15");
         sim.setImage(image.data());
     }
-    ImageBuilder image = ImageBuilder(1).fillPattern().byte(1, 100).byte(2, 72).listenVersion(0).cv(29, 6);
+    ImageBuilder image = ImageBuilder(1).fillPattern().byte(1, 100).byte(2, 9).listenVersion(0).cv(29, 6);
 
     void expectWriteAllRestored()
     {
@@ -63,7 +65,7 @@ TEST_F(RueckLesen, TheConfirmedDecoderGivesItsVersionBytes)
         SCOPED_TRACE(c.family);
         const bool mv07 = c.decoderTyp == 7;
         ImageBuilder image(c.decoderTyp);
-        image.fillPattern().byte(1, 100).byte(2, 72).listenVersion(mv07 ? 1 : 0);
+        image.fillPattern().byte(1, 100).byte(2, 9).listenVersion(mv07 ? 1 : 0);
         if (c.decoderTyp == 80)
             image.sublevel(0).byte(479, c.firmware);
         else
@@ -72,6 +74,7 @@ TEST_F(RueckLesen, TheConfirmedDecoderGivesItsVersionBytes)
         sim.setFamily(c.family);
         sim.setImage(image.data());
         ctx.decoder.decoder_typ = c.decoderTyp;
+        ctx.editor.tableFamily = c.decoderTyp;
         ctx.link.kennung_vorher = QLatin1String(c.family);
         ctx.decoder.ist_atmega168 = !mv07;
         ctx.decoder.ist_atmega328 = mv07;
@@ -89,11 +92,12 @@ TEST_F(RueckLesen, TheConfirmedDecoderGivesItsVersionBytes)
 TEST_F(RueckLesen, OneKilobyteImageAndAStrayByteBehindIt)
 {
     ctx.decoder.decoder_typ = 7;
+    ctx.editor.tableFamily = 7;
     ctx.link.kennung_vorher = "27";
     ctx.decoder.ist_atmega168 = false;
     ctx.decoder.ist_atmega328 = true;
     ctx.decoder.listen_version = 1;
-    const ImageBuilder mv07 = ImageBuilder(7).fillPattern().byte(1, 100).byte(2, 72).listenVersion(1);
+    const ImageBuilder mv07 = ImageBuilder(7).fillPattern().byte(1, 100).byte(2, 9).listenVersion(1);
     sim.setFamily("27");
     sim.setImage(mv07.data());
     sim.setFault(simFault(Kind::ExtraByte, "ER"));

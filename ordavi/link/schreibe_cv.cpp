@@ -115,10 +115,10 @@ void confirmWrite(Context& ctx, MainControls& haupt, int cv)
 }
 
 // The family whose values are written: within a series the table's as the series began, else the
-// table's; none while the table belongs to no decoder, when the write goes to whatever answers.
-std::optional<int> familyWritten(const Context& ctx)
+// table's.
+int familyWritten(const Context& ctx)
 {
-    return ctx.link.series.running ? ctx.link.series.family : ctx.editor.tableFamily;
+    return ctx.link.series.running ? ctx.link.series.family : tableDecoder(ctx);
 }
 
 bool writeCv(Context& ctx, MainControls& haupt, int wert)
@@ -167,7 +167,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     if (anotherKindAnswered(ctx, familyWritten(ctx))) {
         haupt.setMousePointer(MousePointer::Default);
         const QString reply = QString::fromLatin1(ctx.link.empfangs_puffer);
-        lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, *familyWritten(ctx), reply)
+        lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, familyWritten(ctx), reply)
                                               : mismatchText(ctx, reply, false));
         earlyReset(ctx, haupt, cv);
         return false;

@@ -7,7 +7,7 @@ struct Context;
 // CV-1, value, check byte, each acknowledged with byte 6. Guards CV59 (the reset asks first) and
 // CV99 (refused below sublevel 3), keeps the main window's write buttons in step and reports every
 // failure in a message box. A decoder of another kind than the one the CV table belongs to
-// (EditorState::tableFamily) is sent nothing after its identification: the box names the table's
+// (tableDecoder) is sent nothing after its identification: the box names the table's
 // decoder and the one that answered, as write-all's does. Within a series (link/write_series.h) a
 // lost line or a decoder of another kind stops the series instead, a refused frame is left to the
 // series' report, and a stopped series' writes do nothing. Returns true when the decoder

@@ -31,7 +31,6 @@ class SchreibeCv : public LinkTest
 
 TEST_F(SchreibeCv, WritesTheFrameAndConfirms)
 {
-    ctx.decoder.decoder_typ = 7;
     ui.answerMessage(Answer::Ok, "CV 29  M297");
 
     EXPECT_TRUE(write(29, 6));
@@ -67,14 +66,14 @@ struct Failure
 TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
 {
     const Failure failures[] = {
-        {"silent decoder", 29, "28", simFault(Kind::Silence, "%"), "M233", 1},
+        {"silent decoder", 29, "24", simFault(Kind::Silence, "%"), "M233", 1},
         {"unknown device", 29, "81", {}, "M234\r\nM572", 1},
-        {"three-character reply", 29, "28", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1},
-        {"command time-out", 29, "28", simFault(Kind::Silence, "EWS"), "M233", 2},
-        {"command refused", 29, "28", simFault(Kind::Refusal, "EWS"), "M294", 2},
-        {"frame time-out", 29, "28", simFault(Kind::Silence, "frame"), "M233", 3},
-        {"frame refused", 29, "28", simFault(Kind::Refusal, "frame"), "M83\r\nCV 29 M94", 3},
-        {"CV161 refused", 161, "28", simFault(Kind::Refusal, "frame"), "", 3},
+        {"three-character reply", 29, "24", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1},
+        {"command time-out", 29, "24", simFault(Kind::Silence, "EWS"), "M233", 2},
+        {"command refused", 29, "24", simFault(Kind::Refusal, "EWS"), "M294", 2},
+        {"frame time-out", 29, "24", simFault(Kind::Silence, "frame"), "M233", 3},
+        {"frame refused", 29, "24", simFault(Kind::Refusal, "frame"), "M83\r\nCV 29 M94", 3},
+        {"CV161 refused", 161, "24", simFault(Kind::Refusal, "frame"), "", 3},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.name);
@@ -82,7 +81,7 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
         sim.setFamily(f.family);
         sim.setFault(f.fault);
         haupt = FakeMainControls();
-        ctx.decoder.decoder_typ = 1;
+        ctx.decoder.decoder_typ = 0;
         if (!f.message.isEmpty())
             ui.answerMessage(Answer::Ok, f.message);
 
@@ -100,13 +99,13 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
             EXPECT_EQ(haupt.caption(MainControl::Einzelne_speichern),
                       QStringLiteral("C900 %1 C901").arg(f.cv));
         }
-        EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 8 : 1) << "family only from a known reply";
+        EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 4 : 0) << "family only from a known reply";
     }
 }
 
 // The decoder the table belongs to decides who is written: its kind takes the value whatever its
-// identification, another kind gets nothing after "%", and before anything filled the table
-// whatever answers is written.
+// identification, another kind gets nothing after "%". Before anything filled the table, the
+// start-up list stands for the kind of decoder whose rules it follows (decoder_typ).
 TEST_F(SchreibeCv, TheTablesKindOfDecoderDecidesWhoIsWritten)
 {
     const struct
@@ -121,7 +120,8 @@ TEST_F(SchreibeCv, TheTablesKindOfDecoderDecidesWhoIsWritten)
         {5, "15", "CV 29  M297", 3, 1},
         {7, "15", "M201\r\nM202 MV07\r\n\r\nM206\r\n\r\nM215", 1, 7},
         {80, "27", "M201\r\nM202 MV-XT\r\n\r\nM212\r\n\r\nM215", 1, 80},
-        {std::nullopt, "27", "CV 29  M297", 3, 7},
+        {std::nullopt, "25", "CV 29  M297", 3, 5},
+        {std::nullopt, "27", "M201\r\nM202 MV05\r\n\r\nM212\r\n\r\nM215", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.family.toStdString() + " for " + std::to_string(c.table.value_or(-1)));
@@ -143,6 +143,7 @@ TEST_F(SchreibeCv, TheTablesKindOfDecoderDecidesWhoIsWritten)
 TEST_F(SchreibeCv, XtModuleGetsItsOwnSingleWriteCaptionAndAcknowledgement)
 {
     sim.setFamily("80");
+    ctx.decoder.decoder_typ = 80;
     sim.setFault(simFault(Kind::Refusal, "EWS"));
     ui.answerMessage(Answer::Ok, "M294");
     EXPECT_FALSE(write(30, 1));
@@ -210,6 +211,7 @@ TEST_F(SchreibeCv, Cv99NeedsSublevelThree)
 TEST_F(SchreibeCv, AddressCvsConfirmAsTheirPairOrNotAtAll)
 {
     sim.setFamily("80");
+    ctx.decoder.decoder_typ = 80;
     EXPECT_TRUE(write(245, 1)); // no message in the normal editor
 
     haupt.setVisible(MainControl::Servo_Addr, true);

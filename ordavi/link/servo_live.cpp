@@ -25,7 +25,7 @@ void sendPosition(Context& ctx, MainControls& haupt, int selector, quint8 wert)
         return;
     }
     // The servo settings are the table's, and move no servo of another kind of decoder.
-    if (anotherKindAnswered(ctx, ctx.editor.tableFamily)) {
+    if (anotherKindAnswered(ctx, tableDecoder(ctx))) {
         showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return;
     }

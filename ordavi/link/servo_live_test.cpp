@@ -11,7 +11,11 @@ using Kind = SimFault::Kind;
 class ServoLive : public LinkTest
 {
   protected:
-    ServoLive() { sim.setFamily("80"); }
+    ServoLive()
+    {
+        sim.setFamily("80");
+        ctx.decoder.decoder_typ = 80;
+    }
 };
 
 TEST_F(ServoLive, EachSelectorSendsItsFrameSilently)

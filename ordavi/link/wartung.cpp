@@ -57,7 +57,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
         reportTimeout(ctx);
         return false;
     }
-    if (anotherKindAnswered(ctx, ctx.editor.tableFamily)) {
+    if (anotherKindAnswered(ctx, tableDecoder(ctx))) {
         showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return false;
     }

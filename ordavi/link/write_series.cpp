@@ -13,7 +13,7 @@ WriteSeries::WriteSeries(Context& ctx, Report report)
     WriteSeriesState& series = ctx_.link.series;
     series = {};
     series.running = true;
-    series.family = ctx_.editor.tableFamily;
+    series.family = tableDecoder(ctx_);
 }
 
 WriteSeries::~WriteSeries()

@@ -66,7 +66,7 @@ QString numberLine(int value)
 QStringList newTrailer(const Context& ctx)
 {
     const DecoderState& d = ctx.decoder;
-    const int family = ctx.editor.tableFamily.value_or(d.decoder_typ);
+    const int family = tableDecoder(ctx);
     QStringList lines{mvrEndOfCvs(), d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3};
     lines << signatureLine(ctx) << numberLine(family) << processorLine(ctx) << numberLine(d.listen_version);
     if (family < 80)

@@ -121,6 +121,9 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
     const Row row = decisionRow(ctx);
     const Words words = lineWords(ctx);
     const bool knownLanguage = ctx.texts.sprach_index >= 1 && ctx.texts.sprach_index <= 5;
+    // The start-up list's own values are no decoder's: of it only what the user typed is offered,
+    // as the single write writes only that.
+    const bool startUpList = !ctx.editor.tableFamily;
     QList<ConfirmationLine> lines;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
@@ -131,7 +134,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         const QString& readBack = ctx.link.cv_rueckgelesen[cv];
         // A CV that the read or the read-back gave no value has nothing to compare with, and the
         // decoder may not have it at all: it is never offered for writing.
-        if (current.isEmpty() || readBack.isEmpty())
+        if ((current.isEmpty() && !startUpList) || readBack.isEmpty())
             continue;
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
@@ -145,6 +148,8 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         // A value the user typed is the one to write, also where the table's own value no longer
         // matches the decoder's: a list opened without a read holds the values of its save.
         const int column = !pending.isEmpty() && pending != current ? 15 : 2;
+        if (column == 2 && startUpList)
+            continue;
         const QString& value = column == 15 ? pending : current;
         if (readBack != value) {
             lines.append({cv, lineText(cv, words, readBack, value)});

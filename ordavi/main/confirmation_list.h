@@ -18,7 +18,7 @@ struct ConfirmationLine
 // option byte and the answer to the question before the list (abfrage_antwort); a CV without a
 // read or read-back value is never listed. A line offers the CV's pending value where one waits
 // (column 15, differing from column 2), else its current value, whenever that differs from the
-// decoder's. Records in abfrage_spalte which column each line shows, and normalises column 2 of
+// decoder's; while the table is the start-up list only the pending values. Records in abfrage_spalte which column each line shows, and normalises column 2 of
 // the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx);
 

@@ -50,6 +50,7 @@ TEST(ConfirmationList, UnusedCvsAreLeftOutInEveryLanguage)
             Context ctx{ui, settings};
             ctx.texts.sprach_index = language.sprach_index;
             ctx.decoder.decoder_typ = row.family;
+            ctx.editor.tableFamily = row.family;
             ctx.decoder.decoder_sublevel = row.sublevel;
             ctx.editor.abfrage_antwort = row.answer;
             ctx.editor.cv_anzahl = 180;
@@ -85,6 +86,7 @@ QList<int> listedWhenEveryCvIsEdited(int family, int sublevel, int option, int a
     Context ctx{ui, settings};
     ctx.texts.sprach_index = 1;
     ctx.decoder.decoder_typ = family;
+    ctx.editor.tableFamily = family;
     ctx.decoder.decoder_sublevel = sublevel;
     ctx.decoder.byte80_option = option;
     ctx.editor.abfrage_antwort = answer;
@@ -157,6 +159,7 @@ TEST(ConfirmationList, EditsLeftOutWithoutTheUsersChoiceAreNamed)
     Context ctx{ui, settings};
     ctx.texts.sprach_index = 1;
     ctx.decoder.decoder_typ = 7;
+    ctx.editor.tableFamily = 7;
     ctx.decoder.decoder_sublevel = 3;
     ctx.editor.abfrage_antwort = 7;
     ctx.editor.cv_anzahl = 184;
@@ -201,6 +204,7 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
         loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
         ctx.texts.sprach_index = 1;
         ctx.decoder.decoder_typ = family;
+        ctx.editor.tableFamily = family;
         ctx.decoder.decoder_sublevel = 3;
         ctx.editor.abfrage_antwort = 7;
         ctx.editor.cv_anzahl = 200;
@@ -220,6 +224,34 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
+    }
+}
+
+// The start-up list was read from no decoder: write-all offers of it only the values the user typed,
+// also for a CV the list has no value for, never the list's own values.
+TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    for (const bool startUp : {true, false}) {
+        SCOPED_TRACE(startUp);
+        Context ctx{ui, settings};
+        loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
+        ctx.texts.sprach_index = 1;
+        if (!startUp)
+            ctx.editor.tableFamily = 0;
+        ctx.editor.abfrage_antwort = 7;
+        ctx.editor.cv_anzahl = 139;
+        ctx.editor.cv_tabelle(3, 2) = QStringLiteral("5");
+        ctx.link.cv_rueckgelesen[3] = QStringLiteral("7");
+        ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+        ctx.link.cv_rueckgelesen[47] = QStringLiteral("0");
+
+        QStringList texts;
+        for (const ConfirmationLine& line : confirmationLines(ctx))
+            texts << line.text;
+        EXPECT_EQ(texts, startUp ? QStringList{"CV47 Alt = 0 Neu = 11"} : QStringList{"CV3 Alt = 7 Neu = 5"});
     }
 }
 
@@ -247,6 +279,7 @@ TEST(ConfirmationList, LinesSpeakTheUsersLanguageInEveryRow)
             loadLanguageFiles(ctx, QLatin1String(language.prefix), programFolder());
             ctx.texts.sprach_index = language.sprach_index;
             ctx.decoder.decoder_typ = row.family;
+            ctx.editor.tableFamily = row.family;
             ctx.decoder.decoder_sublevel = row.sublevel;
             ctx.editor.abfrage_antwort = row.answer;
             ctx.editor.cv_anzahl = 180;
@@ -284,6 +317,7 @@ TEST(ConfirmationList, ANewSpeedCurveTakesOnlyLeadingZeros)
         SCOPED_TRACE(decoder.family);
         Context ctx{ui, settings};
         ctx.decoder.decoder_typ = decoder.family;
+        ctx.editor.tableFamily = decoder.family;
         ctx.decoder.decoder_sublevel = 3;
         ctx.editor.abfrage_antwort = 6;
         ctx.editor.fahrstufen_neu = true;

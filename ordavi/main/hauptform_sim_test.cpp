@@ -755,6 +755,48 @@ TEST_F(HauptformSimTest, AReadBackOfAnotherLayoutNamesThatReason)
     EXPECT_FALSE(sim.requests().contains("EWS"));
 }
 
+// The top speed step (image byte 1, shown as CV5) is the user's to set, and a decoder whose top step
+// was changed is still the decoder read, of the same memory layout: write-all writes into it after
+// the read, and from a list saved of it. (Another layout mark is still refused, above.)
+TEST_F(HauptformSimTest, ATopSpeedStepTheUserSetLeavesTheDecoderConfirmed)
+{
+    registerListWindows(windows);
+    int cv47 = 10;
+    for (const int top : {255, 100}) {
+        SCOPED_TRACE(top);
+        writeSelected(5, top);
+        ASSERT_EQ(quint8(sim.image().at(0)), top);
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        sim.clearRecords();
+        ui.messages.clear();
+
+        window.selectCvIndex(46);
+        widgets.CV_Wert->setText(QString::number(++cv47));
+        window.Enter_Taste_Click();
+        const QStringList offered = writeAllWithoutSpeedSteps();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(offered, QStringList{QStringLiteral("CV47 Alt = %1 Neu = %2").arg(cv47 == 11 ? 0 : 11).arg(cv47)});
+        EXPECT_EQ(sim.requests().mid(0, 5), (QList<QByteArray>{"%", "ER", "%", "EWS", frame(47, cv47)}));
+        EXPECT_EQ(decoderValue(47), cv47);
+        sim.clearRecords();
+        ui.messages.clear();
+    }
+
+    // The list saved of that decoder, opened without reading it, restores its values.
+    reopenWithoutReading();
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("30");
+    QByteArray changed = sim.image();
+    changed[positionOf(47) - 1] = 5;
+    sim.setImage(changed);
+    const QStringList offered = writeAllWithoutSpeedSteps();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(offered, QStringList{"CV47 Alt = 5 Neu = 30"});
+    EXPECT_EQ(sim.requests().mid(0, 5), (QList<QByteArray>{"%", "ER", "%", "EWS", frame(47, 30)}));
+    EXPECT_EQ(decoderValue(47), 30);
+}
+
 // A line that does not answer is told once: no answer, nothing written. The typed value stays.
 TEST_F(HauptformSimTest, ADeadLineDuringWriteAllIsToldOnce)
 {

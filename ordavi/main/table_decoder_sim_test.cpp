@@ -304,4 +304,63 @@ TEST_F(SimulatedDecoderWindow, AValueTypedIntoTheStartUpListWaitsOnlyForItsKindO
     }
 }
 
+// Before anything filled the table, the start-up list stands for the decoders whose rules it
+// follows (MV04), for the single write as for write-all. Another kind of decoder is refused by both
+// with the same box and sent nothing after its identification; no read of it follows, so the value
+// typed stays for a decoder of the list's kind, which takes it from either button.
+TEST_F(SimulatedDecoderWindow, TheSingleWriteAndWriteAllJudgeTheStartUpListAlike)
+{
+    startWindow("27", defaultImage("27"));
+    const auto typeIntoTheStartUpList = [this](const QByteArray& family) {
+        sim.setFamily(family);
+        sim.setImage(defaultImage(family));
+        ctx.decoder = DecoderState{};
+        ctx.editor.tableFamily.reset();
+        window.startUp();
+        window.selectCvIndex(46);
+        widgets.CV_Wert->setText(QStringLiteral("11"));
+        window.Enter_Taste_Click();
+        ASSERT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+        sim.clearRecords();
+        ui.messages.clear();
+    };
+
+    typeIntoTheStartUpList("27");
+    const QString refusal =
+        text(201) + "\r\n" + text(202) + " MV04\r\n\r\n" + text(212) + "\r\n\r\n" + text(215);
+    ui.answerMessage(Answer::Ok, refusal);
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{refusal});
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+    EXPECT_FALSE(ctx.editor.tableFamily.has_value());
+
+    sim.clearRecords();
+    ui.messages.clear();
+    ui.answerMessage(Answer::Ok, refusal);
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{refusal});
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
+
+    // A decoder of the start-up list's kind takes the value from either button.
+    typeIntoTheStartUpList("24");
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 47  ") + text(297));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", QByteArray("\x2e\x0b\x39")}));
+
+    typeIntoTheStartUpList("24");
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirmAll(&offered);
+    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(offered, QStringList{"CV47 Alt = 0 Neu = 11"}) << "the start-up list's own values are no decoder's";
+    EXPECT_EQ(sim.requests().mid(0, 6), (QList<QByteArray>{"%", "ER", "%", "EWS", QByteArray("\x2e\x0b\x39"), "%"}));
+}
+
 } // namespace

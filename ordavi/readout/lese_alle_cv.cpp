@@ -12,9 +12,7 @@
 
 bool lese_alle_cv(Context& ctx, MainControls& haupt)
 {
-    // Before anything filled the table, the start-up list stands for the decoders whose rules it
-    // follows.
-    const int listed = ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
+    const int listed = tableDecoder(ctx);
     if (!takeDecoderImage(ctx, haupt))
         return false;
     // Values typed or a speed table taken over for another kind of decoder than the table's are no
