@@ -67,6 +67,7 @@ TEST_F(MaintenanceOverSimulator, HeaderAndEntryWrittenAreListedAfterTheReadThatF
     ctx.texts.texte_var[328] = QStringLiteral("    01 Kopfzeile Besitzer");
     ctx.texts.texte_var[341] = QStringLiteral("    15 Reifen gewechselt");
     sim.setFamily("27");
+    ctx.decoder.decoder_typ = 7; // the list shown is the MV07's
     QByteArray image = sim.image();
     image.replace(552, 144, QByteArray(144, char(0xFF))); // the maintenance area erased
     sim.setImage(image);

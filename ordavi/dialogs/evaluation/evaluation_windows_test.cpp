@@ -27,6 +27,7 @@ class EvaluationWindows : public LinkTest
     EvaluationWindows()
     {
         sim.setFamily("80");
+        ctx.decoder.decoder_typ = 80;
         // A save makes some eighty exchanges, none of which should run out of time on a busy machine.
         ctx.link.replyTimeMs = 5000;
         ctx.link.Timer1.setInterval(ctx.link.replyTimeMs);
