@@ -146,6 +146,9 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         // matches the decoder's: a list opened without a read holds the values of its save.
         const int column = !pending.isEmpty() && pending != current ? 15 : 2;
         const QString& value = column == 15 ? pending : current;
+        // A value that is no number is no value: offered, it would be written as 0.
+        if (!holdsCvValue(value))
+            continue;
         if (readBack != value) {
             lines.append({cv, lineText(cv, words, readBack, value)});
             ctx.editor.abfrage_spalte[cv] = column;
