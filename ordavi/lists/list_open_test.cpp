@@ -124,7 +124,8 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
         {QStringLiteral("version.mvr"), textFileBytes(version), QStringLiteral("T701 192: T708")},
         {QStringLiteral("word.mvr"), textFileBytes(word), QStringLiteral("T701 6: T711")},
         {QStringLiteral("text.mvr"), "this is not a CV list", QStringLiteral("T701 2: T741")},
-        {QStringLiteral("hello.mvr"), "this is not a CV list\r\nhello;world\r\n", QStringLiteral("T701 2: T711")},
+        {QStringLiteral("hello.mvr"), "this is not a CV list\r\nhello;world\r\n",
+         QStringLiteral("T701 2: T711")},
         {QStringLiteral("empty.mvr"), QByteArray(), QStringLiteral("T701 1: T741")},
         {QStringLiteral("noise.mvr"), noise, QStringLiteral("T701 ")},
     };

@@ -58,8 +58,10 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
         {"a trailer without rows", savedFile(0), FileFault::NoCvLines, 2},
         {"hello;world", {text, QStringLiteral("hello;world")}, FileFault::CvValueNotNumber, 2},
         {"a CV row with a word", wordValue, FileFault::CvValueNotNumber, 5},
-        {"a short list with a word", {text, QStringLiteral("1;3"), QStringLiteral("2; x ;")},
-         FileFault::CvValueNotNumber, 3},
+        {"a short list with a word",
+         {text, QStringLiteral("1;3"), QStringLiteral("2; x ;")},
+         FileFault::CvValueNotNumber,
+         3},
     };
     for (const Case& c : cases) {
         const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
@@ -162,7 +164,8 @@ TEST_F(ListFolder, AStrayCarriageReturnStaysInItsLine)
         QStringList lines;
     };
     const Case cases[] = {
-        {"CR LF lines", "Liste\r\n1;3;3;Be\rschreibung\r\n2;5\r;5;B\r\n",
+        {"CR LF lines",
+         "Liste\r\n1;3;3;Be\rschreibung\r\n2;5\r;5;B\r\n",
          {"Liste", "1;3;3;Be schreibung", "2;5 ;5;B"}},
         {"LF lines", "Liste\n1;3;3;Be\rschreibung\n2;5;5;B\n", {"Liste", "1;3;3;Be schreibung", "2;5;5;B"}},
         {"CR lines", "Liste\r1;3;3;A\r2;5;5;B\r", {"Liste", "1;3;3;A", "2;5;5;B"}},

@@ -57,8 +57,8 @@ QByteArray olderList(int rows, bool strayCr)
     QByteArray bytes = "CV-Liste MV07\r\n";
     for (int r = 1; r <= rows; ++r) {
         const QByteArray description = r == 12 && strayCr ? "Besch\rreibung" : "Beschreibung";
-        bytes += QByteArray::number(r) + ';' + QByteArray::number(r + 2) + ';' + QByteArray::number(r + 2) + ';' +
-                 description + " CV" + QByteArray::number(r) + ";;;;;;;;;0 - 255;--\r\n";
+        bytes += QByteArray::number(r) + ';' + QByteArray::number(r + 2) + ';' + QByteArray::number(r + 2) +
+                 ';' + description + " CV" + QByteArray::number(r) + ";;;;;;;;;0 - 255;--\r\n";
     }
     return bytes;
 }
@@ -89,7 +89,7 @@ std::vector<ListCase> everyList()
         {"XT_81", "81", receiver(81, 1).data()},
         // A short list: the trailer a save gives it is read as one, not as CV rows.
         {"older_list_of_40_cvs", "27", vehicle(7, 3).data(), false, {}, olderList(40, false), 40},
-        {"older_list_with_a_stray_carriage_return", "27", vehicle(7, 3).data(), false, {}, olderList(40, true), 40},
+        {"older_list_with_a_stray_cr", "27", vehicle(7, 3).data(), false, {}, olderList(40, true), 40},
     };
 }
 
