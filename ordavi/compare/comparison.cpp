@@ -105,11 +105,6 @@ std::optional<MvrFile> readSavedList(Context& ctx, const QString& path)
             return std::nullopt;
         }
     }
-    if (cvRows(file) == 0) {
-        const int line = file.trailer ? file.cv_anzahl + 2 : int(file.lines.size()) + 1;
-        showProblem(ctx, path, line, FileFault::NoCvLines);
-        return std::nullopt;
-    }
     return std::move(*read.file);
 }
 

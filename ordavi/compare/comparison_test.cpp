@@ -79,6 +79,24 @@ TEST_F(ComparisonTest, SavedListWithoutTrailerUsesTheConnectedFamilyAndNoIdentit
                calibration({}, {row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
 }
 
+// A saved list of a few CVs holds its trailer as every saved list does: its lines are the
+// decoder's identity, never CV rows, as when the list is opened.
+TEST_F(ComparisonTest, AShortSavedListIsComparedWithItsTrailer)
+{
+    connect(7, QStringLiteral("ATmega328"));
+    for (int cv = 41; cv <= 256; ++cv)
+        ctx.editor.cv_tabelle(cv, 2).clear();
+    const QString path = list(QStringLiteral("short.mvr"), 40, {{29, QStringLiteral("9")}},
+                              trailer(7, QStringLiteral("ATmega328")));
+    const CompareOutcome outcome = compareSavedList(ctx, path, width);
+    ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
+    const QString p328 = QStringLiteral("ATmega328");
+    EXPECT_EQ(outcome.lines,
+              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("9"))} +
+               calibration(fileIdentity(),
+                           {row(p328, p328), row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+}
+
 TEST_F(ComparisonTest, StandardListsAgainstTheDecoder)
 {
     connect(0);

@@ -10,3 +10,12 @@ FileRead<QStringList> readFileLines(const QString& path)
         return FileProblem{path, FileFault::Unreadable, 0, error};
     return std::move(*lines);
 }
+
+FileRead<QString> readFileText(const QString& path)
+{
+    SystemError error;
+    std::optional<QString> text = readText(path, &error);
+    if (!text)
+        return FileProblem{path, FileFault::Unreadable, 0, error};
+    return std::move(*text);
+}

@@ -34,7 +34,8 @@ enum class FileFault
     FamilyNotNumber,
     ListVersionNotNumber,
     SecondEndOfCvs,
-    NoCvLines,
+    NoCvLines,        // no line between the header and the trailer holds a ";"
+    CvValueNotNumber, // a CV line whose value field is neither empty nor a number
     // Speed-step and brake lists
     EmptyFile,
     MoreThan28DataLines,
@@ -85,3 +86,5 @@ template <typename T> class FileRead
 // The lines of a text file of the program's kind (CP1252, any line ends); why the system refused
 // it when it cannot be read.
 FileRead<QStringList> readFileLines(const QString& path);
+// The whole text of such a file, line ends included, for a reader that splits it into lines itself.
+FileRead<QString> readFileText(const QString& path);

@@ -1,5 +1,6 @@
 #include "formats/number_text.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -60,4 +61,15 @@ std::optional<int> wholeNumber(const QString& text, int lo, int hi)
     if (!ok)
         return std::nullopt;
     return wholePartWithin(value, lo, hi);
+}
+
+bool holdsCvValue(const QString& text)
+{
+    static const QRegularExpression value(QStringLiteral("^ *(-?[0-9]+)([.,][0-9]+)? *$"));
+    const QRegularExpressionMatch match = value.match(text);
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    const qlonglong whole = match.captured(1).toLongLong(&ok);
+    return ok && whole >= kLowestStoredNumber && whole <= kHighestStoredNumber;
 }

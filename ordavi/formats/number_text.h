@@ -29,3 +29,9 @@ std::optional<int> leadingWholeNumber(const QString& text, int lo = kLowestStore
 // The whole text as a number, blanks around it allowed; nullopt for any other text.
 std::optional<int> wholeNumber(const QString& text, int lo = kLowestStoredNumber,
                                int hi = kHighestStoredNumber);
+
+// A CV's value as the program writes it into its tables and files: a whole number, with a minus
+// when negative, or with a fraction behind "." or "," (the halves of CV99, "3,5"); blanks around
+// it allowed; its whole part one that the program can hold. An empty text is no value, never 0,
+// and neither is any other text.
+bool holdsCvValue(const QString& text);

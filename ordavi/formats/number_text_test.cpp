@@ -64,4 +64,15 @@ TEST(NumberText, TypedTextsStayWithinInt)
     EXPECT_EQ(leadingInt(QStringLiteral("-2.7")), -2);
 }
 
+// What a CV line or the table may hold as a value: the numbers the program writes, CV99's halves
+// and negatives among them; a word, an empty text or a number beyond the stored range is none.
+TEST(NumberText, CvValuesAreTheNumbersTheProgramWrites)
+{
+    for (const char* value : {"0", "255", "012", " 7 ", "-3", "3,5", "-0.5", "12.7", "-32768", "32767"})
+        EXPECT_TRUE(holdsCvValue(QString::fromLatin1(value))) << value;
+    for (const char* value : {"", " ", "world", "12abc", "4 5", "+5", "3,", ",5", "1e3", "0x10", "32768",
+                              "-32769", "99999999999999999999", "5\t", "5;"})
+        EXPECT_FALSE(holdsCvValue(QString::fromLatin1(value))) << value;
+}
+
 } // namespace

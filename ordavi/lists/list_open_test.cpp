@@ -4,6 +4,7 @@
 #include "tests/support/image_builder.h"
 #include "tests/support/list_ends.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
@@ -96,10 +97,11 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
     struct Case
     {
         QString name;
-        QStringList lines;
+        QByteArray bytes;
         QString expected;
     };
-    QStringList longFile = good, fields = good, noEnd = good, star = good, type = good, version = good;
+    QStringList longFile = good, fields = good, noEnd = good, star = good, type = good, version = good,
+                word = good;
     while (longFile.size() <= 550)
         longFile.insert(1, good[1]);
     fields[9] = QStringLiteral("9;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16");
@@ -107,16 +109,29 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
     star[0] = QStringLiteral("CV-Liste MV07*");
     type[j + 5] = QStringLiteral(" x ");
     version[j + 7] = QStringLiteral("eins");
+    word[5] = QStringLiteral("5;world;255;Höchstgeschwindigkeit;;;;;;;;;0 - 255;--");
+    // Files that are no CV list at all; the random bytes come from a fixed seed.
+    QByteArray noise(3000, 0);
+    QRandomGenerator seeded(46);
+    for (char& byte : noise)
+        byte = char(seeded.bounded(256));
     const Case cases[] = {
-        {QStringLiteral("long.mvr"), longFile, QStringLiteral("T701 551: T702")},
-        {QStringLiteral("fields.mvr"), fields, QStringLiteral("T701 10: T704")},
-        {QStringLiteral("noend.mvr"), noEnd, QStringLiteral("T701 197: T705")},
-        {QStringLiteral("star.mvr"), star, QStringLiteral("T701 1: T706")},
-        {QStringLiteral("type.mvr"), type, QStringLiteral("T701 190: T707")},
-        {QStringLiteral("version.mvr"), version, QStringLiteral("T701 192: T708")},
+        {QStringLiteral("long.mvr"), textFileBytes(longFile), QStringLiteral("T701 551: T702")},
+        {QStringLiteral("fields.mvr"), textFileBytes(fields), QStringLiteral("T701 10: T704")},
+        {QStringLiteral("noend.mvr"), textFileBytes(noEnd), QStringLiteral("T701 197: T705")},
+        {QStringLiteral("star.mvr"), textFileBytes(star), QStringLiteral("T701 1: T706")},
+        {QStringLiteral("type.mvr"), textFileBytes(type), QStringLiteral("T701 190: T707")},
+        {QStringLiteral("version.mvr"), textFileBytes(version), QStringLiteral("T701 192: T708")},
+        {QStringLiteral("word.mvr"), textFileBytes(word), QStringLiteral("T701 6: T711")},
+        {QStringLiteral("text.mvr"), "this is not a CV list", QStringLiteral("T701 2: T741")},
+        {QStringLiteral("hello.mvr"), "this is not a CV list\r\nhello;world\r\n",
+         QStringLiteral("T701 2: T711")},
+        {QStringLiteral("empty.mvr"), QByteArray(), QStringLiteral("T701 1: T741")},
+        {QStringLiteral("noise.mvr"), noise, QStringLiteral("T701 ")},
     };
     for (const Case& c : cases) {
-        const QString path = write(c.name, c.lines);
+        const QString path = listFolder() + QLatin1Char('/') + c.name;
+        ASSERT_TRUE(writeFileAtomically(path, c.bytes));
         ui.answerMessage(Answer::Ok, path + QStringLiteral(" T700\r\n") + c.expected);
         ui.answerFile(path);
         mnu_open(ctx, haupt, hooks);

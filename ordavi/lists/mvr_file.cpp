@@ -1,5 +1,7 @@
 #include "lists/mvr_file.h"
 
+#include "formats/number_text.h"
+
 namespace {
 
 MvrRead refused(const QString& path, int line, FileFault fault)
@@ -26,6 +28,61 @@ std::optional<int> lineNumber(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The value field of a CV line: the text between its first and second ";"; none for a line
+// without ";", which holds no CV.
+std::optional<QString> valueField(const QString& line)
+{
+    const int first = int(line.indexOf(QLatin1Char(';')));
+    if (first < 0)
+        return std::nullopt;
+    const int second = int(line.indexOf(QLatin1Char(';'), first + 1));
+    return line.mid(first + 1, second < 0 ? -1 : second - first - 1);
+}
+
+// A file whose CV lines hold no CV, or a value that is no number, is no CV list: its text would
+// reach the decoder as 0. The problem names the line; none when the rows are a list's.
+std::optional<FileProblem> cvRowProblem(const QStringList& lines, int firstLine, int lastLine,
+                                        const QString& path)
+{
+    bool anyRow = false;
+    for (int n = firstLine; n <= lastLine; ++n) {
+        const auto value = valueField(lines[n - 1]);
+        if (!value)
+            continue;
+        if (!value->isEmpty() && !holdsCvValue(*value))
+            return FileProblem{path, FileFault::CvValueNotNumber, n};
+        anyRow = true;
+    }
+    if (!anyRow)
+        return FileProblem{path, FileFault::NoCvLines, lastLine + 1};
+    return std::nullopt;
+}
+
+// The lines of a saved list's text. Its lines end with CR LF (or LF); a CR that ends no line
+// there is a stray character of its line, read as a blank, so that the CVs behind it stay on
+// their rows and a save writes the line whole. Only a text without any LF ends lines with a CR.
+QStringList listLines(const QString& text)
+{
+    const bool crEndsLines = !text.contains(QLatin1Char('\n'));
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool crLf = c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        if (c == QLatin1Char('\n') || crLf || (c == QLatin1Char('\r') && crEndsLines)) {
+            lines << line;
+            line.clear();
+            if (crLf)
+                ++i;
+        } else {
+            line += c == QLatin1Char('\r') ? QChar(u' ') : c;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
 }
 
 MvrProcessor processorOf(const QString& line)
@@ -72,21 +129,25 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
     if (file.firmware == -1)
         return refused(path, 1, FileFault::NoFirmwareNumber);
 
-    int endOfCvs = 0;
-    if (count <= kMvrLinesWithoutTrailer) {
+    // A file with the line "Ende CV" has a trailer whatever its length: a save writes one behind
+    // the rows of a short list too, and its lines are never CV rows.
+    const int endOfCvs = int(lines.indexOf(mvrEndOfCvs())) + 1;
+    if (endOfCvs == 0) {
+        if (count > kMvrLinesWithoutTrailer)
+            return refused(path, count + 1, FileFault::NoEndOfCvs);
         file.cv_anzahl = count;
     } else {
-        endOfCvs = int(lines.indexOf(mvrEndOfCvs())) + 1;
-        if (endOfCvs == 0)
-            return refused(path, count + 1, FileFault::NoEndOfCvs);
         file.cv_anzahl = qMax(0, endOfCvs - 2);
         if (file.cv_anzahl > kMvrMaxRows)
             return refused(path, kMvrMaxRows + 2, FileFault::MoreThan256Cvs);
     }
-    for (int n = 2; n <= qMin(count, file.cv_anzahl + 1); ++n) {
+    const int lastCvLine = qMin(count, file.cv_anzahl + 1);
+    for (int n = 2; n <= lastCvLine; ++n) {
         if (lines[n - 1].count(QLatin1Char(';')) >= kMvrMaxFields)
             return refused(path, n, FileFault::MoreThan16Fields);
     }
+    if (auto problem = cvRowProblem(lines, 2, lastCvLine, path))
+        return MvrRead{std::nullopt, std::move(*problem)};
     if (endOfCvs == 0)
         return MvrRead{std::move(file), {}};
 
@@ -118,10 +179,10 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
 
 MvrRead readMvrFile(const QString& path)
 {
-    const FileRead<QStringList> lines = readFileLines(path);
-    if (!lines)
-        return MvrRead{std::nullopt, lines.problem()};
-    return readMvr(*lines, path);
+    const FileRead<QString> text = readFileText(path);
+    if (!text)
+        return MvrRead{std::nullopt, text.problem()};
+    return readMvr(listLines(*text), path);
 }
 
 bool holdsXtIdentity(const MvrFile& file)

@@ -18,7 +18,8 @@ struct Context;
 constexpr int kMvrMaxLines = 550;
 constexpr int kMvrMaxRows = 256;
 constexpr int kMvrMaxFields = 16;
-// A file of at most this many lines is a list without a trailer.
+// A file without the line "Ende CV" is a list without a trailer, and may have at most this many
+// lines.
 constexpr int kMvrLinesWithoutTrailer = 150;
 
 QString mvrEndOfCvs();     // "Ende CV"
@@ -49,15 +50,17 @@ struct MvrTrailer
 struct MvrFile
 {
     QStringList lines; // line n of the file is lines[n - 1]
-    // The CV rows: the lines between the header and "Ende CV"; for a file without trailer the
-    // number of its lines.
+    // The CV rows: the lines between the header and the first "Ende CV"; for a file without
+    // trailer the number of its lines.
     int cv_anzahl = 0;
     // The digits behind the header's first "*" ("5*6" gives 5); none when the header has no "*".
     std::optional<int> firmware;
-    std::optional<MvrTrailer> trailer; // none for a file of at most 150 lines
+    std::optional<MvrTrailer> trailer; // none for a file without "Ende CV"
 };
 
-// A whole file checked and taken apart, or why it is refused.
+// A whole file checked and taken apart, or why it is refused. Besides the limits, a file is a CV
+// list only when a line between its header and its trailer holds a ";" (a CV row) and every CV
+// row's value field is empty (no value) or a number as the program writes one.
 struct MvrRead
 {
     std::optional<MvrFile> file;
@@ -67,6 +70,7 @@ struct MvrRead
 };
 
 MvrRead readMvr(const QStringList& lines, const QString& path);
+// A stray CR inside a line of CR LF lines is read as a blank (one line, not two).
 MvrRead readMvrFile(const QString& path);
 
 // True when a line after the first holds the XT module's identity text.

@@ -1,6 +1,8 @@
 #include "lists/lists_test_support.h"
 #include "lists/mvr_file.h"
 
+#include <QDir>
+
 namespace {
 
 // A saved list of `rows` CV lines and a vehicle trailer.
@@ -37,6 +39,9 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
     badType[183 + 6] = QStringLiteral(" sieben ");
     QStringList badVersion = savedFile(182);
     badVersion[183 + 8] = QString();
+    QStringList wordValue = savedFile(182);
+    wordValue[4] = QStringLiteral("4;vier;3;CV 4;;;;;;;;;0 - 255;");
+    const QString text = QStringLiteral("this is not a CV list");
     const Case cases[] = {
         {"551 lines", tooLong, FileFault::MoreThan550Lines, 551},
         {"257 rows", savedFile(257), FileFault::MoreThan256Cvs, 258},
@@ -46,6 +51,17 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
         {"type no number", badType, FileFault::FamilyNotNumber, 190},
         {"list version no number", badVersion, FileFault::ListVersionNotNumber, 192},
         {"trailer cut short", savedFile(182).mid(0, 188), FileFault::FamilyNotNumber, 189},
+        // Files that are no CV list: their text would reach the decoder as 0.
+        {"empty file", {}, FileFault::NoCvLines, 1},
+        {"a line of text", {text}, FileFault::NoCvLines, 2},
+        {"lines without a CV", {text, QStringLiteral("hello world"), {}}, FileFault::NoCvLines, 4},
+        {"a trailer without rows", savedFile(0), FileFault::NoCvLines, 2},
+        {"hello;world", {text, QStringLiteral("hello;world")}, FileFault::CvValueNotNumber, 2},
+        {"a CV row with a word", wordValue, FileFault::CvValueNotNumber, 5},
+        {"a short list with a word",
+         {text, QStringLiteral("1;3"), QStringLiteral("2; x ;")},
+         FileFault::CvValueNotNumber,
+         3},
     };
     for (const Case& c : cases) {
         const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
@@ -74,13 +90,16 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_EQ(readMvr(savedFile(182, QStringLiteral("Liste*12")), {}).file->firmware, 12);
     EXPECT_FALSE(readMvr(savedFile(182, QStringLiteral("Liste")), {}).file->firmware);
 
-    // At most 150 lines: no trailer, every line a row; one more and "Ende CV" is looked for.
-    const QStringList shortFile = savedFile(135);
-    ASSERT_EQ(shortFile.size(), 150);
-    const MvrRead plain = readMvr(shortFile, {});
+    // A file with "Ende CV" has a trailer whatever its length; one without it of at most 150
+    // lines has none, and every line is a row.
+    const MvrRead shortSaved = readMvr(savedFile(40), {});
+    EXPECT_EQ(shortSaved.file->cv_anzahl, 40);
+    ASSERT_TRUE(shortSaved.file->trailer);
+    EXPECT_EQ(shortSaved.file->trailer->decoder_typ, 7);
+    const QStringList older = savedFile(149).mid(0, 150);
+    const MvrRead plain = readMvr(older, {});
     EXPECT_EQ(plain.file->cv_anzahl, 150);
     EXPECT_FALSE(plain.file->trailer);
-    EXPECT_EQ(readMvr(savedFile(136), {}).file->cv_anzahl, 136);
 
     // The XT trailer: the line after the list version is "80", and there is no version text.
     QStringList xt = savedFile(176);
@@ -93,6 +112,76 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_EQ(x.processor, MvrProcessor::ATmega168);
     EXPECT_EQ(x.kennung_vorher, QStringLiteral("80"));
     EXPECT_TRUE(x.decoder_version.isEmpty());
+}
+
+// The values the program writes pass: none (empty), whole numbers, CV99's halves and negatives,
+// and rows beside lines that hold no CV.
+TEST(MvrReader, TakesEveryValueTheProgramWrites)
+{
+    QStringList lines = savedFile(182);
+    lines[1] = QStringLiteral("1;;3;CV 1");
+    lines[2] = QStringLiteral("2;;");
+    lines[99] = QStringLiteral("99;-3,5;0;CV 99");
+    lines[100] = QStringLiteral("100;12.5;0;CV 100");
+    lines[101] = QStringLiteral("101;-7");
+    lines[102] = QStringLiteral("Nur Text");
+    lines[103] = QString();
+    lines[104] = QStringLiteral("104;007;007;$zwei$");
+    const MvrRead read = readMvr(lines, {});
+    ASSERT_TRUE(read) << int(read.problem.fault) << " line " << read.problem.line;
+    EXPECT_EQ(read.file->cv_anzahl, 182);
+}
+
+// An older saved list is a shipped list saved as it was: the rows of every list the program ships
+// open, as they stand where the list is short enough to need no trailer, else behind one.
+TEST(MvrReader, TheRowsOfEveryShippedListOpen)
+{
+    const QDir folder(programFolder());
+    int lists = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("CV_*.txt")}, QDir::Files)) {
+        if (name.startsWith(QLatin1String("CV_exp"), Qt::CaseInsensitive) ||
+            name.startsWith(QLatin1String("CV_Hilfe")))
+            continue;
+        const QString path = folder.filePath(name);
+        MvrRead read = readMvrFile(path);
+        if (!read && read.problem.fault == FileFault::NoEndOfCvs)
+            read = readMvr(readTextLines(path).value() + savedFile(0).mid(1), path);
+        EXPECT_TRUE(read) << name.toStdString() << ": line " << read.problem.line << ", fault "
+                          << int(read.problem.fault);
+        ++lists;
+    }
+    EXPECT_GE(lists, 300);
+}
+
+// A saved list's lines end with CR LF; a CR that ends no line is part of its line, read as a
+// blank, so the rows behind it stay where they are. A file of CR lines alone still splits at each.
+TEST_F(ListFolder, AStrayCarriageReturnStaysInItsLine)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"CR LF lines",
+         "Liste\r\n1;3;3;Be\rschreibung\r\n2;5\r;5;B\r\n",
+         {"Liste", "1;3;3;Be schreibung", "2;5 ;5;B"}},
+        {"LF lines", "Liste\n1;3;3;Be\rschreibung\n2;5;5;B\n", {"Liste", "1;3;3;Be schreibung", "2;5;5;B"}},
+        {"CR lines", "Liste\r1;3;3;A\r2;5;5;B\r", {"Liste", "1;3;3;A", "2;5;5;B"}},
+        {"no end on the last line", "Liste\r\n1;3;3;A", {"Liste", "1;3;3;A"}},
+    };
+    const QString path = listFolder() + QStringLiteral("/stray.mvr");
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const MvrRead read = readMvrFile(path);
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read.file->lines, c.lines) << c.what;
+        EXPECT_EQ(read.file->cv_anzahl, int(c.lines.size())) << c.what;
+    }
 }
 
 TEST(MvrReader, XtIdentityCountsOnlyAfterTheHeader)

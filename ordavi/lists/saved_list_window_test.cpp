@@ -24,6 +24,10 @@ struct ListCase
     bool read = true;
     // Message texts of the boxes the read shows, in order, each answered with OK.
     std::vector<int> notices{};
+    // An older saved list opened without a read instead (no read, no start-up list saved): its
+    // bytes, and the rows each save of it keeps.
+    QByteArray olderList{};
+    int olderRows = 0;
 };
 
 void PrintTo(const ListCase& c, std::ostream* out)
@@ -44,6 +48,19 @@ ImageBuilder receiver(int typ, int listVersion)
         .byte(479, 1)
         .text(481, "RI05-ZO ")
         .cv(1, 17);
+}
+
+// A list saved before lists had a trailer: the header and `rows` CV lines. `strayCr`: the
+// description of CV12 holds a carriage return that ends no line.
+QByteArray olderList(int rows, bool strayCr)
+{
+    QByteArray bytes = "CV-Liste MV07\r\n";
+    for (int r = 1; r <= rows; ++r) {
+        const QByteArray description = r == 12 && strayCr ? "Besch\rreibung" : "Beschreibung";
+        bytes += QByteArray::number(r) + ';' + QByteArray::number(r + 2) + ';' + QByteArray::number(r + 2) +
+                 ';' + description + " CV" + QByteArray::number(r) + ";;;;;;;;;0 - 255;--\r\n";
+    }
+    return bytes;
 }
 
 std::vector<ListCase> everyList()
@@ -70,6 +87,9 @@ std::vector<ListCase> everyList()
         {"XT_80", "80", receiver(80, 1).data()},
         {"XT_80_list_version_0", "80", receiver(80, 0).data()},
         {"XT_81", "81", receiver(81, 1).data()},
+        // A short list: the trailer a save gives it is read as one, not as CV rows.
+        {"older_list_of_40_cvs", "27", vehicle(7, 3).data(), false, {}, olderList(40, false), 40},
+        {"older_list_with_a_stray_cr", "27", vehicle(7, 3).data(), false, {}, olderList(40, true), 40},
     };
 }
 
@@ -81,6 +101,17 @@ class SavedListRoundTrip : public SimulatedDecoderWindow, public testing::WithPa
         const ListCase& c = GetParam();
         startWindow(c.code, c.image);
         registerListWindows(windows);
+        if (!c.olderList.isEmpty()) {
+            const QString older = folder.filePath(QStringLiteral("older.mvr"));
+            QFile file(older);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.olderList) == c.olderList.size());
+            file.close();
+            ui.answerMessage(Answer::No, text(20));
+            ui.answerFile(older);
+            window.runMenuCommand(QStringLiteral("mnu_open"));
+            ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+            ASSERT_TRUE(ctx.editor.savedList.opened);
+        }
         if (!c.read)
             return;
         for (const int n : c.notices)
@@ -115,6 +146,9 @@ TEST_P(SavedListRoundTrip, OpensAgainAndSavesTheSameFile)
 
     open();
     const int rows = ctx.editor.cv_anzahl;
+    if (GetParam().olderRows) {
+        EXPECT_EQ(rows, GetParam().olderRows);
+    }
     ui.answerMessage(Answer::Yes, text(112));
     window.runMenuCommand(QStringLiteral("mnu_save"));
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();

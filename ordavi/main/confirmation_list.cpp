@@ -151,6 +151,9 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         if (column == 2 && startUpList)
             continue;
         const QString& value = column == 15 ? pending : current;
+        // A value that is no number is no value: offered, it would be written as 0.
+        if (!holdsCvValue(value))
+            continue;
         if (readBack != value) {
             lines.append({cv, lineText(cv, words, readBack, value)});
             ctx.editor.abfrage_spalte[cv] = column;

@@ -16,10 +16,11 @@ struct ConfirmationLine
 
 // Builds the lines from cv_tabelle and cv_rueckgelesen by the family, firmware generation,
 // option byte and the answer to the question before the list (abfrage_antwort); a CV without a
-// read or read-back value is never listed. A line offers the CV's pending value where one waits
-// (column 15, differing from column 2), else its current value, whenever that differs from the
-// decoder's; while the table is the start-up list only the pending values. Records in abfrage_spalte which column each line shows, and normalises column 2 of
-// the CVs looked at where the family's row asks for it.
+// read or read-back value, or whose value to write is no number, is never listed. A line offers
+// the CV's pending value where one waits (column 15, differing from column 2), else its current
+// value, whenever that differs from the decoder's; while the table is the start-up list only the
+// pending values. Records in abfrage_spalte which column each line shows, and normalises column 2
+// of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx);
 
 // The CVs whose pending edit the lines leave out though the user did not choose so: a CV of the

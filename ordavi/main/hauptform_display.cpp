@@ -74,6 +74,9 @@ void Hauptform::CV_Nummer_Click()
         bits_ein();
         showValueBits(leadingInt(CV_Wert->text()));
         bits_zu_wert();
+        // The boxes of a CV without a value add up to 0, which is no value of its own.
+        if (!holdsCvValue(table(n, 2)))
+            CV_Wert->setText(table(n, 2));
         break;
     case BitBoxShow::Hidden:
         bits_aus();

@@ -1,6 +1,7 @@
 #include "link/korrektur_dialog.h"
 #include "lists/list_windows.h"
 #include "main/cv_abfrage.h"
+#include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tools/decoder-sim/family_image.h"
@@ -527,6 +528,14 @@ TEST_F(HauptformSimTest, TheCKeyOnTheReadButtonWritesAnyCv)
     pressOnStart(QStringLiteral("c"), Qt::NoModifier);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(12, 255)}));
+
+    // A value that is no number is refused, never written as 0.
+    sim.clearRecords();
+    ui.answerInput(QStringLiteral("12")).answerInput(QStringLiteral("abc"));
+    ui.answerMessage(Answer::Ok, text(191));
+    pressOnStart(QStringLiteral("c"), Qt::NoModifier);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty());
 }
 
 // A vehicle list opened where the module was read before: the write-all button names the decoder.
@@ -572,6 +581,45 @@ TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue
     const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
     EXPECT_EQ(sim.requests(), expected);
     EXPECT_EQ(decoderValue(47), 11);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// An opened list whose CV29 and CV48 have no value, and a CV3 that holds a word: the single write
+// says for each why it writes nothing, and write-all offers none of them. Nothing of them reaches
+// the decoder, as 0 or otherwise.
+TEST_F(HauptformSimTest, CvsWithoutANumberAreNeverWritten)
+{
+    reopenWithoutReading();
+    const QString path = ctx.editor.savedList.path;
+    QStringList lines = readTextLines(path).value();
+    for (const int cv : {29, 48}) {
+        QStringList fields = lines[cv].split(QLatin1Char(';'));
+        fields[1].clear();
+        lines[cv] = fields.join(QLatin1Char(';'));
+    }
+    ASSERT_TRUE(writeTextLines(path, lines));
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_open"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_TRUE(ctx.editor.cv_tabelle(29, 2).isEmpty());
+    // No file that opens holds a word as a value: the table is given one.
+    ctx.editor.cv_tabelle(3, 2) = QStringLiteral("world");
+
+    for (const int cv : {3, 29, 48}) {
+        window.selectCvIndex(cv - 1);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV%1 ").arg(cv) + text(712));
+        window.Einzelne_speichern_Click();
+    }
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty());
+
+    const int old47 = decoderValue(47);
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    const QStringList offered = writeAllWithoutSpeedSteps();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("CV47 Alt = %1 Neu = 11").arg(old47)});
+    const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
+    EXPECT_EQ(sim.requests(), expected);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 

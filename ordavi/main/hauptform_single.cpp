@@ -43,6 +43,10 @@ void Hauptform::Einzelne_speichern_Click()
     if (addressMode)
         request.address = AccessoryAddress{leadingInt(Servo_Addr->text()), High_Part, Group, Subadress};
     const WritePlan plan = writePlan(ctx_, request);
+    if (plan.refusal == WriteRefusal::NoValue) {
+        message(QStringLiteral("CV%1 ").arg(n) + var(712));
+        return;
+    }
 
     if (plan.confirmFirst) {
         ctx_.texts.meldung = var(478);
@@ -72,14 +76,8 @@ void Hauptform::Einzelne_speichern_Click()
         Start->setEnabled(true);
         return;
     }
-    if (n != 52 && !addressMode) {
-        if (listRefusesWrite(n))
-            return;
-        if (CV_Wert->text().isEmpty()) {
-            Start->setEnabled(true);
-            return;
-        }
-    }
+    if (n != 52 && !addressMode && listRefusesWrite(n))
+        return;
     runWriteSteps(plan.steps);
     Start->setEnabled(true);
 }
@@ -148,8 +146,8 @@ void Hauptform::writeAnyCv()
     if (valueEntry.isEmpty())
         return;
     const WritePlan plan = writePlan(ctx_, {Writer::AnyCv, leadingInt(cvEntry), valueEntry, std::nullopt});
-    // Only what fits the write frame goes to the decoder.
-    if (plan.refusal == WriteRefusal::OutsideFrame) {
+    // Only a number that fits the write frame goes to the decoder.
+    if (plan.refusal != WriteRefusal::None) {
         refuse();
         return;
     }

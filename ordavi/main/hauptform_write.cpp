@@ -204,6 +204,9 @@ void Hauptform::writeAllDirect()
             continue;
         showInValueBox(value);
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
+        // A step of a taken-over table that holds no number has nothing to write.
+        if (plan.refusal == WriteRefusal::NoValue)
+            continue;
         if (runWriteSteps(plan.steps))
             written << cv;
         else
@@ -283,6 +286,10 @@ void Hauptform::writeBatch(const QList<int>& notOffered)
         const WritePlan plan = writePlan(ctx_, {Writer::Batch, cv, queued, std::nullopt});
         if (plan.refusal == WriteRefusal::StaysQueued)
             continue;
+        if (plan.refusal == WriteRefusal::NoValue) {
+            queued.clear();
+            continue;
+        }
         if (cv == 40)
             newCv40 = leadingInt(queued);
         if (cv == 41)

@@ -117,6 +117,23 @@ void addAddressPair(const Context& ctx, int n, const AccessoryAddress& a, QList<
     steps << Step::setCurrent(first);
 }
 
+// The value the single write sends to CV52: the value typed for it, else its current value.
+QString singleCv52Value(const CvTable& table)
+{
+    return table(52, 15).isEmpty() ? table(52, 2) : table(52, 15);
+}
+
+// Every writer sends a number: a CV whose value is empty (the read or the list gave it none) or
+// no number has nothing to write. The single write's address pair takes the address instead.
+bool hasValueToWrite(const Context& ctx, const WriteRequest& request)
+{
+    if (request.writer == Writer::Single && request.address)
+        return true;
+    if (request.writer == Writer::Single && request.cv == 52)
+        return holdsCvValue(singleCv52Value(ctx.editor.cv_tabelle));
+    return holdsCvValue(request.value);
+}
+
 WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
 {
     const int n = request.cv;
@@ -134,9 +151,8 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
         plan.notice = {626, 627};
 
     if (n == 52) {
-        // Without a pending value the current value is written again, never an empty 0.
-        const QString value = table(52, 15).isEmpty() ? table(52, 2) : table(52, 15);
-        plan.steps << Step::write(52, leadingInt(value)) << Step::readAll();
+        // Without a pending value the current value is written again.
+        plan.steps << Step::write(52, leadingInt(singleCv52Value(table))) << Step::readAll();
         return plan;
     }
     if (request.address) {
@@ -218,6 +234,8 @@ WritePlan seriesPlan(const Context& ctx, const WriteRequest& request)
 
 WritePlan writePlan(const Context& ctx, const WriteRequest& request)
 {
+    if (!hasValueToWrite(ctx, request))
+        return {WriteRefusal::NoValue, false, {}, {}};
     switch (request.writer) {
     case Writer::Single:
         return singlePlan(ctx, request);

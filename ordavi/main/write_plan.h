@@ -83,6 +83,7 @@ enum class WriteRefusal
     AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
     OutsideFrame,         // a CV number or value that fits no write frame
+    NoValue,              // the value to write is empty or no number: "no value" is never written as 0
 };
 
 struct WritePlan

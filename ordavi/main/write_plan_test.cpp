@@ -258,6 +258,18 @@ const PlanCase kCases[] = {
     {"c key CV257", {}, anyCv(257, "5"), {}, WriteRefusal::OutsideFrame},
     {"c key value 256", {}, anyCv(30, "256"), {}, WriteRefusal::OutsideFrame},
 
+    // A value that is empty or no number is written by no writer, as 0 or otherwise; CV99's
+    // halves are numbers.
+    {"single empty value", {}, single(30, ""), {}, WriteRefusal::NoValue},
+    {"single word", {}, single(1, "world"), {}, WriteRefusal::NoValue},
+    {"CV52 without a value", {.cv52 = ""}, single(52, ""), {}, WriteRefusal::NoValue},
+    {"CV52 holding a word", {.cv52 = "world"}, single(52, "world"), {}, WriteRefusal::NoValue},
+    {"batch word", {}, batch(5, "world"), {}, WriteRefusal::NoValue},
+    {"direct empty value", {}, direct(5, ""), {}, WriteRefusal::NoValue},
+    {"c key word", {}, anyCv(30, "abc"), {}, WriteRefusal::NoValue},
+    {"series empty step", {}, series(70, ""), {}, WriteRefusal::NoValue},
+    {"single CV99 half", {.typ = kMv05}, single(99, "3,5"), {write(99, 3), readAll()}},
+
     // A series editor's CVs are written quietly, each with what its family writes with it; the
     // editor reads the decoder once its series is done.
     {"series CV52", {.cv52 = "20", .pending52 = "30"}, series(52, "142"), {quietWrite(52, 142)}},

@@ -62,7 +62,7 @@ bool fitsCp1252(const QString& text)
     return true;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
+std::optional<QString> readText(const QString& path, SystemError* error)
 {
     // Read on the raw descriptor, so that the cause of a failure is the system's own.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -90,7 +90,15 @@ std::optional<QStringList> readTextLines(const QString& path, SystemError* error
         failWith(error, failure);
         return std::nullopt;
     }
-    const QString text = fromCp1252(bytes);
+    return fromCp1252(bytes);
+}
+
+std::optional<QStringList> readTextLines(const QString& path, SystemError* error)
+{
+    const std::optional<QString> read = readText(path, error);
+    if (!read)
+        return std::nullopt;
+    const QString& text = *read;
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -16,6 +16,8 @@ QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text);
 bool fitsCp1252(const QString& text);
 
+// The whole text of a file, line ends included; nullopt (and the reason) when it cannot be read.
+std::optional<QString> readText(const QString& path, SystemError* error = nullptr);
 // The lines of a text file, without their line ends; nullopt (and the reason) when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path, SystemError* error = nullptr);
 

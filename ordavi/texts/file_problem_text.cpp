@@ -50,6 +50,8 @@ int faultTextNumber(FileFault fault)
         return 740;
     case FileFault::NoCvLines:
         return 741;
+    case FileFault::CvValueNotNumber:
+        return 711;
     case FileFault::EmptyFile:
         return 813;
     case FileFault::MoreThan28DataLines:

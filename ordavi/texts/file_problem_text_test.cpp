@@ -29,6 +29,7 @@ constexpr FileFault kReaderFaults[] = {
     FileFault::ListVersionNotNumber,
     FileFault::SecondEndOfCvs,
     FileFault::NoCvLines,
+    FileFault::CvValueNotNumber,
     FileFault::EmptyFile,
     FileFault::MoreThan28DataLines,
     FileFault::DataLineMissing,
