@@ -1,6 +1,7 @@
 // Selecting a CV and showing it in the editor: by the chooser, by Enter in the chooser, by a
 // double click on the main list and by the search.
 #include "app/context.h"
+#include "app/shown_text.h"
 #include "formats/number_text.h"
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
@@ -98,7 +99,8 @@ void Hauptform::showDescription(int n)
             return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
         };
         if (n == 7)
-            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") + ctx_.decoding.ident_feld_b.left(8));
+            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") +
+                                      shownText(ctx_.decoding.ident_feld_b.left(8)));
         else if (n == 11 || n == 12)
             Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
         else if (n == 13 || n == 14)
@@ -171,7 +173,7 @@ QString Hauptform::writeAllCaption(const QString& caption) const
 void Hauptform::showExplanation(int n)
 {
     if (n == 7) {
-        Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + ctx_.decoding.ident_feld_a.left(6));
+        Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + shownText(ctx_.decoding.ident_feld_a.left(6)));
         return;
     }
     // The text box shows line breaks of its own; the stored text keeps the program's CR LF.

@@ -669,7 +669,8 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_FALSE(widgets.Label3_0->isVisibleTo(&window));
     EXPECT_TRUE(haupt.isVisible(MainControl::Servo_Addr));
     EXPECT_TRUE(widgets.CV_Wert->isReadOnly());
-    EXPECT_EQ(widgets.Programm_Kennung->text(), QStringLiteral("| MV05 | ")) << "no boxes for unset bytes";
+    EXPECT_EQ(widgets.Programm_Kennung->text(), QStringLiteral("| MV05   |   "))
+        << "a blank for each unset byte";
 
     EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), HauptformControls::buttonFace);
     haupt.setBackColor(MainControl::Alle_speichern, 0xFF8000);
