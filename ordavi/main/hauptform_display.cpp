@@ -2,6 +2,7 @@
 // double click on the main list and by the search.
 #include "app/context.h"
 #include "app/shown_text.h"
+#include "formats/main_list_lines.h"
 #include "formats/number_text.h"
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <utility>
 
 namespace {
@@ -206,15 +208,26 @@ void Hauptform::showAddressMode(int n)
 
 void Hauptform::highlightListLine(int n)
 {
-    const QString name = QStringLiteral("CV%1").arg(n);
-    for (int i = 0; i < List1->count(); ++i) {
-        const QString line = List1->item(i)->text();
-        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
-                                      line[name.size()] == QLatin1Char('='))) {
-            List1->setCurrentRow(i);
-            return;
-        }
-    }
+    const QStringList lines = listLines();
+    // A CV of the speed table has its step line and its CV line: the one highlighted stays, so the
+    // list does not jump away from the line the user pointed at. Setting the current line would
+    // also scroll the list to it.
+    const int current = List1->currentRow();
+    if (current >= 0 && current < lines.size() &&
+        (cvOfListLine(lines[current]) == n ||
+         cvOfStepLine(ctx_, lines[current], current, isStepTableHeading(ctx_, lines.first())) == n))
+        return;
+    List1->setCurrentRow(listLineOfCv(ctx_, lines, n));
+}
+
+void Hauptform::runAction(const std::function<void()>& action)
+{
+    const bool outermost = actionDepth_ == 0;
+    ++actionDepth_;
+    const auto leave = qScopeGuard([this] { --actionDepth_; });
+    action();
+    if (outermost)
+        highlightListLine(shownCv());
 }
 
 void Hauptform::List1_DblClick()
