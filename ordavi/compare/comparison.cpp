@@ -1,5 +1,6 @@
 #include "compare/comparison.h"
 
+#include "app/shown_text.h"
 #include "app/texts_by_number.h"
 #include "compare/difference_lines.h"
 #include "formats/standard_list.h"
@@ -182,8 +183,9 @@ QStringList decoderCalibration(const Context& ctx, const QStringList& right, Mvr
     const DecoderState& d = ctx.decoder;
     const QStringList left{d.ident_wert59, d.ident_text1, d.ident_text2, d.ident_text3, signatureLine(ctx)};
     QStringList lines{QString(), messageText(ctx, 441)};
+    // The identity texts are the decoder's raw bytes: the columns show them blank.
     for (int row = 0; row < left.size(); ++row)
-        lines << padToColumn(left[row], right.value(row), width);
+        lines << padToColumn(shownText(left[row]), shownText(right.value(row)), width);
     if (processor != MvrProcessor::Other)
         lines << padToColumn(processorName(decoderProcessor(d)), processorName(processor), width);
     if (const auto name = typeName(family))
@@ -233,7 +235,7 @@ QStringList twoListCalibration(const Context& ctx, const MvrFile& a, const MvrFi
     QStringList lines{QString(), padToColumn(heading, heading, width),
                       padToColumn(number(a), number(b), width), QString()};
     for (int row = 1; row <= 4; ++row)
-        lines << padToColumn(left.value(row), right.value(row), width);
+        lines << padToColumn(shownText(left.value(row)), shownText(right.value(row)), width);
     const auto processor = [](const MvrFile& file) {
         return file.trailer ? processorName(file.trailer->processor) : QString();
     };

@@ -66,6 +66,26 @@ TEST_F(ComparisonTest, SavedListAgainstTheDecoderByFamily)
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
+// Identity texts of bytes 0 and control bytes, the decoder's and a list's, show a blank for each
+// such byte in the identity block, against the decoder and between two lists.
+TEST_F(ComparisonTest, IdentityControlBytesShowBlank)
+{
+    connect(7);
+    ctx.decoder.ident_text1 = QString::fromLatin1("A\0\x01", 3);
+    QStringList withControlBytes = trailer(7);
+    withControlBytes[2] = QString::fromLatin1("\0\x1b\x41\t", 4);
+    const QString path = list(QStringLiteral("f.mvr"), 180, {}, withControlBytes);
+    const CompareOutcome decoder = compareSavedList(ctx, path, width);
+    ASSERT_EQ(decoder.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
+    EXPECT_TRUE(decoder.lines.contains(row(QStringLiteral("A  "), QStringLiteral("  A "))))
+        << decoder.lines.join(QLatin1Char('|'));
+
+    const CompareOutcome lists = compareTwoLists(ctx, path, path, width);
+    ASSERT_EQ(lists.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
+    EXPECT_TRUE(lists.lines.contains(row(QStringLiteral("  A "), QStringLiteral("  A "))))
+        << lists.lines.join(QLatin1Char('|'));
+}
+
 TEST_F(ComparisonTest, SavedListWithoutTrailerUsesTheConnectedFamilyAndNoIdentity)
 {
     connect(7);

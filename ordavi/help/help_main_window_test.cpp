@@ -71,8 +71,10 @@ TEST_F(HelpInMainWindow, TheCvChosenInTheIndexIsSelectedInTheMainWindow)
         window.runMenuCommand(QStringLiteral("mnu_index"));
         EXPECT_EQ(leftBehind, c.gesuchte);
         EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.selectedCv));
-        EXPECT_EQ(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV29 ")),
-                  c.selectedCv == 29);
+        // CV5 has no line in this list: none is highlighted for it.
+        const QListWidgetItem* highlighted = widgets.List1->currentItem();
+        EXPECT_EQ(highlighted && highlighted->text().startsWith(QStringLiteral("CV29 ")), c.selectedCv == 29);
+        EXPECT_EQ(highlighted != nullptr, c.selectedCv == 29);
         EXPECT_EQ(ctx.editor.gesuchte_cv, 0);
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "readout/description_again.h"
 #include "texts/file_problem_text.h"
+#include "texts/main_title.h"
 
 #include <QFileInfo>
 
@@ -198,7 +199,7 @@ void showLoadedList(Context& ctx, MainControls& haupt, const QStringList& lines)
     for (const QString& line : lines)
         haupt.addListItem(line);
     enableOpenedList(ctx, haupt);
-    haupt.setCaption(MainControl::Hauptform, QStringLiteral("R07_30") + captionText(ctx, 889));
+    haupt.setCaption(MainControl::Hauptform, mainTitle(ctx, MainTitle::StandardList));
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 887));
 }
 

@@ -1,6 +1,7 @@
 #include "main/decoder_info.h"
 
 #include "app/context.h"
+#include "app/shown_text.h"
 #include "app/texts_by_number.h"
 #include "link/family_texts.h"
 #include "readout/supplement_files.h"
@@ -34,7 +35,8 @@ QString familyLine(const Context& ctx)
 
 QString decoderInfoText(const Context& ctx, const QString& programFolder)
 {
-    QString text = messageText(ctx, 15) + QStringLiteral(" ") + ctx.decoding.ident_feld_a.left(6) + kCrLf;
+    QString text =
+        messageText(ctx, 15) + QStringLiteral(" ") + shownText(ctx.decoding.ident_feld_a.left(6)) + kCrLf;
     text += messageText(ctx, 16) + QStringLiteral(" = ") + QString::number(ctx.decoder.firmware_nr) + kCrLf;
     text += familyLine(ctx) + kCrLf;
     text += messageText(ctx, 17) +

@@ -57,8 +57,8 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     Timer3 = named(new WindowTimer(100, this), "Timer3");
     Timer4 = named(new WindowTimer(200, this), "Timer4");
     connect(Timer2, &WindowTimer::tick, this, &Hauptform::Timer2_Tick);
-    connect(Timer3, &WindowTimer::tick, this, [this] { readAll(); });
-    connect(Timer4, &WindowTimer::tick, this, &Hauptform::Timer4_Tick);
+    connect(Timer3, &WindowTimer::tick, this, [this] { runAction([this] { readAll(); }); });
+    connect(Timer4, &WindowTimer::tick, this, [this] { runAction([this] { Timer4_Tick(); }); });
 
     List1 = named(new QListWidget, "List1");
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -228,13 +228,15 @@ QWidget* Hauptform::buildButtons()
 {
     Start = named(new QPushButton(QStringLiteral("Alle CVs einlesen")), "Start");
     Start->installEventFilter(this);
-    connect(Start, &QPushButton::clicked, this, &Hauptform::Start_Click);
+    connect(Start, &QPushButton::clicked, this, [this] { runAction([this] { Start_Click(); }); });
     Einzelne_speichern =
         named(new QPushButton(QStringLiteral("Diese CV in den Decoder speichern")), "Einzelne_speichern");
-    connect(Einzelne_speichern, &QPushButton::clicked, this, &Hauptform::Einzelne_speichern_Click);
+    connect(Einzelne_speichern, &QPushButton::clicked, this,
+            [this] { runAction([this] { Einzelne_speichern_Click(); }); });
     Alle_speichern = named(new QPushButton(QStringLiteral("Alle geänderten CVs in den Decoder speichern")),
                            "Alle_speichern");
-    connect(Alle_speichern, &QPushButton::clicked, this, &Hauptform::Alle_speichern_Click);
+    connect(Alle_speichern, &QPushButton::clicked, this,
+            [this] { runAction([this] { Alle_speichern_Click(); }); });
 
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
@@ -346,11 +348,6 @@ QStringList Hauptform::listLines() const
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
     return lines;
-}
-
-int Hauptform::listIndex() const
-{
-    return List1->currentRow();
 }
 
 void Hauptform::setListIndex(int index)

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -152,8 +153,13 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // filled it, and the shown CV's texts anew.
     void languageChanged();
     void showExplanation(int cv);
-    // Highlights CV n's line in the main list; where the list shows none, the highlight stays.
+    // Highlights the line of the main list that shows CV n's value, its CV line or its step line;
+    // where the list shows none, no line is highlighted.
     void highlightListLine(int n);
+    // Runs one action of the user's: a menu command, a button, a timer's writes or read. However the
+    // action left the list, the shown CV and the highlight, once the outermost action ends the
+    // highlighted line is the shown CV's. A window may point at other lines while it is open.
+    void runAction(const std::function<void()>& action);
     void showAddressMode(int cv);
     // The CV the fields show, which the single write writes.
     int shownCv() const;
@@ -251,7 +257,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     QString chooserText() const override;
     QString permittedText() const override;
     QStringList listLines() const override;
-    int listIndex() const override;
     void setListIndex(int index) override;
     void replaceListLines(const QStringList& lines) override;
     bool writeCv(int cv, int value) override;
@@ -273,6 +278,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeAllSucceeded_ = false;
     // The last write-all stopped on a lost line or another decoder.
     bool writeAllStopped_ = false;
+    // Actions running, the outermost first: only its end puts the highlight on the shown CV.
+    int actionDepth_ = 0;
     // The turnout corrections the running write-all has offered: the position's CV, the turnout
     // type and the position judged.
     std::set<std::tuple<int, QString, int>> turnoutAsked_;

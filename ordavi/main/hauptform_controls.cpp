@@ -1,6 +1,7 @@
 #include "main/hauptform_controls.h"
 
 #include "app/context.h"
+#include "app/shown_text.h"
 #include "formats/main_list_lines.h"
 #include "main/hauptform.h"
 #include "main/unwritten_values.h"
@@ -19,14 +20,6 @@
 #include <QPushButton>
 
 namespace {
-// An identity field of a decoder that never had one set holds bytes 0: a label shows nothing for
-// them rather than boxes.
-QString withoutControlCharacters(QString text)
-{
-    text.removeIf([](QChar c) { return c.unicode() < 0x20; });
-    return text;
-}
-
 // The object of that name among the main window's own. The search does not enter the windows
 // that have the main window as their parent, whose controls may carry the same names. A menu
 // item that opens a submenu shares its name with that QMenu: the item is the menu's action.
@@ -85,7 +78,7 @@ void HauptformControls::setCaption(MainControl control, const QString& text)
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
         button->setText(buttonCaption(control, text));
     else if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(withoutControlCharacters(text));
+        label->setText(shownText(text));
     else if (auto* box = qobject_cast<QLineEdit*>(object))
         box->setText(text);
     else if (auto* textBox = qobject_cast<QPlainTextEdit*>(object))
@@ -200,18 +193,20 @@ void HauptformControls::setListIndex(int index)
     list()->setCurrentRow(index);
 }
 
+// The identity lines of a list carry the decoder's raw bytes, whoever built the list: the line shows
+// them blank.
 void HauptformControls::addListItem(const QString& text)
 {
     const int row = list()->count();
     list()->addItem(
-        withWaitingMark(ctx_, text, row, isStepTableHeading(ctx_, row == 0 ? text : listItem(0))));
+        shownText(withWaitingMark(ctx_, text, row, isStepTableHeading(ctx_, row == 0 ? text : listItem(0)))));
 }
 
 void HauptformControls::replaceListItem(int index, const QString& text)
 {
     if (QListWidgetItem* item = list()->item(index))
-        item->setText(
-            withWaitingMark(ctx_, text, index, isStepTableHeading(ctx_, index == 0 ? text : listItem(0))));
+        item->setText(shownText(
+            withWaitingMark(ctx_, text, index, isStepTableHeading(ctx_, index == 0 ? text : listItem(0)))));
 }
 
 void HauptformControls::scrollListTo(int index)

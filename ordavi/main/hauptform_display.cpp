@@ -1,6 +1,8 @@
 // Selecting a CV and showing it in the editor: by the chooser, by Enter in the chooser, by a
 // double click on the main list and by the search.
 #include "app/context.h"
+#include "app/shown_text.h"
+#include "formats/main_list_lines.h"
 #include "formats/number_text.h"
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <utility>
 
 namespace {
@@ -101,7 +104,8 @@ void Hauptform::showDescription(int n)
             return QString::number(leadingInt(table(high, 2)) * 256 + leadingInt(table(low, 2)));
         };
         if (n == 7)
-            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") + ctx_.decoding.ident_feld_b.left(8));
+            Bezeichnung->setPlainText(var(847) + QStringLiteral(" = ") +
+                                      shownText(ctx_.decoding.ident_feld_b.left(8)));
         else if (n == 11 || n == 12)
             Bezeichnung->setPlainText(table(n, 4) + kCrLf + kCrLf + var(449) + pair(11, 12));
         else if (n == 13 || n == 14)
@@ -174,7 +178,7 @@ QString Hauptform::writeAllCaption(const QString& caption) const
 void Hauptform::showExplanation(int n)
 {
     if (n == 7) {
-        Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + ctx_.decoding.ident_feld_a.left(6));
+        Zusatz_Text->setPlainText(var(16) + QLatin1Char(' ') + shownText(ctx_.decoding.ident_feld_a.left(6)));
         return;
     }
     // The text box shows line breaks of its own; the stored text keeps the program's CR LF.
@@ -207,15 +211,26 @@ void Hauptform::showAddressMode(int n)
 
 void Hauptform::highlightListLine(int n)
 {
-    const QString name = QStringLiteral("CV%1").arg(n);
-    for (int i = 0; i < List1->count(); ++i) {
-        const QString line = List1->item(i)->text();
-        if (line.startsWith(name) && (line.size() == name.size() || line[name.size()] == QLatin1Char(' ') ||
-                                      line[name.size()] == QLatin1Char('='))) {
-            List1->setCurrentRow(i);
-            return;
-        }
-    }
+    const QStringList lines = listLines();
+    // A CV of the speed table has its step line and its CV line: the one highlighted stays, so the
+    // list does not jump away from the line the user pointed at. Setting the current line would
+    // also scroll the list to it.
+    const int current = List1->currentRow();
+    if (current >= 0 && current < lines.size() &&
+        (cvOfListLine(lines[current]) == n ||
+         cvOfStepLine(ctx_, lines[current], current, isStepTableHeading(ctx_, lines.first())) == n))
+        return;
+    List1->setCurrentRow(listLineOfCv(ctx_, lines, n));
+}
+
+void Hauptform::runAction(const std::function<void()>& action)
+{
+    const bool outermost = actionDepth_ == 0;
+    ++actionDepth_;
+    const auto leave = qScopeGuard([this] { --actionDepth_; });
+    action();
+    if (outermost)
+        highlightListLine(shownCv());
 }
 
 void Hauptform::List1_DblClick()

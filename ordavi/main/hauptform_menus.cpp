@@ -84,7 +84,7 @@ void Hauptform::showFeatureWindow(const QString& name)
 
 void Hauptform::runMenuCommand(const QString& name)
 {
-    windows_.runCommand(name);
+    runAction([this, &name] { windows_.runCommand(name); });
 }
 
 void Hauptform::registerOwnCommands()

@@ -133,7 +133,7 @@ void Hauptform::Start_Click()
 bool Hauptform::startKey(QKeyEvent* key)
 {
     if (key->text() == QStringLiteral("c"))
-        writeAnyCv();
+        runAction([this] { writeAnyCv(); });
     return false;
 }
 

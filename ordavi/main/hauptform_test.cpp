@@ -253,7 +253,7 @@ TEST_F(HauptformTest, AWrongAccessCodeLeavesTheShownCvsLineHighlighted)
 }
 
 // Choosing a CV highlights its line in the main list (CV1's line is not CV11's); a CV the list
-// shows no line for leaves the highlight where it was.
+// shows no line for leaves no line highlighted.
 TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
 {
     startWithDecoder(1);
@@ -265,7 +265,17 @@ TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
     window.selectCvIndex(0);
     EXPECT_EQ(widgets.List1->currentRow(), 29);
     window.selectCvIndex(3);
-    EXPECT_EQ(widgets.List1->currentRow(), 29);
+    EXPECT_EQ(widgets.List1->currentRow(), -1);
+    EXPECT_TRUE(widgets.List1->selectedItems().isEmpty());
+    // A value typed for it leaves none highlighted either, wherever the user had pointed.
+    widgets.List1->setCurrentRow(29);
+    type(QStringLiteral("5"));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(widgets.List1->currentRow(), -1);
+
+    // A CV of the speed table: its step line.
+    window.selectCvIndex(89);
+    EXPECT_TRUE(highlighted().startsWith(QStringLiteral("Fahrstufe  8 = "))) << highlighted().toStdString();
 }
 
 // Escape in the value box puts back the value it showed before the typing, and the edit ends: the
@@ -669,7 +679,8 @@ TEST_F(HauptformTest, TransactionsWorkOnTheWindowsControls)
     EXPECT_FALSE(widgets.Label3_0->isVisibleTo(&window));
     EXPECT_TRUE(haupt.isVisible(MainControl::Servo_Addr));
     EXPECT_TRUE(widgets.CV_Wert->isReadOnly());
-    EXPECT_EQ(widgets.Programm_Kennung->text(), QStringLiteral("| MV05 | ")) << "no boxes for unset bytes";
+    EXPECT_EQ(widgets.Programm_Kennung->text(), QStringLiteral("| MV05   |   "))
+        << "a blank for each unset byte";
 
     EXPECT_EQ(haupt.backColor(MainControl::Alle_speichern), HauptformControls::buttonFace);
     haupt.setBackColor(MainControl::Alle_speichern, 0xFF8000);

@@ -134,7 +134,7 @@ void Hauptform::readAll(bool tableKept)
     // read has finished, and as this one, keeping what waits to be written.
     if (ctx_.decoding.neu_lesen_anstehend) {
         ctx_.decoding.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, this, [this] { readAll(); });
+        QTimer::singleShot(0, this, [this] { runAction([this] { readAll(); }); });
     }
     // A read of another kind of decoder drops the taken-over table, a failed one changes nothing.
     if (!complete || !ctx_.editor.fahrstufen_uebernommen)

@@ -74,17 +74,15 @@ void turnoutRule(Context& ctx, ValueCheckHost& host, int n)
 }
 
 // Rebuilds the main list with every value that waits marked, the one just typed among them. The
-// highlighted line is the typed CV's, where the list shows one.
+// highlighted line is the typed CV's; none where the list shows no line for it.
 void markMainList(Context& ctx, ValueCheckHost& host, int n)
 {
-    const int remembered = host.listIndex();
     ctx.editor.markierungen = true;
     const QStringList before = host.listLines();
     const QStringList lines = withWaitingMarks(ctx, before);
     if (lines != before)
         host.replaceListLines(lines);
-    const int shown = listLineOfCv(ctx, lines, n);
-    host.setListIndex(shown >= 0 ? shown : remembered);
+    host.setListIndex(listLineOfCv(ctx, lines, n));
 }
 } // namespace
 

@@ -14,7 +14,6 @@ class ValueCheckHost : public RuleEditor
     virtual QString chooserText() const = 0;   // the CV number the chooser shows
     virtual QString permittedText() const = 0; // the permitted values the editor shows
     virtual QStringList listLines() const = 0;
-    virtual int listIndex() const = 0;
     virtual void setListIndex(int index) = 0;
     // Rebuilds the main list with `lines`; the identity and summary lines are emptied and hidden.
     virtual void replaceListLines(const QStringList& lines) = 0;

@@ -7,6 +7,7 @@
 #include "readout/dcc_address.h"
 #include "readout/description_again.h"
 #include "readout/description_phase.h"
+#include "texts/main_title.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ void showReadDecoder(Context& ctx, MainControls& haupt)
     ctx.editor.anzeige_aktiv = false;
 
     const bool xt = ctx.decoder.decoder_typ == 80 || ctx.decoder.decoder_typ == 81;
-    haupt.setCaption(MainControl::Hauptform, captionText(ctx, xt ? 890 : 899));
+    haupt.setCaption(MainControl::Hauptform,
+                     mainTitle(ctx, xt ? MainTitle::ModuleRead : MainTitle::DecoderRead));
     haupt.setCaption(MainControl::Alle_speichern, captionText(ctx, 873));
     haupt.setEnabled(MainControl::Alle_speichern, true);
     ctx.link.kennung_vorher = ctx.link.kennung_rueck;

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "texts/main_menu.h"
+#include "texts/main_title.h"
 #include "texts/menu_tree.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ void setCaption(QMainWindow& form, const char* name, const QString& text)
 void setze_captions(Context& ctx, QMainWindow& form)
 {
     const auto cap = [&ctx](int n) { return captionText(ctx, n); };
-    form.setWindowTitle(QStringLiteral("R07_30   ") + cap(872));
+    form.setWindowTitle(mainTitle(ctx, MainTitle::Start));
     setCaption(form, "Alle_speichern", cap(873));
     setCaption(form, "Einzelne_speichern", cap(874));
     setCaption(form, "Label1", cap(875));

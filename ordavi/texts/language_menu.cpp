@@ -4,6 +4,7 @@
 #include "app/settings_report.h"
 #include "platform/settings_store.h"
 #include "texts/language_loaders.h"
+#include "texts/main_title.h"
 #include "texts/text_translation.h"
 
 #include <QAction>
@@ -55,8 +56,12 @@ void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index,
     ctx.texts.sprach_index = sprach_index;
     setze_sprach_haken(form, sprach_index);
     const TextTranslation::MessageTable before = ctx.texts.texte_var;
+    const CaptionTable captionsBefore = ctx.texts.texte_cap;
+    const QString title = form.windowTitle();
     if (!lade_sprache(ctx, form, sprach_index))
         return;
+    // The loaded captions give the start title; the window goes on naming what it named before.
+    form.setWindowTitle(titleAfterLanguageChange(ctx, title, captionsBefore));
     ctx.settings.setValue(QStringLiteral("Language"), QString::number(sprach_index));
     reportUnsavedSettings(ctx);
     // The list's values and the values that wait stay in sight; only its words change.

@@ -17,7 +17,7 @@ void setze_sprach_haken(QObject& form, int sprach_index);
 // captions change at once, and it is stored as "Language" once its files have loaded. The CV list
 // keeps its lines with their values and marks, its words now the new language's; the description
 // and the explanation are emptied, and `languageChanged` (when given) lets the window show them
-// anew.
+// anew. The title names what it named before, in the new language.
 void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index,
                     const std::function<void()>& languageChanged = {});
 

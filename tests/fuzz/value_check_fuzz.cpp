@@ -27,8 +27,7 @@ class Host : public ValueCheckHost
     QString chooserText() const override { return QString::number(cv_); }
     QString permittedText() const override { return permitted_; }
     QStringList listLines() const override { return lines_; }
-    int listIndex() const override { return index_; }
-    void setListIndex(int index) override { index_ = index; }
+    void setListIndex(int) override {}
     void replaceListLines(const QStringList& lines) override { lines_ = lines; }
     bool writeCv(int, int) override { return acknowledged_; }
     void pause(double) override {}
@@ -42,7 +41,6 @@ class Host : public ValueCheckHost
     Context& ctx_;
     int cv_;
     QStringList lines_;
-    int index_ = 0;
     bool acknowledged_;
 };
 
