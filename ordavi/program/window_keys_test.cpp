@@ -7,6 +7,7 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/shown_window.h"
+#include "tests/support/tab_chain.h"
 #include "tests/support/window_tour.h"
 #include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -408,18 +411,19 @@ TEST(WindowKeys, ClosingWithARefusedValueInABoxTellsNothing)
     }
 }
 
-// The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
-// presses no button but a default one, and Escape takes each one's own cancel path.
-TEST(WindowKeys, TheMainWindowsOwnDialogs)
+// A dialog that the main window opens itself, outside the registry.
+struct OwnDialog
 {
-    const struct
-    {
-        const char* window;
-        std::function<std::unique_ptr<QDialog>(WindowTour&)> open;
-        KeyRow row;
-        // What the window's cancel path leaves behind.
-        std::function<void(const Context&)> cancelled;
-    } dialogs[] = {
+    const char* window;
+    std::function<std::unique_ptr<QDialog>(WindowTour&)> open;
+    KeyRow row;
+    // What the window's cancel path leaves behind.
+    std::function<void(const Context&)> cancelled;
+};
+
+const std::vector<OwnDialog>& mainWindowsOwnDialogs()
+{
+    static const std::vector<OwnDialog> dialogs{
         // The close box (and so Escape) takes the language shown, as OK does; Cancel would end
         // the program.
         {"Language",
@@ -458,21 +462,105 @@ TEST(WindowKeys, TheMainWindowsOwnDialogs)
          {"CancelButton", "OKButton"},
          [](const Context& ctx) { EXPECT_TRUE(ctx.results.dialog_abgebrochen); }},
     };
-    for (const auto& dialog : dialogs) {
+    return dialogs;
+}
+
+// The program's main window with a decoder read.
+TourStop mainWindowStop()
+{
+    TourStop stop;
+    stop.window = QStringLiteral("Hauptform");
+    stop.family = "27";
+    return stop;
+}
+
+// Shows one of the main window's own dialogs, active, and hands it to `visit`.
+void visitOwnDialog(const OwnDialog& dialog, const std::function<void(WindowTour&, QDialog&)>& visit)
+{
+    WindowTour tour(mainWindowStop());
+    ASSERT_TRUE(tour.ready());
+    const std::unique_ptr<QDialog> window = dialog.open(tour);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(waitUntilActive(window.get()));
+    visit(tour, *window);
+}
+
+// The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
+// presses no button but a default one, and Escape takes each one's own cancel path.
+TEST(WindowKeys, TheMainWindowsOwnDialogs)
+{
+    for (const OwnDialog& dialog : mainWindowsOwnDialogs()) {
         SCOPED_TRACE(dialog.window);
-        TourStop mainWindow;
-        mainWindow.window = QStringLiteral("Hauptform");
-        mainWindow.family = "27";
-        WindowTour tour(mainWindow);
-        ASSERT_TRUE(tour.ready());
-        const std::unique_ptr<QDialog> window = dialog.open(tour);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(waitUntilActive(window.get()));
-        walk(tour.module(), *window, dialog.row);
-        dialog.cancelled(tour.context());
-        EXPECT_TRUE(tour.ui().messages.isEmpty()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        visitOwnDialog(dialog, [&dialog](WindowTour& tour, QDialog& window) {
+            walk(tour.module(), window, dialog.row);
+            dialog.cancelled(tour.context());
+            EXPECT_TRUE(tour.ui().messages.isEmpty())
+                << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        });
     }
+}
+
+// The windows whose controls stand in columns, a column of boxes beside another: a user fills
+// them in column by column, so Tab goes down one column before it goes to the next. By the
+// controls' names, as Tab meets them from the first one.
+const std::map<QString, QStringList>& readInColumns()
+{
+    static const std::map<QString, QStringList> windows{
+        // The light and distance values on the left, the stops and their sounds on the right.
+        {"Busautomatik",
+         {"BA_CV100", "BA15_rechts_blinken", "BA15_Fahrstufe_abbremsen", "BA15_Wartezeit", "BA15_Licht2",
+          "BA15_BL", "BA15_BR", "BA15_WB", "BA15_FL", "BA15_L3", "BA15_L4", "BA15_Z1", "BA15_anfahren_FS",
+          "BA15_Z2"}},
+        {"FW_automatik",
+         {"FWE_CV100", "FWE15_rechts_blinken", "FWE15_Fahrstufe_abbremsen", "FWE15_Wartezeit", "FWE15_Licht2",
+          "FWE15_BL", "FWE15_BR", "FWE15_WB", "FWE15_FL", "FWE15_L3", "FWE15_L4", "FWE15_Z1",
+          "FWE15_anfahren_FS", "FWE15_Z2", "CV23_0", "CV23_1", "CV23_2"}},
+        // One column per CV under the common heading: CV24's lights, then CV60, then CV61.
+        {"Lichtfunktion",
+         {"CV24_0", "CV24_1", "CV24_2", "CV24_3", "CV24_4", "CV24_5", "CV24_6", "CV24_7", "CV24_8", "CV60_1",
+          "CV60_2", "CV60_3", "CV61_1", "CV61_2", "CV61_3"}},
+        // The port and the list on the left, the editor of the chosen CV on the right.
+        {"Hauptform", {"COM", "List1", "CV_Nummer", "CV_Wert"}},
+    };
+    return windows;
+}
+
+// Tab goes through the window's controls in the order its table gives, else in reading order.
+void expectReadingOrder(QWidget& window, const QString& name)
+{
+    const QList<QWidget*> chain = tabChain(window);
+    const auto columns = readInColumns().find(name);
+    const QStringList expected =
+        columns != readInColumns().end() ? columns->second : namesOf(inReadingOrder(chain, window));
+    EXPECT_EQ(namesOf(chain), expected) << "Tab jumps";
+}
+
+// Tab follows the boxes as they stand, so that values typed from top to bottom land in the boxes
+// they were typed for: in every window, the main window's own dialogs and the main window.
+TEST(WindowKeys, TabGoesInReadingOrder)
+{
+    for (const TourStop& stop : windowTour()) {
+        if (!stop.opensWindow())
+            continue;
+        SCOPED_TRACE(stop.window.toStdString());
+        WindowTour tour(stop);
+        ASSERT_TRUE(tour.ready());
+        tour.visit([&stop](QDialog& window) { expectReadingOrder(window, stop.window); });
+    }
+    for (const OwnDialog& dialog : mainWindowsOwnDialogs()) {
+        SCOPED_TRACE(dialog.window);
+        visitOwnDialog(dialog, [&dialog](WindowTour&, QDialog& window) {
+            expectReadingOrder(window, QLatin1String(dialog.window));
+        });
+    }
+    WindowTour tour(mainWindowStop());
+    ASSERT_TRUE(tour.ready());
+    QMainWindow& main = tour.mainWindow();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&main));
+    expectReadingOrder(main, QStringLiteral("Hauptform"));
 }
 
 } // namespace
