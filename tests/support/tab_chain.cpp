@@ -42,7 +42,8 @@ QRect placeIn(const QWidget* widget, const QWidget& window)
 QWidget* pieceOf(QWidget* control, const QWidget& within)
 {
     QWidget* piece = control;
-    for (QWidget* parent = control->parentWidget(); parent && parent != &within; parent = parent->parentWidget()) {
+    for (QWidget* parent = control->parentWidget(); parent && parent != &within;
+         parent = parent->parentWidget()) {
         if (qobject_cast<QGroupBox*>(parent))
             piece = parent;
     }
@@ -77,7 +78,8 @@ void sortIntoRows(QList<QWidget*>& pieces, const QWidget& window)
     pieces = sorted;
 }
 
-QList<QWidget*> readingOrderWithin(const QList<QWidget*>& controls, const QWidget& within, const QWidget& window)
+QList<QWidget*> readingOrderWithin(const QList<QWidget*>& controls, const QWidget& within,
+                                   const QWidget& window)
 {
     QList<QWidget*> pieces;
     QHash<QWidget*, QList<QWidget*>> inPiece;
@@ -136,11 +138,7 @@ QList<QWidget*> tabChain(QWidget& window)
         if (takesInput(widget) && !chain.contains(widget))
             chain << widget;
     }
-    if (chain.isEmpty())
-        return chain;
-    // The ring read from the first control in reading order.
-    const qsizetype first = chain.indexOf(inReadingOrder(chain, window).first());
-    return chain.mid(first) + chain.mid(0, first);
+    return chain;
 }
 
 QList<QWidget*> inReadingOrder(const QList<QWidget*>& controls, QWidget& window)
