@@ -31,7 +31,7 @@ Bremsen::Bremsen(Context& ctx, MainControls& haupt, QWidget* parent)
     OKButton->setText(captionText(ctx_, 53));
     CancelButton->setText(captionText(ctx_, 54));
     showEditor();
-    setWindowKeys(*this, {nullptr, CancelButton});
+    setWindowKeys(*this, {OKButton, CancelButton});
 }
 
 QLineEdit* Bremsen::box(int row) const

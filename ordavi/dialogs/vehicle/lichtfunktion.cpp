@@ -31,7 +31,7 @@ Lichtfunktion::Lichtfunktion(Context& ctx, MainControls& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("Lichtfunktionen CV24, CV60 + CV61"));
     buildLayout();
     load();
-    setWindowKeys(*this, {nullptr, Command1});
+    setWindowKeys(*this, {Command2, Command1});
 }
 
 void Lichtfunktion::buildLayout()
