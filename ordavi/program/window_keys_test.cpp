@@ -1,5 +1,4 @@
 #include "app/context.h"
-#include "app/texts_by_number.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "firmware/unzip_dialog.h"
 #include "main/aktive_com.h"
@@ -599,7 +598,7 @@ TEST(WindowKeys, EnterPressesTheDefaultButton)
         {"Lichtfunktion", "CV24_0", nullptr, {ok, ok, ok}},
         {"TSOP", "Option1_0", nullptr, {ok}},
         {"Toggle", "Option1_1", nullptr},
-        {"Weiche", "CV39", "2", {ok}},
+        {"Weiche", "CV39", "2", {ok}, 39},
         {"ZizoVoviziz", "Check1", nullptr, {ok, ok}},
         {"Firmware_Auswahl", "Option1_0", nullptr},
         // The chosen editor opens.
@@ -646,19 +645,20 @@ TEST(WindowKeys, EnterPressesNoOtherButton)
         const char* window;
         const char* control;
         const char* typed;
-        QList<std::pair<int, int>> answers;
-        bool staysOpen;
+        // The box refuses the value with one message and the window stays open; else the button
+        // with the focus closes it.
+        bool refused;
     } rows[] = {
-        {"Bremsen", "CancelButton", nullptr, {}, false},
-        {"Pre_Fahrstufen", "Fahrstufe1", "2", {{0, Answer::Ok}}, true},
-        {"Servo", "CV172", "71", {{0, Answer::Ok}}, true},
+        {"Bremsen", "CancelButton", nullptr, false},
+        {"Pre_Fahrstufen", "Fahrstufe1", "2", true},
+        {"Servo", "CV172", "71", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
         WindowTour tour(tourStop(QLatin1String(row.window)));
         ASSERT_TRUE(tour.ready());
-        for (const auto& [message, answer] : row.answers)
-            tour.ui().answerMessage(answer, message ? messageText(tour.context(), message) : QString());
+        if (row.refused)
+            tour.ui().answerMessage(Answer::Ok);
         tour.visit([&row](QDialog& window) {
             auto* control = window.findChild<QWidget*>(QLatin1String(row.control));
             ASSERT_TRUE(control);
@@ -666,7 +666,7 @@ TEST(WindowKeys, EnterPressesNoOtherButton)
             if (row.typed)
                 type(*control, QLatin1String(row.typed));
             QTest::keyClick(control, Qt::Key_Return);
-            EXPECT_EQ(window.isVisible(), row.staysOpen);
+            EXPECT_EQ(window.isVisible(), row.refused);
         });
         EXPECT_TRUE(tour.ui().allUsed()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(tour.module().requests().contains("EWS")) << "a CV was written";
