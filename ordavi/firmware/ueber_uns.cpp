@@ -98,7 +98,7 @@ Ueber_uns::Ueber_uns(Context& ctx, std::function<void()> unzip, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Ueber_uns::Command2_Click);
 
     Form_Load();
-    setWindowKeys(*this);
+    setWindowKeys(*this, {cmdOK});
 }
 
 void Ueber_uns::Form_Load()

@@ -64,7 +64,7 @@ WartungWrite::WartungWrite(Context& ctx, std::function<void()> lese_alle_cv, std
     connect(Command2, &QPushButton::clicked, this, &WartungWrite::Command2_Click);
 
     Form_Load();
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void WartungWrite::Form_Load()

@@ -32,15 +32,40 @@ class WindowKeys : public QObject
         // Qt makes a dialog's first push button its default when it is shown; this comes first.
         if (event->type() == QEvent::Show)
             keepOneDefault();
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Cancel)) {
             cancel();
             return true;
         }
+        if (isEnter(*key))
+            return enter();
         return false;
     }
 
   private:
+    static bool isEnter(const QKeyEvent& key)
+    {
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+               (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    // Enter that the control with the focus passed on: the button with the focus is pressed, as
+    // Space would press it. Enter in a box whose handler has just refused what was typed goes no
+    // further: the box holds the old value again, which the user did not ask to save. Else the
+    // dialog presses its default button, if it has one.
+    bool enter()
+    {
+        QWidget* focus = window_.focusWidget();
+        auto* button = qobject_cast<QPushButton*>(focus);
+        if (button && button != enter_) {
+            button->click();
+            return true;
+        }
+        return focus && focus->property(kCommitRefused).toBool();
+    }
+
     void keepOneDefault()
     {
         for (QPushButton* button : window_.findChildren<QPushButton*>()) {
@@ -90,8 +115,10 @@ void onBoxCommit(QLineEdit& box, std::function<void()> commit)
 {
     QObject::connect(&box, &QLineEdit::editingFinished, &box, [&box, commit = std::move(commit)] {
         // A window that closes or is torn down is marked hidden before the focus leaves it.
-        if (!box.window()->isHidden())
+        if (!box.window()->isHidden()) {
+            box.setProperty(kCommitRefused, false);
             commit();
+        }
     });
 }
 

@@ -17,9 +17,10 @@ struct KeyButtons
 
 // Gives a window the keys that every window of the program shares, so that no key loses what the
 // user typed or writes what the user did not ask for:
-// - Enter in a box commits the box, as leaving it does, and does nothing more. Only the window's
-//   own default button `keys.enter`, where it has one, is pressed by Enter: no other push button
-//   becomes a default, as the first one of a dialog otherwise would.
+// - Enter in a box commits the box, as leaving it does; then it presses the window's own default
+//   button `keys.enter`, where it has one, unless the box refused what was typed. No other push
+//   button becomes a default, as the first one of a dialog otherwise would. Enter on a push button
+//   that has the focus presses that button.
 // - Escape presses the window's cancel button `keys.escape`; a window without one is closed as by
 //   its close box, which takes the window's close path (closeEvent, then reject()).
 // Call it once the window's buttons exist; buttons added later are included when it is shown.

@@ -1,5 +1,6 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "tests/support/cv_write_requests.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/window_tour.h"
 #include "tools/decoder-sim/decoder_sim.h"
@@ -12,23 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The requests of writing `value` into `cv`: identification, command, frame.
-QList<QByteArray> cvWrite(int cv, int value)
-{
-    QByteArray frame;
-    frame.append(char(cv - 1)).append(char(value)).append(char((cv - 1 + value) % 256));
-    return {"%", "EWS", frame};
-}
-
-bool contains(const QList<QByteArray>& requests, const QList<QByteArray>& part)
-{
-    for (qsizetype i = 0; i + part.size() <= requests.size(); ++i) {
-        if (requests.mid(i, part.size()) == part)
-            return true;
-    }
-    return false;
-}
 
 // A save command given while the typed value is still in its box, the focus with it.
 struct SaveRow
@@ -81,7 +65,7 @@ TEST(SaveCommands, WriteTheValueStillInItsBox)
             QTest::keyClicks(box, QLatin1String(row.typed));
             giveCommand(window, row);
         });
-        EXPECT_TRUE(contains(tour.module().requests(), cvWrite(row.cv, QByteArray(row.typed).toInt())))
+        EXPECT_TRUE(containsRun(tour.module().requests(), cvWrite(row.cv, QByteArray(row.typed).toInt())))
             << "CV" << row.cv << " was not written with " << row.typed;
     }
 }

@@ -4,17 +4,22 @@
 #include "main/aktive_com.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
+#include "platform/settings_store.h"
+#include "tests/support/cv_write_requests.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/shown_window.h"
+#include "tests/support/tab_chain.h"
 #include "tests/support/window_tour.h"
 #include "texts/language_window.h"
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -43,7 +49,8 @@ struct KeyRow
 {
     // Escape presses it; nullptr: the window has no cancel button, Escape closes it as its close box.
     const char* cancelButton;
-    // Enter presses it from anywhere but a box; nullptr: no button is the window's default.
+    // Enter presses it from every control that gives Enter no meaning of its own; nullptr: no
+    // button is the window's default.
     const char* defaultButton = nullptr;
     // What the walk types into each box before Enter.
     QString typed = QStringLiteral("7");
@@ -122,30 +129,30 @@ const std::map<QString, KeyRow>& keyRows()
     static const std::map<QString, KeyRow> rows{
         {"Anzeigen", {nullptr}},
         {"Blaulicht", {"Abbrechen"}},
-        {"Bremsen", {"CancelButton"}},
-        {"Busautomatik", {"cmdCancel"}},
+        {"Bremsen", {"CancelButton", "OKButton"}},
+        {"Busautomatik", {"cmdCancel", "cmdOK"}},
         {"Change_CV_Listen",
          {"Command2", nullptr, QStringLiteral("7"), {}, listTwoSavedLists, listedAndChosen}},
-        {"DCC_Adresse", {"Command2"}},
+        {"DCC_Adresse", {"Command2", "Command1"}},
         // The export button has the focus whenever the window is active: Enter exports.
         {"EEPROM", {"Command2", "Command1"}},
-        {"FW_automatik", {"cmdCancel"}},
+        {"FW_automatik", {"cmdCancel", "cmdOK"}},
         {"F_Receiver", {"Command3"}},
-        {"Fahr_Tabellen", {nullptr}},
+        {"Fahr_Tabellen", {nullptr, "Command1"}},
         {"Fahrstufen", {"Abbrechen", nullptr, QStringLiteral("45"), {{"Text1", {0, movesChosenSquare}}}}},
         {"FahrstufenF5", {"Abbrechen", nullptr, QStringLiteral("45"), {{"Text1", {0, movesChosenSquare}}}}},
-        {"Firmware_Auswahl", {"Command2"}},
+        {"Firmware_Auswahl", {"Command2", "OKButton"}},
         {"Firmware_Hilfe", {"cmdOK", "cmdOK"}},
         {"G_Receiver", {"Command3"}},
-        {"Generell", {"Command2"}},
+        {"Generell", {"Command2", "Command1"}},
         {"Generell_Hilfe", {"cmdOK", "cmdOK"}},
-        {"Information", {nullptr}},
-        {"Lichtfunktion", {"Command1"}},
+        {"Information", {nullptr, "Command1"}},
+        {"Lichtfunktion", {"Command1", "Command2"}},
         {"Lorry", {nullptr}},
         {"MovrixXT_Hilfe", {"cmdOK", "cmdOK"}},
-        {"Pre_Fahrstufen", {"Command2", nullptr, QStringLiteral("100")}},
+        {"Pre_Fahrstufen", {"Command2", "Command1", QStringLiteral("100")}},
         {"RAM", {"Command2", "Command1"}},
-        {"Servo", {"Command2"}},
+        {"Servo", {"Command2", "Command1"}},
         {"Servo_Hilfe", {"cmdOK", "cmdOK"}},
         {"Servo_Setup2",
          {"Command1",
@@ -167,18 +174,18 @@ const std::map<QString, KeyRow>& keyRows()
            {"CV34", servoPosition(4)}}}},
         {"Suchen_Index", {"Command1"}},
         {"Suchen_Text", {"Command1", nullptr, QStringLiteral("CV"), {{"Text1", {0, searches}}}}},
-        {"TSOP", {"Command1"}},
-        {"Toggle", {"Command2"}},
-        {"Ueber_uns", {nullptr}},
+        {"TSOP", {"Command1", "Command2"}},
+        {"Toggle", {"Command2", "Command1"}},
+        {"Ueber_uns", {nullptr, "cmdOK"}},
         {"VA_Busautomatik", {"Command1"}},
         {"VA_FWautomatik", {"Command1"}},
         {"V_Busautomatik", {"Command2"}},
         {"V_FWautomatik", {"Command2"}},
         {"Vergleichen", {nullptr}},
         {"WartungRead", {nullptr}},
-        {"WartungWrite", {"Command2"}},
-        {"Weiche", {"Command2"}},
-        {"ZizoVoviziz", {"Command2"}},
+        {"WartungWrite", {"Command2", "Command1"}},
+        {"Weiche", {"Command2", "Command1"}},
+        {"ZizoVoviziz", {"Command2", "Command1"}},
         // Any key closes the splash.
         {"frmSplash", {nullptr}},
     };
@@ -251,9 +258,9 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
         SCOPED_TRACE(name);
         const auto meaning = row.enter.find(control->objectName());
         const bool box = isBox(control);
-        // With a default button, Enter anywhere but in a box presses it; which button that is, is
-        // checked after the walk.
-        if (row.defaultButton && !box)
+        // With a default button, Enter anywhere else presses it (EnterPressesTheDefaultButton);
+        // which button that is, is checked after the walk.
+        if (row.defaultButton && meaning == row.enter.end())
             continue;
         control->setFocus();
         const QString held = box ? type(*control, row.typed) : QString();
@@ -322,8 +329,9 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
         EXPECT_TRUE(closeBox) << "Escape did not take the close box's path";
 }
 
-// Enter in a box commits it and does nothing more, and Escape cancels, in every window; where a
-// window's description gives Enter or Escape a meaning of its own, its row says what they do.
+// Enter in a box commits it and does nothing more where the window has no default button, and
+// Escape cancels, in every window; where a window gives Enter or Escape a meaning of its own, its
+// row says what they do.
 TEST(WindowKeys, EnterAndEscapeInEveryWindow)
 {
     for (const TourStop& stop : windowTour()) {
@@ -408,25 +416,26 @@ TEST(WindowKeys, ClosingWithARefusedValueInABoxTellsNothing)
     }
 }
 
-// The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
-// presses no button but a default one, and Escape takes each one's own cancel path.
-TEST(WindowKeys, TheMainWindowsOwnDialogs)
+// A dialog that the main window opens itself, outside the registry.
+struct OwnDialog
 {
-    const struct
-    {
-        const char* window;
-        std::function<std::unique_ptr<QDialog>(WindowTour&)> open;
-        KeyRow row;
-        // What the window's cancel path leaves behind.
-        std::function<void(const Context&)> cancelled;
-    } dialogs[] = {
+    const char* window;
+    std::function<std::unique_ptr<QDialog>(WindowTour&)> open;
+    KeyRow row;
+    // What the window's cancel path leaves behind.
+    std::function<void(const Context&)> cancelled;
+};
+
+const std::vector<OwnDialog>& mainWindowsOwnDialogs()
+{
+    static const std::vector<OwnDialog> dialogs{
         // The close box (and so Escape) takes the language shown, as OK does; Cancel would end
         // the program.
         {"Language",
          [](WindowTour& tour) {
              return std::make_unique<Language>(tour.context(), QLocale(QLocale::French));
          },
-         {nullptr},
+         {nullptr, "OKButton"},
          [](const Context& ctx) { EXPECT_EQ(ctx.texts.sprach_index, 5); }},
         // The close box acts as "Schließen".
         {"Aktive_COM",
@@ -458,21 +467,229 @@ TEST(WindowKeys, TheMainWindowsOwnDialogs)
          {"CancelButton", "OKButton"},
          [](const Context& ctx) { EXPECT_TRUE(ctx.results.dialog_abgebrochen); }},
     };
-    for (const auto& dialog : dialogs) {
+    return dialogs;
+}
+
+// The program's main window with a decoder read.
+TourStop mainWindowStop()
+{
+    TourStop stop;
+    stop.window = QStringLiteral("Hauptform");
+    stop.family = "27";
+    return stop;
+}
+
+// Shows one of the main window's own dialogs, active, and hands it to `visit`.
+void visitOwnDialog(const OwnDialog& dialog, const std::function<void(WindowTour&, QDialog&)>& visit)
+{
+    WindowTour tour(mainWindowStop());
+    ASSERT_TRUE(tour.ready());
+    const std::unique_ptr<QDialog> window = dialog.open(tour);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(waitUntilActive(window.get()));
+    visit(tour, *window);
+}
+
+// The dialogs that the main window opens itself, outside the registry, take the same keys: Enter
+// presses no button but a default one, and Escape takes each one's own cancel path.
+TEST(WindowKeys, TheMainWindowsOwnDialogs)
+{
+    for (const OwnDialog& dialog : mainWindowsOwnDialogs()) {
         SCOPED_TRACE(dialog.window);
-        TourStop mainWindow;
-        mainWindow.window = QStringLiteral("Hauptform");
-        mainWindow.family = "27";
-        WindowTour tour(mainWindow);
-        ASSERT_TRUE(tour.ready());
-        const std::unique_ptr<QDialog> window = dialog.open(tour);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(waitUntilActive(window.get()));
-        walk(tour.module(), *window, dialog.row);
-        dialog.cancelled(tour.context());
-        EXPECT_TRUE(tour.ui().messages.isEmpty()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        visitOwnDialog(dialog, [&dialog](WindowTour& tour, QDialog& window) {
+            walk(tour.module(), window, dialog.row);
+            dialog.cancelled(tour.context());
+            EXPECT_TRUE(tour.ui().messages.isEmpty())
+                << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        });
     }
+}
+
+// The windows whose controls stand in columns, a column of boxes beside another: a user fills
+// them in column by column, so Tab goes down one column before it goes to the next. By the
+// controls' names, as Tab meets them from the first one.
+const std::map<QString, QStringList>& readInColumns()
+{
+    static const std::map<QString, QStringList> windows{
+        // The light and distance values on the left, the stops and their sounds on the right.
+        {"Busautomatik",
+         {"BA_CV100", "BA15_rechts_blinken", "BA15_Fahrstufe_abbremsen", "BA15_Wartezeit", "BA15_Licht2",
+          "BA15_BL", "BA15_BR", "BA15_WB", "BA15_FL", "BA15_L3", "BA15_L4", "BA15_Z1", "BA15_anfahren_FS",
+          "BA15_Z2"}},
+        {"FW_automatik",
+         {"FWE_CV100", "FWE15_rechts_blinken", "FWE15_Fahrstufe_abbremsen", "FWE15_Wartezeit", "FWE15_Licht2",
+          "FWE15_BL", "FWE15_BR", "FWE15_WB", "FWE15_FL", "FWE15_L3", "FWE15_L4", "FWE15_Z1",
+          "FWE15_anfahren_FS", "FWE15_Z2", "CV23_0", "CV23_1", "CV23_2"}},
+        // One column per CV under the common heading: CV24's lights, then CV60, then CV61.
+        {"Lichtfunktion",
+         {"CV24_0", "CV24_1", "CV24_2", "CV24_3", "CV24_4", "CV24_5", "CV24_6", "CV24_7", "CV24_8", "CV60_1",
+          "CV60_2", "CV60_3", "CV61_1", "CV61_2", "CV61_3"}},
+        // The port and the list on the left, the editor of the chosen CV on the right.
+        {"Hauptform", {"COM", "List1", "CV_Nummer", "CV_Wert"}},
+    };
+    return windows;
+}
+
+// Tab goes through the window's controls in the order its table gives, else in reading order.
+void expectReadingOrder(QWidget& window, const QString& name)
+{
+    const QList<QWidget*> chain = tabChain(window);
+    const auto columns = readInColumns().find(name);
+    const QStringList expected =
+        columns != readInColumns().end() ? columns->second : namesOf(inReadingOrder(chain, window));
+    EXPECT_EQ(namesOf(chain), expected) << "Tab jumps";
+}
+
+// Tab follows the boxes as they stand, so that values typed from top to bottom land in the boxes
+// they were typed for: in every window, the main window's own dialogs and the main window.
+TEST(WindowKeys, TabGoesInReadingOrder)
+{
+    for (const TourStop& stop : windowTour()) {
+        if (!stop.opensWindow())
+            continue;
+        SCOPED_TRACE(stop.window.toStdString());
+        WindowTour tour(stop);
+        ASSERT_TRUE(tour.ready());
+        tour.visit([&stop](QDialog& window) { expectReadingOrder(window, stop.window); });
+    }
+    for (const OwnDialog& dialog : mainWindowsOwnDialogs()) {
+        SCOPED_TRACE(dialog.window);
+        visitOwnDialog(dialog, [&dialog](WindowTour&, QDialog& window) {
+            expectReadingOrder(window, QLatin1String(dialog.window));
+        });
+    }
+    WindowTour tour(mainWindowStop());
+    ASSERT_TRUE(tour.ready());
+    QMainWindow& main = tour.mainWindow();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&main));
+    expectReadingOrder(main, QStringLiteral("Hauptform"));
+}
+
+// Enter in a control of a window with an OK or save button, a value typed into the box first.
+struct EnterRow
+{
+    const char* window;
+    const char* control;
+    const char* typed; // nullptr: nothing typed
+    // The answers to the message boxes that follow, in order.
+    QList<int> answers = {};
+    // The write that must carry the typed value; 0: the window writes nothing of it.
+    int cv = 0;
+    // Windows that the button opens in turn, each cancelled.
+    int furtherWindows = 0;
+};
+
+// Enter in a box takes what was typed and presses the window's OK or save button, as in any
+// dialog: once, and the button's action runs with the typed value.
+TEST(WindowKeys, EnterPressesTheDefaultButton)
+{
+    constexpr int ok = Answer::Ok;
+    const EnterRow rows[] = {
+        {"Bremsen", "Text4", "60", {ok}, 52},
+        {"DCC_Adresse", "Zweite_Adresse", "6", {ok}, 3},
+        {"Pre_Fahrstufen", "Fahrstufe1", "50", {ok}, 2},
+        {"Servo", "CV172", "5", {}, 172},
+        {"Busautomatik", "BA15_Z1", "7", {Answer::Yes}, 104},
+        {"FW_automatik", "FWE15_Z1", "7", {Answer::Yes}, 104},
+        {"Generell", "No_Function", nullptr, {ok}},
+        {"Lichtfunktion", "CV24_0", nullptr, {ok, ok, ok}},
+        {"TSOP", "Option1_0", nullptr, {ok}},
+        {"Toggle", "Option1_1", nullptr},
+        {"Weiche", "CV39", "2", {ok}, 39},
+        {"ZizoVoviziz", "Check1", nullptr, {ok, ok}},
+        {"Firmware_Auswahl", "Option1_0", nullptr},
+        // The chosen editor opens.
+        {"Fahr_Tabellen", "Option1_0", nullptr, {}, 0, 1},
+        {"Information", "txtCV100_0", nullptr},
+        {"Ueber_uns", "Text1", nullptr},
+        // No entry is chosen yet: the save asks for one.
+        {"WartungWrite", "List1", nullptr, {ok}},
+    };
+    for (const EnterRow& row : rows) {
+        SCOPED_TRACE(row.window);
+        WindowTour tour(tourStop(QLatin1String(row.window)));
+        ASSERT_TRUE(tour.ready());
+        for (const int answer : row.answers)
+            tour.ui().answerMessage(answer);
+        tour.visit([&row, &tour](QDialog& window) {
+            for (int i = 0; i < row.furtherWindows; ++i)
+                tour.ui().onModal([](QDialog&) { return int(QDialog::Rejected); });
+            auto* button =
+                window.findChild<QPushButton*>(QLatin1String(keyRows().at(row.window).defaultButton));
+            auto* control = window.findChild<QWidget*>(QLatin1String(row.control));
+            ASSERT_TRUE(button && control);
+            const QSignalSpy pressed(button, &QAbstractButton::clicked);
+            control->setFocus();
+            if (row.typed)
+                type(*control, QLatin1String(row.typed));
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_EQ(pressed.size(), 1) << "Enter did not press " << button->objectName().toStdString();
+        });
+        EXPECT_TRUE(tour.ui().allUsed()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        if (row.cv) {
+            EXPECT_TRUE(containsRun(tour.module().requests(), cvWrite(row.cv, QByteArray(row.typed).toInt())))
+                << "CV" << row.cv << " was not written with " << row.typed;
+        }
+    }
+}
+
+// Enter on a button with the focus presses that button, not the default one; Enter in a box that
+// refused what was typed presses nothing: the box has put back its old value.
+TEST(WindowKeys, EnterPressesNoOtherButton)
+{
+    const struct
+    {
+        const char* window;
+        const char* control;
+        const char* typed;
+        // The box refuses the value with one message and the window stays open; else the button
+        // with the focus closes it.
+        bool refused;
+    } rows[] = {
+        {"Bremsen", "CancelButton", nullptr, false},
+        {"Pre_Fahrstufen", "Fahrstufe1", "2", true},
+        {"Servo", "CV172", "71", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.window);
+        WindowTour tour(tourStop(QLatin1String(row.window)));
+        ASSERT_TRUE(tour.ready());
+        if (row.refused)
+            tour.ui().answerMessage(Answer::Ok);
+        tour.visit([&row](QDialog& window) {
+            auto* control = window.findChild<QWidget*>(QLatin1String(row.control));
+            ASSERT_TRUE(control);
+            control->setFocus();
+            if (row.typed)
+                type(*control, QLatin1String(row.typed));
+            QTest::keyClick(control, Qt::Key_Return);
+            EXPECT_EQ(window.isVisible(), row.refused);
+        });
+        EXPECT_TRUE(tour.ui().allUsed()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(tour.module().requests().contains("EWS")) << "a CV was written";
+    }
+}
+
+// The first-start language window: Enter takes the language chosen, as OK does.
+TEST(WindowKeys, EnterTakesTheFirstStartLanguage)
+{
+    QTemporaryDir folder;
+    ScriptedUi ui;
+    SettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
+    Context ctx(ui, settings);
+    Language window(ctx, QLocale(QLocale::French));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&window));
+    window.Combo1->setCurrentIndex(2);
+    window.Combo1->setFocus();
+    QTest::keyClick(window.Combo1, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(ctx.texts.sprach_index, 3);
 }
 
 } // namespace

@@ -56,8 +56,8 @@ Language::Language(Context& ctx, const QLocale& locale, QWidget* parent) : QDial
     connect(OKButton, &QPushButton::clicked, this, &Language::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Language::CancelButton_Click);
     Form_Load(locale);
-    // Neither button is the default or the cancel button: Escape takes the close box's path.
-    setWindowKeys(*this);
+    // Enter takes the language as OK does; Escape takes the close box's path, which does too.
+    setWindowKeys(*this, {OKButton});
 }
 
 void Language::Form_Load(const QLocale& locale)

@@ -236,7 +236,7 @@ AutomaticEditorWindow::AutomaticEditorWindow(AutomaticKind kind, Context& ctx, M
         });
     connect(cmdOK, &QPushButton::clicked, this, &AutomaticEditorWindow::okClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &AutomaticEditorWindow::reject);
-    setWindowKeys(*this, {nullptr, cmdCancel});
+    setWindowKeys(*this, {cmdOK, cmdCancel});
 }
 
 void AutomaticEditorWindow::showState()

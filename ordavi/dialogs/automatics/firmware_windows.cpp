@@ -67,7 +67,7 @@ FirmwareChoiceWindow::FirmwareChoiceWindow(Context& ctx, MainControls& haupt, QW
         if (openHelp_)
             openHelp_();
     });
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {OKButton, Command2});
 }
 
 void FirmwareChoiceWindow::okClicked()

@@ -31,7 +31,7 @@ Bremsen::Bremsen(Context& ctx, MainControls& haupt, QWidget* parent)
     OKButton->setText(captionText(ctx_, 53));
     CancelButton->setText(captionText(ctx_, 54));
     showEditor();
-    setWindowKeys(*this, {nullptr, CancelButton});
+    setWindowKeys(*this, {OKButton, CancelButton});
 }
 
 QLineEdit* Bremsen::box(int row) const
@@ -74,12 +74,14 @@ void Bremsen::build()
     grid->setColumnStretch(3, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
-    // The keyboard goes from the buttons to the boxes in the order of their names.
+    // The keyboard goes from the buttons to the boxes as they stand, top to bottom: the boxes are
+    // named in another order (Text4 is CV52, in the second row).
     setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
+    QWidget* previous = CancelButton;
+    for (int row = 0; row < 4; ++row) {
+        setTabOrder(previous, box(row));
+        previous = box(row);
+    }
 
     // Wide enough for the caption, which names a loaded or saved list too.
     setMinimumWidth(460);

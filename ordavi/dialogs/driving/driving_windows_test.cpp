@@ -167,8 +167,8 @@ TEST_F(DrivingWindowsTest, BrakingReadsAfterwardsAndPresetsOnlyAfterOk)
 }
 
 // A value is checked when it is committed, not on every key, so a number is typed digit by digit:
-// Enter and leaving the box check it with the messages of the refused value; OK commits the box
-// first and stops when the box refuses.
+// Enter and leaving the box check it with the messages of the refused value; OK (and so Enter)
+// commits the box first and stops when the box refuses.
 TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
 {
     writePresetList();
@@ -177,10 +177,9 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
 
     typeOver(dialog.Fahrstufe28, "150");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
-    QTest::keyClick(dialog.Fahrstufe28, Qt::Key_Return);
+    dialog.Fahrstufe1->setFocus();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
     EXPECT_EQ(dialog.Fahrstufe28->text(), QStringLiteral("150"));
-    EXPECT_TRUE(dialog.isVisible()) << "Enter only commits the box";
 
     const struct
     {
@@ -210,8 +209,9 @@ TEST_F(DrivingWindowsTest, PresetStepsAreCheckedWhenTheValueIsCommitted)
         EXPECT_TRUE(dialog.isVisible());
     }
 
+    // Once the box takes the value, Enter goes on to OK.
     typeOver(dialog.Fahrstufe28, "150");
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QTest::keyClick(dialog.Fahrstufe28, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.values(), (std::pair{10, 150}));
 
@@ -236,8 +236,10 @@ TEST_F(DrivingWindowsTest, EveryCommitOfARefusedPresetStepIsTold)
         typeOver(box, keys);
         QTest::keyClick(box, Qt::Key_Return);
     };
-    enter(dialog.Fahrstufe28, "168");
-    enter(dialog.Fahrstufe1, "140");
+    // The values it takes are committed by leaving their boxes: Enter would go on to OK.
+    typeOver(dialog.Fahrstufe28, "168");
+    typeOver(dialog.Fahrstufe1, "140");
+    dialog.Fahrstufe28->setFocus();
     ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
 
     const struct

@@ -35,7 +35,7 @@ Fahr_Tabellen::Fahr_Tabellen(Context& ctx, QWidget* parent) : QDialog(parent), c
     layout->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
-    setWindowKeys(*this);
+    setWindowKeys(*this, {Command1});
 }
 
 void Fahr_Tabellen::Form_Load()

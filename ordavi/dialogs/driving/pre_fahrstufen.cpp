@@ -53,7 +53,7 @@ Pre_Fahrstufen::Pre_Fahrstufen(Context& ctx, int code, QWidget* parent)
     setWindowTitle(editor_.caption());
     keepTitleWhole(*this);
     showEditor();
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void Pre_Fahrstufen::showEditor()

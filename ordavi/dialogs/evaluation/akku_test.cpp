@@ -70,7 +70,7 @@ AkkuTest::AkkuTest(Context& ctx, QWidget* parent)
     connect(Check5, &QCheckBox::clicked, this, &AkkuTest::Check5_Click);
     connect(Command1, &QPushButton::clicked, this, &AkkuTest::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &AkkuTest::Command2_Click);
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void AkkuTest::Wert0_Click()

@@ -99,6 +99,8 @@ void EvaluationEditor::buildControls()
     column->addWidget(Label2[1]);
     Grid1 = new QTableView;
     Grid1->setObjectName(QStringLiteral("Grid1"));
+    // The arrow keys go from cell to cell; Tab goes on to the buttons instead of round the cells.
+    Grid1->setTabKeyNavigation(false);
     column->addWidget(Grid1, 1);
 
     Frame1 = new QGroupBox;

@@ -243,8 +243,8 @@ TEST_F(EvaluationWindows, AkkuTestSetsTheBatteryBits)
     EXPECT_EQ(cancelled.choice().akku_flags1, 19);
 }
 
-// The close box of the battery settings confirms them as they stand; Escape is "Abbrechen", and
-// Enter on a setting closes nothing.
+// The close box of the battery settings confirms them as they stand, and so does Enter, which
+// presses "CV's speichern"; Escape is "Abbrechen".
 TEST_F(EvaluationWindows, AkkuTestCloseBoxConfirmsEscapeCancels)
 {
     using Outcome = BatteryChoice::Outcome;
@@ -255,6 +255,8 @@ TEST_F(EvaluationWindows, AkkuTestCloseBoxConfirmsEscapeCancels)
         Outcome outcome;
     } cases[] = {
         {"close box", [](AkkuTest& dialog) { dialog.close(); }, Outcome::Confirmed},
+        {"Enter", [](AkkuTest& dialog) { QTest::keyClick(dialog.Check5, Qt::Key_Return); },
+         Outcome::Confirmed},
         {"Escape", [](AkkuTest& dialog) { QTest::keyClick(dialog.Check5, Qt::Key_Escape); },
          Outcome::Cancelled},
     };
@@ -262,8 +264,6 @@ TEST_F(EvaluationWindows, AkkuTestCloseBoxConfirmsEscapeCancels)
         AkkuTest dialog(ctx);
         dialog.show();
         dialog.Check5->setFocus();
-        QTest::keyClick(dialog.Check5, Qt::Key_Return);
-        EXPECT_TRUE(dialog.isVisible()) << "Enter closed the window";
         c.close(dialog);
         EXPECT_FALSE(dialog.isVisible()) << c.way;
         EXPECT_EQ(dialog.choice().outcome, c.outcome) << c.way;

@@ -45,7 +45,7 @@ Generell::Generell(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
     model_.load(ctx_.editor.cv_tabelle(98, 2), ctx_.editor.cv_tabelle(100, 2));
     showModel();
     makeFixedToolWindow(*this);
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void Generell::buildControls()

@@ -59,6 +59,8 @@ HelpViewer::HelpViewer(Context& ctx, Kind kind, QWidget* parent) : QDialog(paren
     Text1 = new QPlainTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the print button rather than into the text.
+    Text1->setTabChangesFocus(true);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     Text1->setFont(font);

@@ -66,5 +66,5 @@ Information::Information(const Context& ctx, QWidget* parent) : QDialog(parent)
     // itself must be this wide.
     column->addStrut(420 - column->contentsMargins().left() - column->contentsMargins().right());
     makeFixedToolWindow(*this);
-    setWindowKeys(*this);
+    setWindowKeys(*this, {Command1});
 }

@@ -61,7 +61,7 @@ Servo::Servo(Context& ctx, ReceiverLink link, Help help, QWidget* parent)
         showExclusivity(k);
     showModel();
     makeFixedToolWindow(*this);
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void Servo::buildControls()

@@ -45,7 +45,7 @@ Toggle::Toggle(Context& ctx, ReceiverLink link, QWidget* parent) : SetUpWindow(c
     const int option = toggleOption(currentValue(ctx_, 100));
     for (int index = 1; index <= 2; ++index)
         setChecked(Option1[index], index == option);
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void Toggle::Command1_Click()

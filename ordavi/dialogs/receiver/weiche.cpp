@@ -55,7 +55,7 @@ Weiche::Weiche(Context& ctx, ReceiverLink link, Corrections corrections, QWidget
     // The preselected type is what the save writes, and the box shows what will be written.
     if (option != 0)
         CV39->setText(QString::number(option));
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void Weiche::Wert0_Click(int index)

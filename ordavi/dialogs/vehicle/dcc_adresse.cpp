@@ -36,7 +36,7 @@ DCC_Adresse::DCC_Adresse(Context& ctx, MainControls& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("DCC Adresse(n) programmieren"));
     buildLayout();
     load();
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void DCC_Adresse::buildLayout()

@@ -31,7 +31,7 @@ Lichtfunktion::Lichtfunktion(Context& ctx, MainControls& haupt, QWidget* parent)
     setWindowTitle(QStringLiteral("Lichtfunktionen CV24, CV60 + CV61"));
     buildLayout();
     load();
-    setWindowKeys(*this, {nullptr, Command1});
+    setWindowKeys(*this, {Command2, Command1});
 }
 
 void Lichtfunktion::buildLayout()
@@ -53,10 +53,13 @@ void Lichtfunktion::buildLayout()
         CV24[i] = box("CV24", i, QString::fromUtf8(cv24Captions[i]));
         columns->addWidget(CV24[i], i + 1, 0);
     }
+    // Added column by column, so that the keyboard goes down one CV's column before the next.
     for (int i = 1; i <= 3; ++i) {
         CV60[i] = box("CV60", i, QString::fromUtf8(cv60Captions[i - 1]));
-        CV61[i] = box("CV61", i, QString::fromUtf8(cv61Captions[i - 1]));
         columns->addWidget(CV60[i], i, 1);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        CV61[i] = box("CV61", i, QString::fromUtf8(cv61Captions[i - 1]));
         columns->addWidget(CV61[i], i, 2);
     }
     columns->setRowStretch(10, 1);

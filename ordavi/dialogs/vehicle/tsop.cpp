@@ -47,7 +47,7 @@ TSOP::TSOP(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(parent)
     column->addLayout(buttons);
 
     load();
-    setWindowKeys(*this, {nullptr, Command1});
+    setWindowKeys(*this, {Command2, Command1});
 }
 
 void TSOP::load()

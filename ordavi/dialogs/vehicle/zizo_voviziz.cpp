@@ -46,7 +46,7 @@ ZizoVoviziz::ZizoVoviziz(Context& ctx, MainControls& haupt, std::function<void()
     Check1->setChecked(form.on);
     if (form.lane != 0)
         Option1[form.lane - 1]->setChecked(true);
-    setWindowKeys(*this, {nullptr, Command2});
+    setWindowKeys(*this, {Command1, Command2});
 }
 
 void ZizoVoviziz::Command1_Click()
