@@ -181,7 +181,9 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
-        showMessageNumber(ctx, 294);
+        // Within a series the series goes on, and its report names the CV with the others.
+        if (!ctx.link.series.running)
+            showMessageNumber(ctx, 294);
         earlyReset(ctx, haupt, cv);
         return false;
     }

@@ -10,9 +10,9 @@ struct Context;
 // the CV table belonged to when the series began; and it shows no box of its own when the line is
 // lost (no answer, an unknown device, a port that cannot be opened) or another decoder answers: it
 // stops the series instead, and every later write of it returns false without touching the line. A
-// frame the decoder refuses is not told as it happens either; it lets the series go on, since a
-// later CV may take. Every series ends with one report naming the CVs it did not write. A series
-// begun inside another one is part of it.
+// write command or frame the decoder refuses is not told as it happens either; it lets the series
+// go on, since a later CV may take. Every series ends with one report naming the CVs it did not
+// write. A series begun inside another one is part of it.
 class WriteSeries
 {
   public:
@@ -31,8 +31,8 @@ class WriteSeries
 
     // True once the line was lost or another decoder answered.
     bool stopped() const;
-    // The CVs whose write failed (a refused frame among them) or was left out so far, each once,
-    // in order.
+    // The CVs whose write failed (a refused command or frame among them) or was left out so far,
+    // each once, in order.
     const QList<int>& notWritten() const;
 
   private:
@@ -42,8 +42,8 @@ class WriteSeries
 };
 
 // The one report of a series that did not write `notWritten`: why the series stopped, else
-// message 83 (the decoder refused frames); then the CVs as notProcessedList gives them. It reads
-// the last series, so it may follow the series' end.
+// message 83 (the decoder refused commands or frames); then the CVs as notProcessedList gives
+// them. It reads the last series, so it may follow the series' end.
 QString notWrittenText(const Context& ctx, const QList<int>& notWritten);
 
 // The CVs a report names as not processed: "CV 5, CV 7", a blank and message 94, or message 870

@@ -114,6 +114,23 @@ TEST_F(WriteSeriesTest, RefusedFramesAreNamedOnceWhenTheSeriesEnds)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A refused write command is a refusal like a refused frame: the series asks for every CV and names
+// them all once, as it ends.
+TEST_F(WriteSeriesTest, ARefusedCommandIsNamedOnceWhenTheSeriesEnds)
+{
+    sim.setFault(simFault(Kind::Refusal, "EWS"));
+    {
+        const WriteSeries series(ctx, WriteSeries::Report::ByItself);
+        EXPECT_EQ(writeFour(), QList<bool>(4, false));
+        EXPECT_FALSE(series.stopped());
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+        ui.answerMessage(Answer::Ok);
+    }
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.messages, QStringList{"M83\r\nCV 29, CV 30, CV 31, CV 32 M870"});
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", "%", "EWS", "%", "EWS", "%", "EWS"}));
+}
+
 TEST_F(WriteSeriesTest, ASeriesWithoutAReportOfItsOwnTellsItsStopOnceAsItEnds)
 {
     sim.setFault(simFault(Kind::Silence, "frame"));

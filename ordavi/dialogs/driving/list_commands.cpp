@@ -116,7 +116,7 @@ void loadOwnLists(Context& ctx, MainControls& haupt)
         return;
     if (refusedName(ctx, steps, ListKind::Steps) || refusedName(ctx, brakes, ListKind::Brakes))
         return;
-    lese_fs_liste(ctx, haupt, steps);
+    lese_fs_liste(ctx, haupt, steps, true);
     lese_abs_liste(ctx, haupt, brakes);
 }
 

@@ -19,8 +19,9 @@ enum class Drive
 
 // Loads the drive's two lists; only the brake list tells that it has been read.
 void loadDriveLists(Context& ctx, MainControls& haupt, Drive drive);
-// Loads a speed-step list and a brake list that the user chooses (none of the drives' own);
-// cancelling either file dialog ends it silently.
+// Loads a speed-step list and a brake list that the user chooses (none of the drives' own), and
+// like a drive's tells once, by the brake list, that they have been read; cancelling either file
+// dialog ends it silently.
 void loadOwnLists(Context& ctx, MainControls& haupt);
 // Saves the current values as the drive's two lists.
 void saveDriveLists(Context& ctx, Drive drive);

@@ -201,12 +201,30 @@ TEST_F(ListFilesTest, ASavedPairLoadsWithoutChangesAndSavesAgainTheSame)
     EXPECT_EQ(fileBytes(QStringLiteral("ABS_listen/CI_26_12.bcr")), brakes);
 }
 
-// A drive load reads its speed steps without their completion message: only the brake read tells.
-// A faulty brake list then leaves its fault as the only message.
-TEST_F(ListFilesTest, ADriveLoadReadsItsSpeedStepsQuietly)
+// A load of a speed-step list with its brake list, a drive's or the user's own, reads the speed
+// steps without their completion message: only the brake read tells. A faulty brake list then
+// leaves its fault as the only message.
+TEST_F(ListFilesTest, ALoadOfBothListsReadsItsSpeedStepsQuietly)
 {
-    writeFile(QStringLiteral("FS_listen/FS_CI46_24.fcr"),
-              stepsList([](int step) { return step == 1 ? 45 : 108 - step; }));
+    const QStringList steps = stepsList([](int step) { return step == 1 ? 45 : 108 - step; });
+    writeFile(QStringLiteral("FS_listen/FS_CI46_24.fcr"), steps);
+    QDir().mkpath(path(QStringLiteral("elsewhere")));
+    writeFile(QStringLiteral("elsewhere/lok.fcr"), steps);
+    const struct
+    {
+        const char* name;
+        QString brakeFile;
+        std::function<void()> load;
+    } loads[] = {
+        {"drive", QStringLiteral("ABS_listen/CI_46_24.bcr"),
+         [this] { loadDriveLists(ctx, haupt, Drive::CI46_24); }},
+        {"own", QStringLiteral("elsewhere/lok.bcr"),
+         [this] {
+             ui.answerFile(path(QStringLiteral("elsewhere/lok.fcr")))
+                 .answerFile(path(QStringLiteral("elsewhere/lok.bcr")));
+             loadOwnLists(ctx, haupt);
+         }},
+    };
     const struct
     {
         const char* name;
@@ -216,15 +234,20 @@ TEST_F(ListFilesTest, ADriveLoadReadsItsSpeedStepsQuietly)
         {"good lists", {kHeader, "48;58;Bremsen", "52;62;Bremsen", "53;63;Bremsen", "54;64;Bremsen"}, 189},
         {"faulty brake list", {kHeader, "48;58;Bremsen", "52;62;Bremsen"}, 413},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui.messages.clear();
-        writeFile(QStringLiteral("ABS_listen/CI_46_24.bcr"), c.brakes);
-        ui.answerMessage(Answer::Ok);
-        loadDriveLists(ctx, haupt, Drive::CI46_24);
-        EXPECT_TRUE(lineOf(97).startsWith(QStringLiteral("CV97 = 107       [45]")));
-        EXPECT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages.value(0).startsWith(text(c.message))) << ui.messages.join(u'|').toStdString();
+    for (const auto& load : loads) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(load.name) + ", " + c.name);
+            mainList(true);
+            ui.messages.clear();
+            writeFile(load.brakeFile, c.brakes);
+            ui.answerMessage(Answer::Ok);
+            load.load();
+            EXPECT_TRUE(ui.allUsed());
+            EXPECT_TRUE(lineOf(97).startsWith(QStringLiteral("CV97 = 107       [45]")));
+            EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(u'|').toStdString();
+            EXPECT_TRUE(ui.messages.value(0).startsWith(text(c.message)))
+                << ui.messages.join(u'|').toStdString();
+        }
     }
 }
 
@@ -239,7 +262,7 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     EXPECT_EQ(ui.fileTitles, (QStringList{text(302), text(910)}));
 
     ui.answerFile(ownSteps).answerFile(ownBrakes);
-    ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
+    ui.answerMessage(Answer::Ok, text(189));
     loadOwnLists(ctx, haupt);
 
     // A drive's own file is refused by name, in its own letter case only.
@@ -252,7 +275,7 @@ TEST_F(ListFilesTest, OwnVehicleListsComeThroughTheFileDialogs)
     loadOwnLists(ctx, haupt);
     writeFile(QStringLiteral("FS_listen/fs_werk.fcr"), stepsList([](int step) { return 108 - step; }));
     ui.answerFile(path(QStringLiteral("FS_listen/fs_werk.fcr"))).answerFile(ownBrakes);
-    ui.answerMessage(Answer::Ok, text(189)).answerMessage(Answer::Ok, text(189));
+    ui.answerMessage(Answer::Ok, text(189));
     loadOwnLists(ctx, haupt);
 
     // A cancelled dialog of the load reads nothing and says nothing; the save tells which list
