@@ -23,9 +23,11 @@
 #include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <cctype>
 #include <functional>
@@ -170,6 +172,32 @@ class CutSeries : public SimulatedDecoderWindow,
             windows.open(name);
     }
 
+    // The CV and every CV that shows the same image byte, as the simulator lays the family out.
+    QList<int> cvsOfTheByte(int cv) const
+    {
+        const layouts::Layout layout = layouts::layoutOf(path().read);
+        const int position = layouts::positionOf(layout, cv);
+        QList<int> cvs{cv};
+        for (int other = 1; other <= 256 && position != 0; ++other) {
+            if (other != cv && layouts::positionOf(layout, other) == position)
+                cvs << other;
+        }
+        return cvs;
+    }
+
+    // The value each CV line of the main list shows ("CV48 = 20", a mark aside), by CV.
+    CvValues shownValues() const
+    {
+        static const QRegularExpression cvLine(QStringLiteral("^CV(\\d+) *= (\\d+)( |$)"));
+        CvValues shown;
+        for (int row = 0; row < widgets.List1->count(); ++row) {
+            const auto match = cvLine.match(widgets.List1->item(row)->text());
+            if (match.hasMatch())
+                shown.emplace(match.captured(1).toInt(), match.captured(2).toInt());
+        }
+        return shown;
+    }
+
     // The CV frames the module took, in order: what the decoder acknowledged before the cut.
     CvValues writtenFrames(QList<int>* order = nullptr) const
     {
@@ -236,8 +264,14 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
         if (acknowledged.count(cv) == 0)
             EXPECT_EQ(marked.count(cv) ? marked.at(cv) : -1, value) << "CV" << cv << " typed and not written";
     }
-    for (const auto& [cv, value] : acknowledged)
+    const CvValues shown = shownValues();
+    for (const auto& [cv, value] : acknowledged) {
         EXPECT_EQ(marked.count(cv), 0u) << "CV" << cv << " = " << value << " was acknowledged";
+        for (const int same : cvsOfTheByte(cv)) {
+            if (same == cv || shown.count(same))
+                EXPECT_EQ(shown.count(same) ? shown.at(same) : -1, value) << "the line of CV" << same;
+        }
+    }
 
     EXPECT_EQ(writeAll(), marked);
     const CvValues rewritten = writtenFrames();
@@ -297,11 +331,26 @@ const SeriesPath kPaths[] = {
          t.inWindow<AutomaticEditorWindow>(QStringLiteral("Busautomatik"),
                                            [](AutomaticEditorWindow& editor) { editor.cmdOK->click(); });
      }},
-    {"blue light", "27", 1, seriesSavedIn("mnu_blaulicht", &Blaulicht::Speichern_Click)},
+    {"blue light", "27", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Blaulicht>(QStringLiteral("mnu_blaulicht"), [](Blaulicht& lights) {
+             lights.Fabrik_Click(0);
+             lights.Speichern_Click();
+         });
+     }},
+    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte.
     {"light coupling", "27", 1,
      [](CutSeries& t) {
          t.confirmedWrite(24);
-         seriesSavedIn("mnu_licht60", &Lichtfunktion::Command2_Click)(t);
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Lichtfunktion>(QStringLiteral("mnu_licht60"), [](Lichtfunktion& coupling) {
+             coupling.CV24[0]->setChecked(true);
+             coupling.CV24[3]->setChecked(true);
+             coupling.Command2_Click();
+         });
      }},
     {"DCC address", "27", 1,
      [](CutSeries& t) {
@@ -330,7 +379,10 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.text(142));
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.readAfterTheWindow();
-         t.inWindow<Generell>(QStringLiteral("Generell"), [](Generell& general) { general.Command1_Click(); });
+         t.inWindow<Generell>(QStringLiteral("Generell"), [](Generell& general) {
+             general.NU_128_Click();
+             general.Command1_Click();
+         });
      }},
     // The four-way turnout: its type and the start position it takes are written, the line is gone
     // for the reset position. Write-all finds that position unfit for the type the decoder holds,
@@ -360,7 +412,7 @@ const SeriesPath kPaths[] = {
              return dialog.result();
          });
      }},
-    {"module: toggle", "80", 1, seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
+    {"module: toggle", "80", 4, seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
     {"module: light preset", "80", 5,
      [](CutSeries& t) {
          // The servo positions are not set up yet, and what the preset sets: both confirmed.
