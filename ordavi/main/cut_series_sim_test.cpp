@@ -462,6 +462,35 @@ TEST_F(TakenOverTable, EveryStepAcknowledgedIsWrittenThoughTheReadAfterFails)
     EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
 }
 
+// A read after writes that another decoder cut short gives the steps not written back to the
+// table, where they still wait: a later write-all that the decoder takes only in part leaves the
+// table taken over.
+TEST_F(TakenOverTable, StepsAReadGivesBackWaitTillTheDecoderTakesThem)
+{
+    const QString cut = text(744) + "\r\n" + text(745) + " MV07\r\n" + text(206);
+    const auto cutAfter = [this](int frames) {
+        SimFault otherDecoder{SimFault::Kind::OtherFamily, "%", "15"};
+        otherDecoder.afterFrames = frames;
+        sim.setFault(otherDecoder);
+    };
+    cutAfter(5);
+    ui.answerMessage(Answer::Ok, cut);
+    window.Einzelne_speichern_Click();
+    sim.setFault({});
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen);
+
+    cutAfter(1);
+    ui.answerMessage(Answer::Yes, text(200));
+    confirmAll();
+    ui.answerMessage(Answer::Ok, cut);
+    window.Alle_speichern_Click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(sim.requests().count("EWS"), 6);
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the steps not written still wait";
+}
+
 std::string caseName(const testing::TestParamInfo<std::tuple<SeriesPath, Cut>>& info)
 {
     std::string name;
