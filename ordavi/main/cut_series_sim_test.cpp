@@ -27,8 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -384,8 +384,8 @@ const SeriesPath kPaths[] = {
              general.Command1_Click();
          });
      }},
-    // The four-way turnout: its type and the start position it takes are written, the line is gone
-    // for the reset position. Write-all finds that position unfit for the type the decoder holds,
+    // The four-way turnout: its type and the start position it takes are written, the cut comes
+    // with the reset position. Write-all finds that position unfit for the type the decoder holds,
     // and the user leaves it.
     {"module: turnout", "80", 2,
      [](CutSeries& t) {
@@ -396,7 +396,7 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.readAfterTheWindow();
          t.ui.onModal([](QDialog& dialog) {
-              auto& turnout = dynamic_cast<Weiche&>(dialog);
+             auto& turnout = dynamic_cast<Weiche&>(dialog);
              turnout.Wert0[4]->setChecked(true);
              turnout.Command1_Click();
              return dialog.result();

@@ -306,7 +306,7 @@ TEST(ModuleProtocolTest, FaultAfterFramesWaitsForAcknowledgedFrames)
     };
     const QByteArray ack(1, 6);
     const QByteArray refusal(1, 21);
-    const QByteArray cv29 = QByteArray::fromHex("1c0622");    // CV29 = 6
+    const QByteArray cv29 = QByteArray::fromHex("1c0622");     // CV29 = 6
     const QByteArray badFrame = QByteArray::fromHex("1c0623"); // a check byte one too high
 
     ModuleProtocol silent("27");

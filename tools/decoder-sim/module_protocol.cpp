@@ -165,7 +165,7 @@ std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) co
 QByteArray ModuleProtocol::lateBytes(const QByteArray& request) const
 {
     return fault().hits(request) && fault().kind == SimFault::Kind::LateByte ? QByteArray(1, '\0')
-                                                                           : QByteArray();
+                                                                             : QByteArray();
 }
 
 QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const
