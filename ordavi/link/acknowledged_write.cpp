@@ -10,11 +10,21 @@
 
 namespace {
 
+// The MV07 and MV08 with firmware 4 keep CV2 and CV5 in bytes of their own, apart from the speed
+// steps CV97 and CV70 whose bytes the other firmware shares with them.
+bool ownSpeedStepBytes(const Context& ctx, int cv)
+{
+    const int family = ctx.decoder.decoder_typ;
+    return (family == 7 || family == 8) && ctx.decoder.firmware_nr == 4 &&
+           (cv == 2 || cv == 5 || cv == 70 || cv == 97);
+}
+
 // The written CV and every CV that shares its image byte in the family.
-QList<int> cvsOfTheByte(int family, int cv)
+QList<int> cvsOfTheByte(const Context& ctx, int cv)
 {
     QList<int> cvs{cv};
-    const int position = imagePositionOfCv(family, cv);
+    const int family = ctx.decoder.decoder_typ;
+    const int position = ownSpeedStepBytes(ctx, cv) ? 0 : imagePositionOfCv(family, cv);
     if (position == 0)
         return cvs;
     for (const CvMapRow& row : imageMapFor(family)) {
@@ -87,7 +97,7 @@ void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
     const QString text = QString::number(value);
     const int family = ctx.decoder.decoder_typ;
     const bool ownByte = imagePositionOfCv(family, cv) != 0;
-    const QList<int> cvs = cvsOfTheByte(family, cv);
+    const QList<int> cvs = cvsOfTheByte(ctx, cv);
     CvTable& table = ctx.editor.cv_tabelle;
     for (const int shared : cvs) {
         table(shared, 15).clear();
