@@ -160,6 +160,9 @@ struct EditorState
     // A speed table taken over in a speed-step editor waits to be written: column 2 of CV70 to
     // CV97 holds the user's steps, which the program's own reads of the decoder keep.
     bool fahrstufen_uebernommen = false;
+    // While it waits: the steps (1 to 28) whose value the decoder has not acknowledged yet. The
+    // table is written once none is left.
+    IndexedArray<bool, 0, 28> stepsWaiting;
     int gesuchte_cv = 0;
     IndexedArray<QString, 0, 256> cv_sende_liste;
     IndexedArray<int, 0, 200> abfrage_spalte;

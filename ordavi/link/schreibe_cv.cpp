@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "link/acknowledged_write.h"
 #include "link/family_texts.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
@@ -206,14 +207,16 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     }
 
     lateReset(ctx, haupt);
-    // What a window has just written is the user's latest word for the CV: a value typed for it
-    // earlier no longer waits, and no later write-all puts it back over this one.
-    if (cv < CvTable::rows)
-        ctx.editor.cv_tabelle(cv, 15).clear();
+    // The reset leaves the decoder with values nobody wrote: the table waits for the next read.
     if (cv == 59) {
+        ctx.editor.cv_tabelle(cv, 15).clear();
         lockAfterReset(ctx, haupt);
         return true;
     }
+    // What a window has just written is the user's latest word for the CV and the decoder's value
+    // from now on, whether or not a read follows: a value typed for it earlier no longer waits,
+    // and no later write-all puts either back over this one.
+    takeAcknowledgedWrite(ctx, haupt, cv, wert);
     confirmWrite(ctx, haupt, cv);
     return true;
 }

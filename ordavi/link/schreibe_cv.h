@@ -11,7 +11,8 @@ struct Context;
 // decoder and the one that answered, as write-all's does. Within a series (link/write_series.h) a
 // lost line or a decoder of another kind stops the series instead, a refused command or frame is
 // left to the series' report, and a stopped series' writes do nothing. Returns true when the decoder
-// acknowledged the frame, whose CV then holds no pending value any more; false on every failure, a
+// acknowledged the frame, whose value the table then holds as the decoder's, with nothing pending
+// for its byte (link/acknowledged_write.h); false on every failure, a
 // refusal, a CV or value that fits no frame (1 to 256, 0 to 255), and while another transaction
 // holds the link (then nothing happens at all).
 bool schreibe_cv(Context& ctx, MainControls& haupt, int wert);

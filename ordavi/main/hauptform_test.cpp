@@ -830,6 +830,7 @@ TEST_F(HauptformTest, WritingTheSpeedStepsStopsAtTheFirstLostReply)
     startWithDecoder(1);
     auto* button = widgets.find<QPushButton>("Einzelne_speichern");
     ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.stepsWaiting.fill(true);
     button->setText(captionText(ctx, 248));
     services.lineDiesAt = 95; // step 3
     services.reads = 0;

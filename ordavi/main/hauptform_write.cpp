@@ -61,12 +61,7 @@ QString directValue(const Context& ctx, int cv)
 bool Hauptform::writeOne(int cv, int value)
 {
     ctx_.editor.aktuelle_cv = cv;
-    const bool written = services_.schreibe_cv(value);
-    // What the decoder took is the user's latest word for a step of a taken-over table too: the
-    // next read finds the step written instead of putting the older value back.
-    if (written && ctx_.editor.fahrstufen_uebernommen && cv >= 70 && cv <= 97)
-        ctx_.editor.cv_tabelle(cv, 2) = QString::number(value);
-    return written;
+    return services_.schreibe_cv(value);
 }
 
 bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40,

@@ -1,4 +1,5 @@
 #include "main/cv_abfrage.h"
+#include "main/step_lines.h"
 #include "tests/support/hauptform_test_support.h"
 
 #include <QPushButton>
@@ -48,8 +49,7 @@ TEST_F(HauptformTest, TheDirectModeWritesATakenOverSpeedTable)
 {
     startWithDecoder(7);
     for (int cv = 70; cv <= 97; ++cv)
-        ctx.editor.cv_tabelle(cv, 2) = QString::number(cv - 60);
-    ctx.editor.fahrstufen_uebernommen = true;
+        takeOverStep(ctx, 98 - cv, cv - 60);
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ctx.editor.cv_tabelle(80, 15) = QStringLiteral("99");
     widgets.Alle_speichern->setText(QStringLiteral("C886"));

@@ -32,6 +32,19 @@ void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int val
     }
 }
 
+void takeOverStep(Context& ctx, int step, int value)
+{
+    EditorState& editor = ctx.editor;
+    if (!editor.fahrstufen_uebernommen)
+        editor.stepsWaiting.fill(false);
+    editor.cv_tabelle(98 - step, 2) = QString::number(value);
+    // The step's line now shows the taken-over value without a pending one, so a value pending
+    // from a list no longer waits to be written.
+    editor.cv_tabelle(98 - step, 15).clear();
+    editor.stepsWaiting[step] = true;
+    editor.fahrstufen_uebernommen = true;
+}
+
 QStringList tableSteps(const Context& ctx)
 {
     QStringList steps;
@@ -43,6 +56,7 @@ QStringList tableSteps(const Context& ctx)
 void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken)
 {
     bool waiting = false;
+    ctx.editor.stepsWaiting.fill(false);
     for (int step = 1; step <= 28; ++step) {
         const QString mine = taken.value(step - 1).trimmed();
         QString& current = ctx.editor.cv_tabelle(98 - step, 2);
@@ -56,6 +70,7 @@ void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& tak
         const int value = leadingInt(mine);
         current = QString::number(value);
         takeOverStepLines(ctx, lines, step, value);
+        ctx.editor.stepsWaiting[step] = true;
         waiting = true;
     }
     ctx.editor.fahrstufen_uebernommen = waiting;

@@ -20,6 +20,12 @@ int stepLineIndex(bool heading, int step);
 // "CV<98 - k>..." becomes "CV<98 - k> = v".
 void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int value);
 
+// Takes value v of step k over from a speed-step editor into the CV table: the step's current
+// value (column 2) becomes v, a value pending for it no longer waits, and the table counts as
+// taken over with the step waiting to be written. A table taken over anew forgets what an
+// earlier one left waiting.
+void takeOverStep(Context& ctx, int step, int value);
+
 // The speed table as the CV table holds it, step 1 first (CV97 down to CV70, column 2). While a
 // table taken over in a speed-step editor waits to be written (fahrstufen_uebernommen), these are
 // the user's steps.
@@ -27,5 +33,5 @@ QStringList tableSteps(const Context& ctx);
 
 // After a read of the decoder that a table was taken over for, `taken` being tableSteps() before
 // the read: a step whose value the decoder holds now is written; every other step goes back into
-// the CV table and the lines. The table stays taken over while a step is left to write.
+// the CV table and the lines, and waits. The table stays taken over while a step is left to write.
 void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(TableDecoderSimTest, ADeclinedDecoderOfTheSameKindIsNotRead)
 // the identification of a decoder that write-all refused, met on a dead line or that a RAM read
 // met, nor the family of a decoder of the same kind that took a write, is the table's decoder; nor
 // does a receiver module refused by write-all make the MV07's list a module's, which no vehicle
-// list may replace.
+// list may replace. The CV that decoder took holds its new value, as the decoder does.
 TEST_F(TableDecoderSimTest, ASaveRecordsTheDecoderTheTableWasReadFrom)
 {
     enum class Between
@@ -211,8 +212,11 @@ TEST_F(TableDecoderSimTest, ASaveRecordsTheDecoderTheTableWasReadFrom)
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ASSERT_EQ(ctx.editor.tableFamily, c.family);
 
+        QStringList expected = afterRead;
+        if (c.between == Between::WriteTakenThenReadFailed)
+            expected.replaceInStrings(QRegularExpression(QStringLiteral("^3;0;")), QStringLiteral("3;4;"));
         const QString saved = QStringLiteral("later%1.mvr").arg(row);
-        EXPECT_EQ(saveAs(saved), afterRead);
+        EXPECT_EQ(saveAs(saved), expected);
         ui.answerFile(folder.filePath(saved));
         window.runMenuCommand(QStringLiteral("mnu_open"));
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();

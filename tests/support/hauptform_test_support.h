@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "app/window_registry.h"
+#include "link/acknowledged_write.h"
 #include "link/write_series.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
@@ -46,6 +47,9 @@ inline void fillNumberedTexts(Context& ctx)
 struct FakeServices : MainServices
 {
     Context* ctx = nullptr;
+    // The window's controls: a write the fake decoder takes shows in the table and the list as a
+    // real one's does.
+    MainControls* haupt = nullptr;
     std::map<int, int> decoder;
     std::vector<std::pair<int, int>> writes;
     std::set<int> refusing; // CVs whose write fails
@@ -69,6 +73,8 @@ struct FakeServices : MainServices
         if (refusing.count(ctx->editor.aktuelle_cv))
             return false;
         decoder[ctx->editor.aktuelle_cv] = value;
+        if (haupt)
+            takeAcknowledgedWrite(*ctx, *haupt, ctx->editor.aktuelle_cv, value);
         return true;
     }
     ReadBack decoder_rueck_lesen() override
@@ -151,6 +157,7 @@ class HauptformTest : public MainWindowFolder
     {
         MainWindowFolder::SetUp();
         services.ctx = &ctx;
+        services.haupt = &window.controls();
     }
 
     // A started window showing a decoder of `family` whose CVs all read back as in the table.

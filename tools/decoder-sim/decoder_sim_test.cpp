@@ -288,6 +288,55 @@ TEST(ModuleProtocolTest, ReplyDelayHoldsOnlyTheNamedRequest)
     EXPECT_EQ(module.take('%', now).delay, std::chrono::milliseconds(30));
 }
 
+// A fault set to wait for frames leaves the module answering until it has acknowledged that many
+// data frames; a refused frame does not count. Then it hits as any fault does.
+TEST(ModuleProtocolTest, FaultAfterFramesWaitsForAcknowledgedFrames)
+{
+    const auto now = ModuleProtocol::Clock::now();
+    const auto send = [now](ModuleProtocol& module, const QByteArray& bytes) {
+        QByteArray reply;
+        for (const char byte : bytes)
+            reply += module.take(byte, now).bytes;
+        return reply;
+    };
+    // "EWS" and its frame: the two replies.
+    const auto write = [&send](ModuleProtocol& module, const QByteArray& frame) {
+        QByteArray replies = send(module, "EWS");
+        return replies + send(module, frame);
+    };
+    const QByteArray ack(1, 6);
+    const QByteArray refusal(1, 21);
+    const QByteArray cv29 = QByteArray::fromHex("1c0622");     // CV29 = 6
+    const QByteArray badFrame = QByteArray::fromHex("1c0623"); // a check byte one too high
+
+    ModuleProtocol silent("27");
+    SimFault silence;
+    silence.kind = SimFault::Kind::Silence;
+    silence.afterFrames = 2;
+    silent.setFault(silence);
+    EXPECT_EQ(send(silent, "%"), "27");
+    EXPECT_EQ(write(silent, cv29), ack + ack);
+    EXPECT_EQ(write(silent, badFrame), ack + refusal) << "refused: not counted";
+    EXPECT_EQ(send(silent, "%"), "27");
+    EXPECT_EQ(write(silent, cv29), ack + ack);
+    EXPECT_EQ(send(silent, "%"), QByteArray()) << "two frames acknowledged: the line is silent";
+    EXPECT_EQ(send(silent, "ER"), QByteArray());
+    silent.setFault(silence);
+    EXPECT_EQ(send(silent, "%"), "27") << "a fault set again counts its frames afresh";
+
+    ModuleProtocol other("27");
+    SimFault otherFamily;
+    otherFamily.kind = SimFault::Kind::OtherFamily;
+    otherFamily.step = "%";
+    otherFamily.otherFamily = "15";
+    otherFamily.afterFrames = 1;
+    other.setFault(otherFamily);
+    EXPECT_EQ(send(other, "%"), "27");
+    EXPECT_EQ(write(other, cv29), ack + ack);
+    EXPECT_EQ(send(other, "%"), "15");
+    EXPECT_EQ(quint8(other.image()[189 - 1]), 6) << "the frame before the fault was applied";
+}
+
 TEST(SimFault, ReadsTheCommandLineForm)
 {
     const auto silence = SimFault::parse(QStringLiteral("silence:ER"));

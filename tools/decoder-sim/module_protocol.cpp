@@ -89,9 +89,9 @@ ModuleProtocol::Reply ModuleProtocol::take(char byte, Clock::time_point arrival)
 
 QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_point arrival)
 {
-    if (fault_.hits(request) && fault_.kind == SimFault::Kind::Silence)
+    if (fault().hits(request) && fault().kind == SimFault::Kind::Silence)
         return {};
-    if (fault_.hits(request) && fault_.kind == SimFault::Kind::Refusal)
+    if (fault().hits(request) && fault().kind == SimFault::Kind::Refusal)
         return QByteArray(1, refusal);
 
     QByteArray reply;
@@ -112,13 +112,14 @@ QByteArray ModuleProtocol::answerRequest(const QByteArray& request, Clock::time_
 
 QByteArray ModuleProtocol::answerFrame(const QByteArray& command, const QByteArray& frame)
 {
-    const bool hit = fault_.hitsFrame(command, frame);
-    if (hit && fault_.kind == SimFault::Kind::Silence)
+    const bool hit = fault().hitsFrame(command, frame);
+    if (hit && fault().kind == SimFault::Kind::Silence)
         return {};
     const QByteArray data = frame.left(frame.size() - 1);
-    if ((hit && fault_.kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
+    if ((hit && fault().kind == SimFault::Kind::Refusal) || checkByte(data) != frame.back())
         return QByteArray(1, refusal);
     applyFrame(command, frame);
+    ++framesAcknowledged_;
     const QByteArray reply(1, ack);
     return hit ? withFault(reply, "frame") : reply;
 }
@@ -150,6 +151,12 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
     // A servo position moves the servo: it is not in the image.
 }
 
+const SimFault& ModuleProtocol::fault() const
+{
+    static const SimFault none;
+    return framesAcknowledged_ >= fault_.afterFrames ? fault_ : none;
+}
+
 std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) const
 {
     return delayedStep_.isEmpty() || delayedStep_ == request ? replyDelay_ : std::chrono::milliseconds(0);
@@ -157,15 +164,15 @@ std::chrono::milliseconds ModuleProtocol::delayFor(const QByteArray& request) co
 
 QByteArray ModuleProtocol::lateBytes(const QByteArray& request) const
 {
-    return fault_.hits(request) && fault_.kind == SimFault::Kind::LateByte ? QByteArray(1, '\0')
-                                                                           : QByteArray();
+    return fault().hits(request) && fault().kind == SimFault::Kind::LateByte ? QByteArray(1, '\0')
+                                                                             : QByteArray();
 }
 
 QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request) const
 {
-    if (!fault_.hits(request))
+    if (!fault().hits(request))
         return reply;
-    switch (fault_.kind) {
+    switch (fault().kind) {
     case SimFault::Kind::WrongCheckByte:
         if (request == "ER")
             reply.back() = char(reply.back() + 1);
@@ -178,7 +185,7 @@ QByteArray ModuleProtocol::withFault(QByteArray reply, const QByteArray& request
         break;
     case SimFault::Kind::OtherFamily:
         if (request == "%")
-            reply = fault_.otherFamily;
+            reply = fault().otherFamily;
         break;
     case SimFault::Kind::ThreeCharacters:
         if (request == "%")

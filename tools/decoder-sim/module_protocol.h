@@ -38,7 +38,12 @@ class ModuleProtocol
     void setRam(const QByteArray& ram) { ram_ = ram; }
     // Puts a CV write elsewhere than the family's map does (an empty map restores the family's).
     void setCvMap(CvMap map) { cvMap_ = std::move(map); }
-    void setFault(const SimFault& fault) { fault_ = fault; }
+    // Sets the fault; its count of acknowledged frames (SimFault::afterFrames) starts at 0.
+    void setFault(const SimFault& fault)
+    {
+        fault_ = fault;
+        framesAcknowledged_ = 0;
+    }
     // Time the module takes before it starts the reply to the given request ("%", "ER", ...,
     // "frame" for any data frame; empty: every request).
     void setReplyDelay(std::chrono::milliseconds delay, const QByteArray& step = {})
@@ -71,6 +76,8 @@ class ModuleProtocol
     QByteArray withFault(QByteArray reply, const QByteArray& request) const;
     QByteArray lateBytes(const QByteArray& request) const;
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
+    // The fault as it stands: none until it has waited for its frames.
+    const SimFault& fault() const;
 
     QByteArray family_;
     layouts::Layout layout_ = layouts::Layout::Unknown;
@@ -78,6 +85,7 @@ class ModuleProtocol
     QByteArray ram_;
     CvMap cvMap_;
     SimFault fault_;
+    int framesAcknowledged_ = 0;
     std::chrono::milliseconds replyDelay_{0};
     QByteArray delayedStep_;
 

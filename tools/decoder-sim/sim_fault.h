@@ -29,6 +29,9 @@ struct SimFault
     QByteArray otherFamily = "99";
     // With the step "frame": only the CV write frames of these CVs; none: every data frame.
     QList<int> cvs{};
+    // The fault hits nothing until the module has acknowledged this many data frames since the
+    // fault was set: a series that is cut short after its first writes.
+    int afterFrames = 0;
 
     bool hits(const QByteArray& request) const
     {

@@ -192,11 +192,7 @@ void SpeedTableEditor::takeOver()
             changed_[step - 1] = false;
             table()[step] = value;
             working_[step - 1] = value;
-            ctx_.editor.cv_tabelle(98 - step, 2) = QString::number(value);
-            // The step's line now shows the taken-over value without a pending one, so a value
-            // pending from a list no longer waits to be written.
-            ctx_.editor.cv_tabelle(98 - step, 15).clear();
-            ctx_.editor.fahrstufen_uebernommen = true;
+            takeOverStep(ctx_, step, value);
         }
         haupt_.clearList();
         for (const QString& line : lines)

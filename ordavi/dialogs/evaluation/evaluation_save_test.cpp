@@ -146,10 +146,13 @@ TEST_F(EvaluationSave, WritesTheBatteryChoiceThePlacesAndTheFixedCvs)
          true,
          146},
     };
+    // Each case starts from the table as read: a save puts what the module took into it.
+    const CvTable read = ctx.editor.cv_tabelle;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const bool classes = c.kind == EvaluationKind::VehicleClass;
         auto& t = ctx.editor.cv_tabelle;
+        t = read;
         t(98, 2) = classes ? QStringLiteral("13") : QStringLiteral("255");
         t(24, 2) = classes ? QStringLiteral("6") : QStringLiteral("5");
 

@@ -175,12 +175,13 @@ class WeicheOnModule : public WeicheWindow
     }
     ~WeicheOnModule() override { ctx.link.MSComm1.close(); }
 
-    std::unique_ptr<Weiche> openOnModule(const char* cv39)
+    // The positions suit the three-way turnout the table keeps unless others are given: no
+    // correction is asked for the type the module takes.
+    std::unique_ptr<Weiche> openOnModule(const char* cv39, const char* cv40 = "4", const char* cv41 = "4")
     {
         setCv(39, QLatin1String(cv39));
-        // Positions that suit the three-way turnout the table keeps: no correction is asked for.
-        setCv(40, QStringLiteral("4"));
-        setCv(41, QStringLiteral("4"));
+        setCv(40, QLatin1String(cv40));
+        setCv(41, QLatin1String(cv41));
         return std::make_unique<Weiche>(ctx, moduleLink(ctx, haupt, [] {}), Weiche::Corrections{});
     }
 
@@ -198,14 +199,16 @@ class WeicheOnModule : public WeicheWindow
 // leaves none selected. The write is acknowledged in the module's words.
 TEST_F(WeicheOnModule, TheTypedValueIsWhatTheSaveWrites)
 {
+    // The positions suit the type written, which the table takes once the module has taken it.
     const struct
     {
         const char* typed;
         int option;
-    } cases[] = {{"4", 4}, {"2", 2}, {"5", 0}, {"3", 3}};
+        const char *cv40, *cv41;
+    } cases[] = {{"4", 4, "16", "32"}, {"2", 2, "0", "1"}, {"5", 0, "4", "4"}, {"3", 3, "4", "4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto w = openOnModule("3");
+        auto w = openOnModule("3", c.cv40, c.cv41);
         ASSERT_EQ(selected(*w), 3);
         w->CV39->selectAll();
         QTest::keyClicks(w->CV39, QLatin1String(c.typed));

@@ -68,7 +68,7 @@ void writeShort(Context& ctx, MainControls& haupt, CvSeries& series, const Addre
     storeAndWrite(ctx, haupt, series, 29, QStringLiteral("0"));
 }
 
-// CV21 is written whether or not its bit changed; its main-list line stays.
+// CV21 is written whether or not its bit changed.
 void writeCv21(Context& ctx, CvSeries& series, bool secondUsed)
 {
     const int wanted = cv21WithSecondAddress(cvWhole(ctx, 21), secondUsed);

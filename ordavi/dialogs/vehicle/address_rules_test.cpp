@@ -158,7 +158,7 @@ TEST_F(Addresses, LongAddressesWriteTheirBytesThenKindThenCv21)
         EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString()) << "CV" << cv << ": written, it waits no longer";
     }
     EXPECT_EQ(haupt.list, (QStringList{"CV1  = 3", "CV3  = 0", "CV15 = 7", "CV16 = 208", "CV17 = 3",
-                                       "CV18 = 232", "CV21 = 4", "CV29 = 32"}));
+                                       "CV18 = 232", "CV21 = 6", "CV29 = 32"}));
     EXPECT_EQ(haupt.listIndex, 7);
     EXPECT_FALSE(ctx.link.serie_aktiv);
 }

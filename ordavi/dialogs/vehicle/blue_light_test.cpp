@@ -293,7 +293,7 @@ TEST_F(BlueLightWindow, SaveAllWritesTheEightCvsInOrderWithPauses)
     EXPECT_EQ(window.offSlider[1]->value(), 70) << "a typed off-time leaves its slider";
     EXPECT_FALSE(ctx.link.serie_aktiv);
     EXPECT_TRUE(window.Speichern->isEnabled());
-    EXPECT_EQ(ctx.editor.cv_tabelle(37, 2), "70") << "the window leaves the table alone";
+    EXPECT_EQ(ctx.editor.cv_tabelle(37, 2), "90") << "the table holds what the decoder took";
 }
 
 TEST_F(BlueLightWindow, OneLightIsSavedAndFailuresAreNamed)

@@ -1,0 +1,109 @@
+#include "link/acknowledged_write.h"
+
+#include "app/context.h"
+#include "app/main_controls.h"
+#include "formats/main_list_lines.h"
+#include "image/cv_maps.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+
+// The MV07 and MV08 with firmware 4 keep CV2 and CV5 in bytes of their own, apart from the speed
+// steps CV97 and CV70 whose bytes the other firmware shares with them.
+bool ownSpeedStepBytes(const Context& ctx, int cv)
+{
+    const int family = ctx.decoder.decoder_typ;
+    return (family == 7 || family == 8) && ctx.decoder.firmware_nr == 4 &&
+           (cv == 2 || cv == 5 || cv == 70 || cv == 97);
+}
+
+// The written CV and every CV that shares its image byte in the family.
+QList<int> cvsOfTheByte(const Context& ctx, int cv)
+{
+    QList<int> cvs{cv};
+    const int family = ctx.decoder.decoder_typ;
+    const int position = ownSpeedStepBytes(ctx, cv) ? 0 : imagePositionOfCv(family, cv);
+    if (position == 0)
+        return cvs;
+    for (const CvMapRow& row : imageMapFor(family)) {
+        if (row.position == position && !cvs.contains(row.cv))
+            cvs << row.cv;
+    }
+    return cvs;
+}
+
+bool showsOneOf(const Context& ctx, const QString& line, int row, bool heading, const QList<int>& cvs)
+{
+    const auto cv = cvOfListLine(line);
+    if (cv && cvs.contains(*cv))
+        return true;
+    const auto step = cvOfStepLine(ctx, line, row, heading);
+    return step && cvs.contains(*step);
+}
+
+// The line with `value` after its "=", where it showed a plain number or nothing there; a mark
+// after the value is dropped with it. A line with words of its own is left as it is.
+QString withValue(const QString& line, const QString& value)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?\\d*$"));
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const qsizetype bracket = line.indexOf(QLatin1Char('['), equals);
+    const QString shown = line.mid(equals + 1, bracket < 0 ? -1 : bracket - equals - 1).trimmed();
+    if (!plain.match(shown).hasMatch())
+        return line;
+    return line.left(equals + 1) + QLatin1Char(' ') + value;
+}
+
+void showInList(const Context& ctx, MainControls& haupt, const QList<int>& cvs, const QString& value)
+{
+    const int count = haupt.listCount();
+    if (count == 0)
+        return;
+    const bool heading = isStepTableHeading(ctx, haupt.listItem(0));
+    for (int row = 0; row < count; ++row) {
+        const QString line = haupt.listItem(row);
+        // The list marks what waits as it takes a line: the line given back loses its mark.
+        if (showsOneOf(ctx, line, row, heading, cvs))
+            haupt.replaceListItem(row, withValue(line, value));
+    }
+}
+
+void stepsWritten(EditorState& editor, const QList<int>& cvs)
+{
+    if (!editor.fahrstufen_uebernommen)
+        return;
+    bool touched = false;
+    for (const int cv : cvs) {
+        if (cv >= 70 && cv <= 97) {
+            editor.stepsWaiting[98 - cv] = false;
+            touched = true;
+        }
+    }
+    if (!touched)
+        return;
+    for (int step = 1; step <= 28; ++step) {
+        if (editor.stepsWaiting[step])
+            return;
+    }
+    editor.fahrstufen_uebernommen = false;
+}
+
+} // namespace
+
+void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
+{
+    const QString text = QString::number(value);
+    const int family = ctx.decoder.decoder_typ;
+    const bool ownByte = imagePositionOfCv(family, cv) != 0;
+    const QList<int> cvs = cvsOfTheByte(ctx, cv);
+    CvTable& table = ctx.editor.cv_tabelle;
+    for (const int shared : cvs) {
+        table(shared, 15).clear();
+        if (ownByte || !table(shared, 2).isEmpty())
+            table(shared, 2) = text;
+    }
+    stepsWritten(ctx.editor, cvs);
+    showInList(ctx, haupt, cvs, text);
+}

@@ -1,0 +1,507 @@
+// Every window that writes a series of CVs, cut short after the decoder acknowledged some of them:
+// what the decoder took is its value from then on, whatever became of the read meant to follow.
+#include "dialogs/automatics/automatic_editor_window.h"
+#include "dialogs/automatics/automatic_windows.h"
+#include "dialogs/driving/bremsen.h"
+#include "dialogs/driving/curve_generators.h"
+#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/pre_fahrstufen.h"
+#include "dialogs/driving/speed_table_window.h"
+#include "dialogs/receiver/generell.h"
+#include "dialogs/receiver/receiver_windows.h"
+#include "dialogs/receiver/servo.h"
+#include "dialogs/receiver/toggle.h"
+#include "dialogs/receiver/weiche.h"
+#include "dialogs/vehicle/blaulicht.h"
+#include "dialogs/vehicle/dcc_adresse.h"
+#include "dialogs/vehicle/lichtfunktion.h"
+#include "dialogs/vehicle/vehicle_windows.h"
+#include "link/korrektur_dialog.h"
+#include "tests/support/hauptform_sim_support.h"
+#include "tests/support/main_list_marks.h"
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+// How the series is cut short once the decoder has acknowledged the path's first frames.
+enum class Cut
+{
+    LineLost,     // the module falls silent
+    OtherDecoder, // a decoder of another kind answers the next identification
+};
+
+class CutSeries;
+
+struct SeriesPath
+{
+    const char* name;
+    QByteArray read; // the decoder read: an MV07 or the XT module
+    // The frames the decoder acknowledges before the cut; the path's series is longer.
+    int acknowledged;
+    // The path, with every box it shows scripted: the cut as cutReport() tells it.
+    std::function<void(CutSeries&)> act;
+    // What write-all asks after its confirmation list, about what the cut left in the decoder.
+    std::function<void(CutSeries&)> writeAllAsks = {};
+};
+
+void PrintTo(const SeriesPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+class CutSeries : public SimulatedDecoderWindow,
+                  public testing::WithParamInterface<std::tuple<SeriesPath, Cut>>
+{
+  public:
+    void SetUp() override
+    {
+        startWindow(path().read, readImage());
+        registerAutomaticWindows(windows);
+        registerDrivingWindows(windows);
+        registerReceiverWindows(windows);
+        registerVehicleWindows(windows);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        for (const auto& [cv, value] : typed()) {
+            window.selectCvIndex(cv - 1);
+            widgets.CV_Wert->setText(QString::number(value));
+            window.Enter_Taste_Click();
+            ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
+        }
+        ui.messages.clear();
+        sim.clearRecords();
+    }
+
+    const SeriesPath& path() const { return std::get<0>(GetParam()); }
+    Cut cut() const { return std::get<1>(GetParam()); }
+    bool onModule() const { return path().read == "80"; }
+
+    // The MV07 with its speed steps all 3 (step 28 excepted) and braking values the braking editor
+    // takes; the XT module with a two-way turnout.
+    QByteArray readImage() const
+    {
+        QByteArray image = defaultImage(path().read);
+        if (onModule()) {
+            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
+            return image;
+        }
+        image[73 - 1] = 3;
+        for (int step = 1; step <= 27; ++step)
+            image[57 - 2 * step - 1] = 3;
+        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
+            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
+        return image;
+    }
+
+    // The values typed before the path; some windows write these CVs themselves.
+    CvValues typed() const { return onModule() ? CvValues{{1, 9}} : CvValues{{3, 9}, {24, 7}, {48, 7}}; }
+
+    // The module falls silent, or a decoder of another kind answers, once the decoder has
+    // acknowledged the path's first frames.
+    void cutAfterTheFirstFrames()
+    {
+        SimFault fault;
+        fault.afterFrames = path().acknowledged;
+        if (cut() == Cut::LineLost) {
+            fault.kind = SimFault::Kind::Silence;
+        } else {
+            fault.kind = SimFault::Kind::OtherFamily;
+            fault.step = "%";
+            fault.otherFamily = onModule() ? "27" : "15";
+        }
+        sim.setFault(fault);
+    }
+
+    // The box that tells the cut: the time-out, or the series' report naming both decoders.
+    QString cutReport() const
+    {
+        if (cut() == Cut::LineLost)
+            return text(233);
+        return text(744) + "\r\n" + text(745) + (onModule() ? " MV-XT" : " MV07") + "\r\n" +
+               text(onModule() ? 212 : 206);
+    }
+    // A correction window of the turnout positions, where the user takes position `option`.
+    void correctPosition(int option)
+    {
+        ui.onModal([option](QDialog& dialog) {
+            auto& correction = dynamic_cast<KorrekturDialog&>(dialog);
+            correction.Option1[option]->setChecked(true);
+            correction.Command1_Click();
+            return dialog.result();
+        });
+    }
+    // The box of a write that tells its own success.
+    void confirmedWrite(int cv)
+    {
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(onModule() ? 891 : 297));
+    }
+    // The read a window asks for after its writes: after a lost line it meets the silence, after
+    // another decoder it is left out.
+    void readAfterTheWindow()
+    {
+        if (cut() == Cut::LineLost)
+            ui.answerMessage(Answer::Ok, text(233));
+    }
+
+    template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
+    {
+        ui.onModal([act](QDialog& dialog) {
+            auto* shown = dynamic_cast<Window*>(&dialog);
+            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
+            if (shown)
+                act(*shown);
+            return dialog.result();
+        });
+        if (name.startsWith(QStringLiteral("mnu")))
+            windows.runCommand(name);
+        else
+            windows.open(name);
+    }
+
+    // The CV and every CV that shows the same image byte, as the simulator lays the family out.
+    QList<int> cvsOfTheByte(int cv) const
+    {
+        const layouts::Layout layout = layouts::layoutOf(path().read);
+        const int position = layouts::positionOf(layout, cv);
+        QList<int> cvs{cv};
+        for (int other = 1; other <= 256 && position != 0; ++other) {
+            if (other != cv && layouts::positionOf(layout, other) == position)
+                cvs << other;
+        }
+        return cvs;
+    }
+
+    // The value each CV line of the main list shows ("CV48 = 20", a mark aside), by CV.
+    CvValues shownValues() const
+    {
+        static const QRegularExpression cvLine(QStringLiteral("^CV(\\d+) *= (\\d+)( |$)"));
+        CvValues shown;
+        for (int row = 0; row < widgets.List1->count(); ++row) {
+            const auto match = cvLine.match(widgets.List1->item(row)->text());
+            if (match.hasMatch())
+                shown.emplace(match.captured(1).toInt(), match.captured(2).toInt());
+        }
+        return shown;
+    }
+
+    // The CV frames the module took, in order: what the decoder acknowledged before the cut.
+    CvValues writtenFrames(QList<int>* order = nullptr) const
+    {
+        CvValues frames;
+        const QList<QByteArray> requests = sim.requests();
+        for (qsizetype i = 1; i < requests.size(); ++i) {
+            if (requests[i - 1] != "EWS" || requests[i].size() != 3)
+                continue;
+            const int cv = quint8(requests[i][0]) + 1;
+            frames[cv] = quint8(requests[i][1]);
+            if (order)
+                *order << cv;
+        }
+        return frames;
+    }
+
+    // Write-all with the decoder read connected again: the values its confirmation list offers,
+    // all of them written. The speed steps are asked for unless a taken-over table still waits,
+    // whose steps the list shows as values, not as marks.
+    CvValues writeAll()
+    {
+        ui.messages.clear();
+        if (!onModule())
+            ui.answerMessage(ctx.editor.fahrstufen_uebernommen ? Answer::No : Answer::Yes, text(200));
+        QStringList offered;
+        confirmAll(&offered);
+        if (path().writeAllAsks)
+            path().writeAllAsks(*this);
+        ui.answerMessage(Answer::Ok, text(onModule() ? 892 : 198))
+            .answerMessage(Answer::Ok, text(onModule() ? 893 : 628));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        return offeredValues(offered);
+    }
+
+    using SimulatedDecoderWindow::confirmAll;
+    using SimulatedDecoderWindow::ctx;
+    using SimulatedDecoderWindow::shownMessages;
+    using SimulatedDecoderWindow::sim;
+    using SimulatedDecoderWindow::text;
+    using SimulatedDecoderWindow::ui;
+    using SimulatedDecoderWindow::widgets;
+    using SimulatedDecoderWindow::window;
+    using SimulatedDecoderWindow::windows;
+};
+
+// After a series that the decoder acknowledged in part, then lost its line or found another kind
+// of decoder answering, the main list marks exactly what write-all offers once the decoder is back,
+// and write-all writes none of the acknowledged CVs again: neither the value typed before nor the
+// one the decoder held before the window comes back over what the window wrote.
+TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
+{
+    cutAfterTheFirstFrames();
+    path().act(*this);
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    QList<int> order;
+    const CvValues acknowledged = writtenFrames(&order);
+    ASSERT_EQ(order.size(), path().acknowledged) << "the series was cut after its first frames";
+
+    sim.setFault({});
+    sim.clearRecords();
+    const CvValues marked = markedValues(*widgets.List1, text(301));
+    for (const auto& [cv, value] : typed()) {
+        if (acknowledged.count(cv) == 0)
+            EXPECT_EQ(marked.count(cv) ? marked.at(cv) : -1, value) << "CV" << cv << " typed and not written";
+    }
+    const CvValues shown = shownValues();
+    for (const auto& [cv, value] : acknowledged) {
+        EXPECT_EQ(marked.count(cv), 0u) << "CV" << cv << " = " << value << " was acknowledged";
+        for (const int same : cvsOfTheByte(cv)) {
+            if (same == cv || shown.count(same))
+                EXPECT_EQ(shown.count(same) ? shown.at(same) : -1, value) << "the line of CV" << same;
+        }
+    }
+
+    EXPECT_EQ(writeAll(), marked);
+    const CvValues rewritten = writtenFrames();
+    for (const auto& [cv, value] : acknowledged)
+        EXPECT_EQ(rewritten.count(cv), 0u) << "CV" << cv << " written again";
+    for (const auto& [cv, value] : marked)
+        EXPECT_TRUE(sim.requests().contains(cvFrame(cv, value))) << "CV" << cv;
+    EXPECT_EQ(sim.requests().count("EWS"), int(marked.size())) << "no other CV is written";
+}
+
+// A window's save, which writes its CVs as a series: the window `name` opens, `save` saves in it,
+// the series' report tells the cut and the read after the window follows.
+template <typename Window>
+std::function<void(CutSeries&)> seriesSavedIn(const char* name, void (Window::*save)())
+{
+    return [name, save](CutSeries& t) {
+        t.ui.answerMessage(Answer::Ok, t.cutReport());
+        t.readAfterTheWindow();
+        t.inWindow<Window>(QLatin1String(name), [save](Window& window) { (window.*save)(); });
+    };
+}
+
+const SeriesPath kPaths[] = {
+    {"write-all", "27", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Yes, t.text(200));
+         t.confirmAll();
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Alle_speichern_Click();
+     }},
+    {"speed steps taken over and written", "27", 5,
+     [](CutSeries& t) {
+         t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
+             editor.generate(Curve::Standard);
+             editor.Uebernehmen_Click();
+         });
+         ASSERT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << t.shownMessages().toStdString();
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Einzelne_speichern_Click();
+         EXPECT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << "the steps not written still wait";
+     }},
+    {"braking editor", "27", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Bremsen>(QStringLiteral("mnu_bremsen"), [](Bremsen& bremsen) {
+             bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+             bremsen.OKButton_Click();
+         });
+     }},
+    {"speed-step preset", "27", 1, seriesSavedIn("mnu_FS_CI26_1", &Pre_Fahrstufen::Command1_Click)},
+    {"bus automatic", "27", 2,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Yes, t.text(257));
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<AutomaticEditorWindow>(QStringLiteral("Busautomatik"),
+                                           [](AutomaticEditorWindow& editor) { editor.cmdOK->click(); });
+     }},
+    {"blue light", "27", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Blaulicht>(QStringLiteral("mnu_blaulicht"), [](Blaulicht& lights) {
+             lights.Fabrik_Click(0);
+             lights.Speichern_Click();
+         });
+     }},
+    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte.
+    {"light coupling", "27", 1,
+     [](CutSeries& t) {
+         t.confirmedWrite(24);
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Lichtfunktion>(QStringLiteral("mnu_licht60"), [](Lichtfunktion& coupling) {
+             coupling.CV24[0]->setChecked(true);
+             coupling.CV24[3]->setChecked(true);
+             coupling.Command2_Click();
+         });
+     }},
+    {"DCC address", "27", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<DCC_Adresse>(QStringLiteral("mnu_dcc_adresse"), [](DCC_Adresse& address) {
+             address.Erste_Adresse->setText(QStringLiteral("3"));
+             address.Zweite_Adresse->setText(QStringLiteral("5"));
+             address.Command1_Click();
+         });
+     }},
+    {"battery thresholds", "27", 2,
+     [](CutSeries& t) {
+         // The thresholds a battery decoder's read worked out, written as the timer ticks.
+         t.ctx.decoding.cv167_wert = 101;
+         t.ctx.decoding.cv168_wert = 102;
+         t.ctx.decoding.cv169_wert = 103;
+         t.ctx.decoding.cv170_wert = 104;
+         t.ctx.decoding.cv171_wert = 105;
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         emit t.widgets.Timer4->tick();
+     }},
+    {"module: servo", "80", 3, seriesSavedIn("mnu_RCV_Servo", &Servo::Command1_Click)},
+    {"module: general", "80", 1,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.text(142));
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.inWindow<Generell>(QStringLiteral("Generell"), [](Generell& general) {
+             general.NU_128_Click();
+             general.Command1_Click();
+         });
+     }},
+    // The four-way turnout: its type and the start position it takes are written, the cut comes
+    // with the reset position. Write-all finds that position unfit for the type the decoder holds,
+    // and the user leaves it.
+    {"module: turnout", "80", 2,
+     [](CutSeries& t) {
+         t.confirmedWrite(39);
+         t.ui.answerMessage(Answer::Ok, t.text(178));
+         t.confirmedWrite(40);
+         t.ui.answerMessage(Answer::Ok, t.text(179));
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.ui.onModal([](QDialog& dialog) {
+             auto& turnout = dynamic_cast<Weiche&>(dialog);
+             turnout.Wert0[4]->setChecked(true);
+             turnout.Command1_Click();
+             return dialog.result();
+         });
+         t.correctPosition(5); // 16
+         t.correctPosition(6); // 32
+         t.windows.open(QStringLiteral("Weiche"));
+     },
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::Ok, t.text(179));
+         t.ui.onModal([](QDialog& dialog) {
+             dynamic_cast<KorrekturDialog&>(dialog).Command2_Click();
+             return dialog.result();
+         });
+     }},
+    {"module: toggle", "80", 4, seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
+    {"module: light preset", "80", 5,
+     [](CutSeries& t) {
+         // The servo positions are not set up yet, and what the preset sets: both confirmed.
+         t.ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.readAfterTheWindow();
+         t.windows.runCommand(QStringLiteral("mnu_Pre_Licht3"));
+     }},
+};
+
+// An MV07 read, whose speed table the user takes over in the speed-step editor.
+class TakenOverTable : public SimulatedDecoderWindow
+{
+  public:
+    void SetUp() override
+    {
+        startWindow("27", defaultImage("27"));
+        registerDrivingWindows(windows);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ui.onModal([](QDialog& dialog) {
+            auto& editor = dynamic_cast<Fahrstufen&>(dialog);
+            editor.generate(Curve::Standard);
+            editor.Uebernehmen_Click();
+            return dialog.result();
+        });
+        windows.runCommand(QStringLiteral("mnu_fahrstufen"));
+        ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        sim.clearRecords();
+    }
+};
+
+// Once the decoder has acknowledged every step of the table, the table is written, also when the
+// read after the writes fails its check byte: the exit has nothing to ask about it.
+TEST_F(TakenOverTable, EveryStepAcknowledgedIsWrittenThoughTheReadAfterFails)
+{
+    sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(273));
+    window.Einzelne_speichern_Click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(sim.requests().count("EWS"), 28);
+
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    ui.messages.clear();
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+}
+
+// A read after writes that another decoder cut short gives the steps not written back to the
+// table, where they still wait: a later write-all that the decoder takes only in part leaves the
+// table taken over.
+TEST_F(TakenOverTable, StepsAReadGivesBackWaitTillTheDecoderTakesThem)
+{
+    const QString cut = text(744) + "\r\n" + text(745) + " MV07\r\n" + text(206);
+    const auto cutAfter = [this](int frames) {
+        SimFault otherDecoder{SimFault::Kind::OtherFamily, "%", "15"};
+        otherDecoder.afterFrames = frames;
+        sim.setFault(otherDecoder);
+    };
+    cutAfter(5);
+    ui.answerMessage(Answer::Ok, cut);
+    window.Einzelne_speichern_Click();
+    sim.setFault({});
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen);
+
+    cutAfter(1);
+    ui.answerMessage(Answer::Yes, text(200));
+    confirmAll();
+    ui.answerMessage(Answer::Ok, cut);
+    window.Alle_speichern_Click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(sim.requests().count("EWS"), 6);
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the steps not written still wait";
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<SeriesPath, Cut>>& info)
+{
+    std::string name;
+    for (const char c : std::string(std::get<0>(info.param).name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + (std::get<1>(info.param) == Cut::LineLost ? "_line_lost" : "_another_decoder");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CutSeries,
+                         testing::Combine(testing::ValuesIn(kPaths),
+                                          testing::Values(Cut::LineLost, Cut::OtherDecoder)),
+                         caseName);
+
+} // namespace
