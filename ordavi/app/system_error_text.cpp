@@ -19,6 +19,8 @@ QString systemErrorText(const Context& ctx, const SystemError& error)
         return messageText(ctx, 830);
     case SystemFault::InUse:
         return messageText(ctx, 807);
+    case SystemFault::ExclusiveWithoutLock:
+        return messageText(ctx, 809);
     case SystemFault::Other:
         break;
     }

@@ -1,6 +1,7 @@
 #include "platform/serial_port.h"
 
 #include "platform/custom_baud.h"
+#include "platform/device_lock.h"
 #include "platform/line_flags.h"
 #include "platform/system_calls.h"
 
@@ -48,6 +49,19 @@ bool holdExclusively(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
 }
 
+// The exclusive mode does not say who set it. A program like this one locks the device as well;
+// where no lock is held, no such program has the port, and blaming one would send the user looking
+// for a program that is not there.
+bool failToOpen(SystemError* error, int cause, const QString& device)
+{
+    if (cause == EBUSY && deviceLock(device) == DeviceLock::Free) {
+        if (error)
+            *error = SystemError{SystemFault::ExclusiveWithoutLock, systemErrorOf(cause).words};
+        return false;
+    }
+    return failWith(error, cause);
+}
+
 bool deviceGone(int fd)
 {
     pollfd p{fd, POLLIN, 0};
@@ -86,7 +100,7 @@ bool SerialPort::open(SystemError* error)
     // A device that another program has made exclusive refuses the open with EBUSY.
     const int fd = ::open(device_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return failWith(error, errno);
+        return failToOpen(error, errno, device_);
     if (!holdExclusively(fd)) {
         const int cause = errno;
         ::close(fd);

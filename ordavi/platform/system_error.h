@@ -12,6 +12,10 @@ enum class SystemFault
     DiskFull,     // no space left (or the user's quota is used up)
     ReadOnly,     // the file system is mounted read-only
     InUse,        // another program holds the device
+    // The device refuses every open but the superuser's (a terminal's exclusive mode), yet no
+    // program holds its lock: the mode outlives a program that ended without closing the port
+    // while another still has the device open, or a program that takes no lock holds it.
+    ExclusiveWithoutLock,
     NoPortChosen, // no serial device has been chosen at all
     Other,        // any other cause: see the system's words
 };

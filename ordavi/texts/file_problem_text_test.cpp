@@ -42,7 +42,7 @@ constexpr FileFault kReaderFaults[] = {
 
 constexpr SystemFault kSystemFaults[] = {
     SystemFault::NotFound, SystemFault::NoPermission, SystemFault::IsFolder, SystemFault::DiskFull,
-    SystemFault::ReadOnly, SystemFault::NoPortChosen, SystemFault::InUse};
+    SystemFault::ReadOnly, SystemFault::NoPortChosen, SystemFault::InUse, SystemFault::ExclusiveWithoutLock};
 
 class ProblemTexts : public testing::Test, public TextsFixture
 {
@@ -88,6 +88,10 @@ TEST_F(ProblemTexts, MessagesNameTheFileTheLineAndTheCause)
                              "Line 12: The block header gives no valid line count."));
     EXPECT_EQ(systemErrorText(ctx, SystemError{SystemFault::Other, QStringLiteral("Input/output error")}),
               QStringLiteral("The operating system reports an error (Input/output error)"));
+
+    EXPECT_EQ(portErrorText(ctx, QStringLiteral("/dev/pts/3"), SystemError{SystemFault::ExclusiveWithoutLock, {}}),
+              QStringLiteral("/dev/pts/3: Reserved for exclusive use, but no program holds its lock: it stays so "
+                             "until every program that has the port open closes it, or its adapter is unplugged."));
 
     loadLanguageFiles(ctx, QStringLiteral("Franz"), programFolder());
     EXPECT_EQ(portErrorText(ctx, QStringLiteral("/dev/ttyUSB0"), SystemError{SystemFault::NoPermission, {}}),

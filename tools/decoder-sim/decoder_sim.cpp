@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -85,6 +86,8 @@ bool DecoderSim::start(QString* errorText)
     cfmakeraw(&tio);
     if (tcsetattr(slave_, TCSANOW, &tio) != 0)
         return fail(QString::fromLocal8Bit(name));
+    // Without a watch the line still serves; only a killed program's exclusive mode would stay.
+    release_.watch(QByteArray(name));
     int wake[2];
     if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         return fail(QStringLiteral("pipe"));
@@ -106,6 +109,7 @@ void DecoderSim::stop()
         wake();
         thread_.join();
     }
+    release_.stop();
     closeFd(wakeRead_);
     closeFd(wakeWrite_);
     // The line goes down and the device disappears, but the terminal's number stays taken while
@@ -141,6 +145,12 @@ void DecoderSim::releaseReplies()
 std::optional<LineProbe> DecoderSim::lineSettings() const
 {
     return master_ >= 0 ? probeLine(slave_) : std::nullopt;
+}
+
+bool DecoderSim::heldExclusively() const
+{
+    int exclusive = 0;
+    return master_ >= 0 && ::ioctl(slave_, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
 void DecoderSim::serve()
@@ -206,9 +216,10 @@ void DecoderSim::serve()
         timespec wait{};
         if (next)
             wait = timeUntil(*next);
-        pollfd fds[2] = {{wakeRead_, POLLIN, 0},
-                         {master_, short(POLLIN | (unsent.isEmpty() ? 0 : POLLOUT)), 0}};
-        if (ppoll(fds, 2, next ? &wait : nullptr, nullptr) < 0) {
+        pollfd fds[3] = {{wakeRead_, POLLIN, 0},
+                         {master_, short(POLLIN | (unsent.isEmpty() ? 0 : POLLOUT)), 0},
+                         {release_.fd(), POLLIN, 0}};
+        if (ppoll(fds, 3, next ? &wait : nullptr, nullptr) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -222,6 +233,8 @@ void DecoderSim::serve()
                 return;
             continue;
         }
+        if (fds[2].revents != 0)
+            release_.releaseAfterClose(slave_);
         if ((fds[1].revents & POLLIN) == 0) {
             if ((fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
                 return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/decoder-sim/exclusive_release.h"
 #include "tools/decoder-sim/line_probe.h"
 #include "tools/decoder-sim/module_protocol.h"
 #include "tools/decoder-sim/stk500_adapter.h"
@@ -64,6 +65,12 @@ class DecoderSim
 
     // The line settings the program has set on the terminal; nullopt while not started.
     std::optional<LineProbe> lineSettings() const;
+    // Whether the terminal refuses every open but the superuser's (its exclusive mode is on). A
+    // program's port sets the mode; the simulator clears it once no port holds the device, also
+    // when the program was killed.
+    bool heldExclusively() const;
+    // How many times a program closed the device, as far as the simulator has taken note of it.
+    int closesTaken() const { return release_.closesTaken(); }
     // The programming adapter: how it answers wrongly, its target's EEPROM and the frames it took.
     void setAdapterFault(const AdapterFault& fault);
     QByteArray adapterEeprom() const;
@@ -90,6 +97,7 @@ class DecoderSim
     // Held open so that the line stays up while the program has the port closed, and after stop()
     // so that the terminal's number stays taken.
     int slave_ = -1;
+    ExclusiveRelease release_;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     QString devicePath_;

@@ -1,8 +1,12 @@
 #include "tools/decoder-sim/family_image.h"
+#include "tests/support/port_as_user.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
 #include <QElapsedTimer>
+#include <QTest>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 
 // The platform's serial port as the transactions use it, on a simulated module.
 
@@ -85,4 +89,37 @@ TEST_F(SimLineTest, ADeviceIsHeldByOnePortAtATime)
     second.close();
     ASSERT_TRUE(port.open());
     EXPECT_EQ(exchange("%", 2), "27");
+}
+
+// The exclusive mode of the program's port refuses every user but the superuser, and outlives the
+// port while the simulator holds its end of the line. A port that still holds the device keeps the
+// mode whatever other file of the device closes; a program killed with the port open leaves the
+// line to the next user, as an adapter that it alone had open would be.
+TEST(SimLineRelease, TheExclusiveModeGoesWithTheLastPortThatHoldsTheDevice)
+{
+    DecoderSim sim;
+    ASSERT_TRUE(sim.start());
+    const QString device = sim.devicePath();
+    PortAsUser::letEveryUserOpen(device);
+    constexpr int kNoteMs = 30000; // a bound for a machine under load, not a pace
+
+    SerialPort held;
+    held.setDevice(device);
+    ASSERT_TRUE(held.open());
+    ::close(::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.closesTaken() > 0; }, kNoteMs));
+    EXPECT_TRUE(sim.heldExclusively());
+    EXPECT_EQ(PortAsUser::open(device), SystemFault::InUse);
+    held.close();
+
+    const int killed = runInChild([&] {
+        SerialPort port;
+        port.setDevice(device);
+        if (port.open())
+            ::raise(SIGKILL);
+        return 1;
+    });
+    ASSERT_EQ(killed, 128 + SIGKILL) << "the program's port did not open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.heldExclusively(); }, kNoteMs));
+    EXPECT_EQ(PortAsUser::open(device), std::nullopt);
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/serial_port.h"
+
+#include <QString>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs `body` in a child process and returns how the child ended: the code `body` returned, or 128
+// plus the number of the signal that ended it.
+inline int runInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A terminal's exclusive mode refuses every open but the superuser's, and the tests run as root.
+// What a user meets is seen in a child process that becomes the user nobody (when the test runs
+// as root; otherwise it is a user already), on a device that every user may open.
+struct PortAsUser
+{
+    enum Outcome
+    {
+        Opened = 0,
+        NoUser = 99, // the child could not give up the superuser's rights
+        Refused = 100, // + the fault
+    };
+
+    static void letEveryUserOpen(const QString& device)
+    {
+        if (::geteuid() == 0)
+            ::chmod(device.toLocal8Bit().constData(), 0666);
+    }
+
+    // Opens the program's port on `device` as a user: nullopt when it opens, else the fault.
+    static std::optional<SystemFault> open(const QString& device)
+    {
+        const int outcome = runInChild([&] {
+            if (::geteuid() == 0 && ::setuid(65534) != 0)
+                return int(NoUser);
+            SerialPort port;
+            port.setDevice(device);
+            SystemError error;
+            return port.open(&error) ? int(Opened) : int(Refused) + int(error.fault);
+        });
+        if (outcome == Opened)
+            return std::nullopt;
+        if (outcome < Refused) {
+            ADD_FAILURE() << "the child that opens the port as a user ended with " << outcome;
+            return SystemFault::Other;
+        }
+        return SystemFault(outcome - Refused);
+    }
+};
