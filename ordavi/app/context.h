@@ -66,6 +66,9 @@ struct LinkState
     bool serie_aktiv = false;
     bool ohne_meldung = false;
     WriteSeriesState series;
+    // The last write of the user's running step found the line dead or another decoder answering
+    // (link/schreibe_cv.h, lineFailedInStep).
+    bool lineFailed = false;
 };
 
 // Who the connected decoder is and the memory image it gave.

@@ -142,6 +142,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     haupt.setEnabled(MainControl::Start, false);
     haupt.setEnabled(MainControl::Alle_speichern, false);
 
+    writeReachesLine(ctx);
     QString portError;
     if (!openInterfacePort(ctx, &portError)) {
         // No reply of an earlier transaction stays behind to pass for this one's.
@@ -235,4 +236,14 @@ bool refusedForAnotherDecoder(const Context& ctx)
 {
     // A module of the second kind, which no write knows, is another decoder all the same.
     return anotherKindAnswered(ctx, familyWritten(ctx));
+}
+
+bool lineFailedInStep(const Context& ctx)
+{
+    return ctx.link.lineFailed || refusedForAnotherDecoder(ctx);
+}
+
+void beginStep(Context& ctx)
+{
+    ctx.link.lineFailed = false;
 }

@@ -19,6 +19,18 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert);
 
 // After a write failed (schreibe_cv, a servo position, a maintenance entry): whether it was a
 // decoder of another kind that answered (also a module of the second kind, refused as a device no
-// write knows), whose identification is left in empfangs_puffer. What a window meant to do after
-// the write (more writes, a read) is not for that decoder either.
+// write knows), whose identification is left in empfangs_puffer.
 bool refusedForAnotherDecoder(const Context& ctx);
+
+// Whether the line failed in the user's running step: its last write met no answer, an unknown
+// device or a port that cannot be opened, or another kind of decoder answered
+// (refusedForAnotherDecoder). What the step meant to do after that write (more writes, questions
+// about what it wrote, another window, a read) is left out: it would only tell the same fault
+// again, or read the other decoder in the table's place. A command or frame the decoder refused is
+// no failure of the line: the decoder answers, and a read after it shows its values again. Every
+// write that reaches for the line starts afresh, so a line that works again is used again.
+bool lineFailedInStep(const Context& ctx);
+
+// A new step of the user's begins (a command, a button, a key, a timer's action): a line that
+// failed in an earlier one holds nothing of it back.
+void beginStep(Context& ctx);

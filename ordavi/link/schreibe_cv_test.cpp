@@ -61,20 +61,23 @@ struct Failure
     SimFault fault;
     QString message; // empty: no message box
     int requests;    // "%", "EWS" and the frame as far as they were sent
+    // The line failed: nothing more of the step is asked of it. A refusal is the decoder's answer.
+    bool lineFailed;
 };
 
 TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
 {
     const Failure failures[] = {
-        {"silent decoder", 29, "24", simFault(Kind::Silence, "%"), "M233", 1},
-        {"unknown device", 29, "81", {}, "M234\r\nM572", 1},
-        {"three-character reply", 29, "24", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1},
-        {"command time-out", 29, "24", simFault(Kind::Silence, "EWS"), "M233", 2},
-        {"command refused", 29, "24", simFault(Kind::Refusal, "EWS"), "M294", 2},
-        {"frame time-out", 29, "24", simFault(Kind::Silence, "frame"), "M233", 3},
-        {"frame refused", 29, "24", simFault(Kind::Refusal, "frame"), "M83\r\nCV 29 M94", 3},
-        {"CV161 refused", 161, "24", simFault(Kind::Refusal, "frame"), "", 3},
+        {"silent decoder", 29, "24", simFault(Kind::Silence, "%"), "M233", 1, true},
+        {"unknown device", 29, "81", {}, "M234\r\nM572", 1, true},
+        {"three-character reply", 29, "24", simFault(Kind::ThreeCharacters), "M234\r\nM572", 1, true},
+        {"command time-out", 29, "24", simFault(Kind::Silence, "EWS"), "M233", 2, true},
+        {"command refused", 29, "24", simFault(Kind::Refusal, "EWS"), "M294", 2, false},
+        {"frame time-out", 29, "24", simFault(Kind::Silence, "frame"), "M233", 3, true},
+        {"frame refused", 29, "24", simFault(Kind::Refusal, "frame"), "M83\r\nCV 29 M94", 3, false},
+        {"CV161 refused", 161, "24", simFault(Kind::Refusal, "frame"), "", 3, false},
     };
+    // The cases run as one step: a refusal after a time-out finds that the line works again.
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.name);
         resetSim();
@@ -100,6 +103,7 @@ TEST_F(SchreibeCv, EachFailureIsReportedAndResetsTheButtons)
                       QStringLiteral("C900 %1 C901").arg(f.cv));
         }
         EXPECT_EQ(ctx.decoder.decoder_typ, f.requests > 1 ? 4 : 0) << "family only from a known reply";
+        EXPECT_EQ(lineFailedInStep(ctx), f.lineFailed);
     }
 }
 
@@ -230,6 +234,7 @@ TEST_F(SchreibeCv, PortThatCannotBeOpenedFailsTheWrite)
     ui.answerMessage(Answer::Ok, "/dev/ordavi-no-such-port: M825");
     EXPECT_FALSE(write(29, 6));
     EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(lineFailedInStep(ctx));
     EXPECT_FALSE(ctx.link.link_belegt);
     EXPECT_TRUE(haupt.enabled(MainControl::Start));
     EXPECT_TRUE(haupt.enabled(MainControl::Alle_speichern));

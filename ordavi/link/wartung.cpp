@@ -5,6 +5,7 @@
 #include "link/family_texts.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
+#include "link/write_series.h"
 #include "platform/text_file.h"
 
 #include <QRegularExpression>
@@ -47,24 +48,29 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
         return false;
     }
 
-    if (!portOpenOrReport(ctx))
+    // A failed line and another decoder are told as the single write tells them, and nothing
+    // more of the step is asked of the line (lineFailedInStep): not the read that follows.
+    writeReachesLine(ctx);
+    QString portError;
+    if (!openInterfacePort(ctx, &portError)) {
+        lineLost(ctx, portError);
         return false;
+    }
     ctx.link.empfangs_puffer = flushInput(ctx);
     // Any two characters answer: the log is written whatever the family, but not into another kind
-    // of decoder than the one whose list is shown, which is not the decoder the entry is about. Its
-    // identification stays in the receive buffer, so that no read follows the refusal either.
+    // of decoder than the one whose list is shown, which is not the decoder the entry is about.
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         return false;
     }
     if (anotherKindAnswered(ctx, tableDecoder(ctx))) {
-        showMessage(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
+        lineLost(ctx, mismatchText(ctx, QString::fromLatin1(ctx.link.empfangs_puffer), false));
         return false;
     }
     ctx.link.empfangs_puffer.clear();
     const QByteArray command = header ? Protocol::LogHeader : Protocol::LogEntry;
     if (!exchangeRequest(ctx, command, 1, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -74,7 +80,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
 
     ctx.link.sende_puffer = Protocol::frameWithCheck(payload);
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
-        reportTimeout(ctx);
+        lineLost(ctx, messageText(ctx, 233));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {

@@ -10,5 +10,7 @@ struct Context;
 // one the day, month and two-digit year of a date "DD.MM.YYYY"; both end with the two characters
 // of wartung_zusatz. A text that does not fit its frame is refused with message 573 and nothing is
 // sent; a decoder of another kind than the one the CV table belongs to gets nothing after its
-// identification (the box of the single write). Returns true when the decoder acknowledged the entry.
+// identification (the box of the single write). A failed line or another decoder leaves the rest
+// of the step out (lineFailedInStep, link/schreibe_cv.h). Returns true when the decoder
+// acknowledged the entry.
 bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString& eintragText);

@@ -63,8 +63,14 @@ QString notProcessedList(const Context& ctx, const QList<int>& cvs)
     return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + messageText(ctx, cvs.size() > 1 ? 870 : 94);
 }
 
+void writeReachesLine(Context& ctx)
+{
+    ctx.link.lineFailed = false;
+}
+
 void lineLost(Context& ctx, const QString& reason)
 {
+    ctx.link.lineFailed = true;
     WriteSeriesState& series = ctx.link.series;
     if (!series.running) {
         showMessage(ctx, reason);

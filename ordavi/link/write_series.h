@@ -56,6 +56,11 @@ bool seriesStopped(const Context& ctx);
 // For schreibe_cv: a write of `cv` that did not happen, noted for the running series.
 void noteNotWritten(Context& ctx, int cv);
 
-// For schreibe_cv: a failure that leaves the line unusable. Within a series the series stops with
-// `reason` for its report (the first reason counts); a write alone shows it at once.
+// For the writes: a write is about to use the line, and finds out afresh whether it works.
+void writeReachesLine(Context& ctx);
+
+// For the writes: a failure that leaves the line unusable, or another decoder answering. Within a
+// series the series stops with `reason` for its report (the first reason counts); a write alone
+// shows it at once. Either way nothing more of the step is for the line (lineFailedInStep,
+// link/schreibe_cv.h).
 void lineLost(Context& ctx, const QString& reason);

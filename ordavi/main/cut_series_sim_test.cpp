@@ -149,13 +149,6 @@ class CutSeries : public SimulatedDecoderWindow,
     {
         ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(onModule() ? 891 : 297));
     }
-    // The read a window asks for after its writes: after a lost line it meets the silence, after
-    // another decoder it is left out.
-    void readAfterTheWindow()
-    {
-        if (cut() == Cut::LineLost)
-            ui.answerMessage(Answer::Ok, text(233));
-    }
 
     template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
     {
@@ -283,13 +276,12 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
 }
 
 // A window's save, which writes its CVs as a series: the window `name` opens, `save` saves in it,
-// the series' report tells the cut and the read after the window follows.
+// and the series' report tells the cut; the read after the window is left out.
 template <typename Window>
 std::function<void(CutSeries&)> seriesSavedIn(const char* name, void (Window::*save)())
 {
     return [name, save](CutSeries& t) {
         t.ui.answerMessage(Answer::Ok, t.cutReport());
-        t.readAfterTheWindow();
         t.inWindow<Window>(QLatin1String(name), [save](Window& window) { (window.*save)(); });
     };
 }
@@ -316,7 +308,6 @@ const SeriesPath kPaths[] = {
     {"braking editor", "27", 1,
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<Bremsen>(QStringLiteral("mnu_bremsen"), [](Bremsen& bremsen) {
              bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
              bremsen.OKButton_Click();
@@ -327,14 +318,12 @@ const SeriesPath kPaths[] = {
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Yes, t.text(257));
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<AutomaticEditorWindow>(QStringLiteral("Busautomatik"),
                                            [](AutomaticEditorWindow& editor) { editor.cmdOK->click(); });
      }},
     {"blue light", "27", 1,
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<Blaulicht>(QStringLiteral("mnu_blaulicht"), [](Blaulicht& lights) {
              lights.Fabrik_Click(0);
              lights.Speichern_Click();
@@ -345,7 +334,6 @@ const SeriesPath kPaths[] = {
      [](CutSeries& t) {
          t.confirmedWrite(24);
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<Lichtfunktion>(QStringLiteral("mnu_licht60"), [](Lichtfunktion& coupling) {
              coupling.CV24[0]->setChecked(true);
              coupling.CV24[3]->setChecked(true);
@@ -355,7 +343,6 @@ const SeriesPath kPaths[] = {
     {"DCC address", "27", 1,
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<DCC_Adresse>(QStringLiteral("mnu_dcc_adresse"), [](DCC_Adresse& address) {
              address.Erste_Adresse->setText(QStringLiteral("3"));
              address.Zweite_Adresse->setText(QStringLiteral("5"));
@@ -378,7 +365,6 @@ const SeriesPath kPaths[] = {
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.text(142));
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.inWindow<Generell>(QStringLiteral("Generell"), [](Generell& general) {
              general.NU_128_Click();
              general.Command1_Click();
@@ -394,7 +380,6 @@ const SeriesPath kPaths[] = {
          t.confirmedWrite(40);
          t.ui.answerMessage(Answer::Ok, t.text(179));
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.ui.onModal([](QDialog& dialog) {
              auto& turnout = dynamic_cast<Weiche&>(dialog);
              turnout.Wert0[4]->setChecked(true);
@@ -418,7 +403,6 @@ const SeriesPath kPaths[] = {
          // The servo positions are not set up yet, and what the preset sets: both confirmed.
          t.ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.readAfterTheWindow();
          t.windows.runCommand(QStringLiteral("mnu_Pre_Licht3"));
      }},
 };

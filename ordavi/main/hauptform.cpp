@@ -88,10 +88,11 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
     farbe_alle_speichern_ = controls_->backColor(MainControl::Alle_speichern);
     registerOwnCommands();
     // The windows read the decoder after their writes as the main window's own writes do; not after
-    // a decoder of another kind refused them, whose read would drop the values typed for the table's
-    // decoder.
+    // the line failed in a write of the step, where the read would tell the fault a second time, nor
+    // after a decoder of another kind refused them, whose read would drop the values typed for the
+    // table's decoder.
     windows_.setEnvironment(ctx_, *controls_, this, [this] {
-        if (!refusedForAnotherDecoder(ctx_))
+        if (!lineFailedInStep(ctx_))
             readAll();
     });
     wireMenuCommands();

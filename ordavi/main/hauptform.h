@@ -158,7 +158,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void highlightListLine(int n);
     // Runs one action of the user's: a menu command, a button, a timer's writes or read. However the
     // action left the list, the shown CV and the highlight, once the outermost action ends the
-    // highlighted line is the shown CV's. A window may point at other lines while it is open.
+    // highlighted line is the shown CV's. A window may point at other lines while it is open. A line
+    // that failed in an earlier action holds nothing of this one back.
     void runAction(const std::function<void()>& action);
     void showAddressMode(int cv);
     // The CV the fields show, which the single write writes.

@@ -4,6 +4,7 @@
 #include "app/shown_text.h"
 #include "formats/main_list_lines.h"
 #include "formats/number_text.h"
+#include "link/schreibe_cv.h"
 #include "main/bit_fields.h"
 #include "main/explanation_box.h"
 #include "main/hauptform.h"
@@ -226,6 +227,8 @@ void Hauptform::highlightListLine(int n)
 void Hauptform::runAction(const std::function<void()>& action)
 {
     const bool outermost = actionDepth_ == 0;
+    if (outermost)
+        beginStep(ctx_);
     ++actionDepth_;
     const auto leave = qScopeGuard([this] { --actionDepth_; });
     action();

@@ -167,9 +167,9 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     port.emplace("ORDAVI_PORT", device);
     sim.stop();
     ASSERT_TRUE(QFile::remove(device));
+    // One box: the read that follows a single write is left out, since it could not open the port
+    // either.
     ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
-    // The read that follows every single write cannot open the port either: the user goes on.
-    ui.answerMessage(Answer::Yes, text(35));
     EXPECT_NO_THROW(window.Einzelne_speichern_Click());
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -470,8 +470,7 @@ TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
     widgets.CV_Wert->setText(QStringLiteral("5"));
     window.Enter_Taste_Click();
     sim.setFault({SimFault::Kind::Silence, {}});
-    ui.answerMessage(Answer::Ok, text(233)); // the write
-    ui.answerMessage(Answer::Ok, text(233)); // the read after it
+    ui.answerMessage(Answer::Ok, text(233)); // the write; no read follows it
     window.Einzelne_speichern_Click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -824,7 +823,8 @@ TEST_F(HauptformSimTest, ATopSpeedStepTheUserSetLeavesTheDecoderConfirmed)
         const QStringList offered = writeAllWithoutSpeedSteps();
 
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(offered, QStringList{QStringLiteral("CV47 Alt = %1 Neu = %2").arg(cv47 == 11 ? 0 : 11).arg(cv47)});
+        EXPECT_EQ(offered,
+                  QStringList{QStringLiteral("CV47 Alt = %1 Neu = %2").arg(cv47 == 11 ? 0 : 11).arg(cv47)});
         EXPECT_EQ(sim.requests().mid(0, 5), (QList<QByteArray>{"%", "ER", "%", "EWS", frame(47, cv47)}));
         EXPECT_EQ(decoderValue(47), cv47);
         sim.clearRecords();

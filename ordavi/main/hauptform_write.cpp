@@ -72,32 +72,33 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
     {
         Hauptform& form;
         std::optional<int> cv40, cv41;
-        // A decoder of another kind answered a write: the rest of the plan was meant for the
-        // table's decoder. Nothing more is written, and the other decoder is not read in its
-        // place, which would drop the values typed for the table's.
-        bool otherDecoder = false;
+        // A write of the plan found the line dead or another kind of decoder answering: the rest of
+        // the plan is left out. Its writes and its read would only tell the fault again, and the
+        // other decoder is not read in the table's place, which would drop the values typed for
+        // the table's.
+        bool lineFailed = false;
         Host(Hauptform& f, std::optional<int> a, std::optional<int> b) : form(f), cv40(a), cv41(b) {}
         bool writeCv(int cv, int value) override
         {
-            if (otherDecoder)
+            if (lineFailed)
                 return false;
             const bool written = form.writeOne(cv, value);
-            otherDecoder = !written && refusedForAnotherDecoder(form.ctx_);
+            lineFailed = !written && lineFailedInStep(form.ctx_);
             return written;
         }
         void pause(double seconds) override
         {
-            if (!otherDecoder)
+            if (!lineFailed)
                 form.services_.warte_sekunden(seconds);
         }
         void readAll() override
         {
-            if (!otherDecoder)
+            if (!lineFailed)
                 form.readAll();
         }
         void checkTurnout(bool batch) override
         {
-            if (otherDecoder)
+            if (lineFailed)
                 return;
             if (batch)
                 form.turnoutCheck(true, cv40, cv41);
@@ -106,7 +107,7 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
         }
         void showBatteryBlock() override
         {
-            if (otherDecoder)
+            if (lineFailed)
                 return;
             form.List1->setCurrentRow(182);
             form.ctx_.editor.cv_tabelle(22, 15).clear();
@@ -381,29 +382,33 @@ void Hauptform::turnoutCheck(bool batch, std::optional<int> newCv40, std::option
         return;
     const auto inside = [&](int v) { return range->lo <= v && v <= range->hi; };
     // A batch judges a position it has written by its new value, and one it has still to write
-    // when it writes it: never by the old value the table holds (0 is a position too).
+    // when it writes it: never by the old value the table holds (0 is a position too). False when
+    // the correction met a failed line: nothing more is asked.
     const auto offer = [&](int cv, int messageNumber, std::optional<int> written) {
         if (batch && !written && !ctx_.editor.cv_sende_liste[cv].isEmpty())
-            return;
+            return true;
         const int position = batch && written ? *written : leadingInt(ctx_.editor.cv_tabelle(cv, 2));
         if (inside(position))
-            return;
+            return true;
         // Write-all checks after every CV: a question the user has answered is not put again by the
         // CVs that follow, only once the type or the position has changed.
         if (batch && !turnoutAsked_.insert({cv, ctx_.editor.cv_tabelle(39, 2), position}).second)
-            return;
+            return true;
         message(var(messageNumber));
         if (cv == 40)
             services_.zeige_korrektur40();
         else
             services_.zeige_korrektur41();
+        bool lineFailed = false;
         if (ctx_.results.korrektur_ok) {
             if (ctx_.editor.decoder_gelesen)
-                writeOne(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
+                lineFailed =
+                    !writeOne(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41) &&
+                    lineFailedInStep(ctx_);
             ctx_.results.korrektur_ok = false;
         }
+        return !lineFailed;
     };
-    offer(40, 178, newCv40);
-    offer(41, 179, newCv41);
-    readAll();
+    if (offer(40, 178, newCv40) && offer(41, 179, newCv41))
+        readAll();
 }

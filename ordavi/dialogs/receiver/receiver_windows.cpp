@@ -178,8 +178,9 @@ void registerReceiverWindows(WindowRegistry& windows)
     windows.addCommand(QStringLiteral("mnu_RCV_weiche"), [](WindowEnv& env) {
         if (env.windows.open(QStringLiteral("Weiche")).cancelled)
             return;
-        // Another kind of decoder refused the turnout type: its servo is not the module's either.
-        if (refusedForAnotherDecoder(env.ctx))
+        // The turnout type met a failed line, or another kind of decoder refused it, whose servo is
+        // not the module's either: no set-up follows, and no read.
+        if (lineFailedInStep(env.ctx))
             return;
         servoSetup(env);
         env.lese_alle_cv();

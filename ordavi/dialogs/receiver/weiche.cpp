@@ -92,37 +92,40 @@ void Weiche::Command1_Click()
     }
 
     holdWhile([this] {
-        writeAcknowledged(39, valueOf(CV39->text()));
-        // Another kind of decoder in the module's place: nothing more of the window is for it.
-        if (refusedForAnotherDecoder(ctx_))
+        // A failed line or another kind of decoder in the module's place: nothing more of the
+        // window is for it.
+        if (!writeAcknowledged(39, valueOf(CV39->text())) && lineFailedInStep(ctx_))
             return;
         link_.readAll();
         if (positionRange(ctx_.editor.cv_tabelle(39, 2))) {
             // Both checks go by the values of this read; a correction is not read back in between.
             const int cv40 = currentValue(ctx_, 40);
             const int cv41 = currentValue(ctx_, 41);
-            checkPosition(40, cv40, 178);
-            checkPosition(41, cv41, 179);
-            link_.readAll();
+            if (checkPosition(40, cv40, 178) && checkPosition(41, cv41, 179))
+                link_.readAll();
         }
     });
     result_ = {};
     accept();
 }
 
-void Weiche::checkPosition(int cv, int value, int message)
+bool Weiche::checkPosition(int cv, int value, int message)
 {
     if (positionRange(ctx_.editor.cv_tabelle(39, 2))->contains(value))
-        return;
+        return true;
     ctx_.texts.meldung = messageText(ctx_, message);
     ctx_.ui.message(ctx_.texts.meldung);
     (cv == 40 ? corrections_.cv40 : corrections_.cv41)();
+    bool lineFailed = false;
     if (ctx_.results.korrektur_ok && ctx_.editor.decoder_gelesen)
-        writeAcknowledged(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41);
+        lineFailed =
+            !writeAcknowledged(cv, cv == 40 ? ctx_.results.korrektur_cv40 : ctx_.results.korrektur_cv41) &&
+            lineFailedInStep(ctx_);
     ctx_.results.korrektur_ok = false;
+    return !lineFailed;
 }
 
-void Weiche::writeAcknowledged(int cv, int value)
+bool Weiche::writeAcknowledged(int cv, int value)
 {
     bool written = false;
     {
@@ -135,6 +138,7 @@ void Weiche::writeAcknowledged(int cv, int value)
     }
     if (written)
         showMessage(ctx_, QStringLiteral("CV %1  ").arg(cv) + messageText(ctx_, 891));
+    return written;
 }
 
 void Weiche::Command2_Click()

@@ -44,10 +44,12 @@ class Weiche : public SetUpWindow
     void Command2_Click();
 
   private:
-    // The check of CV40 or CV41 against the type's positions after the read.
-    void checkPosition(int cv, int value, int message);
-    // Writes one CV and, once the module has taken it, says so in the module's words.
-    void writeAcknowledged(int cv, int value);
+    // The check of CV40 or CV41 against the type's positions after the read; false when its
+    // correction met a failed line, after which nothing more is asked.
+    bool checkPosition(int cv, int value, int message);
+    // Writes one CV and, once the module has taken it, says so in the module's words; false when
+    // the module did not take it.
+    bool writeAcknowledged(int cv, int value);
 
     Corrections corrections_;
 };
