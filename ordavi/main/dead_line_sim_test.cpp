@@ -79,12 +79,15 @@ class DeadLine : public SimulatedDecoderWindow, public testing::WithParamInterfa
     Fault fault() const { return GetParam().fault; }
     bool onModule() const { return path().family == "80"; }
 
-    // The XT module with a two-way turnout.
+    // The XT module with a two-way turnout whose start position fits no two-way turnout: a turnout
+    // check of the table as it stands asks about it.
     QByteArray readImage() const
     {
         QByteArray image = defaultImage(path().family);
-        if (onModule())
+        if (onModule()) {
             image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
+            image[layouts::positionOf(layouts::Layout::Xt80, 40) - 1] = 2;
+        }
         return image;
     }
 
