@@ -336,9 +336,9 @@ const DeadLinePath kPaths[] = {
 
 // The step the line failed in holds back nothing of the user's next one: a window closed after the
 // line is back is followed by its read.
-using AfterADeadLine = SimulatedDecoderWindow;
+using StepAfterAWrite = SimulatedDecoderWindow;
 
-TEST_F(AfterADeadLine, TheNextActionReadsAgain)
+TEST_F(StepAfterAWrite, TheNextActionAfterADeadLineReadsAgain)
 {
     startWindow("27", defaultImage("27"));
     registerVehicleWindows(windows);
@@ -361,6 +361,43 @@ TEST_F(AfterADeadLine, TheNextActionReadsAgain)
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
+}
+
+// A frame the decoder refuses is its answer, not a dead line: the read after the write still runs,
+// and shows the decoder's values again.
+TEST_F(StepAfterAWrite, ARefusedFrameIsFollowedByTheRead)
+{
+    startWindow("27", defaultImage("27"));
+    registerVehicleWindows(windows);
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    sim.setFault({SimFault::Kind::Refusal, "frame"});
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"single write",
+         [this] {
+             window.selectCvIndex(2);
+             widgets.CV_Wert->setText(QStringLiteral("9"));
+             window.Enter_Taste_Click();
+             window.Einzelne_speichern_Click();
+         }},
+        {"light coupling",
+         [this] {
+             ui.onModal([](QDialog& dialog) {
+                 dynamic_cast<Lichtfunktion&>(dialog).Command2_Click();
+                 return dialog.result();
+             });
+             windows.runCommand(QStringLiteral("mnu_licht60"));
+         }},
+    };
+    for (const auto& [name, act] : paths) {
+        SCOPED_TRACE(name);
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok, text(83));
+        act();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        const QList<QByteArray> requests = sim.requests();
+        EXPECT_EQ(requests.mid(requests.size() - 2), (QList<QByteArray>{"%", "ER"}));
+    }
 }
 
 std::vector<DeadLineCase> cases()
