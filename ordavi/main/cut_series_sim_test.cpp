@@ -1,26 +1,19 @@
 // Every window that writes a series of CVs, cut short after the decoder acknowledged some of them:
 // what the decoder took is its value from then on, whatever became of the read meant to follow.
 #include "dialogs/automatics/automatic_editor_window.h"
-#include "dialogs/automatics/automatic_windows.h"
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/curve_generators.h"
-#include "dialogs/driving/driving_windows.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/receiver/generell.h"
-#include "dialogs/receiver/receiver_windows.h"
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/toggle.h"
 #include "dialogs/receiver/weiche.h"
 #include "dialogs/vehicle/blaulicht.h"
 #include "dialogs/vehicle/dcc_adresse.h"
 #include "dialogs/vehicle/lichtfunktion.h"
-#include "dialogs/vehicle/vehicle_windows.h"
 #include "link/korrektur_dialog.h"
-#include "tests/support/hauptform_sim_support.h"
-#include "tests/support/main_list_marks.h"
-#include "tools/decoder-sim/family_image.h"
-#include "tools/decoder-sim/image_layouts.h"
+#include "tests/support/write_path_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,53 +55,19 @@ void PrintTo(const SeriesPath& path, std::ostream* out)
     *out << path.name;
 }
 
-class CutSeries : public SimulatedDecoderWindow,
-                  public testing::WithParamInterface<std::tuple<SeriesPath, Cut>>
+class CutSeries : public WritePathWindow, public testing::WithParamInterface<std::tuple<SeriesPath, Cut>>
 {
   public:
-    void SetUp() override
-    {
-        startWindow(path().read, readImage());
-        registerAutomaticWindows(windows);
-        registerDrivingWindows(windows);
-        registerReceiverWindows(windows);
-        registerVehicleWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        for (const auto& [cv, value] : typed()) {
-            window.selectCvIndex(cv - 1);
-            widgets.CV_Wert->setText(QString::number(value));
-            window.Enter_Taste_Click();
-            ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
-        }
-        ui.messages.clear();
-        sim.clearRecords();
-    }
+    void SetUp() override { readForPaths(path().read, pathImage(path().read), typed()); }
 
     const SeriesPath& path() const { return std::get<0>(GetParam()); }
     Cut cut() const { return std::get<1>(GetParam()); }
-    bool onModule() const { return path().read == "80"; }
-
-    // The MV07 with its speed steps all 3 (step 28 excepted) and braking values the braking editor
-    // takes; the XT module with a two-way turnout.
-    QByteArray readImage() const
-    {
-        QByteArray image = defaultImage(path().read);
-        if (onModule()) {
-            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
-            return image;
-        }
-        image[73 - 1] = 3;
-        for (int step = 1; step <= 27; ++step)
-            image[57 - 2 * step - 1] = 3;
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
-            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
-        return image;
-    }
 
     // The values typed before the path; some windows write these CVs themselves.
-    CvValues typed() const { return onModule() ? CvValues{{1, 9}} : CvValues{{3, 9}, {24, 7}, {48, 7}}; }
+    CvValues typed() const
+    {
+        return path().read == "80" ? CvValues{{1, 9}} : CvValues{{3, 9}, {24, 7}, {48, 7}};
+    }
 
     // The module falls silent, or a decoder of another kind answers, once the decoder has
     // acknowledged the path's first frames.
@@ -134,37 +93,6 @@ class CutSeries : public SimulatedDecoderWindow,
         return text(744) + "\r\n" + text(745) + (onModule() ? " MV-XT" : " MV07") + "\r\n" +
                text(onModule() ? 212 : 206);
     }
-    // A correction window of the turnout positions, where the user takes position `option`.
-    void correctPosition(int option)
-    {
-        ui.onModal([option](QDialog& dialog) {
-            auto& correction = dynamic_cast<KorrekturDialog&>(dialog);
-            correction.Option1[option]->setChecked(true);
-            correction.Command1_Click();
-            return dialog.result();
-        });
-    }
-    // The box of a write that tells its own success.
-    void confirmedWrite(int cv)
-    {
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(onModule() ? 891 : 297));
-    }
-
-    template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
-    {
-        ui.onModal([act](QDialog& dialog) {
-            auto* shown = dynamic_cast<Window*>(&dialog);
-            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
-            if (shown)
-                act(*shown);
-            return dialog.result();
-        });
-        if (name.startsWith(QStringLiteral("mnu")))
-            windows.runCommand(name);
-        else
-            windows.open(name);
-    }
-
     // The CV and every CV that shows the same image byte, as the simulator lays the family out.
     QList<int> cvsOfTheByte(int cv) const
     {
@@ -225,16 +153,6 @@ class CutSeries : public SimulatedDecoderWindow,
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         return offeredValues(offered);
     }
-
-    using SimulatedDecoderWindow::confirmAll;
-    using SimulatedDecoderWindow::ctx;
-    using SimulatedDecoderWindow::shownMessages;
-    using SimulatedDecoderWindow::sim;
-    using SimulatedDecoderWindow::text;
-    using SimulatedDecoderWindow::ui;
-    using SimulatedDecoderWindow::widgets;
-    using SimulatedDecoderWindow::window;
-    using SimulatedDecoderWindow::windows;
 };
 
 // After a series that the decoder acknowledged in part, then lost its line or found another kind
@@ -254,15 +172,17 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
     sim.clearRecords();
     const CvValues marked = markedValues(*widgets.List1, text(301));
     for (const auto& [cv, value] : typed()) {
-        if (acknowledged.count(cv) == 0)
+        if (acknowledged.count(cv) == 0) {
             EXPECT_EQ(marked.count(cv) ? marked.at(cv) : -1, value) << "CV" << cv << " typed and not written";
+        }
     }
     const CvValues shown = shownValues();
     for (const auto& [cv, value] : acknowledged) {
         EXPECT_EQ(marked.count(cv), 0u) << "CV" << cv << " = " << value << " was acknowledged";
         for (const int same : cvsOfTheByte(cv)) {
-            if (same == cv || shown.count(same))
+            if (same == cv || shown.count(same)) {
                 EXPECT_EQ(shown.count(same) ? shown.at(same) : -1, value) << "the line of CV" << same;
+            }
         }
     }
 
@@ -386,8 +306,8 @@ const SeriesPath kPaths[] = {
              turnout.Command1_Click();
              return dialog.result();
          });
-         t.correctPosition(5); // 16
-         t.correctPosition(6); // 32
+         t.takeCorrection(5); // 16
+         t.takeCorrection(6); // 32
          t.windows.open(QStringLiteral("Weiche"));
      },
      [](CutSeries& t) {

@@ -1,17 +1,11 @@
 // Every write of the main window and of its windows that has more to ask of the line after it (a
 // read, a correction, another window), on a line that fails in the write: the user is told once,
 // and nothing more goes on the wire.
-#include "dialogs/receiver/receiver_windows.h"
 #include "dialogs/receiver/weiche.h"
 #include "dialogs/vehicle/blaulicht.h"
 #include "dialogs/vehicle/lichtfunktion.h"
-#include "dialogs/vehicle/vehicle_windows.h"
-#include "firmware/firmware_windows.h"
 #include "firmware/wartung_write.h"
-#include "link/korrektur_dialog.h"
-#include "tests/support/hauptform_sim_support.h"
-#include "tools/decoder-sim/family_image.h"
-#include "tools/decoder-sim/image_layouts.h"
+#include "tests/support/write_path_window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -59,35 +53,21 @@ void PrintTo(const DeadLineCase& c, std::ostream* out)
     *out << c.path.name << " / " << int(c.fault);
 }
 
-class DeadLine : public SimulatedDecoderWindow, public testing::WithParamInterface<DeadLineCase>
+class DeadLine : public WritePathWindow, public testing::WithParamInterface<DeadLineCase>
 {
   public:
-    void SetUp() override
-    {
-        startWindow(path().family, readImage());
-        registerReceiverWindows(windows);
-        registerVehicleWindows(windows);
-        registerFirmwareWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        ui.messages.clear();
-        sim.clearRecords();
-    }
+    void SetUp() override { readForPaths(path().family, readImage()); }
 
     const DeadLinePath& path() const { return GetParam().path; }
     Fault fault() const { return GetParam().fault; }
-    bool onModule() const { return path().family == "80"; }
 
-    // The XT module with a two-way turnout whose start position fits no two-way turnout: a turnout
-    // check of the table as it stands asks about it.
+    // The module's two-way turnout holds a start position no two-way turnout takes: a turnout check
+    // of the table as it stands asks about it.
     QByteArray readImage() const
     {
-        QByteArray image = defaultImage(path().family);
-        if (onModule()) {
-            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
+        QByteArray image = pathImage(path().family);
+        if (path().family == "80")
             image[layouts::positionOf(layouts::Layout::Xt80, 40) - 1] = 2;
-        }
         return image;
     }
 
@@ -123,42 +103,6 @@ class DeadLine : public SimulatedDecoderWindow, public testing::WithParamInterfa
     QString failure() const { return silent() ? text(233) : text(234) + "\r\n" + text(572); }
     void told() { ui.answerMessage(Answer::Ok, failure()); }
 
-    // The box of a write that tells its own success.
-    void confirmedWrite(int cv)
-    {
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV %1  ").arg(cv) + text(onModule() ? 891 : 297));
-    }
-
-    // Types `value` for `cv` in the main window.
-    void type(int cv, int value)
-    {
-        window.selectCvIndex(cv - 1);
-        widgets.CV_Wert->setText(QString::number(value));
-        window.Enter_Taste_Click();
-        ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
-    }
-
-    // The next window to show is a `Window`, and `act` is done in it.
-    template <typename Window> void inNextWindow(std::function<void(Window&)> act)
-    {
-        ui.onModal([act](QDialog& dialog) {
-            auto* shown = dynamic_cast<Window*>(&dialog);
-            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
-            if (shown)
-                act(*shown);
-            return dialog.result();
-        });
-    }
-
-    // The correction window of a turnout position, where the user takes position `option`.
-    void takeCorrection(int option)
-    {
-        inNextWindow<KorrekturDialog>([option](KorrekturDialog& correction) {
-            correction.Option1[option]->setChecked(true);
-            correction.Command1_Click();
-        });
-    }
-
     // The requests the module took after the one the fault hit: the first identification, or the
     // first data frame, once the path's first frames were acknowledged.
     QList<QByteArray> requestsAfterTheFailure() const
@@ -182,16 +126,6 @@ class DeadLine : public SimulatedDecoderWindow, public testing::WithParamInterfa
         return std::count_if(ui.messages.begin(), ui.messages.end(),
                              [this](const QString& m) { return m.contains(failure()); });
     }
-
-    using SimulatedDecoderWindow::confirmAll;
-    using SimulatedDecoderWindow::ctx;
-    using SimulatedDecoderWindow::shownMessages;
-    using SimulatedDecoderWindow::sim;
-    using SimulatedDecoderWindow::text;
-    using SimulatedDecoderWindow::ui;
-    using SimulatedDecoderWindow::widgets;
-    using SimulatedDecoderWindow::window;
-    using SimulatedDecoderWindow::windows;
 };
 
 // The line fails in a write of the path: one box tells it, every other box the path shows is the

@@ -1,14 +1,11 @@
 // Every write of the main window and of its windows, with a decoder of another kind connected in
 // place of the one whose values the CV table holds.
 #include "dialogs/automatics/automatic_editor_window.h"
-#include "dialogs/automatics/automatic_windows.h"
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/curve_generators.h"
-#include "dialogs/driving/driving_windows.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/receiver/generell.h"
-#include "dialogs/receiver/receiver_windows.h"
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/servo_setup.h"
 #include "dialogs/receiver/toggle.h"
@@ -17,13 +14,8 @@
 #include "dialogs/vehicle/dcc_adresse.h"
 #include "dialogs/vehicle/lichtfunktion.h"
 #include "dialogs/vehicle/tsop.h"
-#include "dialogs/vehicle/vehicle_windows.h"
-#include "firmware/firmware_windows.h"
 #include "firmware/wartung_write.h"
-#include "tests/support/hauptform_sim_support.h"
-#include "tests/support/main_list_marks.h"
-#include "tools/decoder-sim/family_image.h"
-#include "tools/decoder-sim/image_layouts.h"
+#include "tests/support/write_path_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,54 +58,21 @@ void PrintTo(const WritePath& path, std::ostream* out)
     *out << path.name;
 }
 
-class OtherDecoderWrites : public SimulatedDecoderWindow,
+class OtherDecoderWrites : public WritePathWindow,
                            public testing::WithParamInterface<std::tuple<WritePath, Between>>
 {
   public:
     void SetUp() override
     {
-        startWindow(path().read, readImage());
-        registerAutomaticWindows(windows);
-        registerDrivingWindows(windows);
-        registerReceiverWindows(windows);
-        registerVehicleWindows(windows);
-        registerFirmwareWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        readForPaths(path().read, pathImage(path().read), typed());
         tableFamily = ctx.editor.tableFamily;
         ASSERT_TRUE(tableFamily.has_value());
-        for (const auto& [cv, value] : typed()) {
-            window.selectCvIndex(cv - 1);
-            widgets.CV_Wert->setText(QString::number(value));
-            window.Enter_Taste_Click();
-            ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
-        }
-        ui.messages.clear();
     }
 
     const WritePath& path() const { return std::get<0>(GetParam()); }
-    bool onModule() const { return path().read == "80"; }
-
-    // The MV07 with its speed steps all 3 (step 28 excepted) and braking values the braking editor
-    // takes; the XT module with a two-way turnout, whose servo the set-up moves.
-    QByteArray readImage() const
-    {
-        QByteArray image = defaultImage(path().read);
-        if (onModule()) {
-            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
-            return image;
-        }
-        image[73 - 1] = 3;
-        for (int step = 1; step <= 27; ++step)
-            image[57 - 2 * step - 1] = 3;
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
-            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
-        return image;
-    }
 
     // The values typed for the decoder read; the windows write some of these CVs themselves.
-    CvValues typed() const { return onModule() ? CvValues{{1, 9}} : CvValues{{3, 9}, {48, 7}}; }
+    CvValues typed() const { return path().read == "80" ? CvValues{{1, 9}} : CvValues{{3, 9}, {48, 7}}; }
 
     // The one box that refuses the other decoder a write outside a series: the table's decoder and
     // the one that answered.
@@ -129,23 +88,6 @@ class OtherDecoderWrites : public SimulatedDecoderWindow,
     }
     QString answering() const { return text(onModule() ? 212 : 206); }
 
-    // Opens `name` through the registry (a menu command when it starts with "mnu") and does `act` in
-    // the window of type `Window` that shows.
-    template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
-    {
-        ui.onModal([act](QDialog& dialog) {
-            auto* shown = dynamic_cast<Window*>(&dialog);
-            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
-            if (shown)
-                act(*shown);
-            return dialog.result();
-        });
-        if (name.startsWith(QStringLiteral("mnu")))
-            windows.runCommand(name);
-        else
-            windows.open(name);
-    }
-
     void writeSingle()
     {
         ui.answerMessage(Answer::Ok, refusal());
@@ -156,7 +98,7 @@ class OtherDecoderWrites : public SimulatedDecoderWindow,
     void expectWriteAllWrites(const CvValues& waiting)
     {
         sim.setFamily(path().read);
-        sim.setImage(readImage());
+        sim.setImage(pathImage(path().read));
         sim.clearRecords();
         ui.messages.clear();
         if (!onModule())
@@ -181,14 +123,6 @@ class OtherDecoderWrites : public SimulatedDecoderWindow,
     }
 
     std::optional<int> tableFamily;
-    using SimulatedDecoderWindow::ctx;
-    using SimulatedDecoderWindow::shownMessages;
-    using SimulatedDecoderWindow::sim;
-    using SimulatedDecoderWindow::text;
-    using SimulatedDecoderWindow::ui;
-    using SimulatedDecoderWindow::widgets;
-    using SimulatedDecoderWindow::window;
-    using SimulatedDecoderWindow::windows;
 };
 
 // After a read, values typed for the decoder read, and a decoder of another kind connected, the

@@ -1,16 +1,12 @@
 // Every series of writes of the main window and of its windows, on a decoder that refuses the write
 // command itself: the series goes on, and the refusals are told once.
 #include "dialogs/automatics/automatic_editor_window.h"
-#include "dialogs/automatics/automatic_windows.h"
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/curve_generators.h"
-#include "dialogs/driving/driving_windows.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/evaluation/evaluation_editor.h"
-#include "dialogs/evaluation/evaluation_windows.h"
 #include "dialogs/receiver/generell.h"
-#include "dialogs/receiver/receiver_windows.h"
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/servo_setup.h"
 #include "dialogs/receiver/toggle.h"
@@ -19,11 +15,8 @@
 #include "dialogs/vehicle/dcc_adresse.h"
 #include "dialogs/vehicle/lichtfunktion.h"
 #include "dialogs/vehicle/tsop.h"
-#include "dialogs/vehicle/vehicle_windows.h"
 #include "dialogs/vehicle/zizo_voviziz.h"
-#include "tests/support/hauptform_sim_support.h"
-#include "tools/decoder-sim/family_image.h"
-#include "tools/decoder-sim/image_layouts.h"
+#include "tests/support/write_path_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,42 +48,13 @@ void PrintTo(const WritePath& path, std::ostream* out)
     *out << path.name;
 }
 
-class RefusedCommand : public SimulatedDecoderWindow, public testing::WithParamInterface<WritePath>
+class RefusedCommand : public WritePathWindow, public testing::WithParamInterface<WritePath>
 {
   public:
     void SetUp() override
     {
-        startWindow(GetParam().family, readImage());
-        registerAutomaticWindows(windows);
-        registerDrivingWindows(windows);
-        registerEvaluationWindows(windows);
-        registerReceiverWindows(windows);
-        registerVehicleWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        ui.messages.clear();
+        readForPaths(GetParam().family, pathImage(GetParam().family));
         sim.setFault({SimFault::Kind::Refusal, "EWS"});
-        sim.clearRecords();
-    }
-
-    bool onModule() const { return GetParam().family == "80"; }
-
-    // The MV07 with its speed steps all 3 (step 28 excepted) and braking values the braking editor
-    // takes; the XT module with a two-way turnout.
-    QByteArray readImage() const
-    {
-        QByteArray image = defaultImage(GetParam().family);
-        if (onModule()) {
-            image[layouts::positionOf(layouts::Layout::Xt80, 39) - 1] = 2;
-            return image;
-        }
-        image[73 - 1] = 3;
-        for (int step = 1; step <= 27; ++step)
-            image[57 - 2 * step - 1] = 3;
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
-            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
-        return image;
     }
 
     // The one box that tells the refusals: within a series its closing report naming every CV not
@@ -109,38 +73,6 @@ class RefusedCommand : public SimulatedDecoderWindow, public testing::WithParamI
                          text(83) + "\r\n" + names.join(", ") + " " + text(cvs.size() > 1 ? 870 : 94));
     }
 
-    // Types `value` for `cv` in the main window, so that write-all offers it.
-    void type(int cv, int value)
-    {
-        window.selectCvIndex(cv - 1);
-        widgets.CV_Wert->setText(QString::number(value));
-        window.Enter_Taste_Click();
-        ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
-    }
-
-    // The next window to show is a `Window`, and `act` is done in it.
-    template <typename Window> void inNextWindow(std::function<void(Window&)> act)
-    {
-        ui.onModal([act](QDialog& dialog) {
-            auto* shown = dynamic_cast<Window*>(&dialog);
-            EXPECT_TRUE(shown) << "another window opened: " << dialog.objectName().toStdString();
-            if (shown)
-                act(*shown);
-            return dialog.result();
-        });
-    }
-
-    // Opens `name` through the registry (a menu command when it starts with "mnu") and does `act` in
-    // the window of type `Window` that shows.
-    template <typename Window> void inWindow(const QString& name, std::function<void(Window&)> act)
-    {
-        inNextWindow(act);
-        if (name.startsWith(QStringLiteral("mnu")))
-            windows.runCommand(name);
-        else
-            windows.open(name);
-    }
-
     // The boxes that tell a refusal: the command's, a frame's or a series' report.
     qsizetype refusalBoxes() const
     {
@@ -148,16 +80,6 @@ class RefusedCommand : public SimulatedDecoderWindow, public testing::WithParamI
             return m.contains(text(294)) || m.contains(text(83));
         });
     }
-
-    using SimulatedDecoderWindow::confirmAll;
-    using SimulatedDecoderWindow::ctx;
-    using SimulatedDecoderWindow::shownMessages;
-    using SimulatedDecoderWindow::sim;
-    using SimulatedDecoderWindow::text;
-    using SimulatedDecoderWindow::ui;
-    using SimulatedDecoderWindow::widgets;
-    using SimulatedDecoderWindow::window;
-    using SimulatedDecoderWindow::windows;
 };
 
 // The decoder refuses "EWS": every CV of the path is still asked for, one after the other, and
@@ -172,9 +94,10 @@ TEST_P(RefusedCommand, IsToldOnceAndTheSeriesGoesOn)
     EXPECT_EQ(requests.count("EWS"), GetParam().cvs.size());
     static const QList<QByteArray> commands{"%", "ER", "RR", "EWS", "EWM", "EWX", "EWB"};
     for (qsizetype i = 0; i + 1 < requests.size(); ++i) {
-        if (requests[i] == "EWS")
+        if (requests[i] == "EWS") {
             EXPECT_TRUE(commands.contains(requests[i + 1]))
                 << "a frame after a refused command: " << requests[i + 1].toHex().toStdString();
+        }
     }
 }
 
