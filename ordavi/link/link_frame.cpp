@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/system_error_text.h"
 #include "app/texts_by_number.h"
+#include "link/write_series.h"
 #include "platform/event_wait.h"
 #include "platform/serial_devices.h"
 #include "platform/ui.h"
@@ -101,6 +102,12 @@ bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteAr
 
 void reportTimeout(Context& ctx)
 {
+    // Within a write series (a read between its writes) the lost line stops the series, whose one
+    // report tells it.
+    if (ctx.link.series.running) {
+        lineLost(ctx, messageText(ctx, 233));
+        return;
+    }
     showMessageNumber(ctx, 233);
 }
 

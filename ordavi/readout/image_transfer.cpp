@@ -5,7 +5,9 @@
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
+#include "link/family_texts.h"
 #include "link/protocol.h"
+#include "link/write_series.h"
 #include "platform/program_exit.h"
 #include "platform/ui.h"
 
@@ -78,7 +80,17 @@ bool takeDecoderImage(Context& ctx, MainControls& haupt)
     haupt.setMousePointer(MousePointer::Hourglass);
     QByteArray reply;
     const std::optional<int> family = identify(ctx, haupt, reply);
-    if (!family || !fetchImage(ctx, haupt, *family))
+    if (!family)
+        return false;
+    // A read between the writes of a series is a read of the series' decoder: another kind that
+    // answers stops the series, as it would stop a write, and is not read in the table's place.
+    const WriteSeriesState& series = ctx.link.series;
+    if (series.running && !Protocol::sameKind(*family, series.family)) {
+        haupt.setMousePointer(MousePointer::Default);
+        lineLost(ctx, otherDecoderText(ctx, series.family, QString::fromLatin1(reply)));
+        return false;
+    }
+    if (!fetchImage(ctx, haupt, *family))
         return false;
     // The decoder counts as identified only with its image: a read that fails leaves the decoder the
     // program knew, whose rules the table follows.
