@@ -5,6 +5,7 @@
 #include "dialogs/driving/curve_generators.h"
 #include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/speed_table_window.h"
+#include "dialogs/evaluation/evaluation_editor.h"
 #include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/toggle.h"
@@ -214,6 +215,21 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.window.Alle_speichern_Click();
      }},
+    {"write-all direct", "27", 1,
+     [](CutSeries& t) {
+         t.widgets.Alle_speichern->setText(captionText(t.ctx, 886));
+         t.confirmedWrite(3);
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Alle_speichern_Click();
+     }},
+    // The module checks the turnout positions, and reads, after every CV it writes.
+    {"module: write-all", "80", 1,
+     [](CutSeries& t) {
+         t.type(41, 1);
+         t.confirmAll();
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Alle_speichern_Click();
+     }},
     {"speed steps taken over and written", "27", 5,
      [](CutSeries& t) {
          t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
@@ -318,6 +334,13 @@ const SeriesPath kPaths[] = {
          });
      }},
     {"module: toggle", "80", 4, seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
+    {"module: number evaluation", "80", 3,
+     [](CutSeries& t) {
+         t.ui.answerMessage(Answer::No, t.text(480));
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.inWindow<EvaluationEditor>(QStringLiteral("mnu_auswerten_F"),
+                                      [](EvaluationEditor& editor) { editor.Command1_Click(); });
+     }},
     {"module: light preset", "80", 5,
      [](CutSeries& t) {
          // The servo positions are not set up yet, and what the preset sets: both confirmed.

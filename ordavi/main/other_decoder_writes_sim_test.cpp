@@ -51,6 +51,8 @@ struct WritePath
     std::function<void(OtherDecoderWrites&)> act;
     // The boxes that refuse the other decoder: one for each write the user asks for.
     int refusals = 1;
+    // What write-all asks after its confirmation list, about what the path left in the decoder.
+    std::function<void(OtherDecoderWrites&)> writeAllAsks = {};
 };
 
 void PrintTo(const WritePath& path, std::ostream* out)
@@ -65,6 +67,7 @@ class OtherDecoderWrites : public WritePathWindow,
     void SetUp() override
     {
         readForPaths(path().read, pathImage(path().read), typed());
+        tableDecoderImage = pathImage(path().read);
         tableFamily = ctx.editor.tableFamily;
         ASSERT_TRUE(tableFamily.has_value());
     }
@@ -94,17 +97,54 @@ class OtherDecoderWrites : public WritePathWindow,
         window.Einzelne_speichern_Click();
     }
 
+    // The decoder read is connected again, holding what it has acknowledged.
+    void tableDecoderBack()
+    {
+        sim.setFamily(path().read);
+        sim.setImage(tableDecoderImage);
+    }
+    // The user swaps the decoder read for the other one in the middle of the path.
+    void otherDecoderNow()
+    {
+        tableDecoderImage = sim.image();
+        sim.setFamily(path().other);
+        sim.setImage(defaultImage(path().other));
+        otherFrom = sim.requests().size();
+    }
+    // A value the path types in the main window, before the writes it leads to.
+    void typeInPath(int cv, int value)
+    {
+        type(cv, value);
+        typedInPath[cv] = value;
+    }
+
+    // The values that wait to be written: those typed, less those the decoder read acknowledged
+    // before the other one was connected.
+    CvValues waiting() const
+    {
+        CvValues all = typed();
+        for (const auto& [cv, value] : typedInPath)
+            all[cv] = value;
+        const QList<QByteArray> requests = sim.requests();
+        for (qsizetype i = 1; i < std::min(otherFrom, requests.size()); ++i) {
+            if (requests[i - 1] == "EWS" && requests[i].size() == 3)
+                all.erase(quint8(requests[i][0]) + 1);
+        }
+        return all;
+    }
+
     // The decoder read is connected again: write-all offers and writes exactly `waiting`.
     void expectWriteAllWrites(const CvValues& waiting)
     {
-        sim.setFamily(path().read);
-        sim.setImage(pathImage(path().read));
+        tableDecoderBack();
         sim.clearRecords();
         ui.messages.clear();
         if (!onModule())
             ui.answerMessage(Answer::No, text(200));
         QStringList offered;
         confirmAll(&offered);
+        if (path().writeAllAsks)
+            path().writeAllAsks(*this);
         ui.answerMessage(Answer::Ok, text(onModule() ? 892 : 198))
             .answerMessage(Answer::Ok, text(onModule() ? 893 : 628));
         window.Alle_speichern_Click();
@@ -115,21 +155,28 @@ class OtherDecoderWrites : public WritePathWindow,
         EXPECT_EQ(sim.requests().count("EWS"), int(waiting.size())) << "no other CV is written";
     }
 
-    // Nothing but identifications and reads reached the simulator: no write command, no frame.
+    // Nothing but identifications and reads reached the simulator once the other decoder was
+    // connected: no write command, no frame.
     void expectNothingWritten() const
     {
-        for (const QByteArray& request : sim.requests())
+        for (const QByteArray& request : sim.requests().mid(otherFrom))
             EXPECT_TRUE(request == "%" || request == "ER" || request == "RR") << request.toStdString();
     }
 
     std::optional<int> tableFamily;
+    // The image the decoder read holds while the other one is connected.
+    QByteArray tableDecoderImage;
+    // The requests the simulator took before the other decoder was connected.
+    qsizetype otherFrom = 0;
+    CvValues typedInPath;
 };
 
 // After a read, values typed for the decoder read, and a decoder of another kind connected, the
 // path sends that decoder nothing after its identification and names both decoders in one box,
 // also when a read of the other decoder failed at its check byte or a single write was refused to
-// it before. The values typed stay marked, and they are what write-all offers and writes once the
-// decoder read is back.
+// it before; a path that meets the other decoder only after the decoder read took some of its
+// writes asks nothing more of it either. The values typed and not taken stay marked, and they are
+// what write-all offers and writes once the decoder read is back.
 TEST_P(OtherDecoderWrites, WriteNothingIntoItAndKeepTheMarkedValues)
 {
     sim.setFamily(path().other);
@@ -162,8 +209,9 @@ TEST_P(OtherDecoderWrites, WriteNothingIntoItAndKeepTheMarkedValues)
         });
     EXPECT_EQ(refusals, path().refusals) << shownMessages().toStdString();
     EXPECT_EQ(ctx.editor.tableFamily, tableFamily);
-    EXPECT_EQ(markedValues(*widgets.List1, text(301)), typed());
-    expectWriteAllWrites(typed());
+    const CvValues waiting = this->waiting();
+    EXPECT_EQ(markedValues(*widgets.List1, text(301)), waiting);
+    expectWriteAllWrites(waiting);
 }
 
 // A window's save, which writes its CVs as a series: the window `name` opens, `save` saves in it, and
@@ -177,6 +225,27 @@ std::function<void(OtherDecoderWrites&)> seriesSavedIn(const char* name, void (W
     };
 }
 
+// The user swaps in the other decoder while the correction window of a turnout position is open,
+// and takes position `option` there.
+void correctionForTheOtherDecoder(OtherDecoderWrites& t, int option)
+{
+    t.inNextWindow<KorrekturDialog>([&t, option](KorrekturDialog& correction) {
+        t.otherDecoderNow();
+        correction.Option1[option]->setChecked(true);
+        correction.Command1_Click();
+    });
+}
+
+// Write-all after the four-way type was taken, with the positions as they were: the user leaves
+// both corrections it offers.
+void leaveBothCorrections(OtherDecoderWrites& t)
+{
+    for (const int message : {178, 179}) {
+        t.ui.answerMessage(Answer::Ok, t.text(message));
+        t.inNextWindow<KorrekturDialog>([](KorrekturDialog& correction) { correction.Command2_Click(); });
+    }
+}
+
 const WritePath kPaths[] = {
     {"single write", "27", "15", [](OtherDecoderWrites& t) { t.writeSingle(); }},
     {"write-all", "27", "15",
@@ -184,6 +253,56 @@ const WritePath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.refusal());
          t.window.Alle_speichern_Click();
      }},
+    {"write-all direct", "27", "15",
+     [](OtherDecoderWrites& t) {
+         t.widgets.Alle_speichern->setText(captionText(t.ctx, 886));
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.window.Alle_speichern_Click();
+     }},
+    {"module: write-all", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.window.Alle_speichern_Click();
+     }},
+    // The four-way type is taken; the other decoder is connected while the start position's
+    // correction is chosen.
+    {"module: single write's turnout correction", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.tableDecoderBack();
+         t.typeInPath(39, 4);
+         t.confirmedWrite(39);
+         t.ui.answerMessage(Answer::Ok, t.text(178));
+         correctionForTheOtherDecoder(t, 5);
+         t.ui.answerMessage(Answer::Ok, t.refusal());
+         t.window.Einzelne_speichern_Click();
+     },
+     1, leaveBothCorrections},
+    {"module: write-all's turnout correction", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.tableDecoderBack();
+         t.typeInPath(39, 4);
+         t.typeInPath(43, 10);
+         t.confirmAll();
+         t.ui.answerMessage(Answer::Ok, t.text(178));
+         correctionForTheOtherDecoder(t, 5);
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.window.Alle_speichern_Click();
+     },
+     1, leaveBothCorrections},
+    {"module: turnout window's correction", "80", "27",
+     [](OtherDecoderWrites& t) {
+         t.tableDecoderBack();
+         t.inNextWindow<Weiche>([](Weiche& turnout) {
+             turnout.Wert0[4]->setChecked(true);
+             turnout.Command1_Click();
+         });
+         t.confirmedWrite(39);
+         t.ui.answerMessage(Answer::Ok, t.text(178));
+         correctionForTheOtherDecoder(t, 5);
+         t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
+         t.windows.runCommand(QStringLiteral("mnu_RCV_weiche"));
+     },
+     1, leaveBothCorrections},
     {"the c key", "27", "15",
      [](OtherDecoderWrites& t) {
          t.ui.answerInput(QStringLiteral("48")).answerInput(QStringLiteral("30"));
