@@ -73,8 +73,11 @@ TEST_F(HelpInMainWindow, TheCvChosenInTheIndexIsSelectedInTheMainWindow)
         EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.selectedCv));
         // CV5 has no line in this list: none is highlighted for it.
         const QListWidgetItem* highlighted = widgets.List1->currentItem();
-        EXPECT_EQ(highlighted && highlighted->text().startsWith(QStringLiteral("CV29 ")), c.selectedCv == 29);
-        EXPECT_EQ(highlighted != nullptr, c.selectedCv == 29);
+        const std::string line = highlighted ? highlighted->text().toStdString() : "no line";
+        EXPECT_EQ(highlighted && highlighted->text().startsWith(QStringLiteral("CV29 ")), c.selectedCv == 29)
+            << "CV" << c.selectedCv << " shown, highlighted: " << line;
+        EXPECT_EQ(highlighted != nullptr, c.selectedCv == 29)
+            << "CV" << c.selectedCv << " shown, highlighted: " << line;
         EXPECT_EQ(ctx.editor.gesuchte_cv, 0);
     }
 }

@@ -265,13 +265,15 @@ TEST_F(HauptformTest, ChoosingACvHighlightsItsLine)
     window.selectCvIndex(0);
     EXPECT_EQ(widgets.List1->currentRow(), 29);
     window.selectCvIndex(3);
-    EXPECT_EQ(widgets.List1->currentRow(), -1);
+    EXPECT_EQ(widgets.List1->currentRow(), -1)
+        << "CV4 has no line, yet highlighted: " << highlighted().toStdString();
     EXPECT_TRUE(widgets.List1->selectedItems().isEmpty());
     // A value typed for it leaves none highlighted either, wherever the user had pointed.
     widgets.List1->setCurrentRow(29);
     type(QStringLiteral("5"));
     EXPECT_TRUE(ui.allUsed());
-    EXPECT_EQ(widgets.List1->currentRow(), -1);
+    EXPECT_EQ(widgets.List1->currentRow(), -1)
+        << "CV4 has no line, yet highlighted: " << highlighted().toStdString();
 
     // A CV of the speed table: its step line.
     window.selectCvIndex(89);

@@ -30,7 +30,12 @@ class IdentityTextsTest : public SimulatedDecoderWindow
         ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
     }
 
-    void pick(const char* menu) { window.findChild<QAction*>(QLatin1String(menu))->trigger(); }
+    void pick(const char* menu)
+    {
+        QAction* item = window.findChild<QAction*>(QLatin1String(menu));
+        ASSERT_TRUE(item) << menu;
+        item->trigger();
+    }
 
     QByteArray savedBytes() const
     {
@@ -45,7 +50,8 @@ class IdentityTextsTest : public SimulatedDecoderWindow
         for (int row = 0; row < widgets.List1->count(); ++row)
             lines << widgets.List1->item(row)->text();
         const qsizetype first = lines.indexOf(QStringLiteral("        "));
-        ASSERT_GE(first, 0) << "text 1";
+        ASSERT_GE(first, 0) << "no blank line for identity text 1 in the list: "
+                            << lines.join(u'|').toStdString();
         EXPECT_EQ(lines.mid(first, 3), (QStringList{QStringLiteral("        "), QStringLiteral("  AB  C "),
                                                     QStringLiteral("MV07    ")}));
         for (const QString& line : lines) {

@@ -90,7 +90,10 @@ class ListHighlightTest : public SimulatedDecoderWindow
             ImageBuilder(80).listenVersion(1).text(481, "RI05-ZO ").cv(39, 3).cv(40, 1).cv(41, 1).data());
         choose(42);
         const auto cancel = [](QDialog& dialog) {
-            dynamic_cast<KorrekturDialog&>(dialog).Command2_Click();
+            auto* correction = dynamic_cast<KorrekturDialog*>(&dialog);
+            EXPECT_TRUE(correction) << "another window opened: " << dialog.objectName().toStdString();
+            if (correction)
+                correction->Command2_Click();
             return int(QDialog::Rejected);
         };
         ui.onModal(cancel).onModal(cancel);
@@ -111,10 +114,13 @@ class ListHighlightTest : public SimulatedDecoderWindow
     {
         readMv07();
         ui.onModal([](QDialog& dialog) {
-            auto& editor = dynamic_cast<Fahrstufen&>(dialog);
-            editor.generate(Curve::Standard);
-            editor.Uebernehmen_Click();
-            return editor.result();
+            auto* editor = dynamic_cast<Fahrstufen*>(&dialog);
+            EXPECT_TRUE(editor) << "another window opened: " << dialog.objectName().toStdString();
+            if (editor) {
+                editor->generate(Curve::Standard);
+                editor->Uebernehmen_Click();
+            }
+            return dialog.result();
         });
         pick("mnu_fahrstufen");
     }

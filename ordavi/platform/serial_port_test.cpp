@@ -19,18 +19,23 @@ TEST(SerialPortRefusal, BlamesAnotherProgramOnlyWhileOneHoldsTheLock)
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(master, 0);
     char name[128];
-    ASSERT_TRUE(::grantpt(master) == 0 && ::unlockpt(master) == 0 && ::ptsname_r(master, name, sizeof name) == 0);
+    ASSERT_TRUE(::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
+                ::ptsname_r(master, name, sizeof name) == 0);
     const QString device = QString::fromLocal8Bit(name);
     PortAsUser::letEveryUserOpen(device);
     const int kept = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(kept, 0);
-    EXPECT_EQ(PortAsUser::open(device), std::nullopt);
+    const std::optional<SystemFault> free = PortAsUser::open(device);
+    EXPECT_EQ(free, std::nullopt) << "the free device refused the user: " << faultName(free);
 
     ASSERT_EQ(::ioctl(kept, TIOCEXCL), 0);
-    EXPECT_EQ(PortAsUser::open(device), SystemFault::ExclusiveWithoutLock);
+    const std::optional<SystemFault> exclusive = PortAsUser::open(device);
+    EXPECT_EQ(exclusive, SystemFault::ExclusiveWithoutLock)
+        << "exclusive, no lock held, the user met: " << faultName(exclusive);
 
     ASSERT_EQ(::flock(kept, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(PortAsUser::open(device), SystemFault::InUse);
+    const std::optional<SystemFault> locked = PortAsUser::open(device);
+    EXPECT_EQ(locked, SystemFault::InUse) << "exclusive and locked, the user met: " << faultName(locked);
 
     ::close(kept);
     ::close(master);

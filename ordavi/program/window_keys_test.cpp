@@ -296,7 +296,8 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         const bool named = row.defaultButton && button->objectName() == QLatin1String(row.defaultButton);
         EXPECT_EQ(button->isDefault(), named)
-            << button->objectName().toStdString() << " is the default or is not";
+            << button->objectName().toStdString()
+            << (named ? " is not the default" : " is a default besides the window's own");
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString() << " becomes the default";
     }
 
@@ -666,7 +667,9 @@ TEST(WindowKeys, EnterPressesNoOtherButton)
             if (row.typed)
                 type(*control, QLatin1String(row.typed));
             QTest::keyClick(control, Qt::Key_Return);
-            EXPECT_EQ(window.isVisible(), row.refused);
+            EXPECT_EQ(window.isVisible(), row.refused)
+                << (row.refused ? "Enter in the refused box closed the window"
+                                : "the focused button did not close it");
         });
         EXPECT_TRUE(tour.ui().allUsed()) << tour.ui().messages.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(tour.module().requests().contains("EWS")) << "a CV was written";
@@ -687,7 +690,7 @@ TEST(WindowKeys, EnterTakesTheFirstStartLanguage)
     window.Combo1->setCurrentIndex(2);
     window.Combo1->setFocus();
     QTest::keyClick(window.Combo1, Qt::Key_Return);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isVisible()) << "Enter did not press OK";
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(ctx.texts.sprach_index, 3);
 }

@@ -8,9 +8,39 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// What a user's open met, by name, for a failure message: "opened" or the fault. (A PrintTo for
+// the fault here would not reach the test files that print it without this header.)
+inline std::string faultName(std::optional<SystemFault> fault)
+{
+    if (!fault)
+        return "opened";
+    switch (*fault) {
+    case SystemFault::NotFound:
+        return "NotFound";
+    case SystemFault::NoPermission:
+        return "NoPermission";
+    case SystemFault::IsFolder:
+        return "IsFolder";
+    case SystemFault::DiskFull:
+        return "DiskFull";
+    case SystemFault::ReadOnly:
+        return "ReadOnly";
+    case SystemFault::InUse:
+        return "InUse";
+    case SystemFault::ExclusiveWithoutLock:
+        return "ExclusiveWithoutLock";
+    case SystemFault::NoPortChosen:
+        return "NoPortChosen";
+    case SystemFault::Other:
+        return "Other";
+    }
+    return "fault " + std::to_string(int(*fault));
+}
 
 // Runs `body` in a child process and returns how the child ended: the code `body` returned, or 128
 // plus the number of the signal that ended it.
@@ -34,7 +64,7 @@ struct PortAsUser
     enum Outcome
     {
         Opened = 0,
-        NoUser = 99, // the child could not give up the superuser's rights
+        NoUser = 99,   // the child could not give up the superuser's rights
         Refused = 100, // + the fault
     };
 

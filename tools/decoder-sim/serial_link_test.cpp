@@ -1,5 +1,5 @@
-#include "tools/decoder-sim/family_image.h"
 #include "tests/support/port_as_user.h"
+#include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/sim_test_line.h"
 
 #include <QElapsedTimer>
@@ -108,8 +108,9 @@ TEST(SimLineRelease, TheExclusiveModeGoesWithTheLastPortThatHoldsTheDevice)
     ASSERT_TRUE(held.open());
     ::close(::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.closesTaken() > 0; }, kNoteMs));
-    EXPECT_TRUE(sim.heldExclusively());
-    EXPECT_EQ(PortAsUser::open(device), SystemFault::InUse);
+    EXPECT_TRUE(sim.heldExclusively()) << "the exclusive mode went while a port still held the device";
+    const std::optional<SystemFault> whileHeld = PortAsUser::open(device);
+    EXPECT_EQ(whileHeld, SystemFault::InUse) << faultName(whileHeld);
     held.close();
 
     const int killed = runInChild([&] {
@@ -120,6 +121,9 @@ TEST(SimLineRelease, TheExclusiveModeGoesWithTheLastPortThatHoldsTheDevice)
         return 1;
     });
     ASSERT_EQ(killed, 128 + SIGKILL) << "the program's port did not open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.heldExclusively(); }, kNoteMs));
-    EXPECT_EQ(PortAsUser::open(device), std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.heldExclusively(); }, kNoteMs))
+        << "the killed program's exclusive mode stayed on the line";
+    const std::optional<SystemFault> afterKill = PortAsUser::open(device);
+    EXPECT_EQ(afterKill, std::nullopt)
+        << "a user cannot open the line after the killed program: " << faultName(afterKill);
 }
