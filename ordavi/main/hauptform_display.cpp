@@ -122,10 +122,17 @@ void Hauptform::showDescription(int n)
 
 void Hauptform::languageChanged()
 {
-    describeTableAgain(ctx_);
+    const bool describedAgain = describeTableAgain(ctx_);
     const int n = shownCv();
-    if (n >= 1 && n < CvTable::rows)
+    if (n >= 1 && n < CvTable::rows) {
         showDescription(n);
+        // Descriptions that were not read again speak the old language: their boxes stay empty,
+        // as the language menu left them.
+        if (!describedAgain) {
+            Bezeichnung->clear();
+            Zusatz_Text->clear();
+        }
+    }
     // The new language's captions name no CV: the button names the shown one again.
     Einzelne_speichern->setText(singleWriteCaptionOf(n));
 }

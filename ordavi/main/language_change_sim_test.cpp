@@ -198,6 +198,30 @@ const FilledBy kFillers[] = {
      "Second short address"},
 };
 
+class EmptiedTableLanguageTest : public SimulatedDecoderWindow
+{
+};
+
+// The read button empties the table, and a read that fails leaves nothing to describe again: a
+// change of language then shows no description nor explanation left over from the old language.
+TEST_F(EmptiedTableLanguageTest, ShowsNothingOfTheOldLanguage)
+{
+    startWindow("27", defaultImage("27"));
+    registerAllWindows(windows);
+    window.selectCvIndex(3 - 1);
+    ASSERT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zweite kurze Adresse"));
+    sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+    ui.answerMessage(Answer::Ok, text(273));
+    window.Start_Click();
+    ASSERT_FALSE(ctx.editor.decoder_gelesen);
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+
+    window.findChild<QAction*>(QStringLiteral("mnu_english"))->trigger();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QString());
+    EXPECT_EQ(widgets.Zusatz_Text->toPlainText(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(WhatFilledTheTable, LanguageChangeTest,
                          testing::Combine(testing::ValuesIn(kFillers), testing::Bool()),
                          [](const testing::TestParamInfo<LanguageCase>& info) {

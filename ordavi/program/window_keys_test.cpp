@@ -15,6 +15,7 @@
 #include "tools/decoder-sim/decoder_sim.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -244,6 +246,26 @@ QList<QByteArray> requestsSince(DecoderSim& module, qsizetype count)
     return module.requests().mid(count);
 }
 
+// Changes the window as a user would before cancelling: types into its first box, else turns over
+// its first check box.
+void changeFirstControl(QDialog& window, const QString& typed)
+{
+    const QList<QWidget*> controls = focusableControls(window);
+    const auto box = std::find_if(controls.begin(), controls.end(), isBox);
+    if (box != controls.end()) {
+        (*box)->setFocus();
+        type(**box, typed);
+        return;
+    }
+    for (QWidget* control : controls) {
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            check->setFocus();
+            check->click();
+            return;
+        }
+    }
+}
+
 // Enter in every control of the window, with a value typed into each box first; then Escape.
 void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
 {
@@ -301,6 +323,11 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString() << " becomes the default";
     }
 
+    // Escape meets a window the user has changed. What follows the window once it has gone (a
+    // read) is the program's, not the window's.
+    const qsizetype beforeChange = module.requests().size();
+    changeFirstControl(window, row.typed);
+
     std::optional<QSignalSpy> cancelled;
     if (row.cancelButton) {
         auto* button = window.findChild<QAbstractButton*>(QLatin1String(row.cancelButton));
@@ -324,6 +351,7 @@ void walk(DecoderSim& module, QDialog& window, const KeyRow& row)
     QTest::keyClick(focus ? focus : &window, Qt::Key_Escape);
     window.removeEventFilter(&watch);
     EXPECT_FALSE(window.isVisible()) << "Escape left the window open";
+    EXPECT_EQ(requestsSince(module, beforeChange), QList<QByteArray>{}) << "Escape reached the module";
     if (row.cancelButton)
         EXPECT_FALSE(cancelled->isEmpty()) << "Escape did not press " << row.cancelButton;
     else

@@ -8,11 +8,11 @@ void rememberDescriptions(Context& ctx, DescribeAgain again)
     ctx.editor.describedLines = ctx.editor.listen_zeilen;
 }
 
-void describeTableAgain(Context& ctx)
+bool describeTableAgain(Context& ctx)
 {
     EditorState& editor = ctx.editor;
     if (!editor.describeAgain || editor.listen_zeilen != editor.describedLines)
-        return;
+        return false;
     // A copy: reading again may put back the editor state it was remembered in.
     const DescribeAgain again = editor.describeAgain;
     const CvTable before = editor.cv_tabelle;
@@ -24,4 +24,5 @@ void describeTableAgain(Context& ctx)
     editor.describedLines = editor.listen_zeilen;
     if (!messages.isEmpty())
         showMessage(ctx, messages.join(QStringLiteral("\r\n\r\n")));
+    return true;
 }

@@ -11,5 +11,6 @@ void rememberDescriptions(Context& ctx, DescribeAgain again);
 // After a change of language: the descriptions and explanations read again as remembered, while
 // listen_zeilen still holds what the table was filled with. The values, the values that wait and
 // the readings (columns 2, 15 and 16) stay whatever is read; what could not be read is told in one
-// message, and the descriptions it would have replaced stay.
-void describeTableAgain(Context& ctx);
+// message, and the descriptions it would have replaced stay. False when there was nothing to read
+// again (the table was emptied or filled otherwise since): the descriptions speak the old language.
+bool describeTableAgain(Context& ctx);
