@@ -113,7 +113,10 @@ TEST_F(TableDecoderSimTest, AWindowRefusedForAnotherDecoderReadsNothingAfterIt)
     sim.setImage(defaultImage("15"));
     ui.answerMessage(Answer::Ok, text(744) + "\r\n" + text(745) + " MV07\r\n");
     ui.onModal([](QDialog& dialog) {
-        dynamic_cast<Blaulicht&>(dialog).Speichern_Click();
+        auto* lights = dynamic_cast<Blaulicht*>(&dialog);
+        EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
+        if (lights)
+            lights->Speichern_Click();
         return int(QDialog::Rejected);
     });
     window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
