@@ -135,7 +135,9 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
         ui.answerMessage(Answer::Ok, path + QStringLiteral(" T700\r\n") + c.expected);
         ui.answerFile(path);
         mnu_open(ctx, haupt, hooks);
-        EXPECT_TRUE(Snapshot::of(ctx, haupt) == before) << c.name.toStdString();
+        EXPECT_TRUE(ui.allUsed()) << c.name.toStdString() << " was not refused with its file and line";
+        EXPECT_TRUE(Snapshot::of(ctx, haupt) == before)
+            << c.name.toStdString() << " changed what the program holds";
     }
 }
 

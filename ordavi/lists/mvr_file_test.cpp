@@ -87,17 +87,23 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_EQ(t.decoder_version, QStringLiteral("Layout B"));
     EXPECT_EQ(t.kennung_vorher, QStringLiteral("27"));
 
-    EXPECT_EQ(readMvr(savedFile(182, QStringLiteral("Liste*12")), {}).file->firmware, 12);
-    EXPECT_FALSE(readMvr(savedFile(182, QStringLiteral("Liste")), {}).file->firmware);
+    const MvrRead twelve = readMvr(savedFile(182, QStringLiteral("Liste*12")), {});
+    ASSERT_TRUE(twelve) << "a header with firmware 12: line " << twelve.problem.line;
+    EXPECT_EQ(twelve.file->firmware, 12);
+    const MvrRead noStar = readMvr(savedFile(182, QStringLiteral("Liste")), {});
+    ASSERT_TRUE(noStar) << "a header without firmware: line " << noStar.problem.line;
+    EXPECT_FALSE(noStar.file->firmware);
 
     // A file with "Ende CV" has a trailer whatever its length; one without it of at most 150
     // lines has none, and every line is a row.
     const MvrRead shortSaved = readMvr(savedFile(40), {});
-    EXPECT_EQ(shortSaved.file->cv_anzahl, 40);
+    ASSERT_TRUE(shortSaved) << "a saved list of 40 rows: line " << shortSaved.problem.line;
+    EXPECT_EQ(shortSaved.file->cv_anzahl, 40) << "the trailer of a short list holds no CV row";
     ASSERT_TRUE(shortSaved.file->trailer);
     EXPECT_EQ(shortSaved.file->trailer->decoder_typ, 7);
     const QStringList older = savedFile(149).mid(0, 150);
     const MvrRead plain = readMvr(older, {});
+    ASSERT_TRUE(plain) << "150 lines without a trailer: line " << plain.problem.line;
     EXPECT_EQ(plain.file->cv_anzahl, 150);
     EXPECT_FALSE(plain.file->trailer);
 
@@ -107,7 +113,9 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     xt.replace(176 + 8, QStringLiteral("ATmega168"));
     xt.replace(176 + 10, QStringLiteral("80"));
     xt.replace(176 + 11, QStringLiteral(" "));
-    const MvrTrailer x = *readMvr(xt, {}).file->trailer;
+    const MvrRead xtRead = readMvr(xt, {});
+    ASSERT_TRUE(xtRead && xtRead.file->trailer) << "the XT trailer: line " << xtRead.problem.line;
+    const MvrTrailer x = *xtRead.file->trailer;
     EXPECT_EQ(x.decoder_typ, 80);
     EXPECT_EQ(x.processor, MvrProcessor::ATmega168);
     EXPECT_EQ(x.kennung_vorher, QStringLiteral("80"));

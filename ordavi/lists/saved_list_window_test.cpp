@@ -147,15 +147,16 @@ TEST_P(SavedListRoundTrip, OpensAgainAndSavesTheSameFile)
     open();
     const int rows = ctx.editor.cv_anzahl;
     if (GetParam().olderRows) {
-        EXPECT_EQ(rows, GetParam().olderRows);
+        EXPECT_EQ(rows, GetParam().olderRows)
+            << "the rows of the older list; the trailer its save gave it holds none";
     }
     ui.answerMessage(Answer::Yes, text(112));
     window.runMenuCommand(QStringLiteral("mnu_save"));
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_EQ(fileBytes(path), saved) << "the save of the opened list writes the file it opened";
 
     open();
-    EXPECT_EQ(ctx.editor.cv_anzahl, rows);
+    EXPECT_EQ(ctx.editor.cv_anzahl, rows) << "the rows of the file saved again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, SavedListRoundTrip, testing::ValuesIn(everyList()),

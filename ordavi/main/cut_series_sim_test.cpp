@@ -316,11 +316,9 @@ const SeriesPath kPaths[] = {
          t.confirmedWrite(40);
          t.ui.answerMessage(Answer::Ok, t.text(179));
          t.ui.answerMessage(Answer::Ok, t.cutReport());
-         t.ui.onModal([](QDialog& dialog) {
-             auto& turnout = dynamic_cast<Weiche&>(dialog);
+         t.inNextWindow<Weiche>([](Weiche& turnout) {
              turnout.Wert0[4]->setChecked(true);
              turnout.Command1_Click();
-             return dialog.result();
          });
          t.takeCorrection(5); // 16
          t.takeCorrection(6); // 32
@@ -328,10 +326,7 @@ const SeriesPath kPaths[] = {
      },
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.text(179));
-         t.ui.onModal([](QDialog& dialog) {
-             dynamic_cast<KorrekturDialog&>(dialog).Command2_Click();
-             return dialog.result();
-         });
+         t.inNextWindow<KorrekturDialog>([](KorrekturDialog& correction) { correction.Command2_Click(); });
      }},
     {"module: toggle", "80", 4, seriesSavedIn("mnu_sonder_fct", &Toggle::Command1_Click)},
     {"module: number evaluation", "80", 3,
@@ -361,9 +356,12 @@ class TakenOverTable : public SimulatedDecoderWindow
         window.Start_Click();
         ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
         ui.onModal([](QDialog& dialog) {
-            auto& editor = dynamic_cast<Fahrstufen&>(dialog);
-            editor.generate(Curve::Standard);
-            editor.Uebernehmen_Click();
+            auto* editor = dynamic_cast<Fahrstufen*>(&dialog);
+            EXPECT_TRUE(editor) << "another window opened: " << dialog.objectName().toStdString();
+            if (editor) {
+                editor->generate(Curve::Standard);
+                editor->Uebernehmen_Click();
+            }
             return dialog.result();
         });
         windows.runCommand(QStringLiteral("mnu_fahrstufen"));
@@ -383,7 +381,7 @@ TEST_F(TakenOverTable, EveryStepAcknowledgedIsWrittenThoughTheReadAfterFails)
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(sim.requests().count("EWS"), 28);
 
-    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen) << "every step was acknowledged: the table is written";
     ui.messages.clear();
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();

@@ -607,11 +607,15 @@ TEST_F(HauptformSimTest, CvsWithoutANumberAreNeverWritten)
     for (const int cv : {3, 29, 48}) {
         window.selectCvIndex(cv - 1);
         ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
-        ui.answerMessage(Answer::Ok, QStringLiteral("CV%1 ").arg(cv) + text(712));
+        const QString noValue = QStringLiteral("CV%1 ").arg(cv) + text(712);
+        ui.answerMessage(Answer::Ok, noValue);
+        const qsizetype shown = ui.messages.size();
         window.Einzelne_speichern_Click();
+        EXPECT_EQ(ui.messages.mid(shown), QStringList{noValue})
+            << "the single write of CV" << cv << " says why it writes nothing";
     }
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_TRUE(sim.requests().isEmpty()) << "nothing of CV3, CV29 or CV48 reaches the decoder";
 
     const int old47 = decoderValue(47);
     ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");

@@ -1,10 +1,13 @@
 // The decoder whose values the CV table holds, on the simulated module: what another decoder
 // answering in its place gets, and what a save records.
+#include "dialogs/receiver/servo_setup.h"
 #include "dialogs/vehicle/blaulicht.h"
 #include "dialogs/vehicle/vehicle_windows.h"
+#include "firmware/wartung_write.h"
 #include "lists/list_windows.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/write_path_window.h"
 #include "tools/decoder-sim/family_image.h"
 
 #include <QCoreApplication>
@@ -110,7 +113,10 @@ TEST_F(TableDecoderSimTest, AWindowRefusedForAnotherDecoderReadsNothingAfterIt)
     sim.setImage(defaultImage("15"));
     ui.answerMessage(Answer::Ok, text(744) + "\r\n" + text(745) + " MV07\r\n");
     ui.onModal([](QDialog& dialog) {
-        dynamic_cast<Blaulicht&>(dialog).Speichern_Click();
+        auto* lights = dynamic_cast<Blaulicht*>(&dialog);
+        EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
+        if (lights)
+            lights->Speichern_Click();
         return int(QDialog::Rejected);
     });
     window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
@@ -365,6 +371,56 @@ TEST_F(SimulatedDecoderWindow, TheSingleWriteAndWriteAllJudgeTheStartUpListAlike
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(offered, QStringList{"CV47 Alt = 0 Neu = 11"}) << "the start-up list's own values are no decoder's";
     EXPECT_EQ(sim.requests().mid(0, 6), (QList<QByteArray>{"%", "ER", "%", "EWS", QByteArray("\x2e\x0b\x39"), "%"}));
+}
+
+// The windows that write outside a series judge the start-up list's decoder as the single write
+// does: another kind of decoder than the list's (MV04) answering the maintenance entry or the live
+// servo position gets one box that names both, and nothing after its identification.
+TEST_F(WritePathWindow, WindowsRefuseAnotherKindOfDecoderForTheStartUpList)
+{
+    startWindow("27", defaultImage("27"));
+    registerReceiverWindows(windows);
+    registerFirmwareWindows(windows);
+    const struct
+    {
+        const char* path;
+        QByteArray answering;
+        int answeringLine;
+        std::function<void()> act;
+    } cases[] = {
+        {"maintenance entry", "27", 212,
+         [this] {
+             inWindow<WartungWrite>(QStringLiteral("mnu_wartung_save"), [](WartungWrite& entry) {
+                 entry.pauseSeconds = 0;
+                 entry.List1_DblClick(7);
+                 entry.Command1_Click();
+             });
+         }},
+        {"live servo position", "80", 214,
+         [this] {
+             inWindow<ServoSetup>(QStringLiteral("mnu_servo_setup"),
+                                  [](ServoSetup& setup) { setup.Command1_Click(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        sim.setFamily(c.answering);
+        sim.setImage(defaultImage(c.answering));
+        ctx.decoder = DecoderState{};
+        ctx.editor.tableFamily.reset();
+        window.startUp();
+        sim.clearRecords();
+        ui.messages.clear();
+        const QString refusal =
+            text(201) + "\r\n" + text(202) + " MV04\r\n\r\n" + text(c.answeringLine) + "\r\n\r\n" + text(215);
+        ui.answerMessage(Answer::Ok, refusal);
+        c.act();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, QStringList{refusal});
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+        EXPECT_FALSE(ctx.editor.tableFamily.has_value());
+    }
 }
 
 } // namespace

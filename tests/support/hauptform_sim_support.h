@@ -63,17 +63,22 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     void confirm(QStringList* offered = nullptr, QList<int> unmarked = {})
     {
         ui.onModal([offered, unmarked](QDialog& dialog) {
-            auto& list = dynamic_cast<CV_Abfrage&>(dialog);
-            for (int i = 0; offered && i < list.CV_Update->count(); ++i)
-                *offered << list.CV_Update->item(i)->text();
+            auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+            if (!list) {
+                ADD_FAILURE() << "another window opened in place of the confirmation list: "
+                              << dialog.objectName().toStdString();
+                return dialog.result();
+            }
+            for (int i = 0; offered && i < list->CV_Update->count(); ++i)
+                *offered << list->CV_Update->item(i)->text();
             for (const int i : unmarked) {
                 // A list shorter than the test expects fails the case instead of ending the run.
-                if (QListWidgetItem* line = list.CV_Update->item(i))
+                if (QListWidgetItem* line = list->CV_Update->item(i))
                     line->setCheckState(Qt::Unchecked);
                 else
                     ADD_FAILURE() << "the confirmation list has no line " << i << " to unmark";
             }
-            list.Command3_Click();
+            list->Command3_Click();
             return int(QDialog::Accepted);
         });
     }
