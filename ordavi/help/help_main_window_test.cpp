@@ -57,7 +57,13 @@ TEST_F(HelpInMainWindow, TheCvChosenInTheIndexIsSelectedInTheMainWindow)
         widgets.List1->setCurrentRow(0);
         int leftBehind = 0;
         ui.onModal([&](QDialog& dialog) {
-            auto& index = dynamic_cast<Suchen_Index&>(dialog);
+            auto* shown = dynamic_cast<Suchen_Index*>(&dialog);
+            if (!shown) {
+                ADD_FAILURE() << "another window opened in place of the index: "
+                              << dialog.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            Suchen_Index& index = *shown;
             index.List1->setCurrentRow(28);
             if (c.close == Close::DoubleClick)
                 index.List1_DblClick();

@@ -270,7 +270,7 @@ const DeadLinePath kPaths[] = {
 
 // The step the line failed in holds back nothing of the user's next one: a window closed after the
 // line is back is followed by its read.
-using StepAfterAWrite = SimulatedDecoderWindow;
+using StepAfterAWrite = WritePathWindow;
 
 TEST_F(StepAfterAWrite, TheNextActionAfterADeadLineReadsAgain)
 {
@@ -316,10 +316,7 @@ TEST_F(StepAfterAWrite, ARefusedFrameIsFollowedByTheRead)
          }},
         {"light coupling",
          [this] {
-             ui.onModal([](QDialog& dialog) {
-                 dynamic_cast<Lichtfunktion&>(dialog).Command2_Click();
-                 return dialog.result();
-             });
+             inNextWindow<Lichtfunktion>([](Lichtfunktion& coupling) { coupling.Command2_Click(); });
              windows.runCommand(QStringLiteral("mnu_licht60"));
          }},
     };
