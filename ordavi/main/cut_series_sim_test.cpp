@@ -2,9 +2,7 @@
 // what the decoder took is its value from then on, whatever became of the read meant to follow.
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/driving/bremsen.h"
-#include "dialogs/driving/curve_generators.h"
 #include "dialogs/driving/pre_fahrstufen.h"
-#include "dialogs/driving/speed_table_window.h"
 #include "dialogs/evaluation/evaluation_editor.h"
 #include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/servo.h"
@@ -232,11 +230,7 @@ const SeriesPath kPaths[] = {
      }},
     {"speed steps taken over and written", "27", 5,
      [](CutSeries& t) {
-         t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
-             editor.generate(Curve::Standard);
-             editor.Uebernehmen_Click();
-         });
-         ASSERT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << t.shownMessages().toStdString();
+         ASSERT_TRUE(t.takeOverStandardCurve()) << t.shownMessages().toStdString();
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.window.Einzelne_speichern_Click();
          EXPECT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << "the steps not written still wait";
@@ -346,26 +340,13 @@ const SeriesPath kPaths[] = {
 };
 
 // An MV07 read, whose speed table the user takes over in the speed-step editor.
-class TakenOverTable : public SimulatedDecoderWindow
+class TakenOverTable : public WritePathWindow
 {
   public:
     void SetUp() override
     {
-        startWindow("27", defaultImage("27"));
-        registerDrivingWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ui.onModal([](QDialog& dialog) {
-            auto* editor = dynamic_cast<Fahrstufen*>(&dialog);
-            EXPECT_TRUE(editor) << "another window opened: " << dialog.objectName().toStdString();
-            if (editor) {
-                editor->generate(Curve::Standard);
-                editor->Uebernehmen_Click();
-            }
-            return dialog.result();
-        });
-        windows.runCommand(QStringLiteral("mnu_fahrstufen"));
-        ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen) << shownMessages().toStdString();
+        readForPaths("27", defaultImage("27"));
+        ASSERT_TRUE(takeOverStandardCurve()) << shownMessages().toStdString();
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         sim.clearRecords();
     }

@@ -731,13 +731,7 @@ TEST_F(HauptformSimTest, ValuesTypedForTheReadDecoderNeverReachOneConnectedLater
         }
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         EXPECT_EQ(ctx.decoder.decoder_typ, kMv07);
-        sim.clearRecords();
-        ui.messages.clear();
-        ui.answerMessage(Answer::Ok, refusal);
-        window.Alle_speichern_Click();
-        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(ui.messages, QStringList{refusal});
-        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        expectRefusedAlone(refusal, [this] { window.Alle_speichern_Click(); });
         EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
         EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
 
@@ -937,11 +931,7 @@ TEST_F(ModuleSimTest, AnOpenedModuleListWritesNothingIntoAVehicleDecoder)
 
     const QString refusal =
         text(201) + "\r\n" + text(202) + " MV-XT\r\n\r\n" + text(212) + "\r\n\r\n" + text(215);
-    ui.answerMessage(Answer::Ok, refusal);
-    window.Einzelne_speichern_Click();
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(ui.messages, QStringList{refusal});
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    expectRefusedAlone(refusal, [this] { window.Einzelne_speichern_Click(); });
 
     // Write-all without its read-back writes as one series, which stops at the other decoder.
     sim.clearRecords();

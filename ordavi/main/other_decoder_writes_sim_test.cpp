@@ -2,9 +2,7 @@
 // place of the one whose values the CV table holds.
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/driving/bremsen.h"
-#include "dialogs/driving/curve_generators.h"
 #include "dialogs/driving/pre_fahrstufen.h"
-#include "dialogs/driving/speed_table_window.h"
 #include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/servo.h"
 #include "dialogs/receiver/servo_setup.h"
@@ -319,11 +317,7 @@ const WritePath kPaths[] = {
      }},
     {"speed steps taken over", "27", "15",
      [](OtherDecoderWrites& t) {
-         t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
-             editor.generate(Curve::Standard);
-             editor.Uebernehmen_Click();
-         });
-         ASSERT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << t.shownMessages().toStdString();
+         ASSERT_TRUE(t.takeOverStandardCurve()) << t.shownMessages().toStdString();
          t.ui.answerMessage(Answer::Ok, t.seriesRefusal());
          t.window.Einzelne_speichern_Click();
          EXPECT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << "the table still waits";

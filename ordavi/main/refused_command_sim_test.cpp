@@ -2,9 +2,7 @@
 // command itself: the series goes on, and the refusals are told once.
 #include "dialogs/automatics/automatic_editor_window.h"
 #include "dialogs/driving/bremsen.h"
-#include "dialogs/driving/curve_generators.h"
 #include "dialogs/driving/pre_fahrstufen.h"
-#include "dialogs/driving/speed_table_window.h"
 #include "dialogs/evaluation/evaluation_editor.h"
 #include "dialogs/receiver/generell.h"
 #include "dialogs/receiver/servo.h"
@@ -155,11 +153,7 @@ const WritePath kPaths[] = {
      }},
     {"speed steps taken over", "27", run(97, 70),
      [](RefusedCommand& t) {
-         t.inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
-             editor.generate(Curve::Standard);
-             editor.Uebernehmen_Click();
-         });
-         ASSERT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << t.shownMessages().toStdString();
+         ASSERT_TRUE(t.takeOverStandardCurve()) << t.shownMessages().toStdString();
          t.told();
          t.window.Einzelne_speichern_Click();
      }},

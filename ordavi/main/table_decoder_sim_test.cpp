@@ -338,21 +338,11 @@ TEST_F(SimulatedDecoderWindow, TheSingleWriteAndWriteAllJudgeTheStartUpListAlike
     typeIntoTheStartUpList("27");
     const QString refusal =
         text(201) + "\r\n" + text(202) + " MV04\r\n\r\n" + text(212) + "\r\n\r\n" + text(215);
-    ui.answerMessage(Answer::Ok, refusal);
-    window.Einzelne_speichern_Click();
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(ui.messages, QStringList{refusal});
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    expectRefusedAlone(refusal, [this] { window.Einzelne_speichern_Click(); });
     EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
     EXPECT_FALSE(ctx.editor.tableFamily.has_value());
 
-    sim.clearRecords();
-    ui.messages.clear();
-    ui.answerMessage(Answer::Ok, refusal);
-    window.Alle_speichern_Click();
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(ui.messages, QStringList{refusal});
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+    expectRefusedAlone(refusal, [this] { window.Alle_speichern_Click(); });
     EXPECT_EQ(ctx.editor.cv_tabelle(47, 15), QStringLiteral("11"));
 
     // A decoder of the start-up list's kind takes the value from either button.
@@ -369,8 +359,10 @@ TEST_F(SimulatedDecoderWindow, TheSingleWriteAndWriteAllJudgeTheStartUpListAlike
     ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(offered, QStringList{"CV47 Alt = 0 Neu = 11"}) << "the start-up list's own values are no decoder's";
-    EXPECT_EQ(sim.requests().mid(0, 6), (QList<QByteArray>{"%", "ER", "%", "EWS", QByteArray("\x2e\x0b\x39"), "%"}));
+    EXPECT_EQ(offered, QStringList{"CV47 Alt = 0 Neu = 11"})
+        << "the start-up list's own values are no decoder's";
+    EXPECT_EQ(sim.requests().mid(0, 6),
+              (QList<QByteArray>{"%", "ER", "%", "EWS", QByteArray("\x2e\x0b\x39"), "%"}));
 }
 
 // The windows that write outside a series judge the start-up list's decoder as the single write
@@ -409,16 +401,9 @@ TEST_F(WritePathWindow, WindowsRefuseAnotherKindOfDecoderForTheStartUpList)
         ctx.decoder = DecoderState{};
         ctx.editor.tableFamily.reset();
         window.startUp();
-        sim.clearRecords();
-        ui.messages.clear();
         const QString refusal =
             text(201) + "\r\n" + text(202) + " MV04\r\n\r\n" + text(c.answeringLine) + "\r\n\r\n" + text(215);
-        ui.answerMessage(Answer::Ok, refusal);
-        c.act();
-
-        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(ui.messages, QStringList{refusal});
-        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+        expectRefusedAlone(refusal, c.act);
         EXPECT_FALSE(ctx.editor.tableFamily.has_value());
     }
 }

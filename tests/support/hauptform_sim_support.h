@@ -9,6 +9,7 @@
 #include "tests/support/simulated_program.h"
 
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The program as it runs: the window with its real services, the shipped data files and the
@@ -85,6 +86,19 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     // The confirmation list confirmed as offered, all of its lines marked.
     void confirmAll(QStringList* offered = nullptr) { confirm(offered); }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
+
+    // `press` is refused to the decoder connected, with `refusal` as the one box it shows and
+    // nothing on the wire after the decoder's identification.
+    void expectRefusedAlone(const QString& refusal, const std::function<void()>& press)
+    {
+        sim.clearRecords();
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, refusal);
+        press();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, QStringList{refusal});
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+    }
 
     WindowRegistry windows;
     Hauptform window{ctx, services, windows};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "dialogs/automatics/automatic_windows.h"
+#include "dialogs/driving/curve_generators.h"
 #include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/speed_table_window.h"
 #include "dialogs/evaluation/evaluation_windows.h"
 #include "dialogs/receiver/receiver_windows.h"
 #include "dialogs/vehicle/vehicle_windows.h"
@@ -93,6 +95,17 @@ class WritePathWindow : public SimulatedDecoderWindow
             windows.runCommand(name);
         else
             windows.open(name);
+    }
+
+    // The speed-step editor's standard curve, taken over into the table; whether the table now
+    // waits to be written.
+    bool takeOverStandardCurve()
+    {
+        inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [](Fahrstufen& editor) {
+            editor.generate(Curve::Standard);
+            editor.Uebernehmen_Click();
+        });
+        return ctx.editor.fahrstufen_uebernommen;
     }
 
     // The box of a write that tells its own success.
