@@ -87,7 +87,7 @@ void xtLines(Decoding& d, XtKind kind, bool moduleRead)
             return QStringLiteral(" | ") + line + *suffix;
         return std::nullopt;
     };
-    decodeIdentity(d, form);
+    decodeIdentity(d, form, kind == XtKind::Xt81 ? 81 : 80);
 }
 
 bool setUp(Context& ctx, MainListView& view, int typ)

@@ -72,4 +72,38 @@ TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
     EXPECT_TRUE(view.lines.isEmpty());
 }
 
+// Every decoder of a read names the memory layout by image byte 2 alone (21: the 184 layout,
+// message text 299; 9 or any other byte: text 298), whatever the top speed step in byte 1. A
+// receiver module's bytes 1 and 2 are its CV100 and CV101 and mark no layout.
+TEST_F(Dispatch, EveryDecoderNamesTheLayoutByByte2Alone)
+{
+    struct Case
+    {
+        int typ, firmware, byte1, byte2;
+        const char* version;
+    };
+    const Case cases[] = {
+        {1, 0, 163, 21, "T299"},  {1, 0, 100, 21, "T299"},  {1, 0, 175, 9, "T298"},  {1, 0, 92, 92, "T298"},
+        {1, 0, 0, 184, "T298"},   {57, 0, 255, 21, "T299"}, {7, 3, 255, 21, "T299"}, {8, 3, 175, 9, "T298"},
+        {8, 4, 100, 21, "T299"},  {7, 6, 175, 9, "T298"},   {7, 5, 255, 21, "T299"}, {80, 0, 163, 21, "T298"},
+        {81, 0, 100, 84, "T298"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.firmware) + " bytes " +
+                     std::to_string(c.byte1) + ", " + std::to_string(c.byte2));
+        ImageBuilder image(c.typ);
+        image.fillPattern().kennung("A", "B", "C", "D").byte(1, c.byte1).byte(2, c.byte2);
+        if (c.typ < 80)
+            image.firmware(c.firmware);
+        else
+            image.byte(479, c.firmware);
+        receive(image);
+        ctx.decoder.decoder_typ = c.typ;
+        ctx.decoder.decoder_version.clear();
+        view = MainListView{};
+        ASSERT_TRUE(dekodiere_bild(ctx, view, link));
+        EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(c.version));
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "image/decoding.h"
 #include "image/list_image.h"
+#include "image/memory_layout.h"
 
 QString signatureDayText(int code)
 {
@@ -93,14 +94,14 @@ void listedSignature(Decoding& d, const IdentityForm& form)
 
 } // namespace
 
-void decodeIdentity(Decoding& d, const IdentityForm& form)
+void decodeIdentity(Decoding& d, const IdentityForm& form, int decoderTyp)
 {
     Context& ctx = d.ctx;
     const int b192 = d.byte(192);
     ctx.decoder.ist_atmega168 = b192 == 0;
     ctx.decoder.ist_atmega328 = b192 != 0;
     ctx.decoder.listen_version = b192;
-    ctx.decoder.decoder_version = d.text(d.byte(1) + d.byte(2) == 184 ? 299 : 298);
+    ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(decoderTyp, d.byte(2))));
 
     const QString wert = valueText(d.byte(form.wertPosition));
     d.add(QStringLiteral(" "));

@@ -32,11 +32,11 @@ struct IdentityForm
     bool keepHilfsText = false;
 };
 
-// The identification block: processor flags and list version (byte 192), the layout version
-// (bytes 1 and 2), nine lines (blank, text 447, the identity byte, blank, text 448, the three
-// texts, the date line or the bare signature), the identity captions, the identity texts and the
-// signature parts.
-void decodeIdentity(Decoding& d, const IdentityForm& form);
+// The identification block of an image of family `decoderTyp`: processor flags and list version
+// (byte 192), the layout version (memoryLayout), nine lines (blank, text 447, the identity byte,
+// blank, text 448, the three texts, the date line or the bare signature), the identity captions,
+// the identity texts and the signature parts.
+void decodeIdentity(Decoding& d, const IdentityForm& form, int decoderTyp);
 
 // The CV summary of the vehicle decoders: "CV2=.. CV5=.. CV24=.. ... CV113=..".
 QString vehicleSummary(Decoding& d);

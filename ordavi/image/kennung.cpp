@@ -140,7 +140,7 @@ void statusLines(Decoding& d, KennungForm form)
 
 void fill_list_kennung(Decoding& d, KennungForm form)
 {
-    decodeIdentity(d, identityFormFor(form));
+    decodeIdentity(d, identityFormFor(form), d.ctx.decoder.decoder_typ);
     if (form == KennungForm::Bild512)
         return;
     maintenanceText(d, form);

@@ -48,7 +48,7 @@ bool versionConfirmed(Context& ctx)
                            ctx.decoder.ist_atmega328,
                            ctx.decoder.listen_version,
                            versionNumber(ctx),
-                           ctx.decoder.speicher_bild[2],
+                           memoryLayout(ctx.decoder.decoder_typ, ctx.decoder.speicher_bild[2]),
                            ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)

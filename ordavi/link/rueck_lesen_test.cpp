@@ -6,8 +6,8 @@ namespace {
 
 using Kind = SimFault::Kind;
 
-// An MV05 read before: ATmega168, list version 0, the older layout (byte 2 marks it: 172 with the
-// factory top step). Its top step, byte 1, was set by the user.
+// An MV05 read before: ATmega168, list version 0, the 172 layout (byte 2 = 9 marks it). Its top
+// step, byte 1, was set by the user.
 class RueckLesen : public LinkTest
 {
   protected:

@@ -4,6 +4,10 @@
 
 namespace {
 
+constexpr std::optional<MemoryLayout> k172 = MemoryLayout::Layout172;
+constexpr std::optional<MemoryLayout> k184 = MemoryLayout::Layout184;
+constexpr std::optional<MemoryLayout> kNeither = std::nullopt;
+
 TEST(VersionCheck, TableOfLayouts)
 {
     struct Case
@@ -13,20 +17,21 @@ TEST(VersionCheck, TableOfLayouts)
         std::optional<int> text;
         bool confirmed;
     };
-    // decoderTyp, atmega168, atmega328, listenVersion, decoderVersion, byte2, byte192. Byte 2 is
-    // the layout mark less the factory top step 163: 9 for 172, 21 for 184.
+    // decoderTyp, atmega168, atmega328, listenVersion, decoderVersion, layout, byte192.
     const Case cases[] = {
-        {"XT module, no byte looked at", {80, false, false, 7, 0, 0, 9}, 298, true},
-        {"168, newer layout as before", {1, true, false, 0, 299, 21, 0}, 299, true},
-        {"168, older layout as before", {1, true, false, 0, 298, 9, 0}, 298, true},
-        {"168, newer layout, read as older before", {1, true, false, 0, 298, 21, 0}, 299, false},
-        {"168, other mark", {1, true, false, 0, 298, 10, 0}, std::nullopt, false},
-        {"168 read before, 328 layout now", {1, true, false, 0, 298, 9, 1}, std::nullopt, false},
-        {"328 trailer decoder", {57, false, true, 1, 299, 0, 1}, std::nullopt, true},
-        {"328, older layout as before", {7, false, true, 1, 298, 9, 1}, 298, true},
-        {"328, older mark but newer before", {7, false, true, 1, 299, 9, 1}, 299, false},
-        {"328, newer layout", {8, false, true, 1, 299, 21, 1}, 299, false},
-        {"328 list version 0", {8, false, true, 0, 298, 9, 1}, std::nullopt, false},
+        {"XT module, no byte looked at", {80, false, false, 7, 0, kNeither, 9}, 298, true},
+        {"168, 184 layout as before", {1, true, false, 0, 299, k184, 0}, 299, true},
+        {"168, 172 layout as before", {1, true, false, 0, 298, k172, 0}, 298, true},
+        {"168, 184 layout, read as 172 before", {1, true, false, 0, 298, k184, 0}, 299, false},
+        {"168, 172 layout, read as 184 before", {1, true, false, 0, 299, k172, 0}, 298, false},
+        {"168, no layout marked", {1, true, false, 0, 298, kNeither, 0}, std::nullopt, false},
+        {"168 read before, 328 layout now", {1, true, false, 0, 298, k172, 1}, std::nullopt, false},
+        {"328 trailer decoder", {57, false, true, 1, 299, kNeither, 1}, std::nullopt, true},
+        {"328, 172 layout as before", {7, false, true, 1, 298, k172, 1}, 298, true},
+        {"328, 172 layout but 184 before", {7, false, true, 1, 299, k172, 1}, 299, false},
+        {"328, 184 layout", {8, false, true, 1, 299, k184, 1}, 299, false},
+        {"328, no layout marked", {8, false, true, 1, 298, kNeither, 1}, 299, false},
+        {"328 list version 0", {8, false, true, 0, 298, k172, 1}, std::nullopt, false},
     };
     for (const Case& c : cases) {
         const VersionResult r = pruefe_version(c.in);

@@ -6,6 +6,7 @@
 #include "formats/standard_list.h"
 #include "image/decoding.h"
 #include "image/list_layouts.h"
+#include "image/memory_layout.h"
 #include "loaders/reload_image_lines.h"
 #include "loaders/standard_list_loader.h"
 #include "main/unwritten_values.h"
@@ -35,7 +36,7 @@ void takeFamily0to6Values(Context& ctx, int linesRead)
     const int imageFamily = ctx.decoder.bild_familie;
     if (linesRead >= 156 && imageFamily >= 0 && imageFamily <= 6 && image.size() >= 2)
         ctx.decoder.decoder_version =
-            messageText(ctx, quint8(image.at(0)) + quint8(image.at(1)) == 184 ? 299 : 298);
+            messageText(ctx, layoutText(memoryLayout(imageFamily, quint8(image.at(1)))));
 }
 
 QStringList familyLines(Context& ctx, int linesRead)

@@ -5,6 +5,7 @@
 #include "image/base_blocks.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
+#include "image/memory_layout.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool keptImage(const Context& ctx, int size)
 void takeVersions(Decoding& d)
 {
     d.ctx.decoder.listen_version = d.byte(192);
-    d.ctx.decoder.decoder_version = d.text(d.byte(1) + d.byte(2) == 184 ? 299 : 298);
+    d.ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(d.ctx.decoder.decoder_typ, d.byte(2))));
 }
 
 } // namespace

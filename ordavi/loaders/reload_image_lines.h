@@ -15,5 +15,5 @@ struct Context;
 bool standart_liste_mv0708(Context& ctx, QStringList& lines);
 
 // standart_liste_xt: the XT module's CVs without CV23, CV24, CV28 and CV92; then the processor
-// flags, listen_version and decoder_version from the image.
+// flags, listen_version and decoder_version from the image (memoryLayout: a module marks no layout).
 bool standart_liste_xt(Context& ctx, QStringList& lines);

@@ -23,7 +23,7 @@ QStringList imageIdentity(Context& ctx)
     form.keepHilfsText = true;
     form.summary = [](Decoding&) { return QString(); };
     form.datedCaption = [](Decoding&, const QString&) -> std::optional<QString> { return std::nullopt; };
-    decodeIdentity(d, form);
+    decodeIdentity(d, form, ctx.decoder.bild_familie);
     return view.lines;
 }
 

@@ -21,13 +21,14 @@ class ZeigeKennung : public testing::Test
         haupt.cvCount = 149;
     }
 
-    // An XT module's image: byte 192 = 1, bytes 1 and 2 adding up to 184, byte 459 = 59, the three
-    // texts and the signature C, year code 17, digit 1, day 0x25, digit 2, month 3, "AB".
+    // An XT module's image: byte 192 = 1, bytes 1 and 2 (its CV100 and CV101) as a vehicle
+    // decoder of the 184 layout has them, byte 459 = 59, the three texts and the signature C, year
+    // code 17, digit 1, day 0x25, digit 2, month 3, "AB".
     void keepXtImage()
     {
         QByteArray image(513, '\0');
-        image[0] = char(100);
-        image[1] = char(84);
+        image[0] = char(163);
+        image[1] = char(21);
         image[191] = char(1);
         image[458] = char(59);
         image.replace(480, 24, "Text-EinsText-ZweiTextDrei");
@@ -61,7 +62,7 @@ TEST_F(ZeigeKennung, IdentityFromTheKeptXtImage)
     EXPECT_EQ(ctx.decoder.ident_wert59, QStringLiteral("59"));
     EXPECT_TRUE(ctx.decoder.ist_atmega328);
     EXPECT_EQ(ctx.decoder.listen_version, 1);
-    EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("T299"));
+    EXPECT_EQ(ctx.decoder.decoder_version, QStringLiteral("T298")); // a module marks no layout
     EXPECT_EQ(haupt.cvCount, 176);
     EXPECT_TRUE(haupt.menusVisible.value(QStringLiteral("mnu_Receiver")));
     EXPECT_FALSE(haupt.menusVisible.value(QStringLiteral("mnu_MV04_neu"), true));

@@ -12,7 +12,7 @@ struct DecoderKey
     int xt_version = 0;
     int listen_version = 0;
     int sprach_index = 1;
-    // The memory layout of the older generation (image bytes 1 and 2 add up to 184).
+    // The 184 memory layout of the older generation (decoder_version is message text 299).
     bool layout299 = false;
 };
 

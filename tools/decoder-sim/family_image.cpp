@@ -39,11 +39,11 @@ QByteArray defaultImage(const QByteArray& family)
             put(image, 481 + i, identity.at(i));
         return image;
     }
-    // Speed step k sits on byte 57 - 2k, rising from 1 to 163 at step 28 (byte 1); bytes 1 and 2
-    // together make the layout mark 172 that the version check knows.
+    // Speed step k sits on byte 57 - 2k, rising from 1 to 163 at step 28 (byte 1), the factory
+    // values; byte 2 marks the memory layout, here the one named 172 (9; 21 marks the 184 layout).
     for (int step = 1; step <= 28; ++step)
         put(image, 57 - 2 * step, 1 + 6 * (step - 1));
-    put(image, 2, 172 - 163);
+    put(image, 2, 9);
     put(image, 71, 3);  // the DCC address
     put(image, 72, 3);  // firmware generation
     put(image, 189, 0); // CV29: the short address of CV1 is in use
