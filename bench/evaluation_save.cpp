@@ -7,6 +7,7 @@
 #include "dialogs/evaluation/evaluation_grid.h"
 #include "link/helpers.h"
 #include "tools/decoder-sim/decoder_sim.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
     // turnout notice and the report; any further box is a failed write.
     BenchProgram program(sim.devicePath());
     Context& ctx = program.ctx;
+    // The table is the module's, as after reading it: every write is judged against its family.
+    ctx.decoder.decoder_typ = 80;
+    ctx.editor.tableFamily = 80;
+    ctx.editor.decoder_gelesen = true;
     ctx.decoder.decoder_sublevel = 3;
     ctx.decoder.xt_version = 2;
 
@@ -59,25 +64,40 @@ int main(int argc, char** argv)
     const EvaluationGrid grid(EvaluationKind::VehicleClass, edited, ctx.decoder.xt_version);
     const EvaluationSavePlan plan = evaluationSavePlan(grid, places, ctx.editor.cv_tabelle, {});
     double pauses = 0;
-    int writes = 0;
+    QList<WriteStep> writes;
     for (const QList<WriteStep>* part : {&plan.battery, &plan.evaluation}) {
-        for (const WriteStep& step : *part)
-            step.kind == WriteStep::Kind::Pause ? void(pauses += step.seconds) : void(++writes);
+        for (const WriteStep& step : *part) {
+            if (step.kind == WriteStep::Kind::Pause)
+                pauses += step.seconds;
+            else if (step.kind == WriteStep::Kind::Write)
+                writes << step;
+        }
     }
 
     NoMainControls haupt;
     const Stopwatch stopwatch;
-    saveEvaluation(ctx, haupt, grid, places, {[] { return BatteryChoice{}; }, warte_sekunden});
+    const bool saved =
+        saveEvaluation(ctx, haupt, grid, places, {[] { return BatteryChoice{}; }, warte_sekunden});
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (program.ui.shown != 3 || plan.changed != 8 + 32)
+    // Clean: every write of the plan reached the module, with nothing but the three boxes.
+    const QByteArray image = sim.image();
+    QList<int> missing;
+    for (const WriteStep& step : writes) {
+        const int position = layouts::positionOf(layouts::Layout::Xt80, step.cv);
+        if (position == 0 || position > image.size() || quint8(image.at(position - 1)) != step.value)
+            missing << step.cv;
+    }
+    if (!saved || program.ui.shown != 3 || plan.changed != 8 + 32 || !missing.isEmpty())
         return benchFailed(
             "evaluation_save",
-            QStringLiteral("the save did not run cleanly (%1 messages)").arg(program.ui.shown));
-    const double limit = pauses + writes * writeLineSeconds(baud);
-    std::printf("%d writes, pauses %.2f s, line time %.4f s\n", writes, pauses,
-                writes * writeLineSeconds(baud));
+            QStringLiteral("the save did not run cleanly (%1 messages, %2 CVs not in the module)")
+                .arg(program.ui.shown)
+                .arg(missing.size()));
+    const double lineTime = writes.size() * writeLineSeconds(baud);
+    std::printf("%d writes, pauses %.2f s, line time %.4f s\n", int(writes.size()), pauses, lineTime);
+    const double limit = pauses + lineTime;
     printTiming(wall, cpu, limit, " (target <= 1.1)", "", "limit");
     return 0;
 }

@@ -37,9 +37,14 @@ int main(int argc, char** argv)
     const ProgrammingResult result = session.programData(bytes);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
-    session.end();
+    // Clean: every frame taken, the adapter holding the bytes, programming mode left, and no box.
+    const bool left = session.end();
     if (!result.ok() || adapter.adapterEeprom().left(256) != bytes)
         return benchFailed("program_eeprom", QStringLiteral("the data frames did not all arrive"));
+    if (!left || program.ui.shown > 0)
+        return benchFailed(
+            "program_eeprom",
+            QStringLiteral("the session did not end cleanly (%1 messages)").arg(program.ui.shown));
 
     // 64 frames of 20 bytes out and 8 bytes back, 10 bits each.
     const double limit = 64 * (20 + 8) * 10.0 / baud;

@@ -23,11 +23,11 @@ int main(int argc, char** argv)
 
     const Stopwatch stopwatch;
     NoMainControls haupt;
-    lese_alle_cv(ctx, haupt);
+    const bool complete = lese_alle_cv(ctx, haupt);
     const double wall = stopwatch.wallSeconds();
     const double cpu = stopwatch.cpuSeconds();
 
-    if (ctx.link.kennung_vorher != QLatin1String("27") || program.ui.shown > 0)
+    if (!complete || ctx.link.kennung_vorher != QLatin1String("27") || program.ui.shown > 0)
         return benchFailed("read_all",
                            QStringLiteral("the read did not complete (%1 messages)").arg(program.ui.shown));
     printTiming(wall, cpu, imageReadLineSeconds(baud), " (target <= 1.1)", "");

@@ -6,9 +6,9 @@
 # none comes near the time limit, and the parts run side by side. Each PARTS pair names an entry
 # <name>/<part> and a gtest filter of positive patterns; the entry runs the tests that match it
 # and no earlier part's filter, and <name>/others runs every test that no part takes. So each test
-# runs once, whatever the filters say; <name>/split lists the tests of every entry and fails when
-# one runs twice or in none, or when a part takes no test (a filter that no longer matches a
-# renamed test would leave its load, unseen, on <name>/others).
+# runs once, whatever the filters say; <name>/split lists the tests of every entry that runs the
+# program, as CTest runs it, and fails when one runs twice or in none, or when a part takes no test
+# (a filter that no longer matches a renamed test would leave its load, unseen, on <name>/others).
 function(ordavi_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;PARTS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -21,7 +21,7 @@ function(ordavi_test name)
         return()
     endif()
     set(taken "")
-    set(entries "")
+    set(parts "")
     while(T_PARTS)
         list(POP_FRONT T_PARTS part filter)
         if(NOT filter OR filter MATCHES "-")
@@ -35,14 +35,13 @@ function(ordavi_test name)
             set(taken "${filter}")
         endif()
         add_test(NAME ${name}/${part} COMMAND ${name} --gtest_filter=${own})
-        list(APPEND entries "${part}=${own}")
+        list(APPEND parts ${name}/${part})
     endwhile()
     add_test(NAME ${name}/others COMMAND ${name} --gtest_filter=-${taken})
     add_test(NAME ${name}/split
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
-                     -P ${PROJECT_SOURCE_DIR}/cmake/check_test_split.cmake -- ${entries} "others=-${taken}")
-    list(TRANSFORM entries REPLACE "=.*" "" OUTPUT_VARIABLE parts)
-    list(TRANSFORM parts PREPEND ${name}/)
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DOTHERS=${name}/others
+                     -DTESTS=${CMAKE_BINARY_DIR} -DCTEST=${CMAKE_CTEST_COMMAND}
+                     -P ${PROJECT_SOURCE_DIR}/cmake/check_test_split.cmake)
     set_tests_properties(${parts} ${name}/others ${name}/split PROPERTIES TIMEOUT 600)
 endfunction()
 
@@ -55,3 +54,8 @@ add_custom_target(ordavi_update_beside_tests
             ${ORDAVI_TEST_DIR}/$<TARGET_FILE_NAME:ordavi_update>
     DEPENDS ordavi_update
     VERBATIM)
+
+# The split check itself, on a CTest folder of its own.
+add_test(NAME check_test_split_test
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/check_test_split_test.py
+                 ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND})

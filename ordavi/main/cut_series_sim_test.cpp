@@ -13,6 +13,7 @@
 #include "dialogs/vehicle/lichtfunktion.h"
 #include "link/korrektur_dialog.h"
 #include "tests/support/write_path_window.h"
+#include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -363,6 +364,43 @@ TEST_F(TakenOverTable, EveryStepAcknowledgedIsWrittenThoughTheReadAfterFails)
     ASSERT_EQ(sim.requests().count("EWS"), 28);
 
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen) << "every step was acknowledged: the table is written";
+    ui.messages.clear();
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
+    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+}
+
+// A read between the take-over and write-all finds the steps the decoder holds already: they are
+// written, and write-all sends the others. Once the decoder has acknowledged those, the table is
+// written, though the read after write-all fails its check byte.
+TEST_F(TakenOverTable, StepsTheDecoderHeldAtAReadCountAsWrittenThoughTheReadAfterWriteAllFails)
+{
+    // The decoder holds steps 1 to 24 of the table taken over, and its own 25 to 28.
+    QByteArray image = sim.image();
+    for (int step = 1; step <= 24; ++step) {
+        const int cv = 98 - step;
+        image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] =
+            char(ctx.editor.cv_tabelle(cv, 2).toInt());
+    }
+    sim.setImage(image);
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen);
+
+    // The read-back before the writes comes whole, the read after them does not.
+    SimFault damagedRead{SimFault::Kind::WrongCheckByte, "ER"};
+    damagedRead.afterFrames = 1;
+    sim.setFault(damagedRead);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Yes, text(200));
+    confirmAll();
+    ui.answerMessage(Answer::Ok, text(198))
+        .answerMessage(Answer::Ok, text(628))
+        .answerMessage(Answer::Ok, text(273));
+    window.Alle_speichern_Click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(sim.requests().count("EWS"), 4) << "steps 25 to 28 alone were sent";
+
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen) << "every step is in the decoder: the table is written";
     ui.messages.clear();
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
     EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();

@@ -225,6 +225,21 @@ TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)
     EXPECT_EQ(decoderValue(150), 22);
 }
 
+// A pending value that is no number has nothing to write: the direct mode sends nothing for it and
+// says that no CV was written, never that the CVs were sent.
+TEST_F(HauptformSimTest, TheDirectModeSendsNothingForAValueThatIsNoNumber)
+{
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("abc");
+    widgets.Alle_speichern->setText(captionText(ctx, 886));
+    ui.answerMessage(Answer::Ok, text(199));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_FALSE(shownMessages().contains(text(198))) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"})) << "only the read after write-all";
+}
+
 // Frames the decoder refuses are named once, in the closing report, and keep their values pending.
 // In both modes.
 TEST_F(HauptformSimTest, RefusedWritesKeepTheirValuesAndAreNamedOnce)
