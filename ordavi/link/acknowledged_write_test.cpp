@@ -5,9 +5,11 @@ namespace {
 
 using AcknowledgedWrite = LinkTest;
 
-// What the decoder took stands for every CV that shows the same byte of its image, and only for
-// those: CV24 and CV116 share byte 176, CV27 and CV59 byte 178, CV5 and step 28 (CV70) byte 1 but
-// for the firmware that keeps CV5 in a byte of its own.
+// What the decoder took stands for every CV that its read takes from the same byte of its image,
+// and only for those: CV24 and CV116 share byte 176, CV27 and CV59 byte 178, CV5 and step 28 (CV70)
+// byte 1, CV2 and step 1 (CV97) byte 55; firmware variant 4 of the MV07 and MV08 reads CV2 and CV5
+// from the bytes of CV163 and CV164 and scales its steps from a table of words. CV99, computed from
+// a byte, takes the value as written.
 TEST_F(AcknowledgedWrite, TakesTheValueForEveryCvOfItsByte)
 {
     const struct
@@ -23,9 +25,16 @@ TEST_F(AcknowledgedWrite, TakesTheValueForEveryCvOfItsByte)
         {"MV07 light coupling", 7, 3, 24, 144, {24, 116}, {23, 25}},
         {"MV07 top step", 7, 3, 5, 200, {5, 70}, {71}},
         {"MV07 step 1", 7, 3, 97, 9, {97, 2}, {96}},
-        {"MV07 firmware 4 top step", 7, 4, 5, 200, {5}, {70}},
-        {"MV07 firmware 4 step 1", 7, 4, 97, 9, {97}, {2}},
+        {"MV07 firmware 4 top step", 7, 4, 5, 200, {5, 164}, {70}},
+        {"MV07 firmware 4 CV164", 7, 4, 164, 200, {164, 5}, {70, 163, 165}},
+        {"MV08 firmware 4 CV2", 8, 4, 2, 30, {2, 163}, {97}},
+        {"MV08 firmware 4 CV163", 8, 4, 163, 30, {163, 2}, {97, 162, 164}},
+        {"MV07 firmware 4 step 1", 7, 4, 97, 9, {97}, {2, 163}},
+        {"MV07 firmware 4 step 28", 7, 4, 70, 9, {70}, {5, 164}},
+        {"MV07 firmware 6 step 1", 7, 6, 97, 9, {97, 2}, {163}},
+        {"MV08 battery firmware CV164", 8, 5, 164, 200, {164}, {5}},
         {"MV05 CV27", 1, 0, 27, 3, {27, 59}, {28}},
+        {"MV07 CV99", 7, 3, 99, 12, {99}, {98, 100}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
