@@ -89,6 +89,19 @@ void stepsWritten(EditorState& editor, const QList<int>& cvs)
     editor.fahrstufen_uebernommen = false;
 }
 
+// The value box and its bit boxes show the table's value of the shown CV: where the write changed
+// it, the CV is shown again as a choice of the user's shows it. The write leaves aktuelle_cv on the
+// CV it wrote.
+void showShownCvAgain(Context& ctx, MainControls& haupt, const QList<int>& cvs)
+{
+    const int index = haupt.cvNummerIndex();
+    if (index < 0 || !cvs.contains(index + 1))
+        return;
+    const int written = ctx.editor.aktuelle_cv;
+    haupt.selectCvNummer(index);
+    ctx.editor.aktuelle_cv = written;
+}
+
 } // namespace
 
 void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
@@ -105,4 +118,5 @@ void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
     }
     stepsWritten(ctx.editor, cvs);
     showInList(ctx, haupt, cvs, text);
+    showShownCvAgain(ctx, haupt, cvs);
 }

@@ -59,4 +59,53 @@ TEST_F(AcknowledgedWrite, TakesTheValueForEveryCvOfItsByte)
     }
 }
 
+// The main window's chooser: selecting an entry shows its CV, which becomes the current CV.
+class ShowingChooser : public FakeMainControls
+{
+  public:
+    explicit ShowingChooser(Context& ctx) : ctx_(ctx) {}
+    void selectCvNummer(int index) override
+    {
+        FakeMainControls::selectCvNummer(index);
+        ctx_.editor.aktuelle_cv = index + 1;
+    }
+
+  private:
+    Context& ctx_;
+};
+
+// Where the main window shows the written CV or one that shares its byte, the CV is shown again,
+// so that its value box and bit boxes hold the table's value; the write stays the current CV's.
+TEST_F(AcknowledgedWrite, ShowsTheShownCvAgainWhenItsByteChanged)
+{
+    const struct
+    {
+        const char* name;
+        int firmware;
+        int shown;
+        int written;
+        bool shownAgain;
+    } cases[] = {
+        {"the written CV", 3, 24, 24, true},
+        {"a CV of its byte", 3, 116, 24, true},
+        {"firmware 4: CV2 of CV163's byte", 4, 2, 163, true},
+        {"another CV", 3, 23, 24, false},
+        {"firmware 4: step 1 beside CV2", 4, 97, 2, false},
+        {"no CV shown", 3, 0, 24, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowingChooser chooser(ctx);
+        ctx.decoder.decoder_typ = 7;
+        ctx.decoder.firmware_nr = c.firmware;
+        ctx.editor.aktuelle_cv = c.written;
+        chooser.cvIndex = c.shown - 1;
+
+        takeAcknowledgedWrite(ctx, chooser, c.written, 144);
+
+        EXPECT_EQ(chooser.cvChoices, c.shownAgain ? std::vector<int>{c.shown - 1} : std::vector<int>{});
+        EXPECT_EQ(ctx.editor.aktuelle_cv, c.written);
+    }
+}
+
 } // namespace

@@ -118,6 +118,17 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
         return cvs;
     }
 
+    // The value the main window's bit boxes add up to.
+    int shownBits() const
+    {
+        int bits = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (window.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(1 << bit))->isChecked())
+                bits |= 1 << bit;
+        }
+        return bits;
+    }
+
     // The value each CV line of the main list shows ("CV48 = 20", a mark aside), by CV.
     CvValues shownValues() const
     {
@@ -171,7 +182,8 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
 // of decoder answering, the main list marks exactly what write-all offers once the decoder is back,
 // and write-all writes none of the acknowledged CVs again: neither the value typed before nor the
 // one the decoder held before the window comes back over what the window wrote, nor one of a CV
-// that shares its byte.
+// that shares its byte. The value box and bit boxes of a CV that shows an acknowledged byte show
+// what the decoder took.
 TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
 {
     cutAfterTheFirstFrames();
@@ -190,12 +202,18 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
         }
     }
     const CvValues shown = shownValues();
+    const int shownCv = widgets.CV_Nummer->currentIndex() + 1;
     for (const auto& [cv, value] : acknowledged) {
         EXPECT_EQ(marked.count(cv), 0u) << "CV" << cv << " = " << value << " was acknowledged";
         for (const int same : cvsOfTheByte(cv)) {
             if (same == cv || shown.count(same)) {
                 EXPECT_EQ(shown.count(same) ? shown.at(same) : -1, value) << "the line of CV" << same;
             }
+        }
+        if (cvsOfTheByte(cv).contains(shownCv)) {
+            EXPECT_EQ(widgets.CV_Wert->text(), QString::number(value)) << "the value box of CV" << shownCv;
+            if (widgets.Check1->isEnabled())
+                EXPECT_EQ(shownBits(), value) << "the bit boxes of CV" << shownCv;
         }
     }
 
@@ -284,9 +302,11 @@ const SeriesPath kPaths[] = {
              lights.Speichern_Click();
          });
      }},
-    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte.
+    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte. The main
+    // window shows CV24 with the value typed for it.
     {"light coupling", "27", 1,
      [](CutSeries& t) {
+         t.type(24, 7);
          t.confirmedWrite(24);
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.inWindow<Lichtfunktion>(QStringLiteral("mnu_licht60"), [](Lichtfunktion& coupling) {
