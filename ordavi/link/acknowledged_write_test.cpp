@@ -59,6 +59,67 @@ TEST_F(AcknowledgedWrite, TakesTheValueForEveryCvOfItsByte)
     }
 }
 
+// Step k of the speed table that opens the main list stands on line k below the table's heading,
+// else on line k - 1: the acknowledged step shows on its own line, and its neighbours keep theirs.
+TEST_F(AcknowledgedWrite, StepShowsOnItsOwnStepLine)
+{
+    const struct
+    {
+        const char* name;
+        int family;
+        bool heading;
+    } cases[] = {{"MV07, steps under the heading", 7, true}, {"MV05, steps from the first line", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.decoder.decoder_typ = c.family;
+        ctx.decoder.firmware_nr = 3;
+        QStringList lines;
+        if (c.heading)
+            lines << QStringLiteral("M574:");
+        for (int step = 1; step <= 28; ++step)
+            lines << QStringLiteral("M301%1 = 3").arg(step, 3);
+        lines << QStringLiteral(" ") << QStringLiteral("CV95 = 3") << QStringLiteral("CV96 = 3")
+              << QStringLiteral("CV97 = 3");
+        haupt.list = lines;
+
+        takeAcknowledgedWrite(ctx, haupt, 96, 9);
+
+        QStringList expected = lines;
+        const int first = c.heading ? 1 : 0;
+        expected[first + 1] = QStringLiteral("M301  2 = 9");
+        expected[expected.size() - 2] = QStringLiteral("CV96 = 9");
+        EXPECT_EQ(haupt.list, expected);
+    }
+}
+
+// A line that shows the value in words of its own keeps them; the table takes the value all the
+// same. A plain number, no value or a marked value gives way to the value written.
+TEST_F(AcknowledgedWrite, LineInWordsKeepsItsWords)
+{
+    ctx.decoder.decoder_typ = 8;
+    ctx.decoder.firmware_nr = 5;
+    const struct
+    {
+        QString line;
+        int cv;
+        QString expected;
+    } cases[] = {
+        {"CV167 = 3,25 Volt (150)", 167, "CV167 = 3,25 Volt (150)"},
+        {"CV12 = Servo 1000", 12, "CV12 = Servo 1000"},
+        {"CV163 = 128+5 = 133", 163, "CV163 = 128+5 = 133"},
+        {"CV11 = 100", 11, "CV11 = 40"},
+        {"CV13 = ", 13, "CV13 = 40"},
+        {"CV14 = 4           [9]", 14, "CV14 = 40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        haupt.list = {c.line};
+        takeAcknowledgedWrite(ctx, haupt, c.cv, 40);
+        EXPECT_EQ(haupt.list.value(0), c.expected);
+        EXPECT_EQ(ctx.editor.cv_tabelle(c.cv, 2), QStringLiteral("40"));
+    }
+}
+
 // The main window's chooser: selecting an entry shows its CV, which becomes the current CV.
 class ShowingChooser : public FakeMainControls
 {
