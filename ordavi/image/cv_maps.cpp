@@ -25,6 +25,23 @@ std::vector<CvMapRow> buildBasis()
     return rows;
 }
 
+std::vector<CvMapRow> buildFw4()
+{
+    std::vector<CvMapRow> rows;
+    for (CvMapRow row : cv_karte_basis()) {
+        if (row.cv >= 70 && row.cv <= 97)
+            continue;
+        if (row.cv == 2)
+            row.position = erweiterungPosition(163);
+        else if (row.cv == 5)
+            row.position = erweiterungPosition(164);
+        rows.push_back(row);
+    }
+    for (int cv = 138; cv <= 171; ++cv)
+        rows.push_back({cv, erweiterungPosition(cv)});
+    return rows;
+}
+
 std::vector<CvMapRow> buildXt()
 {
     std::vector<CvMapRow> rows{{1, 471},  {11, 346}, {12, 347}, {13, 349}, {14, 350}, {15, 367},
@@ -57,10 +74,21 @@ const std::vector<CvMapRow>& cv_karte_basis()
 
 std::vector<CvMapRow> basisRows(int firstCv, int lastCv)
 {
-    std::vector<CvMapRow> rows;
-    for (const CvMapRow& row : cv_karte_basis())
+    return rowsBetween(cv_karte_basis(), firstCv, lastCv);
+}
+
+std::vector<CvMapRow> rowsBetween(const std::vector<CvMapRow>& rows, int firstCv, int lastCv)
+{
+    std::vector<CvMapRow> between;
+    for (const CvMapRow& row : rows)
         if (row.cv >= firstCv && row.cv <= lastCv)
-            rows.push_back(row);
+            between.push_back(row);
+    return between;
+}
+
+const std::vector<CvMapRow>& cv_karte_fw4()
+{
+    static const std::vector<CvMapRow> rows = buildFw4();
     return rows;
 }
 
@@ -107,6 +135,13 @@ std::vector<CvMapRow> imageMapFor(int decoderTyp)
         rows = xtRows(true, true, decoderTyp == 80);
     }
     return rows;
+}
+
+std::vector<CvMapRow> decoderMapFor(int decoderTyp, int firmware)
+{
+    if ((decoderTyp == 7 || decoderTyp == 8) && firmware == 4)
+        return cv_karte_fw4();
+    return imageMapFor(decoderTyp);
 }
 
 int imagePositionOfCv(int decoderTyp, int cv)

@@ -21,6 +21,9 @@ const std::vector<CvMapRow>& cv_karte_basis();
 // The rows of cv_karte_basis whose CV lies in [firstCv, lastCv], in map order.
 std::vector<CvMapRow> basisRows(int firstCv, int lastCv);
 
+// The rows of `rows` whose CV lies in [firstCv, lastCv], in their order.
+std::vector<CvMapRow> rowsBetween(const std::vector<CvMapRow>& rows, int firstCv, int lastCv);
+
 // The byte from which CV99 is computed: (152 - byte) / 2, or 0 for a byte of 0.
 constexpr int kCv99Position = 157;
 
@@ -49,9 +52,21 @@ constexpr CvMapRow kXtCv28{28, 351};
 // cv_karte_xt with the chosen conditional rows in their places, in ascending CV order.
 std::vector<CvMapRow> xtRows(bool withCv23, bool withCv24, bool withCv28);
 
+// cv_karte_fw4: the rows from which the MV07 and MV08 with firmware variant 4 take CV values, in
+// the order of the main list's CV lines: cv_karte_basis with CV2 and CV5 from bytes 794 and 795
+// (the bytes of CV163 and CV164), without CV70 to CV97, whose values this firmware scales from a
+// table of words, then CV138 to CV171 by the extension rule.
+const std::vector<CvMapRow>& cv_karte_fw4();
+
 // Every row a full read of the family reads (decoder_typ 0 to 8, 57, 80, 81): the rows from which
 // an opened list rebuilds its decoder's image. Empty for an unknown family.
 std::vector<CvMapRow> imageMapFor(int decoderTyp);
+
+// The rows from which the family's decoder for firmware variant `firmware` takes CV values, each
+// the value of one image byte: cv_karte_fw4 for the MV07 and MV08 with firmware variant 4,
+// imageMapFor(decoderTyp) for every other decoder. The CVs that share an image byte are the CVs
+// of rows with the same position.
+std::vector<CvMapRow> decoderMapFor(int decoderTyp, int firmware);
 
 // The image byte that holds a CV of the family, or 0 when the CV has no byte of its own. Where two
 // bytes would qualify the first row of the family's map wins.

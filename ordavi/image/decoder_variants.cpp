@@ -41,16 +41,15 @@ void fw4Lines(Decoding& d)
     Context& ctx = d.ctx;
     ctx.decoder.variante = d.byte(792);
     scaledSpeedTable(d);
-    for (const CvMapRow& row : basisRows(1, 69)) {
-        const int position = row.cv == 2 ? 794 : row.cv == 5 ? 795 : row.position;
-        d.plainCv(row.cv, position);
-    }
+    for (const CvMapRow& row : rowsBetween(cv_karte_fw4(), 1, 69))
+        d.plainCv(row.cv, row.position);
+    // The lines of CV70 to CV97 show the step bytes; their values stay the scaled ones.
     basis_cv70_97(d);
     basis_cv98(d);
     basis_cv99(d, {3});
     basis_cv100_137(d);
-    for (int cv = 138; cv <= 171; ++cv)
-        d.plainCv(cv, erweiterungPosition(cv));
+    for (const CvMapRow& row : rowsBetween(cv_karte_fw4(), 138, 171))
+        d.plainCv(row.cv, row.position);
 
     // The notes of the battery types have texts of their own: 452 and 453 name battery states.
     const int cv162 = numberOf(d.value(162));

@@ -10,24 +10,23 @@
 
 namespace {
 
-// The MV07 and MV08 with firmware 4 keep CV2 and CV5 in bytes of their own, apart from the speed
-// steps CV97 and CV70 whose bytes the other firmware shares with them.
-bool ownSpeedStepBytes(const Context& ctx, int cv)
+// The byte that the decoder's map gives the CV, 0 when it gives none; the first row counts.
+int positionIn(const std::vector<CvMapRow>& map, int cv)
 {
-    const int family = ctx.decoder.decoder_typ;
-    return (family == 7 || family == 8) && ctx.decoder.firmware_nr == 4 &&
-           (cv == 2 || cv == 5 || cv == 70 || cv == 97);
+    for (const CvMapRow& row : map) {
+        if (row.cv == cv)
+            return row.position;
+    }
+    return 0;
 }
 
-// The written CV and every CV that shares its image byte in the family.
-QList<int> cvsOfTheByte(const Context& ctx, int cv)
+// The written CV and every CV that its decoder reads from the same image byte.
+QList<int> cvsOfTheByte(const std::vector<CvMapRow>& map, int cv, int position)
 {
     QList<int> cvs{cv};
-    const int family = ctx.decoder.decoder_typ;
-    const int position = ownSpeedStepBytes(ctx, cv) ? 0 : imagePositionOfCv(family, cv);
     if (position == 0)
         return cvs;
-    for (const CvMapRow& row : imageMapFor(family)) {
+    for (const CvMapRow& row : map) {
         if (row.position == position && !cvs.contains(row.cv))
             cvs << row.cv;
     }
@@ -90,20 +89,34 @@ void stepsWritten(EditorState& editor, const QList<int>& cvs)
     editor.fahrstufen_uebernommen = false;
 }
 
+// The value box and its bit boxes show the table's value of the shown CV: where the write changed
+// it, the CV is shown again as a choice of the user's shows it. The write leaves aktuelle_cv on the
+// CV it wrote.
+void showShownCvAgain(Context& ctx, MainControls& haupt, const QList<int>& cvs)
+{
+    const int index = haupt.cvNummerIndex();
+    if (index < 0 || !cvs.contains(index + 1))
+        return;
+    const int written = ctx.editor.aktuelle_cv;
+    haupt.selectCvNummer(index);
+    ctx.editor.aktuelle_cv = written;
+}
+
 } // namespace
 
 void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
 {
     const QString text = QString::number(value);
-    const int family = ctx.decoder.decoder_typ;
-    const bool ownByte = imagePositionOfCv(family, cv) != 0;
-    const QList<int> cvs = cvsOfTheByte(ctx, cv);
+    const std::vector<CvMapRow> map = decoderMapFor(ctx.decoder.decoder_typ, ctx.decoder.firmware_nr);
+    const int position = positionIn(map, cv);
+    const QList<int> cvs = cvsOfTheByte(map, cv, position);
     CvTable& table = ctx.editor.cv_tabelle;
     for (const int shared : cvs) {
         table(shared, 15).clear();
-        if (ownByte || !table(shared, 2).isEmpty())
+        if (position != 0 || !table(shared, 2).isEmpty())
             table(shared, 2) = text;
     }
     stepsWritten(ctx.editor, cvs);
     showInList(ctx, haupt, cvs, text);
+    showShownCvAgain(ctx, haupt, cvs);
 }

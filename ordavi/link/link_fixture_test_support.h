@@ -16,6 +16,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 // The main window's controls as plain state, for tests to look at.
 class FakeMainControls : public MainControls
@@ -29,6 +30,9 @@ class FakeMainControls : public MainControls
     int mousePointer = MousePointer::Default;
     QStringList list;
     int listIndex = -1;
+    int cvIndex = -1;
+    // The chooser's entries selected, each showing its CV as a user's choice does.
+    std::vector<int> cvChoices;
 
     void setCaption(MainControl c, const QString& text) override { captions[c] = text; }
     QString caption(MainControl c) const override { return captions.value(c); }
@@ -52,6 +56,12 @@ class FakeMainControls : public MainControls
     {
         if (index >= 0 && index < list.size())
             list[index] = text;
+    }
+    int cvNummerIndex() const override { return cvIndex; }
+    void selectCvNummer(int index) override
+    {
+        cvIndex = index;
+        cvChoices.push_back(index);
     }
 
   private:

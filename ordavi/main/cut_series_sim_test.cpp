@@ -48,6 +48,8 @@ struct SeriesPath
     std::function<void(CutSeries&)> act;
     // What write-all asks after its confirmation list, about what the cut left in the decoder.
     std::function<void(CutSeries&)> writeAllAsks = {};
+    // How the decoder read differs from the path image, where it does.
+    std::function<void(QByteArray&)> decoder = {};
 };
 
 void PrintTo(const SeriesPath& path, std::ostream* out)
@@ -58,7 +60,13 @@ void PrintTo(const SeriesPath& path, std::ostream* out)
 class CutSeries : public WritePathWindow, public testing::WithParamInterface<std::tuple<SeriesPath, Cut>>
 {
   public:
-    void SetUp() override { readForPaths(path().read, pathImage(path().read), typed()); }
+    void SetUp() override
+    {
+        QByteArray image = pathImage(path().read);
+        if (path().decoder)
+            path().decoder(image);
+        readForPaths(path().read, image, typed());
+    }
 
     const SeriesPath& path() const { return std::get<0>(GetParam()); }
     Cut cut() const { return std::get<1>(GetParam()); }
@@ -93,17 +101,33 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
         return text(744) + "\r\n" + text(745) + (onModule() ? " MV-XT" : " MV07") + "\r\n" +
                text(onModule() ? 212 : 206);
     }
-    // The CV and every CV that shows the same image byte, as the simulator lays the family out.
+    // The image byte of the CV as the simulator lays out the decoder read, 0 for none.
+    int positionOf(int cv) const
+    {
+        return layouts::positionOf(layouts::layoutOf(path().read), cv, sim.image());
+    }
+
+    // The CV and every CV that shows the same image byte, as the simulator lays the decoder out.
     QList<int> cvsOfTheByte(int cv) const
     {
-        const layouts::Layout layout = layouts::layoutOf(path().read);
-        const int position = layouts::positionOf(layout, cv);
+        const int position = positionOf(cv);
         QList<int> cvs{cv};
         for (int other = 1; other <= 256 && position != 0; ++other) {
-            if (other != cv && layouts::positionOf(layout, other) == position)
+            if (other != cv && positionOf(other) == position)
                 cvs << other;
         }
         return cvs;
+    }
+
+    // The value the main window's bit boxes add up to.
+    int shownBits() const
+    {
+        int bits = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (window.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(1 << bit))->isChecked())
+                bits |= 1 << bit;
+        }
+        return bits;
     }
 
     // The value each CV line of the main list shows ("CV48 = 20", a mark aside), by CV.
@@ -158,7 +182,9 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
 // After a series that the decoder acknowledged in part, then lost its line or found another kind
 // of decoder answering, the main list marks exactly what write-all offers once the decoder is back,
 // and write-all writes none of the acknowledged CVs again: neither the value typed before nor the
-// one the decoder held before the window comes back over what the window wrote.
+// one the decoder held before the window comes back over what the window wrote, nor one of a CV
+// that shares its byte. The value box and bit boxes of a CV that shows an acknowledged byte show
+// what the decoder took.
 TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
 {
     cutAfterTheFirstFrames();
@@ -177,6 +203,7 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
         }
     }
     const CvValues shown = shownValues();
+    const int shownCv = widgets.CV_Nummer->currentIndex() + 1;
     for (const auto& [cv, value] : acknowledged) {
         EXPECT_EQ(marked.count(cv), 0u) << "CV" << cv << " = " << value << " was acknowledged";
         for (const int same : cvsOfTheByte(cv)) {
@@ -184,12 +211,21 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
                 EXPECT_EQ(shown.count(same) ? shown.at(same) : -1, value) << "the line of CV" << same;
             }
         }
+        if (cvsOfTheByte(cv).contains(shownCv)) {
+            EXPECT_EQ(widgets.CV_Wert->text(), QString::number(value)) << "the value box of CV" << shownCv;
+            if (widgets.Check1->isEnabled())
+                EXPECT_EQ(shownBits(), value) << "the bit boxes of CV" << shownCv;
+        }
     }
 
     EXPECT_EQ(writeAll(), marked);
     const CvValues rewritten = writtenFrames();
-    for (const auto& [cv, value] : acknowledged)
-        EXPECT_EQ(rewritten.count(cv), 0u) << "CV" << cv << " written again";
+    for (const auto& [cv, value] : acknowledged) {
+        for (const int same : cvsOfTheByte(cv))
+            EXPECT_EQ(rewritten.count(same), 0u) << "CV" << same << " written over CV" << cv;
+        if (const int position = positionOf(cv))
+            EXPECT_EQ(quint8(sim.image()[position - 1]), value) << "the byte of CV" << cv;
+    }
     for (const auto& [cv, value] : marked)
         EXPECT_TRUE(sim.requests().contains(cvFrame(cv, value))) << "CV" << cv;
     EXPECT_EQ(sim.requests().count("EWS"), int(marked.size())) << "no other CV is written";
@@ -204,6 +240,13 @@ std::function<void(CutSeries&)> seriesSavedIn(const char* name, void (Window::*s
         t.ui.answerMessage(Answer::Ok, t.cutReport());
         t.inWindow<Window>(QLatin1String(name), [save](Window& window) { (window.*save)(); });
     };
+}
+
+// A battery decoder (bit 5 of CV22) of the MV07 with firmware variant 4.
+void firmware4Battery(QByteArray& image)
+{
+    image[73 - 1] = 4;
+    image[62 - 1] = 32;
 }
 
 const SeriesPath kPaths[] = {
@@ -260,9 +303,11 @@ const SeriesPath kPaths[] = {
              lights.Speichern_Click();
          });
      }},
-    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte.
+    // CV24 = 144 (brake light and reversing light), where CV116 shows the same byte. The main
+    // window shows CV24 with the value typed for it.
     {"light coupling", "27", 1,
      [](CutSeries& t) {
+         t.type(24, 7);
          t.confirmedWrite(24);
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.inWindow<Lichtfunktion>(QStringLiteral("mnu_licht60"), [](Lichtfunktion& coupling) {
@@ -271,6 +316,22 @@ const SeriesPath kPaths[] = {
              coupling.Command2_Click();
          });
      }},
+    // The MV07 with firmware variant 4 keeps CV5, the reference of its scaled speed table, in the
+    // byte of CV164, which is written on its own; the read after it is cut, and where another
+    // decoder answers it finds no image of that decoder's. Write-all, which leaves CV164 to the
+    // single write, follows with CV5 shown.
+    {"firmware 4: CV164",
+     "27",
+     1,
+     [](CutSeries& t) {
+         t.type(164, 200);
+         t.confirmedWrite(164);
+         t.ui.answerMessage(Answer::Ok, t.cut() == Cut::LineLost ? t.cutReport() : t.text(273));
+         t.window.Einzelne_speichern_Click();
+         t.window.selectCvIndex(5 - 1);
+     },
+     {},
+     firmware4Battery},
     {"DCC address", "27", 1,
      [](CutSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.cutReport());

@@ -64,17 +64,27 @@ TEST_F(SimLineTest, CvWriteLandsWhereTheFamilyKeepsTheCv)
     EXPECT_EQ(sim.requests(), QList<QByteArray>({"%", "EWS", bytes({28, 6, 34})}));
     EXPECT_EQ(sim.received(), QByteArray("%EWS") + bytes({28, 6, 34}));
 
+    // The MV07 and MV08 with firmware variant 4 (image byte 73) keep CV2 and CV5 in the bytes of
+    // CV163 and CV164, apart from their speed steps.
     const struct
     {
         QByteArray family;
         int cv;
         int position;
+        int firmware = 0;
     } cases[] = {
-        {"27", 29, 189}, {"27", 200, 831}, {"15", 138, 343}, {"A7", 181, 346}, {"80", 23, 463},
+        {"27", 29, 189},     {"27", 200, 831}, {"15", 138, 343},  {"A7", 181, 346},
+        {"80", 23, 463},     {"27", 2, 55, 3}, {"27", 2, 794, 4}, {"28", 5, 795, 4},
+        {"28", 163, 794, 4}, {"27", 70, 1, 4}, {"28", 97, 55, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.family.constData());
         sim.setFamily(c.family);
+        if (c.firmware != 0) {
+            QByteArray image = sim.image();
+            image[73 - 1] = char(c.firmware);
+            sim.setImage(image);
+        }
         exchange("EWS", 1);
         EXPECT_EQ(exchange(bytes({c.cv - 1, 99, (c.cv - 1 + 99) % 256}), 1), bytes({6}));
         EXPECT_EQ(sim.image()[c.position - 1], char(99)) << "CV" << c.cv;

@@ -50,6 +50,12 @@ const std::vector<CvRow>& extensionRows()
     return rows;
 }
 
+const std::vector<CvRow>& firmware4Rows()
+{
+    static const std::vector<CvRow> rows{{2, 794}, {5, 795}};
+    return rows;
+}
+
 const std::vector<CvRow>& xtRows()
 {
     static const std::vector<CvRow> rows{
@@ -132,6 +138,14 @@ int positionOf(Layout layout, int cv)
     if (const int position = positionIn(base512Rows(), cv))
         return position;
     return layout == Layout::Trailer ? positionIn(trailerRows(), cv) : 0;
+}
+
+int positionOf(Layout layout, int cv, const QByteArray& image)
+{
+    const bool firmware4 = layout == Layout::OneKilobyte && image.size() >= 73 && image[73 - 1] == 4;
+    if (const int position = firmware4 ? positionIn(firmware4Rows(), cv) : 0)
+        return position;
+    return positionOf(layout, cv);
 }
 
 } // namespace layouts

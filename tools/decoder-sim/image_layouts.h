@@ -28,6 +28,9 @@ const std::vector<CvRow>& base512Rows();
 const std::vector<CvRow>& trailerRows();
 // CV138 to CV200 of the 1 KB images of MV07 and MV08.
 const std::vector<CvRow>& extensionRows();
+// CV2 and CV5 of the MV07 and MV08 with firmware variant 4, which keeps them in the bytes of CV163
+// and CV164 instead of those of speed steps 1 and 28.
+const std::vector<CvRow>& firmware4Rows();
 // Every CV of the XT module in ascending order, CV23, CV24 and CV28 included.
 const std::vector<CvRow>& xtRows();
 
@@ -48,5 +51,8 @@ int imageLength(Layout layout);
 // The byte that holds the CV, 0 when the layout gives it none; where two rows name the CV the
 // first one counts.
 int positionOf(Layout layout, int cv);
+// The byte that holds the CV in a decoder of the layout whose image is `image`: its firmware
+// variant (image byte 73 of the 1 KB images) may keep the CV elsewhere.
+int positionOf(Layout layout, int cv, const QByteArray& image);
 
 } // namespace layouts

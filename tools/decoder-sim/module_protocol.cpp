@@ -128,7 +128,7 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
 {
     if (command == "EWS") {
         const int cv = quint8(frame[0]) + 1;
-        const int position = cvMap_ ? cvMap_(cv) : layouts::positionOf(layout_, cv);
+        const int position = cvMap_ ? cvMap_(cv) : layouts::positionOf(layout_, cv, image_);
         if (position >= 1 && position <= image_.size())
             image_[position - 1] = frame[1];
     } else if (command == "EWX") {
