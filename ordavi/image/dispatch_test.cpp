@@ -72,10 +72,11 @@ TEST_F(Dispatch, ChoosesTheDecoderByFamilyAndFirmware)
     EXPECT_TRUE(view.lines.isEmpty());
 }
 
-// Every decoder of a read names the memory layout by image byte 2 alone (21: the 184 layout,
-// message text 299; 9 or any other byte: text 298), whatever the top speed step in byte 1. A
-// receiver module's bytes 1 and 2 are its CV100 and CV101 and mark no layout.
-TEST_F(Dispatch, EveryDecoderNamesTheLayoutByByte2Alone)
+// Every decoder of a read names the memory layout by the sum of image bytes 1 and 2, the top speed
+// step and the byte after it (184: the newer layout, message text 299; any other sum, also one of
+// 184 modulo 256: text 298). A receiver module's bytes 1 and 2 are its CV100 and CV101 and mark
+// no layout.
+TEST_F(Dispatch, EveryDecoderNamesTheLayoutByItsFirstSpeedStepPair)
 {
     struct Case
     {
@@ -83,10 +84,10 @@ TEST_F(Dispatch, EveryDecoderNamesTheLayoutByByte2Alone)
         const char* version;
     };
     const Case cases[] = {
-        {1, 0, 163, 21, "T299"},  {1, 0, 100, 21, "T299"},  {1, 0, 175, 9, "T298"},  {1, 0, 92, 92, "T298"},
-        {1, 0, 0, 184, "T298"},   {57, 0, 255, 21, "T299"}, {7, 3, 255, 21, "T299"}, {8, 3, 175, 9, "T298"},
-        {8, 4, 100, 21, "T299"},  {7, 6, 175, 9, "T298"},   {7, 5, 255, 21, "T299"}, {80, 0, 163, 21, "T298"},
-        {81, 0, 100, 84, "T298"},
+        {1, 0, 163, 21, "T299"},  {1, 0, 100, 84, "T299"},  {1, 0, 0, 184, "T299"},  {1, 0, 163, 9, "T298"},
+        {1, 0, 255, 9, "T298"},   {1, 0, 220, 220, "T298"}, {57, 0, 92, 92, "T299"}, {7, 3, 100, 84, "T299"},
+        {8, 3, 100, 9, "T298"},   {8, 4, 180, 4, "T299"},   {7, 6, 100, 72, "T298"}, {7, 5, 10, 174, "T299"},
+        {80, 0, 163, 21, "T298"}, {81, 0, 100, 84, "T298"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.typ) + "/" + std::to_string(c.firmware) + " bytes " +

@@ -101,7 +101,7 @@ void decodeIdentity(Decoding& d, const IdentityForm& form, int decoderTyp)
     ctx.decoder.ist_atmega168 = b192 == 0;
     ctx.decoder.ist_atmega328 = b192 != 0;
     ctx.decoder.listen_version = b192;
-    ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(decoderTyp, d.byte(2))));
+    ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(decoderTyp, d.byte(1), d.byte(2))));
 
     const QString wert = valueText(d.byte(form.wertPosition));
     d.add(QStringLiteral(" "));

@@ -1,14 +1,10 @@
 #include "image/memory_layout.h"
 
-std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte2)
+std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte1, int byte2)
 {
     if (decoderTyp >= 80)
         return std::nullopt;
-    if (byte2 == 9)
-        return MemoryLayout::Layout172;
-    if (byte2 == 21)
-        return MemoryLayout::Layout184;
-    return std::nullopt;
+    return byte1 + byte2 == 184 ? MemoryLayout::Layout184 : MemoryLayout::Layout172;
 }
 
 int layoutText(std::optional<MemoryLayout> layout)

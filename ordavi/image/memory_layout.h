@@ -2,21 +2,23 @@
 
 #include <optional>
 
-// The two memory layouts of the vehicle decoders. They are named by the sum of image bytes 1 and
-// 2 as a decoder leaves the factory, but only byte 2 marks the layout: byte 1 is the top speed
-// step (CV70, shown as CV5 too), a value the user sets, and no CV writes byte 2.
+// The two memory layouts of the vehicle decoders, named by the sum of image bytes 1 and 2. The two
+// bytes are speed step 28 (CV70, shown as CV5 too) and the byte after it: the newer layout keeps
+// every speed step with its complement to 184 in the byte after it, so a decoder of that layout
+// shows the sum 184 whatever top step the user sets. Every other sum is the older layout, whose
+// byte after the step is no complement (163 and 9 as it leaves the factory).
 enum class MemoryLayout
 {
-    Layout172, // byte 2 = 9
-    Layout184, // byte 2 = 21
+    Layout172,
+    Layout184, // bytes 1 and 2 add up to 184
 };
 
-// The layout a decoder of family `decoderTyp` shows by image byte `byte2`: none for any other byte,
-// and none for the receiver modules (80 and up), whose bytes 1 and 2 are their CV100 and CV101.
-// The read, the reloads and the read-back all measure with this, so that they cannot disagree about
-// a decoder, and nothing the user sets changes its layout.
-std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte2);
+// The layout a decoder of family `decoderTyp` shows by image bytes 1 and 2 (added as numbers, not
+// reduced to a byte); none for the receiver modules (80 and up), whose bytes 1 and 2 are their
+// CV100 and CV101. The read, the reloads and the read-back all measure with this, so that they
+// cannot disagree about a decoder.
+std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte1, int byte2);
 
 // The message text that names a layout in decoder_version and version_text: 299 for the 184
-// layout, 298 for the 172 layout and for an image that shows neither.
+// layout, 298 for the 172 layout and for a module.
 int layoutText(std::optional<MemoryLayout> layout);

@@ -43,13 +43,14 @@ ReadBack toldOnce(Context& ctx, MainControls& haupt, quint32 color, const QStrin
 
 bool versionConfirmed(Context& ctx)
 {
-    const VersionInputs in{ctx.decoder.decoder_typ,
-                           ctx.decoder.ist_atmega168,
-                           ctx.decoder.ist_atmega328,
-                           ctx.decoder.listen_version,
-                           versionNumber(ctx),
-                           memoryLayout(ctx.decoder.decoder_typ, ctx.decoder.speicher_bild[2]),
-                           ctx.decoder.speicher_bild[192]};
+    const VersionInputs in{
+        ctx.decoder.decoder_typ,
+        ctx.decoder.ist_atmega168,
+        ctx.decoder.ist_atmega328,
+        ctx.decoder.listen_version,
+        versionNumber(ctx),
+        memoryLayout(ctx.decoder.decoder_typ, ctx.decoder.speicher_bild[1], ctx.decoder.speicher_bild[2]),
+        ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)
         ctx.link.version_text = messageText(ctx, *result.versionText);

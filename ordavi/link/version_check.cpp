@@ -6,7 +6,7 @@ VersionResult pruefe_version(const VersionInputs& in)
     if (in.decoderTyp == 80)
         return {298, true};
     // An ATmega168 decoder of either layout is the one read when the read named the same layout.
-    if (in.atmega168 && in.byte192 == 0 && in.listenVersion == 0 && in.layout) {
+    if (in.atmega168 && in.byte192 == 0 && in.listenVersion == 0) {
         const int text = layoutText(in.layout);
         return {text, in.decoderVersion == text};
     }

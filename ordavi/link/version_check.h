@@ -7,8 +7,9 @@
 // Whether the decoder read back still has the memory layout that the loaded lists were chosen
 // for. Inputs are those of the decoder read before (or of the list opened) and what the read-back
 // image shows. The layout is measured as the read measured it (memoryLayout), so the decoder just
-// read is always confirmed; another layout, processor, list version or byte 192 than the table
-// recorded is refused.
+// read, whatever top speed step it holds, is confirmed; another layout, processor, list version or
+// byte 192 than the table recorded is refused. A decoder with the larger processor, the trailer
+// decoder aside, is confirmed only in the 172 layout.
 struct VersionInputs
 {
     int decoderTyp;
@@ -16,7 +17,7 @@ struct VersionInputs
     bool atmega328;
     int listenVersion;
     int decoderVersion;                 // 298 or 299: the message text the read-out found
-    std::optional<MemoryLayout> layout; // of the read-back image
+    std::optional<MemoryLayout> layout; // of the read-back image; none for a module
     int byte192;                        // image byte 192 of the read-back
 };
 

@@ -24,13 +24,11 @@ TEST(VersionCheck, TableOfLayouts)
         {"168, 172 layout as before", {1, true, false, 0, 298, k172, 0}, 298, true},
         {"168, 184 layout, read as 172 before", {1, true, false, 0, 298, k184, 0}, 299, false},
         {"168, 172 layout, read as 184 before", {1, true, false, 0, 299, k172, 0}, 298, false},
-        {"168, no layout marked", {1, true, false, 0, 298, kNeither, 0}, std::nullopt, false},
         {"168 read before, 328 layout now", {1, true, false, 0, 298, k172, 1}, std::nullopt, false},
         {"328 trailer decoder", {57, false, true, 1, 299, kNeither, 1}, std::nullopt, true},
         {"328, 172 layout as before", {7, false, true, 1, 298, k172, 1}, 298, true},
         {"328, 172 layout but 184 before", {7, false, true, 1, 299, k172, 1}, 299, false},
         {"328, 184 layout", {8, false, true, 1, 299, k184, 1}, 299, false},
-        {"328, no layout marked", {8, false, true, 1, 298, kNeither, 1}, 299, false},
         {"328 list version 0", {8, false, true, 0, 298, k172, 1}, std::nullopt, false},
     };
     for (const Case& c : cases) {

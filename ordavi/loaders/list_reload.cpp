@@ -36,7 +36,7 @@ void takeFamily0to6Values(Context& ctx, int linesRead)
     const int imageFamily = ctx.decoder.bild_familie;
     if (linesRead >= 156 && imageFamily >= 0 && imageFamily <= 6 && image.size() >= 2)
         ctx.decoder.decoder_version =
-            messageText(ctx, layoutText(memoryLayout(imageFamily, quint8(image.at(1)))));
+            messageText(ctx, layoutText(memoryLayout(imageFamily, quint8(image.at(0)), quint8(image.at(1)))));
 }
 
 QStringList familyLines(Context& ctx, int linesRead)

@@ -111,12 +111,13 @@ TEST_F(Reload, KeepsTheDecoderValuesAndBuildsTheFamilyLayout)
 TEST_F(Reload, MemoryLayoutNameFromTheKeptImageOnceTheListReachesLine156)
 {
     writeList("CV_Standart172.txt", 160);
-    // Byte 2 alone marks the layout (21: 184, 9: 172); byte 1 is the top speed step the user sets.
+    // Bytes 1 and 2 (the top speed step and its complement) add up to 184 in the newer layout.
     for (const auto& [first, second, text] : {std::tuple{163, 21, "T299"},
-                                              {100, 21, "T299"},
-                                              {175, 9, "T298"},
-                                              {92, 92, "T298"},
-                                              {0, 184, "T298"}}) {
+                                              {100, 84, "T299"},
+                                              {0, 184, "T299"},
+                                              {100, 21, "T298"},
+                                              {163, 9, "T298"},
+                                              {220, 220, "T298"}}) {
         state(false, 0, 0);
         ctx.decoder.bild_kopie = QByteArray(1, char(first)) + char(second) + 'x';
         ctx.decoder.bild_familie = 2;
@@ -145,7 +146,7 @@ TEST_F(Reload, SpeedStepsFromLine89AndTheLayoutNameFromLine156)
     for (const Case& c : cases) {
         writeList("CV_Standart172.txt", c.lines - 1);
         state(false, 0, 0);
-        ctx.decoder.bild_kopie = QByteArray(1, char(255)) + char(21); // byte 2 marks the 184 layout
+        ctx.decoder.bild_kopie = QByteArray(2, char(92)); // bytes 1 and 2 add up to 184
         ctx.decoder.bild_familie = 2;
         ctx.editor.fahrstufen_werte.fill(0);
         ASSERT_TRUE(standart_liste_einlesen(ctx, haupt));

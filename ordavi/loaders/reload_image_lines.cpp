@@ -20,7 +20,8 @@ bool keptImage(const Context& ctx, int size)
 void takeVersions(Decoding& d)
 {
     d.ctx.decoder.listen_version = d.byte(192);
-    d.ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(d.ctx.decoder.decoder_typ, d.byte(2))));
+    d.ctx.decoder.decoder_version =
+        d.text(layoutText(memoryLayout(d.ctx.decoder.decoder_typ, d.byte(1), d.byte(2))));
 }
 
 } // namespace

@@ -213,8 +213,9 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
         }
         if (cvsOfTheByte(cv).contains(shownCv)) {
             EXPECT_EQ(widgets.CV_Wert->text(), QString::number(value)) << "the value box of CV" << shownCv;
-            if (widgets.Check1->isEnabled())
+            if (widgets.Check1->isEnabled()) {
                 EXPECT_EQ(shownBits(), value) << "the bit boxes of CV" << shownCv;
+            }
         }
     }
 
@@ -223,8 +224,9 @@ TEST_P(CutSeries, WriteAllOffersTheMarkedValuesAndUndoesNothingAcknowledged)
     for (const auto& [cv, value] : acknowledged) {
         for (const int same : cvsOfTheByte(cv))
             EXPECT_EQ(rewritten.count(same), 0u) << "CV" << same << " written over CV" << cv;
-        if (const int position = positionOf(cv))
+        if (const int position = positionOf(cv)) {
             EXPECT_EQ(quint8(sim.image()[position - 1]), value) << "the byte of CV" << cv;
+        }
     }
     for (const auto& [cv, value] : marked)
         EXPECT_TRUE(sim.requests().contains(cvFrame(cv, value))) << "CV" << cv;

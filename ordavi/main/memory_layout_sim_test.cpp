@@ -1,7 +1,8 @@
-// Write-all on decoders of either memory layout and either processor, whatever top speed step
-// (image byte 1, CV70, shown as CV5 too) they hold when they are read: the user sets that step, so
-// it never changes which layout the read records, which standard list it takes, or whether the
-// read-back recognises the decoder. Only byte 2 marks the layout.
+// Write-all on decoders of either memory layout and either processor, whatever top speed step the
+// user set before the read. Image bytes 1 and 2 are that step (CV5, CV70) and the byte after it:
+// the newer layout keeps the step's complement to 184 there, so the pair adds up to 184 whatever
+// the step; the older layout keeps no complement. The read, a list saved of it and the read-back
+// all measure the layout alike, and only another layout is refused.
 #include "lists/list_windows.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tools/decoder-sim/family_image.h"
@@ -9,7 +10,7 @@
 
 #include <QFileInfo>
 #include <ostream>
-#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -17,8 +18,8 @@ struct Layout
 {
     const char* name;
     QByteArray family;
-    int byte2;      // the layout mark of the decoder
-    int otherByte2; // the mark of the other layout
+    int byte2;      // after the factory top step of 163
+    int otherByte2; // that of the other layout
     const char* standardList;
     int listRows;
 };
@@ -26,45 +27,58 @@ struct Layout
 // An MV05 (ATmega168, list version 0) of either layout, and an MV07 (ATmega328, list version 1) of
 // the 172 layout, the only one its processor is confirmed with. The list of the 184 layout has rows
 // up to CV180; that of the 172 layout ends with CV172.
-const Layout kLayouts[] = {
-    {"Mv05Of172", "15", 9, 21, "CV_Standart172.txt", 172},
-    {"Mv05Of184", "15", 21, 9, "CV_Standart180.txt", 180},
-    {"Mv07Of172", "27", 9, 21, "CV_Standart_mv07.txt", 200},
+const Layout kMv05Of172{"Mv05Of172", "15", 9, 21, "CV_Standart172.txt", 172};
+const Layout kMv05Of184{"Mv05Of184", "15", 21, 9, "CV_Standart180.txt", 180};
+const Layout kMv07Of172{"Mv07Of172", "27", 9, 21, "CV_Standart_mv07.txt", 200};
+
+struct LayoutRow
+{
+    Layout layout;
+    int topStep; // CV5 as the user wrote it before the read
 };
 
-void PrintTo(const Layout& layout, std::ostream* out)
+void PrintTo(const LayoutRow& row, std::ostream* out)
 {
-    *out << layout.name;
+    *out << row.layout.name << " top step " << row.topStep;
 }
 
-using LayoutRow = std::tuple<Layout, int>; // the layout and the top speed step at the read
+// The top steps: the factory one, lower ones, the top of the layout's speed scale (168, 180), and
+// for the older layout a step beyond any scale.
+std::vector<LayoutRow> rows()
+{
+    std::vector<LayoutRow> rows;
+    for (const Layout& layout : {kMv05Of172, kMv07Of172})
+        for (const int step : {163, 100, 10, 168, 255})
+            rows.push_back({layout, step});
+    for (const int step : {163, 100, 10, 180})
+        rows.push_back({kMv05Of184, step});
+    return rows;
+}
 
 class LayoutWalk : public SimulatedDecoderWindow, public testing::WithParamInterface<LayoutRow>
 {
   protected:
-    const Layout& layout() const { return std::get<0>(GetParam()); }
+    const Layout& layout() const { return GetParam().layout; }
 
-    int decoderCv3() const
-    {
-        const int position = layouts::positionOf(layouts::layoutOf(layout().family), 3);
-        return quint8(sim.image().at(position - 1));
-    }
+    int decoderByte(int position) const { return quint8(sim.image().at(position - 1)); }
 
-    void typeCv3(int value)
+    int decoderCv3() const { return decoderByte(layouts::positionOf(layouts::layoutOf(layout().family), 3)); }
+
+    void type(int cv, int value)
     {
-        window.selectCvIndex(2);
-        ASSERT_EQ(ctx.editor.aktuelle_cv, 3);
+        window.selectCvIndex(cv - 1);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
         widgets.CV_Wert->setText(QString::number(value));
         window.Enter_Taste_Click();
-        sim.clearRecords();
-        ui.messages.clear();
     }
 
     // Types CV3 = `value` over the decoder's `old` and writes all: the read-back confirms the
     // decoder, and the frame of CV3 (CV - 1, value, check byte) reaches it.
     void writeAllConfirmsCv3(int old, int value)
     {
-        typeCv3(value);
+        type(3, value);
+        sim.clearRecords();
+        ui.messages.clear();
         ui.answerMessage(Answer::No, text(200));
         QStringList offered;
         confirm(&offered);
@@ -81,14 +95,23 @@ class LayoutWalk : public SimulatedDecoderWindow, public testing::WithParamInter
 
 TEST_P(LayoutWalk, TheDecoderReadAndAListSavedOfItAreConfirmedUntilTheLayoutChanges)
 {
-    const int topStep = std::get<1>(GetParam());
+    const int topStep = GetParam().topStep;
     QByteArray image = defaultImage(layout().family);
-    image[1 - 1] = char(topStep);
+    image[1 - 1] = char(163);
     image[2 - 1] = char(layout().byte2);
     startWindow(layout().family, image);
     window.Start_Click();
     ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-    ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+
+    // The user sets the top step; the write reads the decoder again.
+    type(5, topStep);
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 5  ") + text(297));
+    window.Einzelne_speichern_Click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    const QByteArray frame = QByteArray(1, char(5 - 1)) + char(topStep) + char(5 - 1 + topStep);
+    ASSERT_EQ(sim.requests(), (QList<QByteArray>{"%", "EWS", frame, "%", "ER"}));
+    ASSERT_EQ(decoderByte(1), topStep);
     EXPECT_EQ(QFileInfo(ctx.editor.standard_datei).fileName(), QLatin1String(layout().standardList));
     EXPECT_EQ(ctx.editor.cv_anzahl, layout().listRows);
 
@@ -105,11 +128,15 @@ TEST_P(LayoutWalk, TheDecoderReadAndAListSavedOfItAreConfirmedUntilTheLayoutChan
         writeAllConfirmsCv3(9, 10);
     }
 
-    // The same decoder with the other layout's mark is another layout: nothing is written.
-    QByteArray changed = sim.image();
-    changed[2 - 1] = char(layout().otherByte2);
-    sim.setImage(changed);
-    typeCv3(11);
+    // Another decoder of the same kind as it leaves the factory in the other layout: nothing is
+    // written.
+    QByteArray other = sim.image();
+    other[1 - 1] = char(163);
+    other[2 - 1] = char(layout().otherByte2);
+    sim.setImage(other);
+    type(3, 11);
+    sim.clearRecords();
+    ui.messages.clear();
     const QString refusal = text(201) + "\r\n" + text(985) + "\r\n\r\n" + text(215);
     ui.answerMessage(Answer::Ok, refusal).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
@@ -119,11 +146,10 @@ TEST_P(LayoutWalk, TheDecoderReadAndAListSavedOfItAreConfirmedUntilTheLayoutChan
     EXPECT_EQ(decoderCv3(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(LayoutByTopStep, LayoutWalk,
-                         testing::Combine(testing::ValuesIn(kLayouts), testing::Values(163, 255, 100, 175)),
+INSTANTIATE_TEST_SUITE_P(LayoutByTopStep, LayoutWalk, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<LayoutRow>& info) {
-                             return std::string(std::get<0>(info.param).name) + "Step" +
-                                    std::to_string(std::get<1>(info.param));
+                             return std::string(info.param.layout.name) + "Step" +
+                                    std::to_string(info.param.topStep);
                          });
 
 } // namespace

@@ -98,8 +98,8 @@ ImageBuilder& ImageBuilder::signatur(char letter, int yearCode, char serial1, in
 
 ImageBuilder& ImageBuilder::layout184(bool newer)
 {
-    byte(1, 92);
-    return byte(2, newer ? 21 : 9);
+    byte(1, newer ? 92 : 86);
+    return byte(2, 92);
 }
 
 int ImageBuilder::at(int position) const

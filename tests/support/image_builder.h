@@ -40,8 +40,7 @@ class ImageBuilder
     ImageBuilder& firmware(int value) { return byte(73, value); }
     ImageBuilder& byte80(int value) { return byte(80, value); }
     ImageBuilder& listenVersion(int value) { return byte(192, value); }
-    // Byte 2 marking the 184 layout (21) or the 172 layout (9); byte 1, the top speed step, at 92,
-    // which is no factory value and marks nothing.
+    // Bytes 1 and 2 adding up to 184 (the newer layout) or not.
     ImageBuilder& layout184(bool newer);
     // Readings a battery decoder takes as plausible, so that its read completes without a
     // warning: a first and a second measurement (bytes 929 and 865) and five voltage thresholds.

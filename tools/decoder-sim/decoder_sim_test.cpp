@@ -105,6 +105,37 @@ TEST_F(SimLineTest, CvWriteLandsWhereTheFamilyKeepsTheCv)
     EXPECT_EQ(sim.image()[189 - 1], before[189 - 1]);
 }
 
+// A decoder of the newer layout keeps each speed step with its complement to 184 in the byte after
+// it; the older layout (163 and 9 at step 28) has no such pair, and the module has no speed steps.
+TEST_F(SimLineTest, ASpeedStepOfTheNewerLayoutKeepsItsComplement)
+{
+    const struct
+    {
+        QByteArray family;
+        int cv, position;
+        int before[2]; // the step's byte and the byte after it
+        int value;
+        int after; // the byte after the step
+    } cases[] = {
+        {"15", 70, 1, {163, 21}, 100, 84},  {"15", 5, 1, {163, 21}, 180, 4},
+        {"27", 97, 55, {1, 183}, 0, 184},   {"A7", 2, 55, {10, 174}, 30, 154},
+        {"15", 70, 1, {163, 9}, 100, 9},    {"15", 70, 1, {163, 21}, 200, 21},
+        {"80", 100, 1, {163, 21}, 100, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.toStdString() + " CV" + std::to_string(c.cv) + " = " + std::to_string(c.value));
+        sim.setFamily(c.family);
+        QByteArray image = sim.image();
+        image[c.position - 1] = char(c.before[0]);
+        image[c.position] = char(c.before[1]);
+        sim.setImage(image);
+        exchange("EWS", 1);
+        EXPECT_EQ(exchange(bytes({c.cv - 1, c.value, (c.cv - 1 + c.value) % 256}), 1), bytes({6}));
+        EXPECT_EQ(quint8(sim.image()[c.position - 1]), c.value);
+        EXPECT_EQ(quint8(sim.image()[c.position]), c.after);
+    }
+}
+
 TEST_F(SimLineTest, FramesWithAWrongCheckByteAreRefusedAndNotApplied)
 {
     const QByteArray before = sim.image();

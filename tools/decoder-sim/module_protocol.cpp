@@ -129,8 +129,10 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
     if (command == "EWS") {
         const int cv = quint8(frame[0]) + 1;
         const int position = cvMap_ ? cvMap_(cv) : layouts::positionOf(layout_, cv, image_);
-        if (position >= 1 && position <= image_.size())
+        if (position >= 1 && position <= image_.size()) {
+            keepSpeedStepComplement(position, quint8(frame[1]));
             image_[position - 1] = frame[1];
+        }
     } else if (command == "EWX") {
         // The header frame names its EEPROM address; image position n holds address n - 1.
         const int address = quint8(frame[0]) * 256 + quint8(frame[1]);
@@ -149,6 +151,19 @@ void ModuleProtocol::applyFrame(const QByteArray& command, const QByteArray& fra
         }
     }
     // A servo position moves the servo: it is not in the image.
+}
+
+void ModuleProtocol::keepSpeedStepComplement(int position, int value)
+{
+    // Speed step k of a vehicle decoder sits on odd byte 57 - 2k; a decoder of the newer layout
+    // keeps the complement of each step to 184 in the byte after it. A value above 184 has none:
+    // the byte after it stays.
+    const bool vehicle = layout_ == layouts::Layout::Base512 || layout_ == layouts::Layout::Trailer ||
+                         layout_ == layouts::Layout::OneKilobyte;
+    if (!vehicle || position % 2 == 0 || position > 55 || value > 184)
+        return;
+    if (quint8(image_[position - 1]) + quint8(image_[position]) == 184)
+        image_[position] = char(184 - value);
 }
 
 const SimFault& ModuleProtocol::fault() const

@@ -73,6 +73,8 @@ class ModuleProtocol
     QByteArray answerRequest(const QByteArray& request, Clock::time_point arrival);
     QByteArray answerFrame(const QByteArray& command, const QByteArray& frame);
     void applyFrame(const QByteArray& command, const QByteArray& frame);
+    // Before `value` is written at `position`: a speed step's complement follows it.
+    void keepSpeedStepComplement(int position, int value);
     QByteArray withFault(QByteArray reply, const QByteArray& request) const;
     QByteArray lateBytes(const QByteArray& request) const;
     std::chrono::milliseconds delayFor(const QByteArray& request) const;
