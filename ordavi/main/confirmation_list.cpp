@@ -5,6 +5,7 @@
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
 #include "main/unwritten_values.h"
+#include "main/write_plan.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -116,7 +117,7 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 }
 } // namespace
 
-QList<ConfirmationLine> confirmationLines(Context& ctx)
+QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame)
 {
     const Row row = decisionRow(ctx);
     const Words words = lineWords(ctx);
@@ -152,12 +153,16 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
             continue;
         const QString& value = column == 15 ? pending : current;
         // A value that is no number is no value: offered, it would be written as 0.
-        if (!holdsCvValue(value))
+        if (!holdsCvValue(value) || readBack == value)
             continue;
-        if (readBack != value) {
-            lines.append({cv, lineText(cv, words, readBack, value)});
-            ctx.editor.abfrage_spalte[cv] = column;
+        // Offered, a value no frame carries would be cut to fit one or never sent.
+        if (!frameValue(cv, value)) {
+            if (outsideFrame)
+                outsideFrame->append(cv);
+            continue;
         }
+        lines.append({cv, lineText(cv, words, readBack, value)});
+        ctx.editor.abfrage_spalte[cv] = column;
     }
     return lines;
 }

@@ -227,6 +227,44 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
     }
 }
 
+// A value that no write frame carries (a half outside CV99, a negative number, one above 255) is
+// not offered, to be cut to fit one or never sent: its CV is handed on for write-all to name.
+TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    Context ctx{ui, settings};
+    loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = 7;
+    ctx.editor.tableFamily = 7;
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.abfrage_antwort = 7;
+    ctx.editor.cv_anzahl = 184;
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+    const struct
+    {
+        int cv;
+        const char* current;
+        const char* pending;
+    } values[] = {
+        {3, "1", "12,5"}, {29, "1", "300"}, {47, "1", "11"},
+        {60, "1", "-3"},  {99, "-3,5", ""}, {100, "3", "3,0"},
+    };
+    for (const auto& v : values) {
+        ctx.editor.cv_tabelle(v.cv, 2) = QLatin1String(v.current);
+        ctx.editor.cv_tabelle(v.cv, 15) = QLatin1String(v.pending);
+    }
+
+    QList<int> outsideFrame;
+    const QList<ConfirmationLine> lines = confirmationLines(ctx, &outsideFrame);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.value(0).text, QStringLiteral("CV47 Alt = 1 Neu = 11"));
+    EXPECT_EQ(outsideFrame, (QList<int>{3, 29, 60, 99, 100}));
+}
+
 // The start-up list was read from no decoder: write-all offers of it only the values the user typed,
 // also for a CV the list has no value for, never the list's own values.
 TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
