@@ -133,9 +133,10 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame
         QString& current = ctx.editor.cv_tabelle(cv, 2);
         const QString& pending = ctx.editor.cv_tabelle(cv, 15);
         const QString& readBack = ctx.link.cv_rueckgelesen[cv];
-        // A CV that the read or the read-back gave no value has nothing to compare with, and the
-        // decoder may not have it at all: it is never offered for writing.
-        if ((current.isEmpty() && !startUpList) || readBack.isEmpty())
+        // A CV that the read-back gave no value has nothing to compare with, and the decoder may
+        // not have it at all: it is never offered for writing. One that the read or the list left
+        // empty offers what the user typed for it, if anything.
+        if (readBack.isEmpty())
             continue;
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)

@@ -192,8 +192,9 @@ TEST(ConfirmationList, EditsLeftOutWithoutTheUsersChoiceAreNamed)
     EXPECT_EQ(editsNotOffered(ctx, lines, false), (QList<int>{59, 80, 120, 172, 184}));
 }
 
-// A CV the read or the read-back gave no value is never offered, and its empty texts stay empty.
-TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
+// A CV the read-back gave no value is never offered; one the read gave no value offers only what
+// the user typed for it. Their empty texts stay empty.
+TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
 {
     QTemporaryDir dir;
     ScriptedUi ui;
@@ -210,18 +211,25 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
         ctx.editor.cv_anzahl = 200;
         // Not read back: the decoder's firmware has no such CV.
         ctx.editor.cv_tabelle(160, 2) = QStringLiteral("0");
-        // Read back, but nothing read: no value to write.
+        // Not read back, though typed for: the decoder may not have it.
+        ctx.editor.cv_tabelle(159, 15) = QStringLiteral("5");
+        // Read back, but nothing read and nothing typed: no value to write.
         ctx.link.cv_rueckgelesen[161] = QStringLiteral("12");
-        ctx.editor.cv_tabelle(161, 15) = QStringLiteral("5");
-        // Read back and read alike, with a pending edit: the one CV to write.
+        // Read back and read alike, with a pending edit.
         ctx.link.cv_rueckgelesen[162] = QStringLiteral("12");
         ctx.editor.cv_tabelle(162, 2) = QStringLiteral("12");
         ctx.editor.cv_tabelle(162, 15) = QStringLiteral("13");
+        // Read back, nothing read, a number typed: the value to write.
+        ctx.link.cv_rueckgelesen[163] = QStringLiteral("12");
+        ctx.editor.cv_tabelle(163, 15) = QStringLiteral("6");
 
         const QList<ConfirmationLine> lines = confirmationLines(ctx);
-        ASSERT_EQ(lines.size(), 1);
+        ASSERT_EQ(lines.size(), 2);
         EXPECT_EQ(lines.value(0).text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
+        EXPECT_EQ(lines.value(1).text, QStringLiteral("CV163 Alt = 12 Neu = 6"));
+        EXPECT_EQ(editsNotOffered(ctx, lines, false), QList<int>{159});
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
+        EXPECT_EQ(ctx.editor.cv_tabelle(163, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
     }
@@ -266,7 +274,8 @@ TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
 }
 
 // The start-up list was read from no decoder: write-all offers of it only the values the user typed,
-// also for a CV the list has no value for, never the list's own values.
+// also for a CV the list has no value for, never the list's own values. A decoder's list offers
+// its own values and what the user typed, also for a CV it has no value for.
 TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
 {
     QTemporaryDir dir;
@@ -289,7 +298,9 @@ TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
         QStringList texts;
         for (const ConfirmationLine& line : confirmationLines(ctx))
             texts << line.text;
-        EXPECT_EQ(texts, startUp ? QStringList{"CV47 Alt = 0 Neu = 11"} : QStringList{"CV3 Alt = 7 Neu = 5"});
+        const QStringList expected = startUp ? QStringList{"CV47 Alt = 0 Neu = 11"}
+                                             : QStringList{"CV3 Alt = 7 Neu = 5", "CV47 Alt = 0 Neu = 11"};
+        EXPECT_EQ(texts, expected);
     }
 }
 

@@ -655,6 +655,27 @@ TEST_F(HauptformSimTest, CvsWithoutANumberAreNeverWritten)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// A CV the opened list left without a value takes the number the user types for it: write-all
+// offers it and writes it, and names nothing as left out.
+TEST_F(HauptformSimTest, ANumberTypedForACvTheListLeftEmptyIsWritten)
+{
+    reopenWithListValues({{48, QString()}});
+    ASSERT_TRUE(ctx.editor.cv_tabelle(48, 2).isEmpty());
+    const int old48 = decoderValue(48);
+    ASSERT_NE(old48, 6);
+    window.selectCvIndex(47);
+    widgets.CV_Wert->setText(QStringLiteral("6"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(48, 15), QStringLiteral("6"));
+
+    const QStringList offered = writeAllWithoutSpeedSteps();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("CV48 Alt = %1 Neu = 6").arg(old48)});
+    const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(48, 6), "%", "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+    EXPECT_EQ(decoderValue(48), 6);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
 // A number that no write frame carries is never cut to fit one, and a value never sent is never
 // blamed on the decoder: the single write says why it writes nothing, write-all does not offer
 // such a value and names it for that reason, in both modes. CV99's negative halves open with a
