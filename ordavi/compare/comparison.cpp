@@ -99,10 +99,9 @@ std::optional<MvrFile> readSavedList(Context& ctx, const QString& path)
     }
     const MvrFile& file = *read.file;
     if (file.trailer) {
-        const int first = int(file.lines.indexOf(mvrEndOfCvs()));
-        const int second = int(file.lines.indexOf(mvrEndOfCvs(), first + 1));
-        if (second >= 0) {
-            showProblem(ctx, path, second + 1, FileFault::SecondEndOfCvs);
+        const int second = endOfCvsLine(file.lines, endOfCvsLine(file.lines) + 1);
+        if (second != 0) {
+            showProblem(ctx, path, second, FileFault::SecondEndOfCvs);
             return std::nullopt;
         }
     }

@@ -100,21 +100,26 @@ TEST_F(ComparisonTest, SavedListWithoutTrailerUsesTheConnectedFamilyAndNoIdentit
 }
 
 // A saved list of a few CVs holds its trailer as every saved list does: its lines are the
-// decoder's identity, never CV rows, as when the list is opened.
+// decoder's identity, never CV rows, as when the list is opened; also where blanks follow the
+// words "Ende CV".
 TEST_F(ComparisonTest, AShortSavedListIsComparedWithItsTrailer)
 {
     connect(7, QStringLiteral("ATmega328"));
     for (int cv = 41; cv <= 256; ++cv)
         ctx.editor.cv_tabelle(cv, 2).clear();
-    const QString path = list(QStringLiteral("short.mvr"), 40, {{29, QStringLiteral("9")}},
-                              trailer(7, QStringLiteral("ATmega328")));
-    const CompareOutcome outcome = compareSavedList(ctx, path, width);
-    ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
-    const QString p328 = QStringLiteral("ATmega328");
-    EXPECT_EQ(outcome.lines,
-              (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("9"))} +
-               calibration(fileIdentity(),
-                           {row(p328, p328), row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+    for (const char* endOfCvs : {"Ende CV", "Ende CV  "}) {
+        SCOPED_TRACE(endOfCvs);
+        QStringList tail = trailer(7, QStringLiteral("ATmega328"));
+        tail[0] = QLatin1String(endOfCvs);
+        const QString path = list(QStringLiteral("short.mvr"), 40, {{29, QStringLiteral("9")}}, tail);
+        const CompareOutcome outcome = compareSavedList(ctx, path, width);
+        ASSERT_EQ(outcome.end, CompareEnd::Compared) << ui.messages.join(QLatin1Char('|'));
+        const QString p328 = QStringLiteral("ATmega328");
+        EXPECT_EQ(outcome.lines,
+                  (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("9"))} +
+                   calibration(fileIdentity(),
+                               {row(p328, p328), row(QStringLiteral("MV07"), QStringLiteral("MV07"))})));
+    }
 }
 
 TEST_F(ComparisonTest, StandardListsAgainstTheDecoder)
@@ -176,6 +181,8 @@ TEST_F(ComparisonTest, BrokenListsAreRefusedWithFileAndLine)
     connect(0);
     ctx.editor.cv_tabelle_b(29, 2) = QStringLiteral("kept");
     const QStringList doubled = trailer(0) << QStringLiteral("Ende CV");
+    QStringList blanks = trailer(0);
+    blanks[0] = QStringLiteral("Ende CV ");
     struct Case
     {
         QString path;
@@ -184,6 +191,9 @@ TEST_F(ComparisonTest, BrokenListsAreRefusedWithFileAndLine)
     const Case cases[] = {
         {list(QStringLiteral("rows257.mvr"), 257, {}, trailer(0)), "T701 258: T703"},
         {list(QStringLiteral("doubled.mvr"), 160, {}, doubled), "T701 175: T740"},
+        {list(QStringLiteral("blanks.mvr"), 160, {}, blanks << QStringLiteral("Ende CV  ")),
+         "T701 175: T740"},
+        {list(QStringLiteral("half.mvr"), 160, {{3, QStringLiteral("12,5")}}, trailer(0)), "T701 4: T713"},
         {list(QStringLiteral("fields.mvr"), 160, {{40, QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14")}},
               trailer(0)),
          "T701 41: T704"},

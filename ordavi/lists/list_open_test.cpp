@@ -115,8 +115,18 @@ TEST_F(ListFolder, BadFilesAreRefusedWithFileAndLineAndChangeNothing)
     QRandomGenerator seeded(46);
     for (char& byte : noise)
         byte = char(seeded.bounded(256));
+    // CV3 (line 4) with numbers it never holds: halves belong to CV99, the bytes to every CV.
+    const auto cv3 = [&](const char* value) {
+        QStringList lines = good;
+        lines[3] = QStringLiteral("3;%1;3;Beschreibung CV 3;;;;;;;;;0 - 255;").arg(QLatin1String(value));
+        return textFileBytes(lines);
+    };
     const Case cases[] = {
         {QStringLiteral("long.mvr"), textFileBytes(longFile), QStringLiteral("T701 551: T702")},
+        {QStringLiteral("half.mvr"), cv3("12,5"), QStringLiteral("T701 4: T713")},
+        {QStringLiteral("negative.mvr"), cv3("-3"), QStringLiteral("T701 4: T713")},
+        {QStringLiteral("byte.mvr"), cv3("300"), QStringLiteral("T701 4: T713")},
+        {QStringLiteral("word16.mvr"), cv3("32767"), QStringLiteral("T701 4: T713")},
         {QStringLiteral("fields.mvr"), textFileBytes(fields), QStringLiteral("T701 10: T704")},
         {QStringLiteral("noend.mvr"), textFileBytes(noEnd), QStringLiteral("T701 197: T705")},
         {QStringLiteral("star.mvr"), textFileBytes(star), QStringLiteral("T701 1: T706")},

@@ -2,6 +2,9 @@
 
 #include "formats/number_text.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 namespace {
 
 MvrRead refused(const QString& path, int line, FileFault fault)
@@ -41,10 +44,30 @@ std::optional<QString> valueField(const QString& line)
     return line.mid(first + 1, second < 0 ? -1 : second - first - 1);
 }
 
+// Whether CV `cv` of a saved list can hold `value`, a number: what the program puts there is a
+// byte (0 to 255) as a whole number, except CV99, which its decoders show as (152 - byte) / 2 in
+// halves down to -51.5 (a write or a list puts up to 255 there), and the speed table of an MV07 or
+// MV08 with firmware 4, whose steps CV70 to CV97 are 16-bit values scaled to step 28, up to 32767.
+// `scaledSpeedTable`: the list may hold such a table.
+bool cvCanHold(int cv, const QString& value, bool scaledSpeedTable)
+{
+    if (cv == 99) {
+        bool ok = false;
+        const double twice =
+            2 * QString(value).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+        return ok && twice == std::trunc(twice) && twice >= -103 && twice <= 510;
+    }
+    static const QRegularExpression wholeNumber(QStringLiteral("^ *([0-9]+) *$"));
+    const QRegularExpressionMatch match = wholeNumber.match(value);
+    const int highest = scaledSpeedTable && cv >= 70 && cv <= 97 ? kHighestStoredNumber : 255;
+    return match.hasMatch() && match.captured(1).toLongLong() <= highest;
+}
+
 // A file whose CV lines hold no CV, or a value that is no number, is no CV list: its text would
-// reach the decoder as 0. The problem names the line; none when the rows are a list's.
+// reach the decoder as 0. A value its CV never holds would be cut to fit a write frame, or never
+// sent. The problem names the line (line n holds CV n - 1); none when the rows are a list's.
 std::optional<FileProblem> cvRowProblem(const QStringList& lines, int firstLine, int lastLine,
-                                        const QString& path)
+                                        bool scaledSpeedTable, const QString& path)
 {
     bool anyRow = false;
     for (int n = firstLine; n <= lastLine; ++n) {
@@ -53,6 +76,8 @@ std::optional<FileProblem> cvRowProblem(const QStringList& lines, int firstLine,
             continue;
         if (!value->isEmpty() && !holdsCvValue(*value))
             return FileProblem{path, FileFault::CvValueNotNumber, n};
+        if (!value->isEmpty() && !cvCanHold(n - 1, *value, scaledSpeedTable))
+            return FileProblem{path, FileFault::CvValueNotHeld, n};
         anyRow = true;
     }
     if (!anyRow)
@@ -101,6 +126,26 @@ QString mvrEndOfCvs()
     return QStringLiteral("Ende CV");
 }
 
+bool isEndOfCvs(const QString& line)
+{
+    if (!line.startsWith(mvrEndOfCvs()))
+        return false;
+    for (qsizetype i = mvrEndOfCvs().size(); i < line.size(); ++i) {
+        if (line[i] != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+int endOfCvsLine(const QStringList& lines, int from)
+{
+    for (int n = qMax(from, 1); n <= lines.size(); ++n) {
+        if (isEndOfCvs(lines[n - 1]))
+            return n;
+    }
+    return 0;
+}
+
 QString mvrEndOfFile()
 {
     return QStringLiteral("Ende FS");
@@ -131,7 +176,7 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
 
     // A file with the line "Ende CV" has a trailer whatever its length: a save writes one behind
     // the rows of a short list too, and its lines are never CV rows.
-    const int endOfCvs = int(lines.indexOf(mvrEndOfCvs())) + 1;
+    const int endOfCvs = endOfCvsLine(lines);
     if (endOfCvs == 0) {
         if (count > kMvrLinesWithoutTrailer)
             return refused(path, count + 1, FileFault::NoEndOfCvs);
@@ -146,7 +191,10 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
         if (lines[n - 1].count(QLatin1Char(';')) >= kMvrMaxFields)
             return refused(path, n, FileFault::MoreThan16Fields);
     }
-    if (auto problem = cvRowProblem(lines, 2, lastCvLine, path))
+    // Only an MV07 or MV08 reads a scaled speed table; a list without trailer may be one's.
+    const std::optional<int> family = endOfCvs == 0 ? std::nullopt : lineNumber(line(endOfCvs + 6));
+    const bool scaledSpeedTable = endOfCvs == 0 || family == 7 || family == 8;
+    if (auto problem = cvRowProblem(lines, 2, lastCvLine, scaledSpeedTable, path))
         return MvrRead{std::nullopt, std::move(*problem)};
     if (endOfCvs == 0)
         return MvrRead{std::move(file), {}};

@@ -27,6 +27,11 @@ QString mvrEndOfFile();    // "Ende FS"
 QString mvrFirmwareLine(); // "Firmware_Version: ", followed by the variant
 QString mvrXtIdentity();   // "RI05-ZO", the identity text of every XT module's list
 
+// The line that ends the CV rows: "Ende CV", also with blanks behind it (an editor may add them).
+bool isEndOfCvs(const QString& line);
+// The number of the first line from line `from` on that ends the CV rows; 0 when none does.
+int endOfCvsLine(const QStringList& lines, int from = 1);
+
 enum class MvrProcessor
 {
     Other, // a line of neither name leaves the processor flags as they were
@@ -60,7 +65,8 @@ struct MvrFile
 
 // A whole file checked and taken apart, or why it is refused. Besides the limits, a file is a CV
 // list only when a line between its header and its trailer holds a ";" (a CV row) and every CV
-// row's value field is empty (no value) or a number as the program writes one.
+// row's value field is empty (no value) or a number its CV holds as the program writes one: a
+// byte, CV99's halves and negatives, an MV07's or MV08's scaled speed table.
 struct MvrRead
 {
     std::optional<MvrFile> file;
@@ -77,8 +83,9 @@ MvrRead readMvrFile(const QString& path);
 bool holdsXtIdentity(const MvrFile& file);
 
 // What a CV line keeps of the list line that described its row: the text behind its third ";"
-// (the description fields). With fewer ";" it is the text behind the last one found by three
-// searches that start over when one finds nothing: behind the only ";", else the whole line.
+// (the description fields), also where its first field is empty. With fewer ";" it is the text
+// behind the last one found by three searches that start over when one finds nothing: behind the
+// only ";", else the whole line.
 QString cvLineRest(const QString& listLine);
 
 // The rows a save writes: an opened list its own rows; a receiver list of list version 1 or more

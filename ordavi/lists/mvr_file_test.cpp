@@ -41,6 +41,13 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
     badVersion[183 + 8] = QString();
     QStringList wordValue = savedFile(182);
     wordValue[4] = QStringLiteral("4;vier;3;CV 4;;;;;;;;;0 - 255;");
+    // Numbers a CV never holds: line 4 holds CV3, line 100 CV99, line 71 CV70.
+    const auto withValue = [](int cv, const char* value, int family = 7) {
+        QStringList lines = savedFile(182);
+        lines[cv] = QStringLiteral("%1;%2;3;CV %1;;;;;;;;;0 - 255;").arg(cv).arg(QLatin1String(value));
+        lines[183 + 6] = QStringLiteral(" %1 ").arg(family);
+        return lines;
+    };
     const QString text = QStringLiteral("this is not a CV list");
     const Case cases[] = {
         {"551 lines", tooLong, FileFault::MoreThan550Lines, 551},
@@ -62,6 +69,24 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
          {text, QStringLiteral("1;3"), QStringLiteral("2; x ;")},
          FileFault::CvValueNotNumber,
          3},
+        {"CV3 with a half", withValue(3, "12,5"), FileFault::CvValueNotHeld, 4},
+        {"CV3 with a fraction", withValue(3, "12.0"), FileFault::CvValueNotHeld, 4},
+        {"CV3 negative", withValue(3, "-3"), FileFault::CvValueNotHeld, 4},
+        {"CV3 above a byte", withValue(3, "300"), FileFault::CvValueNotHeld, 4},
+        {"CV3 at 16 bits", withValue(3, "32767"), FileFault::CvValueNotHeld, 4},
+        {"CV100 with a half", withValue(100, "12.5"), FileFault::CvValueNotHeld, 101},
+        {"CV101 negative", withValue(101, "-7"), FileFault::CvValueNotHeld, 102},
+        {"CV99 below its lowest half", withValue(99, "-52"), FileFault::CvValueNotHeld, 100},
+        {"CV99 above a byte", withValue(99, "255,5"), FileFault::CvValueNotHeld, 100},
+        {"CV99 with a quarter", withValue(99, "3,25"), FileFault::CvValueNotHeld, 100},
+        {"an MV05's speed step above a byte", withValue(70, "300", 1), FileFault::CvValueNotHeld, 71},
+        {"an XT module's CV70 above a byte", withValue(70, "300", 80), FileFault::CvValueNotHeld, 71},
+        {"an MV07's CV2 above a byte", withValue(2, "300"), FileFault::CvValueNotHeld, 3},
+        {"an MV07's CV71 negative", withValue(71, "-1"), FileFault::CvValueNotHeld, 72},
+        {"a short list's CV3 above a byte",
+         {text, QStringLiteral("1;3"), QStringLiteral("2;3"), QStringLiteral("3;256")},
+         FileFault::CvValueNotHeld,
+         4},
     };
     for (const Case& c : cases) {
         const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
@@ -101,6 +126,15 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_EQ(shortSaved.file->cv_anzahl, 40) << "the trailer of a short list holds no CV row";
     ASSERT_TRUE(shortSaved.file->trailer);
     EXPECT_EQ(shortSaved.file->trailer->decoder_typ, 7);
+    // "Ende CV" with blanks behind it ends the rows too, in a short list and a long one.
+    for (const int rows : {40, 182}) {
+        QStringList blanks = savedFile(rows);
+        blanks[rows + 1] = QStringLiteral("Ende CV   ");
+        const MvrRead read = readMvr(blanks, {});
+        ASSERT_TRUE(read && read.file->trailer) << rows << " rows: line " << read.problem.line;
+        EXPECT_EQ(read.file->cv_anzahl, rows);
+        EXPECT_EQ(read.file->trailer->kennung_vorher, QStringLiteral("27"));
+    }
     const QStringList older = savedFile(149).mid(0, 150);
     const MvrRead plain = readMvr(older, {});
     ASSERT_TRUE(plain) << "150 lines without a trailer: line " << plain.problem.line;
@@ -122,22 +156,31 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_TRUE(x.decoder_version.isEmpty());
 }
 
-// The values the program writes pass: none (empty), whole numbers, CV99's halves and negatives,
-// and rows beside lines that hold no CV.
+// The values the program writes pass: none (empty), bytes as whole numbers, CV99's halves and
+// negatives from (152 - 255) / 2 up to a written 255, the scaled speed table of an MV07 or MV08 with
+// firmware 4 (CV70 to CV97 up to 32767), and rows beside lines that hold no CV.
 TEST(MvrReader, TakesEveryValueTheProgramWrites)
 {
     QStringList lines = savedFile(182);
     lines[1] = QStringLiteral("1;;3;CV 1");
-    lines[2] = QStringLiteral("2;;");
-    lines[99] = QStringLiteral("99;-3,5;0;CV 99");
-    lines[100] = QStringLiteral("100;12.5;0;CV 100");
-    lines[101] = QStringLiteral("101;-7");
+    lines[2] = QStringLiteral("2;255;");
+    lines[3] = QStringLiteral("3;0;3;CV 3");
+    lines[70] = QStringLiteral("70;32767;0;CV 70");
+    lines[97] = QStringLiteral("97;3000");
+    lines[99] = QStringLiteral("99;-51,5;0;CV 99");
     lines[102] = QStringLiteral("Nur Text");
     lines[103] = QString();
     lines[104] = QStringLiteral("104;007;007;$zwei$");
-    const MvrRead read = readMvr(lines, {});
-    ASSERT_TRUE(read) << int(read.problem.fault) << " line " << read.problem.line;
-    EXPECT_EQ(read.file->cv_anzahl, 182);
+    for (const char* cv99 : {"-51,5", "-3,5", "-0,5", "0", "75.5", "255"}) {
+        lines[99] = QStringLiteral("99;%1;0;CV 99").arg(QLatin1String(cv99));
+        for (const char* family : {" 7 ", " 8 "}) {
+            lines[183 + 6] = QLatin1String(family);
+            const MvrRead read = readMvr(lines, {});
+            ASSERT_TRUE(read) << cv99 << family << ": " << int(read.problem.fault) << " line "
+                              << read.problem.line;
+            EXPECT_EQ(read.file->cv_anzahl, 182);
+        }
+    }
 }
 
 // An older saved list is a shipped list saved as it was: the rows of every list the program ships
@@ -210,7 +253,8 @@ TEST(MvrWriter, CvLineKeepsTheTextBehindTheThirdSemicolon)
         {"abc", "abc"},
         {"", ""},
         {"1;2;3;", ""},
-        {";a;b;c;d", "d"},
+        {";a;b;c;d", "c;d"},
+        {";0;;", ""},
     };
     for (const auto& [line, rest] : cases)
         EXPECT_EQ(cvLineRest(QLatin1String(line)), QLatin1String(rest)) << line;

@@ -10,8 +10,7 @@ bool openedWithTrailer(const Context& ctx)
 {
     const EditorState& editor = ctx.editor;
     const int index = editor.cv_anzahl + 2;
-    return editor.savedList.opened && index <= ListLines::last &&
-           editor.listen_zeilen[index] == mvrEndOfCvs();
+    return editor.savedList.opened && index <= ListLines::last && isEndOfCvs(editor.listen_zeilen[index]);
 }
 
 QString header(const Context& ctx)
@@ -109,8 +108,11 @@ QStringList speedTables(const QStringList& mainList)
 
 QString cvLineRest(const QString& listLine)
 {
-    // Positions count from 1; a search that finds nothing gives 0 and the next starts over.
-    int start = 2;
+    // Positions count from 1; a search that finds nothing gives 0 and the next starts over. The
+    // first search starts at the first character: a line whose CV-number field is empty (a save
+    // writes the rows beyond its list so) keeps its fields behind the third ";" as well, and every
+    // later save writes it unchanged.
+    int start = 1;
     int found = 0;
     for (int search = 0; search < 3; ++search) {
         found = start <= listLine.size() ? int(listLine.indexOf(QLatin1Char(';'), start - 1)) + 1 : 0;

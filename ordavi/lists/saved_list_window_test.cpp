@@ -63,6 +63,16 @@ QByteArray olderList(int rows, bool strayCr)
     return bytes;
 }
 
+// A saved list of `rows` CVs behind whose rows `endOfCvs` opens the trailer of an MV07.
+QByteArray listWithTrailer(int rows, const QByteArray& endOfCvs)
+{
+    QByteArray bytes = olderList(rows, false) + endOfCvs + "\r\n";
+    for (const char* line : {"59", "A", "B", "C", "C 15.Jan.2018 #12  AB", " 7 ", "ATmega328", " 1 ",
+                             "Layout B", "27", " ", "Firmware_Version: 0", "Ende FS"})
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
 std::vector<ListCase> everyList()
 {
     return {
@@ -74,10 +84,15 @@ std::vector<ListCase> everyList()
         {"MV05_of_family_4", "24", vehicle(4, 0).data()},
         {"MV05", "25", vehicle(5, 1).data()},
         {"MV06", "26", vehicle(6, 0).data()},
+        // 184 rows of a list of 172: the rows beyond it have no CV number.
+        {"MV05_options", "25", vehicle(5, 1).byte80(1).data()},
         {"MV07_trailer", "A7", ImageBuilder(57).sublevel(3).listenVersion(1).cv(1, 17).data()},
         {"MV07_firmware_0", "27", vehicle(7, 0).data()},
         {"MV07_firmware_3", "27", vehicle(7, 3).data()},
         {"MV07_firmware_4", "27", vehicle(7, 4).data()},
+        // Its speed table scaled to step 28 (reference 100, top word 1000): step 1 (CV97) holds 3000.
+        {"MV07_firmware_4_scaled_steps", "27",
+         vehicle(7, 4).byte(795, 100).word(913, 1000).word(967, 30000).data()},
         {"MV07_options", "27", vehicle(7, 3).byte80(1).data()},
         {"MV07_battery", "27", vehicle(7, 5).batteryReadings().data(), true, {630}},
         // Identity bytes that are line breaks.
@@ -90,6 +105,14 @@ std::vector<ListCase> everyList()
         // A short list: the trailer a save gives it is read as one, not as CV rows.
         {"older_list_of_40_cvs", "27", vehicle(7, 3).data(), false, {}, olderList(40, false), 40},
         {"older_list_with_a_stray_cr", "27", vehicle(7, 3).data(), false, {}, olderList(40, true), 40},
+        // An editor left blanks behind "Ende CV": still the trailer, and kept as it stands.
+        {"blanks_behind_the_end_of_cvs",
+         "27",
+         vehicle(7, 3).data(),
+         false,
+         {},
+         listWithTrailer(40, "Ende CV  "),
+         40},
     };
 }
 
@@ -124,7 +147,7 @@ class SavedListRoundTrip : public SimulatedDecoderWindow, public testing::WithPa
     // Opens the saved list; the user declines to read the decoder first where that is offered.
     void open()
     {
-        if (!GetParam().read)
+        if (!ctx.editor.decoder_gelesen && ctx.decoder.decoder_typ == 0)
             ui.answerMessage(Answer::No, text(20));
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_open"));

@@ -7,6 +7,7 @@
 #include "image/decoding.h"
 #include "image/identity.h"
 #include "image/list_layouts.h"
+#include "lists/mvr_file.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void zeige_kennung(Context& ctx, MainControls& haupt)
     const int family = ctx.decoder.bild_familie;
     if ((family == 80 || family == 81) && ctx.decoder.bild_kopie.size() >= kXtImageSize)
         lines += imageIdentity(ctx);
-    else if (ctx.editor.listen_zeilen[kTrailerEnd] == QLatin1String("Ende CV"))
+    else if (isEndOfCvs(ctx.editor.listen_zeilen[kTrailerEnd]))
         lines += trailerIdentity(ctx);
     for (const QString& line : lines)
         haupt.addListItem(line);

@@ -95,6 +95,13 @@ TEST_F(ZeigeKennung, IdentityFromTheTrailerOfAnOpenedReceiverList)
     zeige_kennung(ctx, haupt);
     EXPECT_FALSE(ctx.decoder.ist_atmega168);
     EXPECT_TRUE(ctx.decoder.ist_atmega328);
+
+    // Blanks behind "Ende CV" leave it the trailer's first line, as the list's open read it.
+    haupt.list.clear();
+    ctx.editor.listen_zeilen[178] = QStringLiteral("Ende CV  ");
+    zeige_kennung(ctx, haupt);
+    ASSERT_EQ(haupt.list.size(), 151);
+    EXPECT_EQ(haupt.list.value(144), QStringLiteral("59"));
 }
 
 TEST_F(ZeigeKennung, NoIdentityWithoutAnXtImageOrAReceiverList)

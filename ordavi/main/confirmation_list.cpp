@@ -5,6 +5,7 @@
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
 #include "main/unwritten_values.h"
+#include "main/write_plan.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -116,7 +117,7 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 }
 } // namespace
 
-QList<ConfirmationLine> confirmationLines(Context& ctx)
+QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame)
 {
     const Row row = decisionRow(ctx);
     const Words words = lineWords(ctx);
@@ -132,9 +133,10 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
         QString& current = ctx.editor.cv_tabelle(cv, 2);
         const QString& pending = ctx.editor.cv_tabelle(cv, 15);
         const QString& readBack = ctx.link.cv_rueckgelesen[cv];
-        // A CV that the read or the read-back gave no value has nothing to compare with, and the
-        // decoder may not have it at all: it is never offered for writing.
-        if ((current.isEmpty() && !startUpList) || readBack.isEmpty())
+        // A CV that the read-back gave no value has nothing to compare with, and the decoder may
+        // not have it at all: it is never offered for writing. One that the read or the list left
+        // empty offers what the user typed for it, if anything.
+        if (readBack.isEmpty())
             continue;
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
@@ -152,12 +154,16 @@ QList<ConfirmationLine> confirmationLines(Context& ctx)
             continue;
         const QString& value = column == 15 ? pending : current;
         // A value that is no number is no value: offered, it would be written as 0.
-        if (!holdsCvValue(value))
+        if (!holdsCvValue(value) || readBack == value)
             continue;
-        if (readBack != value) {
-            lines.append({cv, lineText(cv, words, readBack, value)});
-            ctx.editor.abfrage_spalte[cv] = column;
+        // Offered, a value no frame carries would be cut to fit one or never sent.
+        if (!frameValue(cv, value)) {
+            if (outsideFrame)
+                outsideFrame->append(cv);
+            continue;
         }
+        lines.append({cv, lineText(cv, words, readBack, value)});
+        ctx.editor.abfrage_spalte[cv] = column;
     }
     return lines;
 }

@@ -15,13 +15,15 @@ struct ConfirmationLine
 };
 
 // Builds the lines from cv_tabelle and cv_rueckgelesen by the family, firmware generation,
-// option byte and the answer to the question before the list (abfrage_antwort); a CV without a
-// read or read-back value, or whose value to write is no number, is never listed. A line offers
-// the CV's pending value where one waits (column 15, differing from column 2), else its current
-// value, whenever that differs from the decoder's; while the table is the start-up list only the
-// pending values. Records in abfrage_spalte which column each line shows, and normalises column 2
-// of the CVs looked at where the family's row asks for it.
-QList<ConfirmationLine> confirmationLines(Context& ctx);
+// option byte and the answer to the question before the list (abfrage_antwort); a CV the
+// read-back gave no value, or whose value to write is no number, is never listed. A line offers
+// the CV's pending value where one waits (column 15, differing from column 2), also for a CV the
+// read or the list left without a value, else its current value, whenever that differs from the
+// decoder's; while the table is the start-up list only the pending values. A value that no write
+// frame carries (frameValue, main/write_plan.h) is not offered either: its CV goes to
+// `outsideFrame`, where write-all names it with that reason. Records in abfrage_spalte which column
+// each line shows, and normalises column 2 of the CVs looked at where the family's row asks for it.
+QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame = nullptr);
 
 // The CVs whose pending edit the lines leave out though the user did not choose so: a CV of the
 // list whose pending value differs from its current value and from the decoder's, and that has no

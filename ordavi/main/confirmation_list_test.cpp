@@ -192,8 +192,9 @@ TEST(ConfirmationList, EditsLeftOutWithoutTheUsersChoiceAreNamed)
     EXPECT_EQ(editsNotOffered(ctx, lines, false), (QList<int>{59, 80, 120, 172, 184}));
 }
 
-// A CV the read or the read-back gave no value is never offered, and its empty texts stay empty.
-TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
+// A CV the read-back gave no value is never offered; one the read gave no value offers only what
+// the user typed for it. Their empty texts stay empty.
+TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
 {
     QTemporaryDir dir;
     ScriptedUi ui;
@@ -210,25 +211,71 @@ TEST(ConfirmationList, ACvWithoutAValueIsNeverListed)
         ctx.editor.cv_anzahl = 200;
         // Not read back: the decoder's firmware has no such CV.
         ctx.editor.cv_tabelle(160, 2) = QStringLiteral("0");
-        // Read back, but nothing read: no value to write.
+        // Not read back, though typed for: the decoder may not have it.
+        ctx.editor.cv_tabelle(159, 15) = QStringLiteral("5");
+        // Read back, but nothing read and nothing typed: no value to write.
         ctx.link.cv_rueckgelesen[161] = QStringLiteral("12");
-        ctx.editor.cv_tabelle(161, 15) = QStringLiteral("5");
-        // Read back and read alike, with a pending edit: the one CV to write.
+        // Read back and read alike, with a pending edit.
         ctx.link.cv_rueckgelesen[162] = QStringLiteral("12");
         ctx.editor.cv_tabelle(162, 2) = QStringLiteral("12");
         ctx.editor.cv_tabelle(162, 15) = QStringLiteral("13");
+        // Read back, nothing read, a number typed: the value to write.
+        ctx.link.cv_rueckgelesen[163] = QStringLiteral("12");
+        ctx.editor.cv_tabelle(163, 15) = QStringLiteral("6");
 
         const QList<ConfirmationLine> lines = confirmationLines(ctx);
-        ASSERT_EQ(lines.size(), 1);
+        ASSERT_EQ(lines.size(), 2);
         EXPECT_EQ(lines.value(0).text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
+        EXPECT_EQ(lines.value(1).text, QStringLiteral("CV163 Alt = 12 Neu = 6"));
+        EXPECT_EQ(editsNotOffered(ctx, lines, false), QList<int>{159});
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
+        EXPECT_EQ(ctx.editor.cv_tabelle(163, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
     }
 }
 
+// A value that no write frame carries (a half outside CV99, a negative number, one above 255) is
+// not offered, to be cut to fit one or never sent: its CV is handed on for write-all to name.
+TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    Context ctx{ui, settings};
+    loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = 7;
+    ctx.editor.tableFamily = 7;
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.abfrage_antwort = 7;
+    ctx.editor.cv_anzahl = 184;
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+    const struct
+    {
+        int cv;
+        const char* current;
+        const char* pending;
+    } values[] = {
+        {3, "1", "12,5"}, {29, "1", "300"}, {47, "1", "11"},
+        {60, "1", "-3"},  {99, "-3,5", ""}, {100, "3", "3,0"},
+    };
+    for (const auto& v : values) {
+        ctx.editor.cv_tabelle(v.cv, 2) = QLatin1String(v.current);
+        ctx.editor.cv_tabelle(v.cv, 15) = QLatin1String(v.pending);
+    }
+
+    QList<int> outsideFrame;
+    const QList<ConfirmationLine> lines = confirmationLines(ctx, &outsideFrame);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.value(0).text, QStringLiteral("CV47 Alt = 1 Neu = 11"));
+    EXPECT_EQ(outsideFrame, (QList<int>{3, 29, 60, 99, 100}));
+}
+
 // The start-up list was read from no decoder: write-all offers of it only the values the user typed,
-// also for a CV the list has no value for, never the list's own values.
+// also for a CV the list has no value for, never the list's own values. A decoder's list offers
+// its own values and what the user typed, also for a CV it has no value for.
 TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
 {
     QTemporaryDir dir;
@@ -251,7 +298,9 @@ TEST(ConfirmationList, TheStartUpListOffersOnlyWhatTheUserTyped)
         QStringList texts;
         for (const ConfirmationLine& line : confirmationLines(ctx))
             texts << line.text;
-        EXPECT_EQ(texts, startUp ? QStringList{"CV47 Alt = 0 Neu = 11"} : QStringList{"CV3 Alt = 7 Neu = 5"});
+        const QStringList expected = startUp ? QStringList{"CV47 Alt = 0 Neu = 11"}
+                                             : QStringList{"CV3 Alt = 7 Neu = 5", "CV47 Alt = 0 Neu = 11"};
+        EXPECT_EQ(texts, expected);
     }
 }
 

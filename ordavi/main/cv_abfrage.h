@@ -25,6 +25,8 @@ class CV_Abfrage : public QDialog
 
     // The lines the list offered, marked or not.
     const QList<ConfirmationLine>& lines() const { return lines_; }
+    // The CVs it did not offer because no write frame carries their values.
+    const QList<int>& outsideFrame() const { return outsideFrame_; }
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
@@ -38,4 +40,5 @@ class CV_Abfrage : public QDialog
 
     Context& ctx_;
     QList<ConfirmationLine> lines_;
+    QList<int> outsideFrame_;
 };

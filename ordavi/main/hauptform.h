@@ -194,10 +194,14 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // False when nothing is to follow: the user cancelled the confirmation list, another decoder
     // answered, or the line failed.
     bool writeAllConfirmed();
-    // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out.
-    void writeBatch(const QList<int>& notOffered);
+    // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out,
+    // `outsideFrame` CVs it left out because no write frame carries their values.
+    void writeBatch(const QList<int>& notOffered, const QList<int>& outsideFrame);
     void writeSpeedSteps();
-    void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {});
+    // The report of a write-all: the CVs whose writes `failed`, the edits the confirmation list
+    // did not offer, and the CVs whose values no write frame carries (nothing was sent for them).
+    void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {},
+                        const QList<int>& outsideFrame = {});
     // The read-back found no decoder that fits the list: `text` says why, and nothing is written.
     void showMismatch(const QString& text);
     // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A

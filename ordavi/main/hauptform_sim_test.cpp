@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 
 namespace {
 
@@ -101,6 +102,24 @@ class HauptformSimTest : public SimulatedDecoderWindow
         }
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(edit, &enter);
+    }
+
+    // Saves the list read and opens it again without reading the decoder, with the CVs of `values`
+    // holding the given value texts in the file.
+    void reopenWithListValues(const std::map<int, QString>& values)
+    {
+        reopenWithoutReading();
+        const QString path = ctx.editor.savedList.path;
+        QStringList lines = readTextLines(path).value();
+        for (const auto& [cv, value] : values) {
+            QStringList fields = lines[cv].split(QLatin1Char(';'));
+            fields[1] = value;
+            lines[cv] = fields.join(QLatin1Char(';'));
+        }
+        ASSERT_TRUE(writeTextLines(path, lines));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     }
 
     // Write-all without the speed steps, each of its boxes answered as a user who goes on: the
@@ -332,6 +351,23 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     EXPECT_EQ(decoderValue(70), 5);
 }
 
+// The taken-over speed table is written step by step as the table holds it. A step whose value no
+// frame carries (a firmware-4 decoder shows its steps as 16-bit values) is named for that reason,
+// not as a step the decoder refused, and nothing is sent for it.
+TEST_F(HauptformSimTest, ASpeedStepNoFrameCarriesIsNamedAndNeverSent)
+{
+    ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(80, 2) = QStringLiteral("50"); // as the editor's take-over leaves step 18
+    ctx.editor.cv_tabelle(71, 2) = QStringLiteral("300");
+    widgets.find<QPushButton>("Einzelne_speichern")->setText(captionText(ctx, 248));
+    ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 71 ") + text(94));
+    window.Einzelne_speichern_Click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().count("EWS"), 27);
+    EXPECT_EQ(decoderValue(80), 50);
+}
+
 // Once write-all has brought a taken-over speed table into the decoder, the exit has nothing left
 // to ask about.
 TEST_F(HauptformSimTest, ExitAfterATakenOverTableWasWrittenAsksNothing)
@@ -526,8 +562,8 @@ TEST_F(HauptformSimTest, TheResetWritesTheTypedValueIntoCv59)
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(59, 5)}));
 }
 
-// "c" on the read button writes any CV, with the numbers typed into its boxes cut to whole ones
-// (12.7 is CV12, 255.6 is 255); "C" is no such key.
+// "c" on the read button writes any CV, the CV number typed cut to a whole one (12.7 is CV12);
+// "C" is no such key.
 TEST_F(HauptformSimTest, TheCKeyOnTheReadButtonWritesAnyCv)
 {
     const auto pressOnStart = [this](const QString& text, Qt::KeyboardModifiers modifiers) {
@@ -537,19 +573,23 @@ TEST_F(HauptformSimTest, TheCKeyOnTheReadButtonWritesAnyCv)
     pressOnStart(QStringLiteral("C"), Qt::ShiftModifier);
     EXPECT_TRUE(sim.requests().isEmpty());
 
-    ui.answerInput(QStringLiteral("12.7")).answerInput(QStringLiteral("255.6"));
+    ui.answerInput(QStringLiteral("12.7")).answerInput(QStringLiteral("255"));
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 12  "));
     pressOnStart(QStringLiteral("c"), Qt::NoModifier);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(12, 255)}));
 
-    // A value that is no number is refused, never written as 0.
-    sim.clearRecords();
-    ui.answerInput(QStringLiteral("12")).answerInput(QStringLiteral("abc"));
-    ui.answerMessage(Answer::Ok, text(191));
-    pressOnStart(QStringLiteral("c"), Qt::NoModifier);
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_TRUE(sim.requests().isEmpty());
+    // A value that is no number is refused, never written as 0; one that no frame carries is
+    // refused, never cut to fit one.
+    for (const char* value : {"abc", "12,5", "255.6", "-3", "300"}) {
+        SCOPED_TRACE(value);
+        sim.clearRecords();
+        ui.answerInput(QStringLiteral("12")).answerInput(QLatin1String(value));
+        ui.answerMessage(Answer::Ok, text(191));
+        pressOnStart(QStringLiteral("c"), Qt::NoModifier);
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_TRUE(sim.requests().isEmpty());
+    }
 }
 
 // A vehicle list opened where the module was read before: the write-all button names the decoder.
@@ -603,18 +643,7 @@ TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue
 // the decoder, as 0 or otherwise.
 TEST_F(HauptformSimTest, CvsWithoutANumberAreNeverWritten)
 {
-    reopenWithoutReading();
-    const QString path = ctx.editor.savedList.path;
-    QStringList lines = readTextLines(path).value();
-    for (const int cv : {29, 48}) {
-        QStringList fields = lines[cv].split(QLatin1Char(';'));
-        fields[1].clear();
-        lines[cv] = fields.join(QLatin1Char(';'));
-    }
-    ASSERT_TRUE(writeTextLines(path, lines));
-    ui.answerFile(path);
-    window.runMenuCommand(QStringLiteral("mnu_open"));
-    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    reopenWithListValues({{29, QString()}, {48, QString()}});
     ASSERT_TRUE(ctx.editor.cv_tabelle(29, 2).isEmpty());
     // No file that opens holds a word as a value: the table is given one.
     ctx.editor.cv_tabelle(3, 2) = QStringLiteral("world");
@@ -639,6 +668,70 @@ TEST_F(HauptformSimTest, CvsWithoutANumberAreNeverWritten)
     const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
     EXPECT_EQ(sim.requests(), expected);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A CV the opened list left without a value takes the number the user types for it: write-all
+// offers it and writes it, and names nothing as left out.
+TEST_F(HauptformSimTest, ANumberTypedForACvTheListLeftEmptyIsWritten)
+{
+    reopenWithListValues({{48, QString()}});
+    ASSERT_TRUE(ctx.editor.cv_tabelle(48, 2).isEmpty());
+    const int old48 = decoderValue(48);
+    ASSERT_NE(old48, 6);
+    window.selectCvIndex(47);
+    widgets.CV_Wert->setText(QStringLiteral("6"));
+    window.Enter_Taste_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(48, 15), QStringLiteral("6"));
+
+    const QStringList offered = writeAllWithoutSpeedSteps();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("CV48 Alt = %1 Neu = 6").arg(old48)});
+    const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(48, 6), "%", "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+    EXPECT_EQ(decoderValue(48), 6);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A number that no write frame carries is never cut to fit one, and a value never sent is never
+// blamed on the decoder: the single write says why it writes nothing, write-all does not offer
+// such a value and names it for that reason, in both modes. CV99's negative halves open with a
+// list; no list that opens holds the others, so the table is given them.
+TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
+{
+    reopenWithListValues({{99, QStringLiteral("-3,5")}});
+    ASSERT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-3,5"));
+    ctx.editor.cv_tabelle(3, 2) = QStringLiteral("12,5");
+
+    window.selectCvIndex(2);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV3 ") + text(714));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty()) << "12,5 is not written as 12";
+
+    const int old47 = decoderValue(47);
+    ctx.editor.cv_tabelle(47, 15) = QStringLiteral("11");
+    ctx.editor.cv_tabelle(60, 15) = QStringLiteral("1,5");
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirm(&offered);
+    const QString report = text(715) + QStringLiteral("\r\nCV 3, CV 60, CV 99 ") + text(870);
+    ui.answerMessage(Answer::Ok, report);
+    ui.answerMessage(Answer::Ok, text(628));
+    ui.messages.clear();
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.value(1), report) << "the only reason named";
+    EXPECT_EQ(offered, QStringList{QStringLiteral("CV47 Alt = %1 Neu = 11").arg(old47)});
+    const QList<QByteArray> expected = {"%", "ER", "%", "EWS", frame(47, 11), "%", "ER"};
+    EXPECT_EQ(sim.requests(), expected);
+
+    sim.clearRecords();
+    readyWriteAll(true);
+    ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 60 ") + text(94));
+    ui.answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_FALSE(sim.requests().contains("EWS")) << "1,5 is not written as 1";
+    EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("1,5"));
 }
 
 // The list belongs to the MV07 that was read; an MV05 answers in its place. One message says so,

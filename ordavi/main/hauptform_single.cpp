@@ -43,8 +43,8 @@ void Hauptform::Einzelne_speichern_Click()
     if (addressMode)
         request.address = AccessoryAddress{leadingInt(Servo_Addr->text()), High_Part, Group, Subadress};
     const WritePlan plan = writePlan(ctx_, request);
-    if (plan.refusal == WriteRefusal::NoValue) {
-        message(QStringLiteral("CV%1 ").arg(n) + var(712));
+    if (plan.refusal == WriteRefusal::NoValue || plan.refusal == WriteRefusal::OutsideFrame) {
+        message(QStringLiteral("CV%1 ").arg(n) + var(plan.refusal == WriteRefusal::NoValue ? 712 : 714));
         return;
     }
 
@@ -146,7 +146,7 @@ void Hauptform::writeAnyCv()
     if (valueEntry.isEmpty())
         return;
     const WritePlan plan = writePlan(ctx_, {Writer::AnyCv, leadingInt(cvEntry), valueEntry, std::nullopt});
-    // Only a number that fits the write frame goes to the decoder.
+    // Only a number that fits the write frame goes to the decoder, never one cut to fit it.
     if (plan.refusal != WriteRefusal::None) {
         refuse();
         return;

@@ -194,6 +194,7 @@ void Hauptform::writeAllDirect()
     };
     QList<int> failed;
     QList<int> written;
+    QList<int> outsideFrame;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         const QString value = directValue(ctx_, cv);
         if (value.isEmpty())
@@ -203,6 +204,10 @@ void Hauptform::writeAllDirect()
         // A step of a taken-over table that holds no number has nothing to write.
         if (plan.refusal == WriteRefusal::NoValue)
             continue;
+        if (plan.refusal == WriteRefusal::OutsideFrame) {
+            outsideFrame << cv;
+            continue;
+        }
         if (runWriteSteps(plan.steps))
             written << cv;
         else
@@ -210,7 +215,7 @@ void Hauptform::writeAllDirect()
     }
     showInValueBox(shownText);
     shownValue_ = shownBefore;
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty());
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), {}, outsideFrame);
 }
 
 bool Hauptform::writeAllConfirmed()
@@ -259,12 +264,16 @@ bool Hauptform::writeAllConfirmed()
         ctx_.results.abbruch = false;
         return false;
     }
-    writeBatch(
-        editsNotOffered(ctx_, confirmation.lines(), asked && ctx_.editor.abfrage_antwort == Answer::No));
+    // An edit whose value no frame carries is named with that reason, not as one left out.
+    const QList<int> outsideFrame = confirmation.outsideFrame();
+    QList<int> notOffered =
+        editsNotOffered(ctx_, confirmation.lines(), asked && ctx_.editor.abfrage_antwort == Answer::No);
+    notOffered.removeIf([&](int cv) { return outsideFrame.contains(cv); });
+    writeBatch(notOffered, outsideFrame);
     return true;
 }
 
-void Hauptform::writeBatch(const QList<int>& notOffered)
+void Hauptform::writeBatch(const QList<int>& notOffered, const QList<int>& outsideFrame)
 {
     WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
@@ -296,7 +305,7 @@ void Hauptform::writeBatch(const QList<int>& notOffered)
         else
             failed << cv;
     }
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered);
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered, outsideFrame);
 }
 
 void Hauptform::writeSpeedSteps()
@@ -307,6 +316,7 @@ void Hauptform::writeSpeedSteps()
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
+    QList<int> outsideFrame;
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
         // Once the line is gone the rest is neither sent nor waited for.
@@ -318,10 +328,12 @@ void Hauptform::writeSpeedSteps()
             services_.warte_sekunden(0.1);
         const WritePlan plan =
             writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
-        if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
+        if (plan.refusal == WriteRefusal::OutsideFrame)
+            outsideFrame << cv;
+        else if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
             failed << cv;
     }
-    finishWriteAll(failed, true);
+    finishWriteAll(failed, true, {}, outsideFrame);
     // The read finds which steps the decoder holds now; the others stay the user's.
     if (!writeAllStopped_)
         readAll();
@@ -331,7 +343,8 @@ void Hauptform::writeSpeedSteps()
     Start->setEnabled(true);
 }
 
-void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered)
+void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
+                               const QList<int>& outsideFrame)
 {
     // The writes left the editor on the CV they tried last: the value box's rules, its bit boxes
     // and the value check are the shown CV's again, also when no read follows.
@@ -354,6 +367,9 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
         report << notWrittenText(ctx_, notWritten);
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
+    // Nothing was sent for these: no decoder is blamed for them.
+    if (!outsideFrame.isEmpty())
+        report << var(715) + kCrLf + notProcessedList(ctx_, outsideFrame);
     if (report.isEmpty()) {
         message(var(!anyWritten ? 199 : onModule() ? 892 : 198));
         writeAllSucceeded_ = true;

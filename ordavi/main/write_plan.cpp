@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace Step {
@@ -123,15 +124,21 @@ QString singleCv52Value(const CvTable& table)
     return table(52, 15).isEmpty() ? table(52, 2) : table(52, 15);
 }
 
-// Every writer sends a number: a CV whose value is empty (the read or the list gave it none) or
-// no number has nothing to write. The single write's address pair takes the address instead.
-bool hasValueToWrite(const Context& ctx, const WriteRequest& request)
+// Why the request's value cannot be written, if it cannot. Every writer sends a number: a CV
+// whose value is empty (the read or the list gave it none) or no number has nothing to write, and
+// one that no frame carries is never cut to fit one. The single write's address pair takes the
+// address instead.
+WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
 {
     if (request.writer == Writer::Single && request.address)
-        return true;
-    if (request.writer == Writer::Single && request.cv == 52)
-        return holdsCvValue(singleCv52Value(ctx.editor.cv_tabelle));
-    return holdsCvValue(request.value);
+        return WriteRefusal::None;
+    const bool cv52 = request.writer == Writer::Single && request.cv == 52;
+    const QString value = cv52 ? singleCv52Value(ctx.editor.cv_tabelle) : request.value;
+    if (!holdsCvValue(value))
+        return WriteRefusal::NoValue;
+    if (!frameValue(request.cv, value))
+        return WriteRefusal::OutsideFrame;
+    return WriteRefusal::None;
 }
 
 WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
@@ -207,7 +214,7 @@ WritePlan anyCvPlan(const WriteRequest& request)
 {
     const int v = leadingInt(request.value);
     WritePlan plan;
-    if (request.cv < 1 || request.cv > 256 || v < 0 || v > 255) {
+    if (request.cv < 1 || request.cv > 256) {
         plan.refusal = WriteRefusal::OutsideFrame;
         return plan;
     }
@@ -221,7 +228,7 @@ WritePlan seriesPlan(const Context& ctx, const WriteRequest& request)
 {
     const int v = leadingInt(request.value);
     WritePlan plan;
-    if (request.cv < 1 || request.cv > 256 || v < 0 || v > 255) {
+    if (request.cv < 1 || request.cv > 256) {
         plan.refusal = WriteRefusal::OutsideFrame;
         return plan;
     }
@@ -234,8 +241,8 @@ WritePlan seriesPlan(const Context& ctx, const WriteRequest& request)
 
 WritePlan writePlan(const Context& ctx, const WriteRequest& request)
 {
-    if (!hasValueToWrite(ctx, request))
-        return {WriteRefusal::NoValue, false, {}, {}};
+    if (const WriteRefusal refusal = valueRefusal(ctx, request); refusal != WriteRefusal::None)
+        return {refusal, false, {}, {}};
     switch (request.writer) {
     case Writer::Single:
         return singlePlan(ctx, request);
@@ -249,4 +256,15 @@ WritePlan writePlan(const Context& ctx, const WriteRequest& request)
         return seriesPlan(ctx, request);
     }
     return {};
+}
+
+std::optional<int> frameValue(int cv, const QString& text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^ *[0-9]+ *$"));
+    if (!holdsCvValue(text) || (cv != 99 && !wholeNumber.match(text).hasMatch()))
+        return std::nullopt;
+    const int value = leadingInt(text);
+    if (value < 0 || value > 255)
+        return std::nullopt;
+    return value;
 }

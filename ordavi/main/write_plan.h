@@ -82,7 +82,7 @@ enum class WriteRefusal
     NotBatteryDecoder,    // CV162 to CV175 while CV22 does not switch the battery on (messages 612, 613)
     AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
-    OutsideFrame,         // a CV number or value that fits no write frame
+    OutsideFrame,         // a CV number or value that fits no write frame (frameValue)
     NoValue,              // the value to write is empty or no number: "no value" is never written as 0
 };
 
@@ -100,3 +100,9 @@ struct WritePlan
 // The plan for writing `request.value` into CV `request.cv`, by the connected decoder's family,
 // firmware generation, option byte and address layout and by the CV table as it stands.
 WritePlan writePlan(const Context& ctx, const WriteRequest& request);
+
+// The number a write frame carries as the value `text` of CV `cv`: a whole number from 0 to 255.
+// CV99, which its decoders show in halves, sends the whole part of its value; every other CV takes
+// no fraction. None for a value no frame carries (a fraction, a negative number, one above 255)
+// and for a text that is no value.
+std::optional<int> frameValue(int cv, const QString& text);

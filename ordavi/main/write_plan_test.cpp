@@ -270,6 +270,21 @@ const PlanCase kCases[] = {
     {"series empty step", {}, series(70, ""), {}, WriteRefusal::NoValue},
     {"single CV99 half", {.typ = kMv05}, single(99, "3,5"), {write(99, 3), readAll()}},
 
+    // A number that no frame carries is never cut to fit one: halves belong to CV99, and every
+    // CV takes a byte.
+    {"single CV3 half", {}, single(3, "12,5"), {}, WriteRefusal::OutsideFrame},
+    {"single CV3 fraction", {}, single(3, "12.5"), {}, WriteRefusal::OutsideFrame},
+    {"single CV3 negative", {}, single(3, "-3"), {}, WriteRefusal::OutsideFrame},
+    {"single CV3 above a byte", {}, single(3, "300"), {}, WriteRefusal::OutsideFrame},
+    {"single XT CV3 above a byte", {.typ = kXt}, single(3, "32767"), {}, WriteRefusal::OutsideFrame},
+    {"single CV99 negative", {.typ = kMv05}, single(99, "-3,5"), {}, WriteRefusal::OutsideFrame},
+    {"CV52 holding a half", {.cv52 = "12,5"}, single(52, "12,5"), {}, WriteRefusal::OutsideFrame},
+    {"batch CV3 above a byte", {}, batch(3, "300"), {}, WriteRefusal::OutsideFrame},
+    {"direct CV3 negative", {}, direct(3, "-3"), {}, WriteRefusal::OutsideFrame},
+    {"c key CV3 half", {}, anyCv(3, "12,5"), {}, WriteRefusal::OutsideFrame},
+    {"c key CV3 fraction", {}, anyCv(3, "255.6"), {}, WriteRefusal::OutsideFrame},
+    {"series step above a byte", {}, series(70, "300"), {}, WriteRefusal::OutsideFrame},
+
     // A series editor's CVs are written quietly, each with what its family writes with it; the
     // editor reads the decoder once its series is done.
     {"series CV52", {.cv52 = "20", .pending52 = "30"}, series(52, "142"), {quietWrite(52, 142)}},

@@ -52,6 +52,8 @@ int faultTextNumber(FileFault fault)
         return 741;
     case FileFault::CvValueNotNumber:
         return 711;
+    case FileFault::CvValueNotHeld:
+        return 713;
     case FileFault::EmptyFile:
         return 813;
     case FileFault::MoreThan28DataLines:

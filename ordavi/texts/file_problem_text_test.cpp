@@ -30,6 +30,7 @@ constexpr FileFault kReaderFaults[] = {
     FileFault::SecondEndOfCvs,
     FileFault::NoCvLines,
     FileFault::CvValueNotNumber,
+    FileFault::CvValueNotHeld,
     FileFault::EmptyFile,
     FileFault::MoreThan28DataLines,
     FileFault::DataLineMissing,
@@ -40,9 +41,10 @@ constexpr FileFault kReaderFaults[] = {
     FileFault::CurrentValueNotNumber,
 };
 
-constexpr SystemFault kSystemFaults[] = {
-    SystemFault::NotFound, SystemFault::NoPermission, SystemFault::IsFolder, SystemFault::DiskFull,
-    SystemFault::ReadOnly, SystemFault::NoPortChosen, SystemFault::InUse, SystemFault::ExclusiveWithoutLock};
+constexpr SystemFault kSystemFaults[] = {SystemFault::NotFound, SystemFault::NoPermission,
+                                         SystemFault::IsFolder, SystemFault::DiskFull,
+                                         SystemFault::ReadOnly, SystemFault::NoPortChosen,
+                                         SystemFault::InUse,    SystemFault::ExclusiveWithoutLock};
 
 class ProblemTexts : public testing::Test, public TextsFixture
 {
@@ -89,9 +91,10 @@ TEST_F(ProblemTexts, MessagesNameTheFileTheLineAndTheCause)
     EXPECT_EQ(systemErrorText(ctx, SystemError{SystemFault::Other, QStringLiteral("Input/output error")}),
               QStringLiteral("The operating system reports an error (Input/output error)"));
 
-    EXPECT_EQ(portErrorText(ctx, QStringLiteral("/dev/pts/3"), SystemError{SystemFault::ExclusiveWithoutLock, {}}),
-              QStringLiteral("/dev/pts/3: Reserved for exclusive use, but no program holds its lock: it stays so "
-                             "until every program that has the port open closes it, or its adapter is unplugged."));
+    EXPECT_EQ(
+        portErrorText(ctx, QStringLiteral("/dev/pts/3"), SystemError{SystemFault::ExclusiveWithoutLock, {}}),
+        QStringLiteral("/dev/pts/3: Reserved for exclusive use, but no program holds its lock: it stays so "
+                       "until every program that has the port open closes it, or its adapter is unplugged."));
 
     loadLanguageFiles(ctx, QStringLiteral("Franz"), programFolder());
     EXPECT_EQ(portErrorText(ctx, QStringLiteral("/dev/ttyUSB0"), SystemError{SystemFault::NoPermission, {}}),
