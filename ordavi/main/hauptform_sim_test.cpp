@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -971,6 +972,42 @@ TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 250: ") + text(762));
     chooseCv(QStringLiteral("250"));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// CV24 with 1 makes the module's single write bring CV98 along with bits 4 and 5 (16, 32) cleared,
+// from the value typed for CV98: that value reaches the module, and then waits no more. Of a typed
+// 21 the module gets 5, which its line shows without a mark.
+TEST_F(ModuleSimTest, TheCv98WrittenAlongWithCv24IsTheOneTyped)
+{
+    const int cv98Byte = layouts::positionOf(layouts::Layout::Xt80, 98);
+    const struct
+    {
+        int typed;
+        int sent;
+    } cases[] = {{5, 5}, {21, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const auto& [cv, value] : {std::pair{98, c.typed}, {24, 1}}) {
+            window.selectCvIndex(cv - 1);
+            widgets.CV_Wert->setText(QString::number(value));
+            window.Enter_Taste_Click();
+        }
+        ASSERT_EQ(ctx.editor.cv_tabelle(98, 15), QString::number(c.typed)) << shownMessages().toStdString();
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV 24  ") + text(891));
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV 98  ") + text(891));
+        window.Einzelne_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests().mid(0, 6),
+                  (QList<QByteArray>{"%", "EWS", frame(24, 1), "%", "EWS", frame(98, c.sent)}));
+        EXPECT_EQ(quint8(sim.image().at(cv98Byte - 1)), c.sent);
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), CvValues{});
+        const QList<QListWidgetItem*> line =
+            widgets.List1->findItems(QStringLiteral("CV98 "), Qt::MatchStartsWith);
+        ASSERT_EQ(line.size(), 1);
+        EXPECT_EQ(line.first()->text(), QStringLiteral("CV98 = %1").arg(c.sent));
+    }
 }
 
 // A module's list opened where a vehicle decoder was read before: the write-all button names the
