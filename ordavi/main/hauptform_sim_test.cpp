@@ -8,6 +8,7 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -90,6 +91,17 @@ class HauptformSimTest : public SimulatedDecoderWindow
     }
 
     QString singleWriteCaption() const { return widgets.find<QPushButton>("Einzelne_speichern")->text(); }
+
+    // The sum of the bit boxes ticked.
+    int tickedBits() const
+    {
+        int sum = 0;
+        for (int weight = 1; weight <= 128; weight *= 2) {
+            const std::string name = "Check" + std::to_string(weight);
+            sum += widgets.find<QCheckBox>(name.c_str())->isChecked() ? weight : 0;
+        }
+        return sum;
+    }
 
     // Types `typed` into the CV chooser and presses Enter.
     void chooseCv(const QString& typed)
@@ -582,6 +594,41 @@ TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue
     EXPECT_EQ(sim.requests(), expected);
     EXPECT_EQ(decoderValue(47), 11);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// A list opened while the editor shows CV24 = 7: the bit boxes show the bits of the list's 144 that
+// the value box now shows, so that bit 8 ticked makes 152, and the single write sends 152.
+TEST_F(HauptformSimTest, TheBitBoxesShowTheValueOfAnOpenedList)
+{
+    registerListWindows(windows);
+    const QString path = folder.filePath(QStringLiteral("cv24.mvr"));
+    QByteArray image = sim.image();
+    image[positionOf(24) - 1] = char(144);
+    sim.setImage(image);
+    window.Start_Click();
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    image[positionOf(24) - 1] = 7;
+    sim.setImage(image);
+    window.Start_Click();
+    window.selectCvIndex(23);
+    ASSERT_EQ(widgets.CV_Wert->text(), QStringLiteral("7"));
+    ASSERT_EQ(tickedBits(), 7);
+
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_open"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(widgets.CV_Wert->text(), QStringLiteral("144"));
+    EXPECT_EQ(tickedBits(), 144);
+    widgets.find<QCheckBox>("Check8")->click();
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("152"));
+
+    window.Enter_Taste_Click();
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 24  ") + text(297));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(24, 152)}));
 }
 
 // An opened list whose CV29 and CV48 have no value, and a CV3 that holds a word: the single write
