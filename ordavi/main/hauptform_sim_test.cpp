@@ -815,7 +815,9 @@ TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpened
     const int lines = widgets.List1->count();
     ui.messages.clear();
     sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
-    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215));
+    QString behindTheBox;
+    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215),
+                     [&] { behindTheBox = widgets.Alle_speichern->text(); });
     window.Alle_speichern_Click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -825,6 +827,7 @@ TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpened
     EXPECT_EQ(ctx.editor.savedList.path, path);
     EXPECT_TRUE(ctx.editor.savedList.opened);
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(behindTheBox, captionText(ctx, 887)) << "the decoder is no longer being checked";
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
     EXPECT_TRUE(widgets.Start->isEnabled());
