@@ -33,11 +33,12 @@ int versionNumber(const Context& ctx)
 }
 
 // One box with the reason, and that nothing was written: a fault of the line, unless told otherwise.
+// The button no longer says it checks the decoder while the box tells why nothing is written.
 ReadBack toldOnce(Context& ctx, MainControls& haupt, quint32 color, const QString& reason,
                   ReadBack outcome = ReadBack::LineFault)
 {
-    showMessage(ctx, reason + QStringLiteral("\r\n") + messageText(ctx, 215));
     restoreWriteAll(ctx, haupt, color);
+    showMessage(ctx, reason + QStringLiteral("\r\n") + messageText(ctx, 215));
     return outcome;
 }
 

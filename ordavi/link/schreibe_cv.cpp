@@ -37,8 +37,8 @@ QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
            captionText(ctx, first + 1);
 }
 
-// After a failure before the data frame. The write-all button drops its progress caption: nothing
-// is being written any more.
+// After a failure before the data frame, before a box tells it. The write-all button drops its
+// progress caption: nothing is being written any more.
 void earlyReset(Context& ctx, MainControls& haupt, const QString& singleCaption)
 {
     haupt.setCaption(MainControl::Einzelne_speichern, singleCaption);
@@ -147,53 +147,56 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     if (!openInterfacePort(ctx, &portError)) {
         // No reply of an earlier transaction stays behind to pass for this one's.
         ctx.link.empfangs_puffer.clear();
-        lineLost(ctx, portError);
         earlyReset(ctx, haupt, cv);
+        lineLost(ctx, portError);
         return false;
     }
     ctx.link.empfangs_puffer = flushInput(ctx);
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
-        lineLost(ctx, messageText(ctx, 233));
         earlyReset(ctx, haupt, cv);
+        lineLost(ctx, messageText(ctx, 233));
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
     if (!family) {
         haupt.setMousePointer(MousePointer::Default);
-        lineLost(ctx, unknownDeviceText(ctx));
         earlyReset(ctx, haupt, singleWriteCaption(ctx, cv, false));
+        lineLost(ctx, unknownDeviceText(ctx));
         return false;
     }
     // The values are the table's, and go into no other kind of decoder.
     if (anotherKindAnswered(ctx, familyWritten(ctx))) {
         haupt.setMousePointer(MousePointer::Default);
         const QString reply = QString::fromLatin1(ctx.link.empfangs_puffer);
+        earlyReset(ctx, haupt, cv);
         lineLost(ctx, ctx.link.series.running ? otherDecoderText(ctx, familyWritten(ctx), reply)
                                               : mismatchText(ctx, reply, false));
-        earlyReset(ctx, haupt, cv);
         return false;
     }
     ctx.decoder.decoder_typ = *family;
 
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
-        lineLost(ctx, messageText(ctx, 233));
         earlyReset(ctx, haupt, cv);
+        lineLost(ctx, messageText(ctx, 233));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
+        earlyReset(ctx, haupt, cv);
         // Within a series the series goes on, and its report names the CV with the others.
         if (!ctx.link.series.running)
             showMessageNumber(ctx, 294);
-        earlyReset(ctx, haupt, cv);
         return false;
     }
 
     ctx.link.sende_puffer = Protocol::frameWithCheck(Protocol::bytes({cv - 1, wert}));
-    if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
+    const bool answered = exchange(ctx, 1, ctx.link.empfangs_puffer);
+    // Whatever the answer, the write is over: the buttons show their captions again before a box
+    // tells how it ended.
+    lateReset(ctx, haupt);
+    if (!answered) {
         lineLost(ctx, messageText(ctx, 233));
-        lateReset(ctx, haupt);
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -203,11 +206,9 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
             showMessage(ctx, messageText(ctx, 83) + crlf + QStringLiteral("CV ") + QString::number(cv) +
                                  QLatin1Char(' ') + messageText(ctx, 94));
         }
-        lateReset(ctx, haupt);
         return false;
     }
 
-    lateReset(ctx, haupt);
     // The reset leaves the decoder with values nobody wrote: the table waits for the next read.
     if (cv == 59) {
         ctx.editor.cv_tabelle(cv, 15).clear();

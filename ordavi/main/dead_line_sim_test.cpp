@@ -101,7 +101,12 @@ class DeadLine : public WritePathWindow, public testing::WithParamInterface<Dead
     // What the one box says: the time-out, or the unknown device; alone or at the head of a
     // series' report.
     QString failure() const { return silent() ? text(233) : text(234) + "\r\n" + text(572); }
-    void told() { ui.answerMessage(Answer::Ok, failure()); }
+    void told()
+    {
+        ui.answerMessage(Answer::Ok, failure(), [this] { captionsBehindTheBox = writeButtonCaptions(); });
+    }
+    // The write buttons' captions while the box told the failure.
+    QStringList captionsBehindTheBox;
 
     // The requests the module took after the one the fault hit: the first identification, or the
     // first data frame, once the path's first frames were acknowledged.
@@ -130,7 +135,8 @@ class DeadLine : public WritePathWindow, public testing::WithParamInterface<Dead
 
 // The line fails in a write of the path: one box tells it, every other box the path shows is the
 // path's own, and the module hears nothing after the request that met the failure: no read, no
-// other write.
+// other write. Behind the box the write buttons show the captions they keep: nothing is being
+// written any more.
 TEST_P(DeadLine, IsToldOnceAndNothingMoreIsAsked)
 {
     // A line silent from the path's first request costs the test little.
@@ -142,6 +148,7 @@ TEST_P(DeadLine, IsToldOnceAndNothingMoreIsAsked)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(failureBoxes(), 1) << shownMessages().toStdString();
     EXPECT_EQ(requestsAfterTheFailure(), QList<QByteArray>{});
+    EXPECT_EQ(captionsBehindTheBox, writeButtonCaptions());
 }
 
 // A window's save, which writes its CVs as a series and is followed by a read of all CVs.

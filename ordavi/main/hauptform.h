@@ -174,7 +174,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void markEdit(QWidget* box);
     // Escape in the value box: the value shown before the typing comes back and the edit ends.
     void putBackShownValue();
-    // Ticks the bit boxes of `value`, the value box left as it is.
+    // Ticks the bit boxes of `value`, the value box left as it is. The value box's change handling
+    // does so for every text it gets, however it came there.
     void showValueBits(int value);
     void Timer2_Tick();
     bool valueKey(QKeyEvent* key);
@@ -280,6 +281,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     quint32 farbe_alle_speichern_ = 0;
     // The value the box showed before the user's typing: the chosen CV's, or the one committed.
     QString shownValue_;
+    // The code that changes the value box sets the bit boxes itself (a box click composing the
+    // value, a CV chosen): the value box's change handling leaves them alone.
+    bool bitsSetHere_ = false;
     bool writeAllSucceeded_ = false;
     // The last write-all stopped on a lost line or another decoder.
     bool writeAllStopped_ = false;

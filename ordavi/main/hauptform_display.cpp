@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <utility>
 
 namespace {
@@ -60,6 +61,8 @@ void Hauptform::CV_Nummer_Click()
         CV_Nummer->setCurrentIndex(ctx_.editor.aktuelle_cv - 1);
         return;
     }
+    // The boxes are shown, hidden or left below, by the CV's own rules.
+    const QScopedValueRollback boxesByTheCv(bitsSetHere_, true);
     ctx_.editor.aktuelle_cv = n;
     const CvTable& table = ctx_.editor.cv_tabelle;
     CV_Fabrik->setText(table(n, 3));

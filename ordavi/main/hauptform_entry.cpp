@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -63,6 +64,10 @@ void Hauptform::CV_Wert_Change()
         message(var(220) + QStringLiteral("\r\n") + var(221));
         CV_Wert->setText(ctx_.editor.cv_tabelle(52, 2));
     }
+    // The bit boxes show the bits of the value box, whoever filled it: a read, a list, a typed or
+    // a checked value. A box ticked next adds its bit to that value.
+    if (Check1->isEnabled() && !bitsSetHere_)
+        showValueBits(leadingInt(CV_Wert->text()));
     // A value the program shows is the one Escape puts back; the user's typing is an edit.
     if (ctx_.editor.anzeige_aktiv)
         shownValue_ = CV_Wert->text();
@@ -180,6 +185,7 @@ void Hauptform::bits_zu_wert()
                            ctx_.editor.aktuelle_cv))
         return;
     const auto weight = [](QCheckBox* box, int w) { return box->isChecked() ? w : 0; };
+    const QScopedValueRollback composing(bitsSetHere_, true);
     // Three writes, as the value box has always seen them: each runs its input rules.
     CV_Wert->setText(QString::number(weight(Check128, 128) + weight(Check64, 64) + weight(Check32, 32)));
     CV_Wert->setText(QString::number(leadingInt(CV_Wert->text()) + weight(Check16, 16) + weight(Check8, 8) +

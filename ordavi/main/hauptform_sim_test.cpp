@@ -4,9 +4,11 @@
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -90,6 +92,17 @@ class HauptformSimTest : public SimulatedDecoderWindow
     }
 
     QString singleWriteCaption() const { return widgets.find<QPushButton>("Einzelne_speichern")->text(); }
+
+    // The sum of the bit boxes ticked.
+    int tickedBits() const
+    {
+        int sum = 0;
+        for (int weight = 1; weight <= 128; weight *= 2) {
+            const std::string name = "Check" + std::to_string(weight);
+            sum += widgets.find<QCheckBox>(name.c_str())->isChecked() ? weight : 0;
+        }
+        return sum;
+    }
 
     // Types `typed` into the CV chooser and presses Enter.
     void chooseCv(const QString& typed)
@@ -638,6 +651,41 @@ TEST_F(HauptformSimTest, AValueTypedOverAnOpenedListIsWrittenNotTheListsOldValue
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
+// A list opened while the editor shows CV24 = 7: the bit boxes show the bits of the list's 144 that
+// the value box now shows, so that bit 8 ticked makes 152, and the single write sends 152.
+TEST_F(HauptformSimTest, TheBitBoxesShowTheValueOfAnOpenedList)
+{
+    registerListWindows(windows);
+    const QString path = folder.filePath(QStringLiteral("cv24.mvr"));
+    QByteArray image = sim.image();
+    image[positionOf(24) - 1] = char(144);
+    sim.setImage(image);
+    window.Start_Click();
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    image[positionOf(24) - 1] = 7;
+    sim.setImage(image);
+    window.Start_Click();
+    window.selectCvIndex(23);
+    ASSERT_EQ(widgets.CV_Wert->text(), QStringLiteral("7"));
+    ASSERT_EQ(tickedBits(), 7);
+
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_open"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(widgets.CV_Wert->text(), QStringLiteral("144"));
+    EXPECT_EQ(tickedBits(), 144);
+    widgets.find<QCheckBox>("Check8")->click();
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("152"));
+
+    window.Enter_Taste_Click();
+    sim.clearRecords();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 24  ") + text(297));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", frame(24, 152)}));
+}
+
 // An opened list whose CV29 and CV48 have no value, and a CV3 that holds a word: the single write
 // says for each why it writes nothing, and write-all offers none of them. Nothing of them reaches
 // the decoder, as 0 or otherwise.
@@ -875,7 +923,9 @@ TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpened
     const int lines = widgets.List1->count();
     ui.messages.clear();
     sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
-    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215));
+    QString behindTheBox;
+    ui.answerMessage(Answer::Ok, text(273) + "\r\n" + text(215),
+                     [&] { behindTheBox = widgets.Alle_speichern->text(); });
     window.Alle_speichern_Click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -885,6 +935,7 @@ TEST_F(HauptformSimTest, AReadBackFailingItsCheckByteIsToldOnceAndKeepsTheOpened
     EXPECT_EQ(ctx.editor.savedList.path, path);
     EXPECT_TRUE(ctx.editor.savedList.opened);
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+    EXPECT_EQ(behindTheBox, captionText(ctx, 887)) << "the decoder is no longer being checked";
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
     EXPECT_TRUE(widgets.Start->isEnabled());
@@ -1079,6 +1130,42 @@ TEST_F(ModuleSimTest, AListOpenedAtAFreshStartSaysWhyItsLaterCvsCannotBeChosen)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 250: ") + text(762));
     chooseCv(QStringLiteral("250"));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// CV24 with 1 makes the module's single write bring CV98 along with bits 4 and 5 (16, 32) cleared,
+// from the value typed for CV98: that value reaches the module, and then waits no more. Of a typed
+// 21 the module gets 5, which its line shows without a mark.
+TEST_F(ModuleSimTest, TheCv98WrittenAlongWithCv24IsTheOneTyped)
+{
+    const int cv98Byte = layouts::positionOf(layouts::Layout::Xt80, 98);
+    const struct
+    {
+        int typed;
+        int sent;
+    } cases[] = {{5, 5}, {21, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const auto& [cv, value] : {std::pair{98, c.typed}, {24, 1}}) {
+            window.selectCvIndex(cv - 1);
+            widgets.CV_Wert->setText(QString::number(value));
+            window.Enter_Taste_Click();
+        }
+        ASSERT_EQ(ctx.editor.cv_tabelle(98, 15), QString::number(c.typed)) << shownMessages().toStdString();
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV 24  ") + text(891));
+        ui.answerMessage(Answer::Ok, QStringLiteral("CV 98  ") + text(891));
+        window.Einzelne_speichern_Click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests().mid(0, 6),
+                  (QList<QByteArray>{"%", "EWS", frame(24, 1), "%", "EWS", frame(98, c.sent)}));
+        EXPECT_EQ(quint8(sim.image().at(cv98Byte - 1)), c.sent);
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), CvValues{});
+        const QList<QListWidgetItem*> line =
+            widgets.List1->findItems(QStringLiteral("CV98 "), Qt::MatchStartsWith);
+        ASSERT_EQ(line.size(), 1);
+        EXPECT_EQ(line.first()->text(), QStringLiteral("CV98 = %1").arg(c.sent));
+    }
 }
 
 // A module's list opened where a vehicle decoder was read before: the write-all button names the

@@ -362,6 +362,11 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
         if (!notWritten.contains(cv))
             notWritten << cv;
     }
+    // The writes are over: the buttons are back before the report tells how they went.
+    Alle_speichern->setText(writeAllCaption(cap(873)));
+    Alle_speichern->setEnabled(true);
+    Start->setEnabled(true);
+    Einzelne_speichern->setEnabled(true);
     QStringList report;
     if (!notWritten.isEmpty())
         report << notWrittenText(ctx_, notWritten);
@@ -376,19 +381,15 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     } else {
         message(report.join(kCrLf + kCrLf));
     }
-    Alle_speichern->setText(writeAllCaption(cap(873)));
-    Alle_speichern->setEnabled(true);
-    Start->setEnabled(true);
-    Einzelne_speichern->setEnabled(true);
     Start->setFocus();
     ctx_.editor.schreiben_laeuft = false;
 }
 
 void Hauptform::showMismatch(const QString& text)
 {
-    message(text);
     Alle_speichern->setText(cap(887));
     Alle_speichern->setEnabled(true);
+    message(text);
 }
 
 void Hauptform::turnoutCheck(bool batch, std::optional<int> newCv40, std::optional<int> newCv41)

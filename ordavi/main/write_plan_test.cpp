@@ -53,6 +53,7 @@ struct Decoder
     const char* cv22 = "0";
     const char* pending22 = "";
     const char* cv98 = "0";
+    const char* pending98 = "";
     const char* cv52 = "0";
     const char* pending52 = "";
     bool correctionsPending = false;
@@ -119,6 +120,11 @@ const PlanCase kCases[] = {
      single(24, "3"),
      {write(24, 3), write(98, 0), readAll()}},
     {"XT CV24 with 2 alone", {.typ = kXt, .cv98 = "255"}, single(24, "2"), {write(24, 2), readAll()}},
+    // CV98 follows from the value typed for it, bits 4 and 5 cleared.
+    {"XT CV24 with 1 brings the typed CV98 without bits 4 and 5",
+     {.typ = kXt, .cv98 = "2", .pending98 = "53"},
+     single(24, "1"),
+     {write(24, 1), write(98, 5), readAll()}},
     {"XT takes any CV number", {.typ = kXt}, single(200, "7"), {write(200, 7), readAll()}},
     {"vehicle decoder CV24 with 1 alone", {.cv98 = "255"}, single(24, "1"), {write(24, 1), readAll()}},
 
@@ -219,6 +225,10 @@ const PlanCase kCases[] = {
      {.typ = kXt, .cv98 = "255"},
      batch(24, "1"),
      {quietWrite(24, 1), quietWrite(98, 207), dropPending(24), checkTurnoutInBatch()}},
+    {"batch XT CV24 with 3 brings the typed CV98",
+     {.typ = kXt, .cv98 = "255", .pending98 = "112"},
+     batch(24, "3"),
+     {quietWrite(24, 3), quietWrite(98, 64), dropPending(24), checkTurnoutInBatch()}},
     {"batch CV39 reads before the turnout check",
      {},
      batch(39, "3"),
@@ -292,6 +302,10 @@ const PlanCase kCases[] = {
      {.typ = kXt, .cv98 = "255"},
      series(24, "1"),
      {quietWrite(24, 1), quietWrite(98, 207)}},
+    {"series XT CV24 with 1 brings the typed CV98",
+     {.typ = kXt, .cv98 = "255", .pending98 = "9"},
+     series(24, "1"),
+     {quietWrite(24, 1), quietWrite(98, 9)}},
     {"series value 256", {}, series(48, "256"), {}, WriteRefusal::OutsideFrame},
 };
 
@@ -311,6 +325,7 @@ TEST(WritePlan, EachFamilyGetsItsSteps)
         ctx.editor.cv_tabelle(22, 2) = QString::fromUtf8(c.decoder.cv22);
         ctx.editor.cv_tabelle(22, 15) = QString::fromUtf8(c.decoder.pending22);
         ctx.editor.cv_tabelle(98, 2) = QString::fromUtf8(c.decoder.cv98);
+        ctx.editor.cv_tabelle(98, 15) = QString::fromUtf8(c.decoder.pending98);
         ctx.editor.cv_tabelle(52, 2) = QString::fromUtf8(c.decoder.cv52);
         ctx.editor.cv_tabelle(52, 15) = QString::fromUtf8(c.decoder.pending52);
 

@@ -9,6 +9,7 @@
 #include "tests/support/simulated_program.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -88,16 +89,25 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
 
     // `press` is refused to the decoder connected, with `refusal` as the one box it shows and
-    // nothing on the wire after the decoder's identification.
+    // nothing on the wire after the decoder's identification. Behind the box the write buttons
+    // already show the captions they keep: no write is running any more.
     void expectRefusedAlone(const QString& refusal, const std::function<void()>& press)
     {
         sim.clearRecords();
         ui.messages.clear();
-        ui.answerMessage(Answer::Ok, refusal);
+        QStringList behindTheBox;
+        ui.answerMessage(Answer::Ok, refusal, [&] { behindTheBox = writeButtonCaptions(); });
         press();
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         EXPECT_EQ(ui.messages, QStringList{refusal});
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
+        EXPECT_EQ(behindTheBox, writeButtonCaptions());
+    }
+
+    // The captions of the write-all and the single-write button.
+    QStringList writeButtonCaptions() const
+    {
+        return {widgets.Alle_speichern->text(), widgets.find<QPushButton>("Einzelne_speichern")->text()};
     }
 
     WindowRegistry windows;

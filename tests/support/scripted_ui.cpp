@@ -34,6 +34,12 @@ ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing)
     return *this;
 }
 
+ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing, std::function<void()> whileShown)
+{
+    messageAnswers_.push_back({answer, containing, 0, std::move(whileShown)});
+    return *this;
+}
+
 ScriptedUi& ScriptedUi::pressOnMessage(int key, const QString& containing)
 {
     messageAnswers_.push_back({0, containing, key});
@@ -110,6 +116,8 @@ int ScriptedUi::messageBox(const MessageBoxRequest& request)
             << "message box \"" << request.text.toStdString() << "\" does not contain \""
             << next.containing.toStdString() << "\"";
     }
+    if (next.whileShown)
+        next.whileShown();
     return next.key ? pressOnRealBox(request, next.key) : next.answer;
 }
 

@@ -26,6 +26,8 @@ class ScriptedUi : public Ui
     // The next message box is answered with `answer`; when `containing` is given, its text must
     // contain it.
     ScriptedUi& answerMessage(int answer, const QString& containing = {});
+    // The same, and `whileShown` runs while the box is shown, to look at what stands behind it.
+    ScriptedUi& answerMessage(int answer, const QString& containing, std::function<void()> whileShown);
     // The next message box is shown as the program shows it, and the user presses `key` on it: the
     // answer is the one the box gives for that key.
     ScriptedUi& pressOnMessage(int key, const QString& containing = {});
@@ -72,6 +74,7 @@ class ScriptedUi : public Ui
         int answer;
         QString containing;
         int key = 0; // a key pressed on the real box instead of a scripted answer
+        std::function<void()> whileShown = {};
     };
     std::deque<ScriptedMessage> messageAnswers_;
     std::deque<QString> inputAnswers_;
