@@ -8,8 +8,7 @@
 // for. Inputs are those of the decoder read before (or of the list opened) and what the read-back
 // image shows. The layout is measured as the read measured it (memoryLayout), so the decoder just
 // read, whatever top speed step it holds, is confirmed; another layout, processor, list version or
-// byte 192 than the table recorded is refused. A decoder with the larger processor, the trailer
-// decoder aside, is confirmed only in the 172 layout.
+// byte 192 than the table recorded is refused.
 struct VersionInputs
 {
     int decoderTyp;

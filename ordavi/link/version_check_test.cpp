@@ -27,8 +27,9 @@ TEST(VersionCheck, TableOfLayouts)
         {"168 read before, 328 layout now", {1, true, false, 0, 298, k172, 1}, std::nullopt, false},
         {"328 trailer decoder", {57, false, true, 1, 299, kNeither, 1}, std::nullopt, true},
         {"328, 172 layout as before", {7, false, true, 1, 298, k172, 1}, 298, true},
-        {"328, 172 layout but 184 before", {7, false, true, 1, 299, k172, 1}, 299, false},
-        {"328, 184 layout", {8, false, true, 1, 299, k184, 1}, 299, false},
+        {"328, 172 layout but 184 before", {7, false, true, 1, 299, k172, 1}, 298, false},
+        {"328, 184 layout as before", {8, false, true, 1, 299, k184, 1}, 299, true},
+        {"328, 184 layout but 172 before", {8, false, true, 1, 298, k184, 1}, 299, false},
         {"328 list version 0", {8, false, true, 0, 298, k172, 1}, std::nullopt, false},
     };
     for (const Case& c : cases) {

@@ -24,12 +24,12 @@ struct Layout
     int listRows;
 };
 
-// An MV05 (ATmega168, list version 0) of either layout, and an MV07 (ATmega328, list version 1) of
-// the 172 layout, the only one its processor is confirmed with. The list of the 184 layout has rows
-// up to CV180; that of the 172 layout ends with CV172.
+// An MV05 (ATmega168, list version 0) and an MV07 (ATmega328, list version 1) of either layout.
+// The lists of the 184 layout have rows up to CV180; that of the MV05's 172 layout ends with CV172.
 const Layout kMv05Of172{"Mv05Of172", "15", 9, 21, "CV_Standart172.txt", 172};
 const Layout kMv05Of184{"Mv05Of184", "15", 21, 9, "CV_Standart180.txt", 180};
 const Layout kMv07Of172{"Mv07Of172", "27", 9, 21, "CV_Standart_mv07.txt", 200};
+const Layout kMv07Of184{"Mv07Of184", "27", 21, 9, "CV_Standart180_v1.txt", 180};
 
 struct LayoutRow
 {
@@ -42,16 +42,18 @@ void PrintTo(const LayoutRow& row, std::ostream* out)
     *out << row.layout.name << " top step " << row.topStep;
 }
 
-// The top steps: the factory one, lower ones, the top of the layout's speed scale (168, 180), and
-// for the older layout a step beyond any scale.
+// The top steps: the factory one, lower ones, the top of the layout's speed scale (168, 180), for
+// the older layout a step beyond any scale, and for the newer one a step whose complement, 9, is
+// what the older layout holds beside its step.
 std::vector<LayoutRow> rows()
 {
     std::vector<LayoutRow> rows;
     for (const Layout& layout : {kMv05Of172, kMv07Of172})
         for (const int step : {163, 100, 10, 168, 255})
             rows.push_back({layout, step});
-    for (const int step : {163, 100, 10, 180})
-        rows.push_back({kMv05Of184, step});
+    for (const Layout& layout : {kMv05Of184, kMv07Of184})
+        for (const int step : {163, 100, 10, 175, 180})
+            rows.push_back({layout, step});
     return rows;
 }
 
