@@ -6,8 +6,8 @@ namespace {
 
 using Kind = SimFault::Kind;
 
-// An MV05 read before: ATmega168, list version 0, the 172 layout (byte 2 = 9 marks it). Its top
-// step, byte 1, was set by the user.
+// An MV05 read before: ATmega168, list version 0, the 172 layout: its top step (byte 1), which the
+// user set, and byte 2 do not add up to 184.
 class RueckLesen : public LinkTest
 {
   protected:
