@@ -144,13 +144,18 @@ std::vector<CvMapRow> decoderMapFor(int decoderTyp, int firmware)
     return imageMapFor(decoderTyp);
 }
 
-int imagePositionOfCv(int decoderTyp, int cv)
+int positionIn(const std::vector<CvMapRow>& rows, int cv)
 {
-    for (const CvMapRow& row : imageMapFor(decoderTyp)) {
+    for (const CvMapRow& row : rows) {
         if (row.cv == cv)
             return row.position;
     }
     return 0;
+}
+
+int imagePositionOfCv(int decoderTyp, int cv)
+{
+    return positionIn(imageMapFor(decoderTyp), cv);
 }
 
 int imageSizeFor(int decoderTyp)

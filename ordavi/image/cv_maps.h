@@ -68,8 +68,12 @@ std::vector<CvMapRow> imageMapFor(int decoderTyp);
 // of rows with the same position.
 std::vector<CvMapRow> decoderMapFor(int decoderTyp, int firmware);
 
-// The image byte that holds a CV of the family, or 0 when the CV has no byte of its own. Where two
-// bytes would qualify the first row of the family's map wins.
+// The image byte that a map's rows give the CV, or 0 when they give it none. Where two rows name
+// the CV the first one wins.
+int positionIn(const std::vector<CvMapRow>& rows, int cv);
+
+// The image byte that holds a CV of the family, or 0 when the CV has no byte of its own
+// (positionIn of imageMapFor).
 int imagePositionOfCv(int decoderTyp, int cv);
 
 // The number of data bytes in the family's memory image: 1024 for MV07 and MV08, 512 for the

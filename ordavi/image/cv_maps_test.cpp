@@ -69,15 +69,6 @@ TEST(CvMaps, XtMapEveryRowAndItsConditionalRows)
     EXPECT_EQ(layouts::xtRows().size(), 150u);
 }
 
-// The byte of a CV in a family's whole map: the first row that names it.
-int positionIn(const std::vector<CvMapRow>& rows, int cv)
-{
-    for (const CvMapRow& row : rows)
-        if (row.cv == cv)
-            return row.position;
-    return 0;
-}
-
 // The whole map of each family, and the image sizes.
 TEST(CvMaps, FamilyMapsAndSizes)
 {

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The byte that the decoder's map gives the CV, 0 when it gives none; the first row counts.
-int positionIn(const std::vector<CvMapRow>& map, int cv)
-{
-    for (const CvMapRow& row : map) {
-        if (row.cv == cv)
-            return row.position;
-    }
-    return 0;
-}
-
 // The written CV and every CV that its decoder reads from the same image byte.
 QList<int> cvsOfTheByte(const std::vector<CvMapRow>& map, int cv, int position)
 {

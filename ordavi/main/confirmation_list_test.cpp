@@ -37,6 +37,20 @@ const Row kRows[] = {
     {"filling", 7, 2, 7},
 };
 
+// An MV07 of generation 3 read and read back with every CV from CV1 to CV184 at 1; the speed steps
+// are left out of the list (No to the question before it).
+void readMv07WithEveryCvAt1(Context& ctx)
+{
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = 7;
+    ctx.editor.tableFamily = 7;
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.abfrage_antwort = 7;
+    ctx.editor.cv_anzahl = 184;
+    for (int cv = 1; cv <= 184; ++cv)
+        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+}
+
 // A CV without function is never offered for writing, whether its current value differs from the
 // decoder's (CV117), its pending value does (CV118), or both (CV119); a CV with a function is.
 TEST(ConfirmationList, UnusedCvsAreLeftOutInEveryLanguage)
@@ -157,14 +171,7 @@ TEST(ConfirmationList, EditsLeftOutWithoutTheUsersChoiceAreNamed)
     ScriptedUi ui;
     SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
     Context ctx{ui, settings};
-    ctx.texts.sprach_index = 1;
-    ctx.decoder.decoder_typ = 7;
-    ctx.editor.tableFamily = 7;
-    ctx.decoder.decoder_sublevel = 3;
-    ctx.editor.abfrage_antwort = 7;
-    ctx.editor.cv_anzahl = 184;
-    for (int cv = 1; cv <= 184; ++cv)
-        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+    readMv07WithEveryCvAt1(ctx);
     const struct
     {
         int cv;
@@ -244,14 +251,7 @@ TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
     SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
     Context ctx{ui, settings};
     loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
-    ctx.texts.sprach_index = 1;
-    ctx.decoder.decoder_typ = 7;
-    ctx.editor.tableFamily = 7;
-    ctx.decoder.decoder_sublevel = 3;
-    ctx.editor.abfrage_antwort = 7;
-    ctx.editor.cv_anzahl = 184;
-    for (int cv = 1; cv <= 184; ++cv)
-        ctx.editor.cv_tabelle(cv, 2) = ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
+    readMv07WithEveryCvAt1(ctx);
     const struct
     {
         int cv;

@@ -4,7 +4,7 @@
 // the step; the older layout keeps no complement. The read, a list saved of it and the read-back
 // all measure the layout alike, and only another layout is refused.
 #include "lists/list_windows.h"
-#include "tests/support/hauptform_sim_support.h"
+#include "tests/support/write_path_window.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
@@ -57,7 +57,7 @@ std::vector<LayoutRow> rows()
     return rows;
 }
 
-class LayoutWalk : public SimulatedDecoderWindow, public testing::WithParamInterface<LayoutRow>
+class LayoutWalk : public WritePathWindow, public testing::WithParamInterface<LayoutRow>
 {
   protected:
     const Layout& layout() const { return GetParam().layout; }
@@ -65,14 +65,6 @@ class LayoutWalk : public SimulatedDecoderWindow, public testing::WithParamInter
     int decoderByte(int position) const { return quint8(sim.image().at(position - 1)); }
 
     int decoderCv3() const { return decoderByte(layouts::positionOf(layouts::layoutOf(layout().family), 3)); }
-
-    void type(int cv, int value)
-    {
-        window.selectCvIndex(cv - 1);
-        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
-        widgets.CV_Wert->setText(QString::number(value));
-        window.Enter_Taste_Click();
-    }
 
     // Types CV3 = `value` over the decoder's `old` and writes all: the read-back confirms the
     // decoder, and the frame of CV3 (CV - 1, value, check byte) reaches it.
