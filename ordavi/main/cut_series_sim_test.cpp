@@ -354,6 +354,21 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          emit t.widgets.Timer4->tick();
      }},
+    // The single write of CV24 = 1 on a module of version 3 brings CV98 along with bits 16 and 32
+    // cleared, built on the value typed for it; the cut comes before CV98, which goes on waiting.
+    {"module: CV24 with CV98",
+     "80",
+     1,
+     [](CutSeries& t) {
+         t.type(98, 5);
+         t.type(24, 1);
+         t.confirmedWrite(24);
+         t.ui.answerMessage(Answer::Ok, t.cut() == Cut::LineLost ? t.cutReport() : t.text(201));
+         t.window.Einzelne_speichern_Click();
+         EXPECT_EQ(markedValues(*t.widgets.List1, t.text(301)), (CvValues{{1, 9}, {98, 5}}));
+     },
+     {},
+     [](QByteArray& image) { image[480 - 1] = 3; }},
     {"module: servo", "80", 3, seriesSavedIn("mnu_RCV_Servo", &Servo::Command1_Click)},
     {"module: general", "80", 1,
      [](CutSeries& t) {

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "formats/main_list_lines.h"
+#include "formats/number_text.h"
 #include "platform/ui.h"
 
 #include <optional>
@@ -27,6 +28,12 @@ QList<int> unwrittenCvs(const CvTable& table)
             cvs << cv;
     }
     return cvs;
+}
+
+QString valueToBuildOn(const CvTable& table, int cv)
+{
+    const std::optional<QString> waiting = waitingValue(table, cv);
+    return waiting && holdsCvValue(*waiting) ? *waiting : table(cv, 2);
 }
 
 bool mayLoseUnwrittenValues(Context& ctx)

@@ -12,6 +12,11 @@
 // The CVs with such a value, in order.
 QList<int> unwrittenCvs(const CvTable& table);
 
+// The value a write the program makes of CV `cv` builds on, where it sets some bits and keeps the
+// others: the value that waits for the CV when that is a number, so that what the user typed goes
+// out with it (the acknowledged write ends the wait); else the current value.
+QString valueToBuildOn(const CvTable& table, int cv);
+
 // Asks once, before an action that replaces the CV table, whether to go on while typed values or a
 // speed table taken over in a speed-step editor wait: true when nothing waits or the user chose
 // Yes, false when the user keeps them (No, the default button). On Yes the taken-over table is let

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "formats/number_text.h"
+#include "main/unwritten_values.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -64,16 +65,12 @@ bool batteryBit(const QString& cv22)
 }
 
 // With CV24 at 1 or 3 the XT module needs bits 4 and 5 (16 and 32) of CV98 clear: CV98 follows
-// right after it, from the value typed for CV98 where there is one. Once acknowledged, that write
-// is the module's CV98 and nothing typed waits for it any more: the typed value has to be in it,
-// only those two bits cleared.
+// right after it, built on the value typed for CV98 where one waits.
 void addXtFollower(const Context& ctx, int cv, int value, bool quiet, QList<WriteStep>& steps)
 {
     if (ctx.decoder.decoder_typ != kXtModule || cv != 24 || (value & 253) != 1)
         return;
-    const CvTable& table = ctx.editor.cv_tabelle;
-    const QString& typed = table(98, 15);
-    const int cv98 = leadingInt(holdsCvValue(typed) ? typed : table(98, 2)) & 207;
+    const int cv98 = leadingInt(valueToBuildOn(ctx.editor.cv_tabelle, 98)) & 207;
     steps << (quiet ? Step::quietWrite(98, cv98) : Step::write(98, cv98));
 }
 

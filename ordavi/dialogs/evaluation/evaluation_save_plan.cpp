@@ -1,6 +1,7 @@
 #include "dialogs/evaluation/evaluation_save_plan.h"
 
 #include "dialogs/evaluation/evaluation_grid.h"
+#include "main/unwritten_values.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ bool differs(const QString& current, int value)
 int currentValue(const CvTable& table, int cv)
 {
     return storedValue(table(cv, 2)).value_or(0);
+}
+
+// The value a write that sets some bits of the CV keeps the others of.
+int valueBuiltOn(const CvTable& table, int cv)
+{
+    return storedValue(valueToBuildOn(table, cv)).value_or(0);
 }
 
 class PlanBuilder
@@ -53,11 +60,11 @@ class PlanBuilder
     }
 
     // The evaluation mode: bit values 2, 4 and 16 cleared, then `mode` set.
-    void mode(int mode) { steps_ << Step::quietWrite(98, (currentValue(table_, 98) & 233) + mode); }
+    void mode(int mode) { steps_ << Step::quietWrite(98, (valueBuiltOn(table_, 98) & 233) + mode); }
 
     void cv24()
     {
-        const int cv24 = currentValue(table_, 24);
+        const int cv24 = valueBuiltOn(table_, 24);
         if (cv24 & 4)
             write(24, cv24 - 4, kPause);
     }

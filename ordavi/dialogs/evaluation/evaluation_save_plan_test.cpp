@@ -38,6 +38,8 @@ std::optional<int> written(const QList<WriteStep>& steps, int cv)
 
 constexpr EvaluationPlaces noPlaces{-1, -1, -1, -1, -1, -1, -1, -1};
 
+// The mode and CV24 keep the other bits of the value typed for the CV where one waits, else of the
+// current value.
 TEST(EvaluationSavePlan, ModeAndCv24FollowTheCurrentValues)
 {
     const struct
@@ -46,14 +48,24 @@ TEST(EvaluationSavePlan, ModeAndCv24FollowTheCurrentValues)
         const char *cv98, *cv24;
         int mode;
         std::optional<int> cv24Written;
+        const char* typed98 = "";
+        const char* typed24 = "";
     } cases[] = {
-        {EvaluationKind::VehicleClass, "13", "6", 11, 2},    {EvaluationKind::VehicleClass, "2", "3", 2, {}},
-        {EvaluationKind::VehicleNumber, "255", "5", 237, 1}, {EvaluationKind::VehicleNumber, "2", "3", 4, {}},
-        {EvaluationKind::VehicleNumber, "6", "4", 4, 0},     {EvaluationKind::VehicleClass, "", "", 2, {}},
+        {EvaluationKind::VehicleClass, "13", "6", 11, 2},
+        {EvaluationKind::VehicleClass, "2", "3", 2, {}},
+        {EvaluationKind::VehicleNumber, "255", "5", 237, 1},
+        {EvaluationKind::VehicleNumber, "2", "3", 4, {}},
+        {EvaluationKind::VehicleNumber, "6", "4", 4, 0},
+        {EvaluationKind::VehicleClass, "", "", 2, {}},
+        {EvaluationKind::VehicleClass, "2", "3", 11, 2, "13", "6"},
+        {EvaluationKind::VehicleNumber, "13", "6", 13, {}, "9", "3"},
+        {EvaluationKind::VehicleClass, "13", "6", 11, 2, "x", "y"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.cv98) + "/" + c.cv24);
-        const CvTable t = table({{98, c.cv98}, {24, c.cv24}});
+        SCOPED_TRACE(std::string(c.cv98) + "/" + c.cv24 + " typed " + c.typed98 + "/" + c.typed24);
+        CvTable t = table({{98, c.cv98}, {24, c.cv24}});
+        t(98, 15) = QString::fromUtf8(c.typed98);
+        t(24, 15) = QString::fromUtf8(c.typed24);
         const EvaluationGrid grid(c.kind, t, 2);
         const EvaluationSavePlan plan = evaluationSavePlan(grid, noPlaces, t, {});
         EXPECT_EQ(written(plan.evaluation, 98), c.mode);

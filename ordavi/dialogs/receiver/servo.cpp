@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/receiver/window_support.h"
+#include "main/unwritten_values.h"
 #include "platform/ui.h"
 #include "platform/window_keys.h"
 
@@ -306,7 +307,7 @@ void Servo::Command1_Click()
             return;
     }
     writeQuietly([this] {
-        return writeSeries(link_, model_.saveWrites(ctx_.editor.cv_tabelle(98, 2)),
+        return writeSeries(link_, model_.saveWrites(valueToBuildOn(ctx_.editor.cv_tabelle, 98)),
                            LightReactionModel::kUnpausedWrites);
     });
     result_ = {};

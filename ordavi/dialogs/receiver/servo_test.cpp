@@ -243,16 +243,23 @@ TEST_F(LightReaction, CtrlSWithARefusedCommandNumberSavesNothing)
     EXPECT_FALSE(w->isVisible());
 }
 
+// CV98 keeps its upper four bits: of the value typed for it where a number waits, else of its
+// current value.
 TEST_F(LightReaction, NoFunctionSavesZerosWithoutAsking)
 {
-    setValues("0", "3", "0", {"0", "0", "7", "0", "0"});
-    setCv(98, QStringLiteral("47"));
-    auto w = open();
-    w->Command1_Click();
-    EXPECT_TRUE(ui.messages.isEmpty());
-    const QStringList writes = recorder.writes();
-    EXPECT_EQ(writes.mid(3, 9), (QStringList{"w96=0", "w100=0", "w172=0", "w173=0", "w174=7", "w175=0",
-                                             "w176=0", "w99=0", "w98=48"}));
+    for (const auto& [typed, cv98] : {std::pair{"", "w98=48"}, {"160", "w98=176"}, {"abc", "w98=48"}}) {
+        SCOPED_TRACE(typed);
+        recorder.log.clear();
+        setValues("0", "3", "0", {"0", "0", "7", "0", "0"});
+        setCv(98, QStringLiteral("47"));
+        ctx.editor.cv_tabelle(98, 15) = QLatin1String(typed);
+        auto w = open();
+        w->Command1_Click();
+        EXPECT_TRUE(ui.messages.isEmpty());
+        const QStringList writes = recorder.writes();
+        EXPECT_EQ(writes.mid(3, 9), (QStringList{"w96=0", "w100=0", "w172=0", "w173=0", "w174=7", "w175=0",
+                                                 "w176=0", "w99=0", QLatin1String(cv98)}));
+    }
 }
 
 // Cancel in the save question goes back to the window with the ticks as they were; saving again
