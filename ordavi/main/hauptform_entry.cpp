@@ -53,7 +53,10 @@ void Hauptform::CV_Wert_Change()
 {
     if (!ctx_.editor.fenster_geladen)
         return;
-    if (!CV_Wert->text().isEmpty()) {
+    // What the user types stays within a byte. A value the program shows stays as the table holds
+    // it (CV99 below 0, the scaled speed steps of firmware 4 above 255): cut to fit, it would be
+    // written as a value nobody chose.
+    if (!CV_Wert->text().isEmpty() && !ctx_.editor.anzeige_aktiv) {
         if (leadingInt(CV_Wert->text()) > 255)
             CV_Wert->setText(QStringLiteral("255"));
         if (leadingInt(CV_Wert->text()) < 0)
@@ -81,8 +84,6 @@ void Hauptform::putBackShownValue()
         return;
     ctx_.editor.anzeige_aktiv = true;
     CV_Wert->setText(shownValue_);
-    if (Check1->isEnabled())
-        showValueBits(leadingInt(shownValue_));
     ctx_.editor.anzeige_aktiv = false;
     Timer2->setEnabled(false);
     Enter_Taste->setStyleSheet(QString());

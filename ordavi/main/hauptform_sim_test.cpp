@@ -782,6 +782,27 @@ TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
     EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("1,5"));
 }
 
+// A CV whose value no byte-sized box holds (CV99 below 0, read from image byte 157 above 152) is
+// shown in the value box as the table holds it, not cut to 0, and its single write says why it
+// writes nothing: a value nobody chose never reaches the decoder.
+TEST_F(HauptformSimTest, TheValueBoxShowsWhatTheTableHoldsAndWritesNoValueCutToFit)
+{
+    QByteArray image = sim.image();
+    image[157 - 1] = char(160);
+    sim.setImage(image);
+    window.Start_Click();
+    ASSERT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-4")) << shownMessages().toStdString();
+    sim.clearRecords();
+
+    window.selectCvIndex(99 - 1);
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("-4"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV99 ") + text(714));
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty()) << "-4 is not written as 0";
+    EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("-4"));
+}
+
 // The list belongs to the MV07 that was read; an MV05 answers in its place. One message says so,
 // nothing reaches the MV05, and the values typed for the MV07 stay with its list.
 TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
