@@ -28,12 +28,6 @@ ScriptedUi::~ScriptedUi()
     EXPECT_TRUE(modalHandlers_.empty()) << "scripted dialogs left unused";
 }
 
-ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing)
-{
-    messageAnswers_.push_back({answer, containing});
-    return *this;
-}
-
 ScriptedUi& ScriptedUi::answerMessage(int answer, const QString& containing, std::function<void()> whileShown)
 {
     messageAnswers_.push_back({answer, containing, 0, std::move(whileShown)});

@@ -24,10 +24,9 @@ class ScriptedUi : public Ui
     ~ScriptedUi() override;
 
     // The next message box is answered with `answer`; when `containing` is given, its text must
-    // contain it.
-    ScriptedUi& answerMessage(int answer, const QString& containing = {});
-    // The same, and `whileShown` runs while the box is shown, to look at what stands behind it.
-    ScriptedUi& answerMessage(int answer, const QString& containing, std::function<void()> whileShown);
+    // contain it. `whileShown` runs while the box is shown, to look at what stands behind it.
+    ScriptedUi& answerMessage(int answer, const QString& containing = {},
+                              std::function<void()> whileShown = {});
     // The next message box is shown as the program shows it, and the user presses `key` on it: the
     // answer is the one the box gives for that key.
     ScriptedUi& pressOnMessage(int key, const QString& containing = {});
