@@ -96,6 +96,12 @@ Hauptform::Hauptform(Context& ctx, MainServices& services, WindowRegistry& windo
             readAll();
     });
     wireMenuCommands();
+    // The menu's accelerators work wherever the focus is: every control that can take it hands
+    // them to the menu (eventFilter).
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->window() == this && control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
 }
 
 Hauptform::~Hauptform()
@@ -117,8 +123,6 @@ QWidget* Hauptform::buildEditor()
     CV_Nummer->setEditable(true);
     CV_Nummer->setInsertPolicy(QComboBox::NoInsert);
     CV_Nummer->lineEdit()->installEventFilter(this);
-    // The chooser, which holds the focus for its box, hands the box the shortcut check directly.
-    CV_Nummer->installEventFilter(this);
     connect(CV_Nummer, &QComboBox::activated, this, [this] { CV_Nummer_Click(); });
     connect(CV_Nummer, &QComboBox::editTextChanged, this, [this] { CV_Wert->setEnabled(true); });
     connect(CV_Nummer->lineEdit(), &QLineEdit::editingFinished, this, [this] { chooserEdited(); });
@@ -139,7 +143,6 @@ QWidget* Hauptform::buildEditor()
     Grenzwert->setReadOnly(true);
     Servo_Addr = named(new QLineEdit, "Servo_Addr");
     Servo_Addr->setVisible(false);
-    Servo_Addr->installEventFilter(this);
     connect(Servo_Addr, &QLineEdit::textChanged, this, [this] { Servo_Addr_Change(); });
 
     Bezeichnung = named(new QPlainTextEdit, "Bezeichnung");
@@ -257,11 +260,10 @@ bool Hauptform::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
-        // A menu's accelerator goes to the menu, not to a box's editing keys (Ctrl+A selects all,
-        // Ctrl+U deletes the line, Ctrl+X cuts): the box leaves the event unaccepted.
-        if ((watched == CV_Wert || watched == CV_Nummer || watched == CV_Nummer->lineEdit() ||
-             watched == Servo_Addr) &&
-            isMenuAccelerator(*key))
+        // A menu's accelerator goes to the menu, not to a control's own keys (Ctrl+A selects all
+        // in the list and the boxes, Ctrl+U deletes the line, Ctrl+X cuts): the control leaves the
+        // event unaccepted.
+        if (isMenuAccelerator(*key))
             return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -6,6 +6,7 @@
 #include "texts/main_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -375,6 +376,55 @@ TEST_F(HauptformTest, MenuAcceleratorsInTheValueBoxRunTheirCommandsWithTheTypedV
     // The window is torn down with the focus in the value box, as in the other tests; tearing it
     // down from the chooser is a test of its own.
     box->setFocus();
+}
+
+// Every menu accelerator runs its command wherever the focus is in the main window: in the list,
+// the boxes and on the buttons, also where the control has a key of its own for it (a read-only
+// box selects all with Ctrl+A). The port chooser keeps Ctrl+X, the key of the splash there.
+TEST_F(HauptformTest, MenuAcceleratorsRunWhereverTheFocusIs)
+{
+    startWithDecoder(1);
+    const struct
+    {
+        Qt::Key key;
+        const char* command;
+    } accelerators[] = {{Qt::Key_A, "mnu_open"},       {Qt::Key_S, "mnu_save"},
+                        {Qt::Key_U, "mnu_save_as"},    {Qt::Key_X, "mnu_exit"},
+                        {Qt::Key_F, "mnu_fahrstufen"}, {Qt::Key_R, "mnu_reset"},
+                        {Qt::Key_D, "mnu_FzCVdrucken"}};
+    QStringList ran;
+    for (const auto& a : accelerators) {
+        const QString name = QLatin1String(a.command);
+        windows.addCommand(name, [&ran, name](WindowEnv&) { ran << name; });
+        window.menuBar()->findChild<QAction*>(name)->setEnabled(true);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&window));
+    window.selectCvIndex(0);
+    QStringList focused;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible() || !control->isEnabled())
+            continue;
+        control->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        const QString name =
+            focus->objectName().isEmpty() ? focus->parent()->objectName() : focus->objectName();
+        for (const auto& a : accelerators) {
+            if (focus == widgets.COM && a.key == Qt::Key_X)
+                continue;
+            SCOPED_TRACE(name.toStdString() + " " + a.command);
+            ran.clear();
+            QTest::keyClick(focus, a.key, Qt::ControlModifier);
+            EXPECT_EQ(ran, QStringList{QLatin1String(a.command)});
+        }
+        focused << name;
+    }
+    for (const char* control : {"List1", "CV_Nummer", "CV_Wert", "CV_Fabrik", "Grenzwert", "Bezeichnung",
+                                "Zusatz_Text", "DCC1", "Start"})
+        EXPECT_TRUE(focused.contains(QLatin1String(control))) << control;
+    widgets.CV_Wert->setFocus();
 }
 
 TEST_F(HauptformTest, ValueBoxTakesEditingKeysAndPastedDigitsOnly)

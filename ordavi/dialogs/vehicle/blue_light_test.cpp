@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <QValidator>
 #include <QWheelEvent>
@@ -276,6 +277,31 @@ TEST_F(BlueLightWindow, SlidersTakeTheirPositionWhenTheMoveEnds)
         window.timerTick(r.light);
         EXPECT_EQ(slider->value(), turned);
     }
+}
+
+// Typed as a user types, an on-time moves its slider and an off-time does not: the preview keeps the
+// off-time of the slider until the slider is moved, and the save writes what the boxes hold.
+TEST_F(BlueLightWindow, TypedOnTimeMovesItsSliderTypedOffTimeIsSavedAsTyped)
+{
+    Blaulicht window(ctx, haupt);
+    window.show();
+    const auto typeInto = [](QLineEdit* box, const char* digits) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(digits));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    typeInto(window.onBox[0], "40");
+    EXPECT_EQ(window.onSlider[0]->value(), 40);
+    EXPECT_TRUE(window.Option[0][0]->isChecked());
+    for (const char* typed : {"40", "50"}) {
+        typeInto(window.offBox[0], typed);
+        EXPECT_EQ(window.offBox[0]->text(), QLatin1String(typed));
+        EXPECT_EQ(window.offSlider[0]->value(), 76) << typed;
+    }
+    ui.answerMessage(Answer::Ok, "M239");
+    window.Save[0]->click();
+    EXPECT_EQ(sim.requests(), cvWrites({{34, 40}, {35, 50}}));
 }
 
 TEST_F(BlueLightWindow, SaveAllWritesTheEightCvsInOrderWithPauses)
