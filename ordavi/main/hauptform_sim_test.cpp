@@ -200,11 +200,14 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     sim.stop();
     ASSERT_TRUE(QFile::remove(device));
     // One box: the read that follows a single write is left out, since it could not open the port
-    // either.
-    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "));
+    // either. Behind it the write buttons show the captions they keep.
+    QStringList behindTheBox;
+    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "),
+                     [&] { behindTheBox = writeButtonCaptions(); });
     EXPECT_NO_THROW(window.Einzelne_speichern_Click());
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(behindTheBox, writeButtonCaptions());
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
     EXPECT_EQ(markedLine(), marked);
     EXPECT_TRUE(widgets.Start->isEnabled());
@@ -774,10 +777,13 @@ TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
 
     sim.clearRecords();
     readyWriteAll(true);
-    ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 60 ") + text(94));
+    QStringList behindTheReport;
+    ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 60 ") + text(94),
+                     [&] { behindTheReport = writeButtonCaptions(); });
     ui.answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(behindTheReport, writeButtonCaptions()) << "nothing was sent, and nothing is being written";
     EXPECT_FALSE(sim.requests().contains("EWS")) << "1,5 is not written as 1";
     EXPECT_EQ(ctx.editor.cv_tabelle(60, 15), QStringLiteral("1,5"));
 }

@@ -22,50 +22,63 @@ Range rangeOf(AddressKind kind)
     return kind == AddressKind::Long ? Range{128, 9999} : Range{1, 126};
 }
 
-bool inRange(AddressKind kind, const QString& text)
+// The typed address when it is one of the kind; nullopt for an empty text, no whole number or a
+// number outside the kind's range.
+std::optional<int> addressOf(AddressKind kind, const QString& text)
 {
     const std::optional<int> value = typedWholeNumber(text);
     const Range range = rangeOf(kind);
-    return value && *value >= range.lo && *value <= range.hi;
+    if (value && *value >= range.lo && *value <= range.hi)
+        return value;
+    return std::nullopt;
 }
 
-// The message of an address outside its kind's range: the long kind names the address, the short
-// kind has one message for both.
+// The message of an address outside its kind's range names the box it is about.
 QString outsideMessage(const Context& ctx, AddressKind kind, int which)
 {
     if (kind != AddressKind::Long)
-        return messageText(ctx, 253);
+        return messageText(ctx, which == 1 ? 915 : 916);
     return messageText(ctx, which == 1 ? 911 : 912);
 }
 
-// Writes a CV and, once the decoder took it, makes it the CV's current value in the table and in
-// its main-list line. A CV not written keeps the table's values, the one typed for it included:
-// the list still marks what waits, and write-all offers nothing else.
-void storeAndWrite(Context& ctx, MainControls& haupt, CvSeries& series, int cv, const QString& text)
+// Writes a CV and, once the decoder took it, makes the number written the CV's current value in
+// the table and in its main-list line: a typed "+5" is kept as the 5 the decoder holds, which a
+// saved list takes. A CV not written keeps the table's values, the one typed for it included: the
+// list still marks what waits, and write-all offers nothing else.
+void storeAndWrite(Context& ctx, MainControls& haupt, CvSeries& series, int cv, int value)
 {
-    if (!series.write(cv, typedWholeNumber(text).value_or(0)))
+    if (!series.write(cv, value))
         return;
+    const QString text = QString::number(value);
     ctx.editor.cv_tabelle(cv, 2) = text;
     replaceMainListLine(ctx, haupt, cv, QStringLiteral("CV%1 = ").arg(cv) + text);
 }
 
+// The checks passed the first address. The second one may be none of the kind only when it is not
+// used: it is then left as the decoder holds it.
 void writeLong(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
 {
     for (const auto& [text, highCv] : {std::pair{form.first, 17}, {form.second, 15}}) {
-        const AddressBytes bytes = splitLongAddress(*typedWholeNumber(text));
-        storeAndWrite(ctx, haupt, series, highCv, QString::number(bytes.high));
-        storeAndWrite(ctx, haupt, series, highCv + 1, QString::number(bytes.low));
+        const std::optional<int> address = addressOf(AddressKind::Long, text);
+        if (!address)
+            continue;
+        const AddressBytes bytes = splitLongAddress(*address);
+        storeAndWrite(ctx, haupt, series, highCv, bytes.high);
+        storeAndWrite(ctx, haupt, series, highCv + 1, bytes.low);
     }
-    storeAndWrite(ctx, haupt, series, 29, QString::number(kLongKind));
+    storeAndWrite(ctx, haupt, series, 29, kLongKind);
 }
 
+// An address is written where it differs from the table's text; an unused second address that is
+// none, as in the long kind, is not.
 void writeShort(Context& ctx, MainControls& haupt, CvSeries& series, const AddressForm& form)
 {
     for (const auto& [text, cv] : {std::pair{form.first, 1}, {form.second, 3}}) {
-        if (text != ctx.editor.cv_tabelle(cv, 2))
-            storeAndWrite(ctx, haupt, series, cv, text);
+        const std::optional<int> address = addressOf(AddressKind::Short, text);
+        if (address && text != ctx.editor.cv_tabelle(cv, 2))
+            storeAndWrite(ctx, haupt, series, cv, *address);
     }
-    storeAndWrite(ctx, haupt, series, 29, QStringLiteral("0"));
+    storeAndWrite(ctx, haupt, series, 29, 0);
 }
 
 // CV21 is written whether or not its bit changed.
@@ -113,15 +126,17 @@ int cv21WithSecondAddress(int cv21, bool used)
     return used ? cv21 | 2 : cv21 & ~2;
 }
 
-AddressCheck checkAddresses(AddressKind kind, const QString& first, const QString& second)
+AddressCheck checkAddresses(AddressKind kind, const QString& first, const QString& second, bool secondUsed)
 {
     if (first.isEmpty())
         return AddressCheck::FirstEmpty;
-    if (!inRange(kind, first))
+    if (!addressOf(kind, first))
         return AddressCheck::FirstOutside;
+    if (!secondUsed)
+        return AddressCheck::Passed;
     if (second.isEmpty())
         return AddressCheck::SecondEmpty;
-    if (!inRange(kind, second))
+    if (!addressOf(kind, second))
         return AddressCheck::SecondOutside;
     return AddressCheck::Passed;
 }
@@ -137,7 +152,7 @@ AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& 
     // Without a kind the addresses are taken as short ones.
     const AddressKind kind = form.kind == AddressKind::Long ? AddressKind::Long : AddressKind::Short;
     ctx.link.serie_aktiv = false;
-    switch (checkAddresses(kind, form.first, form.second)) {
+    switch (checkAddresses(kind, form.first, form.second, form.secondUsed)) {
     case AddressCheck::FirstEmpty:
         showMessageNumber(ctx, 254);
         return {AddressSave::Result::Corrected, 1, {}};

@@ -51,8 +51,10 @@ enum class AddressCheck
     SecondEmpty,
     SecondOutside,
 };
-// The checks of a save, first address first; no kind is checked as short.
-AddressCheck checkAddresses(AddressKind kind, const QString& first, const QString& second);
+// The checks of a save, first address first; no kind is checked as short. The second address is
+// checked only when the decoder uses it: a factory decoder's unused second address (CV3 = 0) is no
+// reason to refuse the first.
+AddressCheck checkAddresses(AddressKind kind, const QString& first, const QString& second, bool secondUsed);
 
 // How a save ended.
 struct AddressSave
@@ -68,7 +70,9 @@ struct AddressSave
     QString text;
 };
 
-// Saves the form: asks about equal addresses, checks both addresses, then updates the CV table
+// Saves the form: asks about equal addresses, checks the addresses, then updates the CV table
 // and the main list and writes the CVs of the kind (long: CV17, CV18, CV15, CV16, CV29; short:
-// CV1 and CV3 where they changed, CV29), and CV21, without pauses. Every message is shown here.
+// CV1 and CV3 where they changed, CV29), and CV21, without pauses. An unused second address that
+// is no address of the kind is left as the decoder holds it. The table and the list take each
+// address as the number written. Every message is shown here.
 AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& form);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -57,29 +58,38 @@ TEST_F(Addresses, LoadFollowsTheKindInCv29)
     }
 }
 
+// The second address is checked only when the decoder uses it.
 TEST_F(Addresses, ChecksRangesByKindAndTakesOnlyWholeNumbers)
 {
     const struct
     {
         Kind kind;
         const char *first, *second;
+        bool secondUsed;
         AddressCheck check;
     } cases[] = {
-        {Kind::Short, "1", "126", AddressCheck::Passed},
-        {Kind::Short, "0", "5", AddressCheck::FirstOutside},
-        {Kind::Short, "127", "5", AddressCheck::FirstOutside},
-        {Kind::Long, "127", "200", AddressCheck::FirstOutside},
-        {Kind::Long, "128", "9999", AddressCheck::Passed},
-        {Kind::Long, "10000", "200", AddressCheck::FirstOutside},
-        {Kind::Short, "12a", "5", AddressCheck::FirstOutside},
-        {Kind::Long, "1000", "12.5", AddressCheck::SecondOutside},
-        {Kind::Short, "", "5", AddressCheck::FirstEmpty},
-        {Kind::Short, "5", "", AddressCheck::SecondEmpty},
-        {Kind::Short, "5", "127", AddressCheck::SecondOutside},
+        {Kind::Short, "1", "126", true, AddressCheck::Passed},
+        {Kind::Short, "0", "5", true, AddressCheck::FirstOutside},
+        {Kind::Short, "127", "5", true, AddressCheck::FirstOutside},
+        {Kind::Long, "127", "200", true, AddressCheck::FirstOutside},
+        {Kind::Long, "128", "9999", true, AddressCheck::Passed},
+        {Kind::Long, "10000", "200", true, AddressCheck::FirstOutside},
+        {Kind::Short, "12a", "5", true, AddressCheck::FirstOutside},
+        {Kind::Long, "1000", "12.5", true, AddressCheck::SecondOutside},
+        {Kind::Short, "", "5", true, AddressCheck::FirstEmpty},
+        {Kind::Short, "5", "", true, AddressCheck::SecondEmpty},
+        {Kind::Short, "5", "127", true, AddressCheck::SecondOutside},
+        {Kind::Short, "5", "0", false, AddressCheck::Passed},
+        {Kind::Short, "5", "", false, AddressCheck::Passed},
+        {Kind::Long, "1000", "0", false, AddressCheck::Passed},
+        {Kind::Short, "0", "5", false, AddressCheck::FirstOutside},
+        {Kind::Short, "", "", false, AddressCheck::FirstEmpty},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
-        EXPECT_EQ(checkAddresses(c.kind, QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.check);
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second + (c.secondUsed ? " used" : " unused"));
+        EXPECT_EQ(
+            checkAddresses(c.kind, QString::fromUtf8(c.first), QString::fromUtf8(c.second), c.secondUsed),
+            c.check);
     }
 }
 
@@ -100,7 +110,7 @@ TEST_F(Addresses, LongAddressSplitsIntoPlainBytesAndCv21KeepsItsOtherBits)
     EXPECT_EQ(cv21WithSecondAddress(28, false), 28);
 }
 
-// Each failed check shows its message, corrects one box and writes nothing.
+// Each failed check shows its message, which names the box, corrects that box and writes nothing.
 TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
 {
     table({{1, "3"}, {3, "0"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}});
@@ -108,19 +118,23 @@ TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
     {
         Kind kind;
         const char *first, *second;
+        bool secondUsed;
         const char* message;
         int box;
         const char* text;
     } cases[] = {
-        {Kind::Short, "3", "0", "M253", 2, "0"},          {Kind::Short, "12a", "5", "M253", 1, "3"},
-        {Kind::Long, "10000", "2000", "M911", 1, "1000"}, {Kind::Long, "1000", "127", "M912", 2, "2000"},
-        {Kind::Long, "", "2000", "M254", 1, ""},          {Kind::Short, "5", "", "M255", 2, ""},
-        {Kind::None, "5", "300", "M253", 2, "0"},
+        {Kind::Short, "3", "0", true, "M916", 2, "0"},
+        {Kind::Short, "12a", "5", false, "M915", 1, "3"},
+        {Kind::Long, "10000", "2000", false, "M911", 1, "1000"},
+        {Kind::Long, "1000", "127", true, "M912", 2, "2000"},
+        {Kind::Long, "", "2000", true, "M254", 1, ""},
+        {Kind::Short, "5", "", true, "M255", 2, ""},
+        {Kind::None, "5", "300", true, "M916", 2, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " / " + c.second);
         ui.answerMessage(Answer::Ok, QString::fromUtf8(c.message));
-        const AddressSave saved = save(c.kind, c.first, c.second);
+        const AddressSave saved = save(c.kind, c.first, c.second, c.secondUsed);
         EXPECT_EQ(saved.result, AddressSave::Result::Corrected);
         EXPECT_EQ(saved.box, c.box);
         EXPECT_EQ(saved.text, c.text);
@@ -248,7 +262,7 @@ TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
     EXPECT_EQ(window.Zweite_Adresse->text(), "5");
 
     window.Zweite_Adresse->setText(QStringLiteral("12a"));
-    ui.answerMessage(Answer::Ok, "M253");
+    ui.answerMessage(Answer::Ok, "M916");
     window.Command1_Click();
     EXPECT_EQ(window.Zweite_Adresse->text(), "5");
     EXPECT_EQ(window.result(), 0) << "still open";
@@ -260,10 +274,91 @@ TEST_F(Addresses, WindowCouplesTheKindsAndClosesAfterASave)
     EXPECT_EQ(sim.requests(), cvWrites({{29, 0}, {21, 0}}));
 }
 
+// A save as the user makes it, on a decoder as it leaves the factory: short addresses, the first
+// 3, the second 0 ("none") and not used. The boxes are typed into, "use this address" is clicked,
+// and the save button pressed.
+struct WindowSave
+{
+    const char* name;
+    const char* cv29;
+    const char* first;  // typed over the first box; nullptr: left as loaded
+    const char* second; // the same for the second box
+    bool secondUsed;    // "use this address" ticked before the save
+    const char* message;
+    QList<std::pair<int, int>> writes; // (CV, value) on the wire, in order
+    const char* firstAfter = nullptr;  // the boxes after a refusal
+    const char* secondAfter = nullptr;
+};
+
+class AddressWindow : public Addresses
+{
+  protected:
+    void typeOver(QLineEdit* box, const char* text)
+    {
+        if (!text)
+            return;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+};
+
+TEST_F(AddressWindow, SavesWhatItsBoxesHoldAndChecksTheSecondAddressOnlyWhenUsed)
+{
+    const WindowSave cases[] = {
+        {"first address on a factory decoder", "0", "5", nullptr, false, "M256", {{1, 5}, {29, 0}, {21, 0}}},
+        {"a sign typed before the number", "0", "+5", nullptr, false, "M256", {{1, 5}, {29, 0}, {21, 0}}},
+        {"unused second address emptied", "0", "5", "", false, "M256", {{1, 5}, {29, 0}, {21, 0}}},
+        {"unused second address no number", "0", "5", "x", false, "M256", {{1, 5}, {29, 0}, {21, 0}}},
+        {"unused second address typed", "0", "5", "7", false, "M256", {{1, 5}, {3, 7}, {29, 0}, {21, 0}}},
+        {"second address used", "0", "5", "7", true, "M256", {{1, 5}, {3, 7}, {29, 0}, {21, 2}}},
+        {"used second address 0", "0", "5", nullptr, true, "M916", {}, "5", "0"},
+        {"used second address emptied", "0", "5", "", true, "M255", {}, "5", ""},
+        {"first address outside", "0", "127", nullptr, false, "M915", {}, "3", "0"},
+        {"long, unused 0", "32", "2000", nullptr, false, "M256", {{17, 7}, {18, 208}, {29, 32}, {21, 0}}},
+        {"long, used 0", "32", "2000", nullptr, true, "M912", {}, "2000", "0"},
+    };
+    for (const WindowSave& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        ui.messages.clear();
+        table({{29, c.cv29}, {1, "3"}, {3, "0"}, {17, "3"}, {18, "232"}, {15, "0"}, {16, "0"}, {21, "0"}});
+        mainList();
+        DCC_Adresse window(ctx, haupt);
+        window.show();
+        ASSERT_TRUE(waitUntilActive(&window));
+        typeOver(window.Erste_Adresse, c.first);
+        typeOver(window.Zweite_Adresse, c.second);
+        if (c.secondUsed)
+            window.Check2->click();
+        ui.answerMessage(Answer::Ok, QString::fromUtf8(c.message));
+        window.Command1->click();
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(sim.requests(), cvWrites(c.writes));
+        if (c.writes.isEmpty()) {
+            EXPECT_EQ(window.result(), 0) << "still open";
+            EXPECT_EQ(window.Erste_Adresse->text(), c.firstAfter);
+            EXPECT_EQ(window.Zweite_Adresse->text(), c.secondAfter);
+            continue;
+        }
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        // The table and the list hold the numbers written, as a saved list takes them.
+        for (const auto& [cv, value] : c.writes)
+            EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(value)) << "CV" << cv;
+        if (c.writes.front().first == 1) {
+            EXPECT_EQ(haupt.list[0], "CV1 = 5");
+        }
+    }
+}
+
 // A failed check puts the cursor in the box it corrected, where the user types the address again.
 TEST_F(Addresses, AFailedCheckPutsTheCursorInTheBoxItCorrected)
 {
-    table({{29, "32"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}});
+    // The second address is used, so it is checked.
+    table({{29, "32"}, {17, "3"}, {18, "232"}, {15, "7"}, {16, "208"}, {21, "2"}});
     DCC_Adresse window(ctx, haupt);
     window.show();
     ASSERT_TRUE(waitUntilActive(&window));

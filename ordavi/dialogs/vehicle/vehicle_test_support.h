@@ -21,7 +21,7 @@ class VehicleTest : public LinkTest
 
     // What the module sees of the CV writes (CV, value), one after the other: the identification,
     // the write command and the frame CV - 1, value, check byte.
-    static QList<QByteArray> cvWrites(std::initializer_list<std::pair<int, int>> writes)
+    static QList<QByteArray> cvWrites(const QList<std::pair<int, int>>& writes)
     {
         QList<QByteArray> requests;
         for (const auto& [cv, value] : writes) {
