@@ -119,4 +119,37 @@ TEST_F(BusyLinkTest, ReadButtonUnderWriteAllsCheckEmptiesNothing)
     }
 }
 
+// What the user starts while write-all's check waits for the decoder is ignored, a menu command
+// as the read button: emptying the list or loading a standard list under the check would change
+// the table write-all then offers from.
+TEST_F(BusyLinkTest, MenuCommandsUnderWriteAllsCheckChangeNothing)
+{
+    chooseCv(43);
+    typeInto(widgets.CV_Wert, "9");
+    ASSERT_EQ(ctx.editor.cv_tabelle(43, 15), QStringLiteral("9")) << shownMessages().toStdString();
+
+    sim.clearRecords();
+    sim.holdReplies();
+    int listLinesWhileChecking = -1;
+    QTimer::singleShot(0, &window, [&] {
+        for (const char* menu : {"mnu_clear", "mnu_standart"})
+            window.findChild<QAction*>(QLatin1String(menu))->trigger();
+        listLinesWhileChecking = widgets.List1->count();
+        sim.releaseReplies();
+    });
+    ui.answerMessage(Answer::No, text(200));
+    QStringList offered;
+    confirm(&offered);
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    const int listLines = widgets.List1->count();
+    widgets.Alle_speichern->click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(listLinesWhileChecking, listLines);
+    EXPECT_EQ(offered.size(), 1) << offered.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(sim.requests().contains(frame(43, 9)));
+    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+}
+
 } // namespace

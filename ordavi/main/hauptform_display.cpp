@@ -236,6 +236,12 @@ void Hauptform::highlightListLine(int n)
 
 void Hauptform::runAction(const std::function<void()>& action)
 {
+    // While a transaction waits for its reply (a read, write-all's check of the decoder, a series)
+    // the window stays responsive, but what the user or a timer starts then is ignored: a read
+    // could not start, and a list opened, a table emptied or a write made under the waiting
+    // transaction would change the table it works on.
+    if (ctx_.link.link_belegt)
+        return;
     const bool outermost = actionDepth_ == 0;
     if (outermost)
         beginStep(ctx_);

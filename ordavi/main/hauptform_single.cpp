@@ -114,10 +114,6 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
-    // Under a transaction that waits for its reply (write-all's check of the decoder, a read) no
-    // read could start: emptied, the tables would stay empty behind the list's lines.
-    if (ctx_.link.link_belegt)
-        return;
     // The button empties the tables, typed values and a taken-over speed table included; the
     // program's own re-reads keep them.
     if (!mayLoseUnwrittenValues(ctx_))
