@@ -92,7 +92,7 @@ void showProblem(Context& ctx, const QString& path, int line, FileFault fault)
 // A saved list read and checked for what a comparison needs, or none after its message.
 std::optional<MvrFile> readSavedList(Context& ctx, const QString& path)
 {
-    MvrRead read = readMvrFile(path);
+    MvrRead read = readMvrFile(path, std::nullopt);
     if (!read) {
         showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return std::nullopt;

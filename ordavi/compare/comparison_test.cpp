@@ -100,14 +100,14 @@ TEST_F(ComparisonTest, SavedListWithoutTrailerUsesTheConnectedFamilyAndNoIdentit
 }
 
 // A saved list of a few CVs holds its trailer as every saved list does: its lines are the
-// decoder's identity, never CV rows, as when the list is opened; also where blanks follow the
-// words "Ende CV".
+// decoder's identity, never CV rows, as when the list is opened; also where blanks or tabs follow
+// the words "Ende CV".
 TEST_F(ComparisonTest, AShortSavedListIsComparedWithItsTrailer)
 {
     connect(7, QStringLiteral("ATmega328"));
     for (int cv = 41; cv <= 256; ++cv)
         ctx.editor.cv_tabelle(cv, 2).clear();
-    for (const char* endOfCvs : {"Ende CV", "Ende CV  "}) {
+    for (const char* endOfCvs : {"Ende CV", "Ende CV  ", "Ende CV\t", "Ende CV \t "}) {
         SCOPED_TRACE(endOfCvs);
         QStringList tail = trailer(7, QStringLiteral("ATmega328"));
         tail[0] = QLatin1String(endOfCvs);

@@ -20,7 +20,8 @@ bool isVehicleDecoder(int decoderTyp)
 ImagePlacement place(Context& ctx, int cv, int column)
 {
     const int typ = ctx.decoder.decoder_typ;
-    const int position = cv >= 0 && cv < CvTable::rows ? imagePositionOfCv(typ, cv) : 0;
+    const int position =
+        cv >= 0 && cv < CvTable::rows ? positionIn(decoderMapFor(typ, ctx.decoder.firmware_nr), cv) : 0;
     if (position <= 0)
         return ImagePlacement::NoPosition;
     const bool step = isVehicleDecoder(typ) && position % 2 == 1 && position <= kLastStepPosition;

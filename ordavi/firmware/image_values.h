@@ -17,11 +17,13 @@ enum class ImagePlacement
 };
 
 // cv_wert_in_image and cv_neuwert_in_image: the current value (column 2) or the pending value
-// (column 15) of a CV into bild_kopie, at the position from which the image decoders of
-// decoder_typ read that CV: the family's own map, so CV138 on of an MV07 or MV08 lands at
-// CV + 631 and an XT module's CVs at the XT positions. The speed steps of the vehicle decoders
-// (CV70 to CV97, and CV2 and CV5 on the bytes of steps 1 and 28) also get the complement to 184
-// in the byte after. A value that does not fit changes nothing at all.
+// (column 15) of a CV into bild_kopie, at the position from which the image decoder of
+// decoder_typ and firmware_nr reads that CV (decoderMapFor): so CV138 on of an MV07 or MV08 lands
+// at CV + 631, an XT module's CVs at the XT positions, and CV2 and CV5 of firmware variant 4 on
+// the bytes of CV163 and CV164, while its speed steps, scaled from a table of words, have none.
+// The speed steps of the vehicle decoders (CV70 to CV97, and CV2 and CV5 on the bytes of steps 1
+// and 28) also get the complement to 184 in the byte after. A value that does not fit changes
+// nothing at all.
 ImagePlacement cv_wert_in_image(Context& ctx, int cv);
 ImagePlacement cv_neuwert_in_image(Context& ctx, int cv);
 

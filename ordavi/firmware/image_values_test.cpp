@@ -18,9 +18,10 @@ class ImageValues : public FirmwareTest
         return image;
     }
 
-    ImagePlacement current(int typ, int cv, const char* value)
+    ImagePlacement current(int typ, int cv, const char* value, int firmware = 3)
     {
         ctx.decoder.decoder_typ = typ;
+        ctx.decoder.firmware_nr = firmware;
         ctx.editor.cv_tabelle(cv, 2) = QString::fromLatin1(value);
         return cv_wert_in_image(ctx, cv);
     }
@@ -48,12 +49,40 @@ TEST_F(ImageValues, CurrentValueLandsWhereTheFamilyReadsIt)
         {0, 70, "184", {{1, 184}, {2, 0}}},
         {0, 70, "0", {{1, 0}, {2, 184}}},
         {6, 97, "50", {{55, 50}, {56, 134}}},
+        {7, 5, "100", {{1, 100}, {2, 84}}}, // CV5 and step 28 share a byte
+        {8, 2, "30", {{55, 30}, {56, 154}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv);
         ctx.decoder.bild_kopie = expected({});
         EXPECT_EQ(current(c.typ, c.cv, c.value), ImagePlacement::Placed);
         EXPECT_EQ(ctx.decoder.bild_kopie, expected(c.changes));
+    }
+}
+
+// Firmware variant 4 of the MV07 and MV08 reads CV2 from byte 794 and CV5 from byte 795, the bytes
+// of CV163 and CV164, and scales its speed steps from a table of words: they have no byte.
+TEST_F(ImageValues, Firmware4PlacesCv2AndCv5WhereItReadsThem)
+{
+    const struct
+    {
+        int typ, cv;
+        const char* value;
+        std::initializer_list<std::pair<int, int>> changes;
+    } cases[] = {
+        {7, 2, "30", {{794, 30}}},     {8, 5, "200", {{795, 200}}}, {7, 163, "31", {{794, 31}}},
+        {8, 164, "201", {{795, 201}}}, {7, 138, "17", {{769, 17}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv);
+        ctx.decoder.bild_kopie = expected({});
+        EXPECT_EQ(current(c.typ, c.cv, c.value, 4), ImagePlacement::Placed);
+        EXPECT_EQ(ctx.decoder.bild_kopie, expected(c.changes));
+    }
+    ctx.decoder.bild_kopie = expected({});
+    for (const int cv : {70, 97}) {
+        EXPECT_EQ(current(8, cv, "100", 4), ImagePlacement::NoPosition) << cv;
+        EXPECT_EQ(ctx.decoder.bild_kopie, expected({}));
     }
 }
 

@@ -153,11 +153,6 @@ int positionIn(const std::vector<CvMapRow>& rows, int cv)
     return 0;
 }
 
-int imagePositionOfCv(int decoderTyp, int cv)
-{
-    return positionIn(imageMapFor(decoderTyp), cv);
-}
-
 int imageSizeFor(int decoderTyp)
 {
     if (decoderTyp == 7 || decoderTyp == 8)

@@ -72,10 +72,6 @@ std::vector<CvMapRow> decoderMapFor(int decoderTyp, int firmware);
 // the CV the first one wins.
 int positionIn(const std::vector<CvMapRow>& rows, int cv);
 
-// The image byte that holds a CV of the family, or 0 when the CV has no byte of its own
-// (positionIn of imageMapFor).
-int imagePositionOfCv(int decoderTyp, int cv);
-
 // The number of data bytes in the family's memory image: 1024 for MV07 and MV08, 512 for the
 // other known families, 0 for an unknown family code.
 int imageSizeFor(int decoderTyp);

@@ -1,6 +1,7 @@
 #include "image/decoder_variants.h"
 
 #include "app/context.h"
+#include "app/texts_by_number.h"
 #include "image/base_blocks.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
@@ -12,23 +13,24 @@
 
 namespace {
 
-// The 28 words of the 16-bit speed table, scaled so that step 28 equals byte 795. A quotient
-// beyond the 16-bit range of the speed editor is shown as "---" and leaves its step 0 and its CV
-// empty: no value of this decoder, and none of a decoder read before.
+// The last byte of the word table: the low byte of step 1.
+constexpr int kScaledTableEnd = 968;
+
+// The scaled speed table into its lines, CV70 to CV97 and fahrstufen_f5. A step beyond the 16-bit
+// range of the speed editor is shown as "---" and leaves its step 0 and its CV empty: no value of
+// this decoder, and none of a decoder read before.
 void scaledSpeedTable(Decoding& d)
 {
     Context& ctx = d.ctx;
-    const int reference = d.byte(795);
-    const int top = d.word(913);
-    const double factor = reference != 0 ? double(top) / reference : 0.0;
-    const QString prefix = d.text(412);
+    const std::vector<std::optional<int>> steps =
+        scaledSpeedSteps(d.image(), d.byte(kScaleReferencePosition));
+    if (steps.empty())
+        throw ImageTooShort(kScaledTableEnd);
     for (int k = 1; k <= 28; ++k) {
-        const double quotient = factor != 0.0 ? std::nearbyint(d.word(969 - 2 * k) / factor) : 0.0;
-        const bool fits = quotient <= std::numeric_limits<qint16>::max();
-        const QString text = fits ? valueText(int(quotient)) : QString();
-        d.add(prefix + stepLabel(k) + (fits ? text : QStringLiteral("---")));
-        ctx.decoding.fahrstufen_f5[k] = fits ? int(quotient) : 0;
-        d.store(98 - k, text);
+        const std::optional<int> step = steps[k - 1];
+        d.add(scaledStepLine(ctx, k, step));
+        ctx.decoding.fahrstufen_f5[k] = step.value_or(0);
+        d.store(98 - k, step ? valueText(*step) : QString());
         if (k == 1)
             d.store(2, d.value(97));
     }
@@ -133,6 +135,34 @@ bool run(Context& ctx, MainListView& view, const QByteArray& image, Lines lines,
 }
 
 } // namespace
+
+std::vector<std::optional<int>> scaledSpeedSteps(const QByteArray& image, int reference)
+{
+    if (image.size() < kScaledTableEnd)
+        return {};
+    const auto stepWord = [&image](int step) {
+        const int high = 969 - 2 * step;
+        return 256 * quint8(image.at(high - 1)) + quint8(image.at(high));
+    };
+    const double factor = reference != 0 ? double(stepWord(28)) / reference : 0.0;
+    std::vector<std::optional<int>> steps;
+    for (int k = 1; k <= 28; ++k) {
+        const double quotient = factor != 0.0 ? std::nearbyint(stepWord(k) / factor) : 0.0;
+        steps.push_back(quotient <= std::numeric_limits<qint16>::max() ? std::optional<int>(int(quotient))
+                                                                       : std::nullopt);
+    }
+    return steps;
+}
+
+QString scaledStepLabel(const Context& ctx, int step)
+{
+    return messageText(ctx, 412) + stepLabel(step);
+}
+
+QString scaledStepLine(const Context& ctx, int step, std::optional<int> value)
+{
+    return scaledStepLabel(ctx, step) + (value ? valueText(*value) : QStringLiteral("---"));
+}
 
 bool fill_list_fw4(Context& ctx, MainListView& view)
 {

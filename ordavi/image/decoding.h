@@ -35,6 +35,7 @@ class Decoding
     // Bytes `first` to `last` as characters, one character per byte whatever its value.
     QString chars(int first, int last) const;
     int imageSize() const { return int(image_.size()); }
+    const QByteArray& image() const { return image_; }
 
     // Message text n: its texte_var entry from the fifth character on.
     QString text(int n) const;

@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "formats/main_list_lines.h"
 #include "image/cv_maps.h"
+#include "image/decoder_variants.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -79,6 +80,33 @@ void stepsWritten(EditorState& editor, const QList<int>& cvs)
     editor.fahrstufen_uebernommen = false;
 }
 
+// Firmware variant 4 shows its speed steps scaled so that step 28 equals the reference: a new one
+// moves every step as a read of the decoder would show it, from the word table of the image read
+// last, in the table, the editor's speeds and the main list. A step of a table taken over in a
+// speed-step editor that waits keeps the user's value. Returns the CVs of the steps moved.
+QList<int> moveScaledSteps(Context& ctx, MainControls& haupt, int reference)
+{
+    if (ctx.decoder.bild_familie != ctx.decoder.decoder_typ)
+        return {};
+    const std::vector<std::optional<int>> steps = scaledSpeedSteps(ctx.decoder.bild_kopie, reference);
+    EditorState& editor = ctx.editor;
+    QList<int> moved;
+    for (int k = 1; k <= int(steps.size()); ++k) {
+        if (editor.fahrstufen_uebernommen && editor.stepsWaiting[k])
+            continue;
+        const std::optional<int> step = steps[k - 1];
+        editor.cv_tabelle(98 - k, 2) = step ? QString::number(*step) : QString();
+        ctx.decoding.fahrstufen_f5[k] = step.value_or(0);
+        const QString label = scaledStepLabel(ctx, k);
+        for (int row = 0; row < haupt.listCount(); ++row) {
+            if (haupt.listItem(row).startsWith(label))
+                haupt.replaceListItem(row, scaledStepLine(ctx, k, step));
+        }
+        moved << 98 - k;
+    }
+    return moved;
+}
+
 // The value box and its bit boxes show the table's value of the shown CV: where the write changed
 // it, the CV is shown again as a choice of the user's shows it. The write leaves aktuelle_cv on the
 // CV it wrote.
@@ -108,5 +136,9 @@ void takeAcknowledgedWrite(Context& ctx, MainControls& haupt, int cv, int value)
     }
     stepsWritten(ctx.editor, cvs);
     showInList(ctx, haupt, cvs, text);
-    showShownCvAgain(ctx, haupt, cvs);
+    QList<int> changed = cvs;
+    // The byte of CV5 and CV164 is the reference of firmware 4's scaled steps.
+    if (position == kScaleReferencePosition && map == cv_karte_fw4())
+        changed << moveScaledSteps(ctx, haupt, value);
+    showShownCvAgain(ctx, haupt, changed);
 }

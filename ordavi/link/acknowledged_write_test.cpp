@@ -59,6 +59,69 @@ TEST_F(AcknowledgedWrite, TakesTheValueForEveryCvOfItsByte)
     }
 }
 
+// Firmware variant 4 scales its speed table of words so that step 28 equals the reference, the byte
+// of CV5 and CV164: the reference acknowledged moves every step as a read would, from the words of
+// the image read last, in the table, the speed editor's steps and the scaled lines of the main
+// list. Step k is the word 100k (bytes 969 - 2k and 970 - 2k): reference 28 scales it to k, 56 to
+// 2k. A value typed for a step still waits, a step of a taken-over table that waits keeps the
+// user's value; without an image of this family, or on another firmware, no step moves.
+TEST_F(AcknowledgedWrite, ANewReferenceMovesTheScaledSteps)
+{
+    const struct
+    {
+        const char* name;
+        int firmware;
+        int cv;
+        int imageFamily;
+        bool takenOver;
+        bool moved;
+    } cases[] = {
+        {"CV5", 4, 5, 7, false, true},
+        {"CV164", 4, 164, 7, false, true},
+        {"a taken-over table waits", 4, 5, 7, true, true},
+        {"no image of the decoder", 4, 5, 57, false, false},
+        {"firmware 6", 6, 164, 7, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.editor.cv_tabelle = CvTable();
+        ctx.decoder.decoder_typ = 7;
+        ctx.decoder.firmware_nr = c.firmware;
+        ctx.decoder.bild_familie = c.imageFamily;
+        ctx.decoder.bild_kopie = QByteArray(1024, '\0');
+        haupt.list.clear();
+        for (int k = 1; k <= 28; ++k) {
+            ctx.decoder.bild_kopie[969 - 2 * k - 1] = char(100 * k / 256);
+            ctx.decoder.bild_kopie[970 - 2 * k - 1] = char(100 * k % 256);
+            ctx.editor.cv_tabelle(98 - k, 2) = QString::number(k);
+            ctx.decoding.fahrstufen_f5[k] = k;
+            haupt.list << QStringLiteral("M412%1 = %2").arg(k, 3).arg(k);
+        }
+        haupt.list << QStringLiteral("CV70 = 9") << QStringLiteral("CV97 = 9");
+        ctx.editor.cv_tabelle(96, 15) = QStringLiteral("50");
+        ctx.editor.fahrstufen_uebernommen = c.takenOver;
+        ctx.editor.stepsWaiting.fill(false);
+        ctx.editor.stepsWaiting[1] = c.takenOver;
+        if (c.takenOver)
+            ctx.editor.cv_tabelle(97, 2) = QStringLiteral("77");
+
+        takeAcknowledgedWrite(ctx, haupt, c.cv, 56);
+
+        const int factor = c.moved ? 2 : 1;
+        const QString step1 = c.takenOver ? QStringLiteral("77") : QString::number(factor);
+        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), step1);
+        EXPECT_EQ(ctx.editor.cv_tabelle(96, 2), QString::number(2 * factor));
+        EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(28 * factor));
+        EXPECT_EQ(ctx.editor.cv_tabelle(96, 15), QStringLiteral("50")) << "typed for step 2";
+        EXPECT_EQ(ctx.decoding.fahrstufen_f5[2], 2 * factor);
+        EXPECT_EQ(haupt.list.value(1), QStringLiteral("M412  2 = %1").arg(2 * factor));
+        EXPECT_EQ(haupt.list.value(27), QStringLiteral("M412 28 = %1").arg(28 * factor));
+        EXPECT_EQ(haupt.list.value(0), QStringLiteral("M412  1 = %1").arg(c.takenOver ? 1 : factor));
+        EXPECT_EQ(haupt.list.mid(28), (QStringList{QStringLiteral("CV70 = 9"), QStringLiteral("CV97 = 9")}))
+            << "the lines of the step bytes";
+    }
+}
+
 // Step k of the speed table that opens the main list stands on line k below the table's heading,
 // else on line k - 1: the acknowledged step shows on its own line, and its neighbours keep theirs.
 TEST_F(AcknowledgedWrite, StepShowsOnItsOwnStepLine)

@@ -277,7 +277,8 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
         showMessageNumber(ctx, 223);
         return;
     }
-    const MvrRead read = readMvrFile(path);
+    // A list without trailer joins the table's family, which its save records.
+    const MvrRead read = readMvrFile(path, tableDecoder(ctx));
     if (!read) {
         showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return;

@@ -68,6 +68,29 @@ TEST_F(ListFolder, HeaderKeepsItsFirstVariantOnly)
     EXPECT_EQ(firstOf(readTextLines(path).value()), QStringLiteral("CV-Liste MV05*0"));
 }
 
+// Rows of fewer fields than a save writes, ";;" (no CV number, no value) among them, and the end of
+// the CV rows with a tab behind it: the opened list is saved as it stands, byte for byte.
+TEST_F(ListFolder, ShortRowsAndATabBehindTheEndOfTheRowsSaveAsTheyStand)
+{
+    QStringList lines = readTextLines(fixture(QStringLiteral("mv07_v3.mvr"))).value();
+    const int j = int(lines.indexOf(QStringLiteral("Ende CV"))) + 1;
+    ASSERT_GT(j, 150);
+    lines[j - 1] = QStringLiteral("Ende CV\t ");
+    lines[3] = QStringLiteral(";;");
+    lines[4] = QStringLiteral("4;3");
+    lines[5] = QStringLiteral("5;3;3");
+    const QString path = write(QStringLiteral("short_rows.mvr"), lines);
+    const QByteArray original = fileBytes(path);
+    for (int round = 1; round <= 2; ++round) {
+        open(path);
+        ASSERT_EQ(ctx.editor.cv_anzahl, j - 2);
+        ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
+        mnu_save(ctx, haupt);
+        ASSERT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(path), original) << "round " << round;
+    }
+}
+
 // The state an opened list leaves, to show that a refused open changes none of it.
 struct Snapshot
 {

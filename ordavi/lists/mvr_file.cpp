@@ -131,7 +131,7 @@ bool isEndOfCvs(const QString& line)
     if (!line.startsWith(mvrEndOfCvs()))
         return false;
     for (qsizetype i = mvrEndOfCvs().size(); i < line.size(); ++i) {
-        if (line[i] != QLatin1Char(' '))
+        if (line[i] != QLatin1Char(' ') && line[i] != QLatin1Char('\t'))
             return false;
     }
     return true;
@@ -161,7 +161,7 @@ QString mvrXtIdentity()
     return QStringLiteral("RI05-ZO");
 }
 
-MvrRead readMvr(const QStringList& lines, const QString& path)
+MvrRead readMvr(const QStringList& lines, const QString& path, std::optional<int> familyWithoutTrailer)
 {
     const int count = int(lines.size());
     if (count > kMvrMaxLines)
@@ -191,9 +191,10 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
         if (lines[n - 1].count(QLatin1Char(';')) >= kMvrMaxFields)
             return refused(path, n, FileFault::MoreThan16Fields);
     }
-    // Only an MV07 or MV08 reads a scaled speed table; a list without trailer may be one's.
-    const std::optional<int> family = endOfCvs == 0 ? std::nullopt : lineNumber(line(endOfCvs + 6));
-    const bool scaledSpeedTable = endOfCvs == 0 || family == 7 || family == 8;
+    // Only an MV07 or MV08 reads a scaled speed table.
+    const std::optional<int> family = endOfCvs == 0 ? familyWithoutTrailer : lineNumber(line(endOfCvs + 6));
+    const bool anyFamily = endOfCvs == 0 && !familyWithoutTrailer;
+    const bool scaledSpeedTable = anyFamily || family == 7 || family == 8;
     if (auto problem = cvRowProblem(lines, 2, lastCvLine, scaledSpeedTable, path))
         return MvrRead{std::nullopt, std::move(*problem)};
     if (endOfCvs == 0)
@@ -225,12 +226,12 @@ MvrRead readMvr(const QStringList& lines, const QString& path)
     return MvrRead{std::move(file), {}};
 }
 
-MvrRead readMvrFile(const QString& path)
+MvrRead readMvrFile(const QString& path, std::optional<int> familyWithoutTrailer)
 {
     const FileRead<QString> text = readFileText(path);
     if (!text)
         return MvrRead{std::nullopt, text.problem()};
-    return readMvr(listLines(*text), path);
+    return readMvr(listLines(*text), path, familyWithoutTrailer);
 }
 
 bool holdsXtIdentity(const MvrFile& file)

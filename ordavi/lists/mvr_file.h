@@ -27,7 +27,8 @@ QString mvrEndOfFile();    // "Ende FS"
 QString mvrFirmwareLine(); // "Firmware_Version: ", followed by the variant
 QString mvrXtIdentity();   // "RI05-ZO", the identity text of every XT module's list
 
-// The line that ends the CV rows: "Ende CV", also with blanks behind it (an editor may add them).
+// The line that ends the CV rows: "Ende CV", also with blanks and tabs behind it (an editor may
+// add them).
 bool isEndOfCvs(const QString& line);
 // The number of the first line from line `from` on that ends the CV rows; 0 when none does.
 int endOfCvsLine(const QStringList& lines, int from = 1);
@@ -66,7 +67,8 @@ struct MvrFile
 // A whole file checked and taken apart, or why it is refused. Besides the limits, a file is a CV
 // list only when a line between its header and its trailer holds a ";" (a CV row) and every CV
 // row's value field is empty (no value) or a number its CV holds as the program writes one: a
-// byte, CV99's halves and negatives, an MV07's or MV08's scaled speed table.
+// byte, CV99's halves and negatives, an MV07's or MV08's scaled speed table. The family whose CVs
+// they are is the trailer's; a list without trailer is judged by `familyWithoutTrailer`.
 struct MvrRead
 {
     std::optional<MvrFile> file;
@@ -75,18 +77,24 @@ struct MvrRead
     explicit operator bool() const { return file.has_value(); }
 };
 
-MvrRead readMvr(const QStringList& lines, const QString& path);
+// `familyWithoutTrailer`: the family that a list without trailer belongs to once opened, which
+// its save records in the trailer (tableDecoder), so that every list that opens can be saved and
+// opened again; none for a list that fills no table (a comparison), which may then be any
+// family's.
+MvrRead readMvr(const QStringList& lines, const QString& path, std::optional<int> familyWithoutTrailer);
 // A stray CR inside a line of CR LF lines is read as a blank (one line, not two).
-MvrRead readMvrFile(const QString& path);
+MvrRead readMvrFile(const QString& path, std::optional<int> familyWithoutTrailer);
 
 // True when a line after the first holds the XT module's identity text.
 bool holdsXtIdentity(const MvrFile& file);
 
-// What a CV line keeps of the list line that described its row: the text behind its third ";"
-// (the description fields), also where its first field is empty. With fewer ";" it is the text
-// behind the last one found by three searches that start over when one finds nothing: behind the
-// only ";", else the whole line.
-QString cvLineRest(const QString& listLine);
+// The CV line of a row: `fields`, the table's first three cells of the row as the file writes
+// them, in place of the first three fields of `listLine`, the list line that described the row,
+// then the list line's text behind its third ";" (the description fields), also where its first
+// field is empty. A list line of one or two ";" has no more than those fields: it gets back as
+// many as it had and nothing behind them, so a row nobody changed is written as it stands. A line
+// without ";" gets the three fields and then the whole line, which adds nothing for an empty one.
+QString cvLine(const QStringList& fields, const QString& listLine);
 
 // The rows a save writes: an opened list its own rows; a receiver list of list version 1 or more
 // 176, an option decoder's list of a firmware variant 184; any other list its cv_anzahl rows.

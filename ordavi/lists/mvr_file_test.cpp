@@ -89,7 +89,7 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
          4},
     };
     for (const Case& c : cases) {
-        const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"));
+        const MvrRead read = readMvr(c.lines, QStringLiteral("/x/y.mvr"), std::nullopt);
         ASSERT_FALSE(read) << c.what;
         EXPECT_EQ(read.problem.fault, c.fault) << c.what;
         EXPECT_EQ(read.problem.line, c.line) << c.what;
@@ -99,7 +99,7 @@ TEST(MvrReader, RefusesEachLimitAndBadNumberWithItsLine)
 
 TEST(MvrReader, TakesHeaderRowsAndTrailer)
 {
-    const MvrRead read = readMvr(savedFile(182, QStringLiteral("Liste*5*6")), {});
+    const MvrRead read = readMvr(savedFile(182, QStringLiteral("Liste*5*6")), {}, std::nullopt);
     ASSERT_TRUE(read);
     EXPECT_EQ(read.file->firmware, 5);
     EXPECT_EQ(read.file->cv_anzahl, 182);
@@ -112,31 +112,37 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     EXPECT_EQ(t.decoder_version, QStringLiteral("Layout B"));
     EXPECT_EQ(t.kennung_vorher, QStringLiteral("27"));
 
-    const MvrRead twelve = readMvr(savedFile(182, QStringLiteral("Liste*12")), {});
+    const MvrRead twelve = readMvr(savedFile(182, QStringLiteral("Liste*12")), {}, std::nullopt);
     ASSERT_TRUE(twelve) << "a header with firmware 12: line " << twelve.problem.line;
     EXPECT_EQ(twelve.file->firmware, 12);
-    const MvrRead noStar = readMvr(savedFile(182, QStringLiteral("Liste")), {});
+    const MvrRead noStar = readMvr(savedFile(182, QStringLiteral("Liste")), {}, std::nullopt);
     ASSERT_TRUE(noStar) << "a header without firmware: line " << noStar.problem.line;
     EXPECT_FALSE(noStar.file->firmware);
 
     // A file with "Ende CV" has a trailer whatever its length; one without it of at most 150
     // lines has none, and every line is a row.
-    const MvrRead shortSaved = readMvr(savedFile(40), {});
+    const MvrRead shortSaved = readMvr(savedFile(40), {}, std::nullopt);
     ASSERT_TRUE(shortSaved) << "a saved list of 40 rows: line " << shortSaved.problem.line;
     EXPECT_EQ(shortSaved.file->cv_anzahl, 40) << "the trailer of a short list holds no CV row";
     ASSERT_TRUE(shortSaved.file->trailer);
     EXPECT_EQ(shortSaved.file->trailer->decoder_typ, 7);
-    // "Ende CV" with blanks behind it ends the rows too, in a short list and a long one.
-    for (const int rows : {40, 182}) {
-        QStringList blanks = savedFile(rows);
-        blanks[rows + 1] = QStringLiteral("Ende CV   ");
-        const MvrRead read = readMvr(blanks, {});
-        ASSERT_TRUE(read && read.file->trailer) << rows << " rows: line " << read.problem.line;
-        EXPECT_EQ(read.file->cv_anzahl, rows);
-        EXPECT_EQ(read.file->trailer->kennung_vorher, QStringLiteral("27"));
+    // "Ende CV" with blanks and tabs behind it ends the rows too, in a short list and a long one;
+    // "Ende CVs" does not, and a long list without its end is refused.
+    for (const char* end : {"Ende CV   ", "Ende CV\t", "Ende CV\t  \t "}) {
+        for (const int rows : {40, 182}) {
+            QStringList lines = savedFile(rows);
+            lines[rows + 1] = QLatin1String(end);
+            const MvrRead read = readMvr(lines, {}, std::nullopt);
+            ASSERT_TRUE(read && read.file->trailer) << rows << " rows: line " << read.problem.line;
+            EXPECT_EQ(read.file->cv_anzahl, rows);
+            EXPECT_EQ(read.file->trailer->kennung_vorher, QStringLiteral("27"));
+        }
     }
+    QStringList notTheEnd = savedFile(182);
+    notTheEnd[183] = QStringLiteral("Ende CVs");
+    EXPECT_EQ(readMvr(notTheEnd, {}, std::nullopt).problem.fault, FileFault::NoEndOfCvs);
     const QStringList older = savedFile(149).mid(0, 150);
-    const MvrRead plain = readMvr(older, {});
+    const MvrRead plain = readMvr(older, {}, std::nullopt);
     ASSERT_TRUE(plain) << "150 lines without a trailer: line " << plain.problem.line;
     EXPECT_EQ(plain.file->cv_anzahl, 150);
     EXPECT_FALSE(plain.file->trailer);
@@ -147,7 +153,7 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     xt.replace(176 + 8, QStringLiteral("ATmega168"));
     xt.replace(176 + 10, QStringLiteral("80"));
     xt.replace(176 + 11, QStringLiteral(" "));
-    const MvrRead xtRead = readMvr(xt, {});
+    const MvrRead xtRead = readMvr(xt, {}, std::nullopt);
     ASSERT_TRUE(xtRead && xtRead.file->trailer) << "the XT trailer: line " << xtRead.problem.line;
     const MvrTrailer x = *xtRead.file->trailer;
     EXPECT_EQ(x.decoder_typ, 80);
@@ -175,12 +181,61 @@ TEST(MvrReader, TakesEveryValueTheProgramWrites)
         lines[99] = QStringLiteral("99;%1;0;CV 99").arg(QLatin1String(cv99));
         for (const char* family : {" 7 ", " 8 "}) {
             lines[183 + 6] = QLatin1String(family);
-            const MvrRead read = readMvr(lines, {});
+            const MvrRead read = readMvr(lines, {}, std::nullopt);
             ASSERT_TRUE(read) << cv99 << family << ": " << int(read.problem.fault) << " line "
                               << read.problem.line;
             EXPECT_EQ(read.file->cv_anzahl, 182);
         }
     }
+}
+
+// A list without trailer belongs to the family of the table it joins, which its save records: it
+// holds firmware 4's scaled speed table (CV70 to CV97 up to 32767) only where that family is an
+// MV07's or MV08's, so that every list that opens can be saved and opened again. A comparison,
+// which fills no table, takes it as any family's.
+TEST(MvrReader, AListWithoutTrailerIsJudgedByTheFamilyItJoins)
+{
+    const auto list = [](int cv, const char* value) {
+        QStringList lines{QStringLiteral("Liste")};
+        for (int r = 1; r <= 100; ++r)
+            lines << QStringLiteral("%1;%2;3;CV %1").arg(r).arg(QLatin1String(r == cv ? value : "3"));
+        return lines;
+    };
+    const auto notHeld = FileFault::CvValueNotHeld;
+    const struct
+    {
+        int cv;
+        const char* value;
+        std::optional<int> family;
+        std::optional<FileFault> refusal;
+    } cases[] = {
+        {70, "32767", 7, std::nullopt},
+        {97, "32767", 8, std::nullopt},
+        {70, "256", 7, std::nullopt},
+        {70, "32767", std::nullopt, std::nullopt},
+        {70, "255", 0, std::nullopt},
+        // Beyond the 16-bit numbers the program keeps no number at all.
+        {70, "32768", 7, FileFault::CvValueNotNumber},
+        {70, "256", 0, notHeld},
+        {97, "32767", 5, notHeld},
+        {70, "300", 80, notHeld},
+        {69, "256", 7, notHeld},
+        {98, "256", 8, notHeld},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "CV" << c.cv << " = " << c.value << ", family " << (c.family ? *c.family : -1));
+        const MvrRead read = readMvr(list(c.cv, c.value), {}, c.family);
+        EXPECT_EQ(bool(read), !c.refusal);
+        if (c.refusal) {
+            EXPECT_EQ(read.problem.fault, *c.refusal);
+            EXPECT_EQ(read.problem.line, c.cv + 1);
+        }
+    }
+    // A trailer names the family itself.
+    QStringList mv07 = savedFile(182);
+    mv07[70] = QStringLiteral("70;32767;0;CV 70");
+    EXPECT_TRUE(readMvr(mv07, {}, 0));
 }
 
 // An older saved list is a shipped list saved as it was: the rows of every list the program ships
@@ -194,9 +249,9 @@ TEST(MvrReader, TheRowsOfEveryShippedListOpen)
             name.startsWith(QLatin1String("CV_Hilfe")))
             continue;
         const QString path = folder.filePath(name);
-        MvrRead read = readMvrFile(path);
+        MvrRead read = readMvrFile(path, std::nullopt);
         if (!read && read.problem.fault == FileFault::NoEndOfCvs)
-            read = readMvr(readTextLines(path).value() + savedFile(0).mid(1), path);
+            read = readMvr(readTextLines(path).value() + savedFile(0).mid(1), path, std::nullopt);
         EXPECT_TRUE(read) << name.toStdString() << ": line " << read.problem.line << ", fault "
                           << int(read.problem.fault);
         ++lists;
@@ -228,7 +283,7 @@ TEST_F(ListFolder, AStrayCarriageReturnStaysInItsLine)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.bytes);
         file.close();
-        const MvrRead read = readMvrFile(path);
+        const MvrRead read = readMvrFile(path, std::nullopt);
         ASSERT_TRUE(read) << c.what;
         EXPECT_EQ(read.file->lines, c.lines) << c.what;
         EXPECT_EQ(read.file->cv_anzahl, int(c.lines.size())) << c.what;
@@ -244,20 +299,32 @@ TEST(MvrReader, XtIdentityCountsOnlyAfterTheHeader)
     EXPECT_TRUE(holdsXtIdentity(file));
 }
 
+// A CV line is the row's three table cells and the list line's fields behind its third ";". A line
+// of one or two ";" has nothing behind its fields and gets back as many as it had, so that a row
+// nobody changed, ";;" among them, is written as it stands.
 TEST(MvrWriter, CvLineKeepsTheTextBehindTheThirdSemicolon)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1;2;3;rest;x", "rest;x"},
-        {"a;b", "b"},
-        {"a;b;c", "a;b;c"},
-        {"abc", "abc"},
-        {"", ""},
-        {"1;2;3;", ""},
-        {";a;b;c;d", "c;d"},
-        {";0;;", ""},
+    const struct
+    {
+        const char* listLine;
+        QStringList fields;
+        const char* line;
+    } cases[] = {
+        {"1;2;3;rest;x", {"1", "9", "3"}, "1;9;3;rest;x"},
+        {"1;2;3;", {"1", "2", "3"}, "1;2;3;"},
+        {";a;b;c;d", {"", "a", "b"}, ";a;b;c;d"},
+        {";0;;", {"", "0", ""}, ";0;;"},
+        {"", {"", "0", ""}, ";0;;"},
+        {"abc", {"abc", "", ""}, "abc;;;abc"},
+        {";;", {"", "", ""}, ";;"},
+        {";;", {"", "7", ""}, ";7;"},
+        {"a;b;c", {"a", "b", "c"}, "a;b;c"},
+        {"a;b", {"a", "b", ""}, "a;b"},
+        {"5;3", {"5", "7", ""}, "5;7"},
+        {"5;", {"5", "", ""}, "5;"},
     };
-    for (const auto& [line, rest] : cases)
-        EXPECT_EQ(cvLineRest(QLatin1String(line)), QLatin1String(rest)) << line;
+    for (const auto& c : cases)
+        EXPECT_EQ(cvLine(c.fields, QLatin1String(c.listLine)), QLatin1String(c.line)) << c.listLine;
 }
 
 struct Writer : ListFolder

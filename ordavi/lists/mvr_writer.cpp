@@ -106,19 +106,14 @@ QStringList speedTables(const QStringList& mainList)
 
 } // namespace
 
-QString cvLineRest(const QString& listLine)
+QString cvLine(const QStringList& fields, const QString& listLine)
 {
-    // Positions count from 1; a search that finds nothing gives 0 and the next starts over. The
-    // first search starts at the first character: a line whose CV-number field is empty (a save
-    // writes the rows beyond its list so) keeps its fields behind the third ";" as well, and every
-    // later save writes it unchanged.
-    int start = 1;
-    int found = 0;
-    for (int search = 0; search < 3; ++search) {
-        found = start <= listLine.size() ? int(listLine.indexOf(QLatin1Char(';'), start - 1)) + 1 : 0;
-        start = found + 1;
-    }
-    return listLine.mid(found);
+    const QChar separator = QLatin1Char(';');
+    const int separators = int(listLine.count(separator));
+    if (separators == 1 || separators == 2)
+        return fields.mid(0, separators + 1).join(separator);
+    const QString rest = separators == 0 ? listLine : listLine.section(separator, 3);
+    return fields.join(separator) + separator + rest;
 }
 
 int savedRowCount(const Context& ctx)
@@ -154,9 +149,8 @@ QStringList savedListLines(const Context& ctx, const QStringList& mainList)
     QStringList lines{header(ctx)};
     const int rows = savedRowCount(ctx);
     for (int r = 1; r <= rows; ++r) {
-        QString line = fieldText(table(r, 1)) + QLatin1Char(';') + fieldText(table(r, 2)) + QLatin1Char(';') +
-                       fieldText(table(r, 3)) + QLatin1Char(';') +
-                       cvLineRest(ctx.editor.listen_zeilen[r + 1]);
+        QString line = cvLine({fieldText(table(r, 1)), fieldText(table(r, 2)), fieldText(table(r, 3))},
+                              ctx.editor.listen_zeilen[r + 1]);
         if (storedTexts && r >= 167 && r <= 172)
             line += mainListText(mainList, r);
         lines << line;

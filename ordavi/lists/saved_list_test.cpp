@@ -138,6 +138,46 @@ TEST_F(ListFolder, SaveNeverWritesAListThatCouldNotBeOpenedAgain)
     EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral("vorher"));
 }
 
+// A list without trailer that holds firmware 4's scaled speed table (CV70 to CV97 up to 32767)
+// opens where the table belongs to an MV07 or MV08, and its save, which records that family in its
+// trailer, opens and saves again as written. Where the table belongs to no such decoder the open
+// refuses the list with file and line, so that no save of an opened list is ever refused for it.
+TEST_F(ListFolder, AScaledSpeedTableWithoutTrailerOpensWhereItsSaveOpensAgain)
+{
+    QStringList lines{QStringLiteral("CV-Liste MV07*4")};
+    for (int cv = 1; cv <= 100; ++cv)
+        lines << QStringLiteral("%1;%2;3;Beschreibung").arg(cv).arg(cv == 70 ? 32767 : cv == 97 ? 256 : 3);
+    const QString path = write(QStringLiteral("scaled.mvr"), lines);
+    const QString saved = listFolder() + QStringLiteral("/scaled_saved.mvr");
+
+    ui.answerMessage(Answer::No, QStringLiteral("T020"));
+    ui.answerFile(path).answerMessage(Answer::Ok, path + QStringLiteral(" T700\r\nT701 71: T713"));
+    mnu_open(ctx, haupt, hooks);
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+    EXPECT_FALSE(ctx.editor.savedList.opened);
+
+    for (const auto& [typ, kennung] : {std::pair{7, "27"}, {8, "28"}}) {
+        SCOPED_TRACE(kennung);
+        simulateRead(typ, 4, 200, QLatin1String(kennung));
+        open(path);
+        ASSERT_TRUE(ctx.editor.savedList.opened) << ui.messages.join(u'|').toStdString();
+        EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("32767"));
+        QFile::remove(saved);
+        ui.answerFile(saved);
+        mnu_save_as(ctx, haupt);
+        const QByteArray bytes = fileBytes(saved);
+        ASSERT_TRUE(bytes.contains("\r\n70;32767;3;Beschreibung\r\n"))
+            << ui.messages.join(u'|').toStdString();
+
+        open(saved);
+        ASSERT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+        ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
+        mnu_save(ctx, haupt);
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(saved), bytes);
+    }
+}
+
 TEST_F(ListFolder, Action1ReadsAListAndRefusesOneBeyondTheTable)
 {
     ctx.editor.listen_zeilen[5] = QStringLiteral("older");

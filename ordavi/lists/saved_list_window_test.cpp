@@ -105,13 +105,20 @@ std::vector<ListCase> everyList()
         // A short list: the trailer a save gives it is read as one, not as CV rows.
         {"older_list_of_40_cvs", "27", vehicle(7, 3).data(), false, {}, olderList(40, false), 40},
         {"older_list_with_a_stray_cr", "27", vehicle(7, 3).data(), false, {}, olderList(40, true), 40},
-        // An editor left blanks behind "Ende CV": still the trailer, and kept as it stands.
+        // An editor left blanks or tabs behind "Ende CV": still the trailer, and kept as it stands.
         {"blanks_behind_the_end_of_cvs",
          "27",
          vehicle(7, 3).data(),
          false,
          {},
          listWithTrailer(40, "Ende CV  "),
+         40},
+        {"a_tab_behind_the_end_of_cvs",
+         "27",
+         vehicle(7, 3).data(),
+         false,
+         {},
+         listWithTrailer(40, "Ende CV\t "),
          40},
     };
 }

@@ -98,8 +98,8 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
     {
         if (cut() == Cut::LineLost)
             return text(233);
-        return text(744) + "\r\n" + text(745) + (onModule() ? " MV-XT" : " MV07") + "\r\n" +
-               text(onModule() ? 212 : 206);
+        const char* decoder = onModule() ? " MV-XT" : path().read == "28" ? " MV08" : " MV07";
+        return text(744) + "\r\n" + text(745) + decoder + "\r\n" + text(onModule() ? 212 : 206);
     }
     // The image byte of the CV as the simulator lays out the decoder read, 0 for none.
     int positionOf(int cv) const
@@ -244,11 +244,19 @@ std::function<void(CutSeries&)> seriesSavedIn(const char* name, void (Window::*s
     };
 }
 
-// A battery decoder (bit 5 of CV22) of the MV07 with firmware variant 4.
+// A battery decoder (bit 5 of CV22) of the MV07 or MV08 with firmware variant 4. Its speed table
+// is 28 words, step k in bytes 969 - 2k and 970 - 2k, scaled so that step 28 equals the reference
+// in byte 795: step k is the word 36k, and the reference 100.
 void firmware4Battery(QByteArray& image)
 {
     image[73 - 1] = 4;
     image[62 - 1] = 32;
+    image[795 - 1] = 100;
+    for (int step = 1; step <= 28; ++step) {
+        const int word = 36 * step;
+        image[969 - 2 * step - 1] = char(word / 256);
+        image[970 - 2 * step - 1] = char(word % 256);
+    }
 }
 
 const SeriesPath kPaths[] = {
@@ -318,9 +326,10 @@ const SeriesPath kPaths[] = {
              coupling.Command2_Click();
          });
      }},
-    // The MV07 with firmware variant 4 keeps CV5, the reference of its scaled speed table, in the
-    // byte of CV164, which is written on its own; the read after it is cut, and where another
-    // decoder answers it finds no image of that decoder's. Write-all, which leaves CV164 to the
+    // The MV07 and MV08 with firmware variant 4 keep CV5, the reference of their scaled speed table,
+    // in the byte of CV164; the read after its write is cut, and where another decoder answers it
+    // finds no image of that decoder's. The new reference moves every step, which write-all, with
+    // the steps asked for, finds as the decoder holds them. Write-all, which leaves CV164 to the
     // single write, follows with CV5 shown.
     {"firmware 4: CV164",
      "27",
@@ -331,6 +340,29 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.cut() == Cut::LineLost ? t.cutReport() : t.text(273));
          t.window.Einzelne_speichern_Click();
          t.window.selectCvIndex(5 - 1);
+     },
+     {},
+     firmware4Battery},
+    {"firmware 4: CV5",
+     "28",
+     1,
+     [](CutSeries& t) {
+         t.type(5, 200);
+         t.confirmedWrite(5);
+         t.ui.answerMessage(Answer::Ok, t.cut() == Cut::LineLost ? t.cutReport() : t.text(273));
+         t.window.Einzelne_speichern_Click();
+     },
+     {},
+     firmware4Battery},
+    {"firmware 4: CV5 in write-all",
+     "27",
+     2,
+     [](CutSeries& t) {
+         t.type(5, 50);
+         t.ui.answerMessage(Answer::Yes, t.text(200));
+         t.confirmAll();
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Alle_speichern_Click();
      },
      {},
      firmware4Battery},
