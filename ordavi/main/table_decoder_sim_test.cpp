@@ -105,25 +105,36 @@ TEST_F(TableDecoderSimTest, TheCKeyRefusedForAnotherDecoderReadsNothing)
 }
 
 // A window's writes, refused because another kind of decoder answered, are followed by no read of
-// that decoder: the read after the window would drop the values typed for the MV07.
+// that decoder: the read after the window would drop the values typed for the MV07. The box names
+// the decoder that answered, an MV04 of the second code too.
 TEST_F(TableDecoderSimTest, AWindowRefusedForAnotherDecoderReadsNothingAfterIt)
 {
     registerVehicleWindows(windows);
-    sim.setFamily("15");
-    sim.setImage(defaultImage("15"));
-    ui.answerMessage(Answer::Ok, text(744) + "\r\n" + text(745) + " MV07\r\n");
-    ui.onModal([](QDialog& dialog) {
-        auto* lights = dynamic_cast<Blaulicht*>(&dialog);
-        EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
-        if (lights)
-            lights->Speichern_Click();
-        return int(QDialog::Rejected);
-    });
-    window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
+    const struct
+    {
+        QByteArray family;
+        int connected;
+    } answering[] = {{"15", 206}, {"14", 211}};
+    for (const auto& other : answering) {
+        SCOPED_TRACE(other.family.toStdString());
+        sim.setFamily(other.family);
+        sim.setImage(defaultImage(other.family));
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok,
+                         text(744) + "\r\n" + text(745) + " MV07\r\n" + text(other.connected) + "\r\n");
+        ui.onModal([](QDialog& dialog) {
+            auto* lights = dynamic_cast<Blaulicht*>(&dialog);
+            EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
+            if (lights)
+                lights->Speichern_Click();
+            return int(QDialog::Rejected);
+        });
+        window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
 
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
-    expectCv3Waits();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        expectCv3Waits();
+    }
 }
 
 // A decoder of the same kind with another identification answers write-all, and the user declines
