@@ -159,8 +159,14 @@ void Hauptform::Alle_speichern_Click()
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
         (image.at(353) != 0 || image.at(355) != 0))
         message(var(851));
-    if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || (chosen >= 162 && chosen <= 173))) {
-        message(var(chosen == 59 ? 197 : 524));
+    // The reset and the battery CVs are written on their own, and a battery CV only while the
+    // battery part is on: the single write tells the same reason.
+    const bool batteryCv = chosen <= 173 && batteryPartCv(ctx_, chosen);
+    if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || batteryCv)) {
+        if (chosen == 59)
+            message(var(197));
+        else
+            message(batteryPartOn(ctx_) ? var(524) : var(612) + kCrLf + var(215));
         Start->setEnabled(true);
         return;
     }
