@@ -33,10 +33,11 @@ bool changed(const CvTable& table, int cv)
 }
 
 // The question whether to write the speed steps CV70 to CV97 is for the vehicle decoders: the
-// CVs there of the XT modules (80, 81) and of the trailer decoder (57) are no speed steps.
+// CVs there of the XT module (80) and of the trailer decoder (57) are no speed steps. The module of
+// the second kind gets no write at all.
 bool asksForSpeedSteps(int family)
 {
-    return family != 57 && family != 80 && family != 81;
+    return family != 57 && family != 80;
 }
 
 int lastListedCv(const Context& ctx)
@@ -152,6 +153,8 @@ void Hauptform::Alle_speichern_Click()
     if (ctx_.editor.schreiben_laeuft)
         return;
     writeAllSucceeded_ = false;
+    if (refusesModuleWrites())
+        return;
     writeAllStopped_ = false;
     turnoutAsked_.clear();
     const int chosen = leadingInt(CV_Nummer->currentText());

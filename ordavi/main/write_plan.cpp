@@ -57,6 +57,7 @@ WriteStep showBatteryBlock()
 namespace {
 
 constexpr int kXtModule = 80;
+constexpr int kXtModuleSecondKind = 81;
 
 // Bit 5 of CV22 switches a vehicle decoder's battery handling on.
 bool batteryBit(const QString& cv22)
@@ -270,6 +271,11 @@ bool batteryPartCv(const Context& ctx, int cv)
 bool batteryPartOn(const Context& ctx)
 {
     return batteryBit(ctx.editor.cv_tabelle(22, 2));
+}
+
+bool takesNoWrites(const Context& ctx)
+{
+    return tableDecoder(ctx) == kXtModuleSecondKind;
 }
 
 std::optional<int> frameValue(int cv, const QString& text)

@@ -109,6 +109,10 @@ bool batteryPartCv(const Context& ctx, int cv);
 // Whether bit 5 of CV22's current value switches the battery part on.
 bool batteryPartOn(const Context& ctx);
 
+// Whether the CVs shown are those of a decoder no write of the program's knows: the XT module of
+// the second kind, which the program reads and shows but never writes to.
+bool takesNoWrites(const Context& ctx);
+
 // The number a write frame carries as the value `text` of CV `cv`: a whole number from 0 to 255.
 // CV99, which its decoders show in halves, sends the whole part of its value; every other CV takes
 // no fraction. None for a value no frame carries (a fraction, a negative number, one above 255)
