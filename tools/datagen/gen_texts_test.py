@@ -97,6 +97,19 @@ class GenTextsTest(unittest.TestCase):
             with self.subTest(number=row[0]):
                 self.assertIn("(Con No ", row[4])
 
+    def test_the_readme_names_each_menu_as_the_users_see_it(self):
+        # The README speaks English: a menu is named by its English caption, with the German one
+        # beside it for those who use the program in German.
+        with open(os.path.join(SOURCES, "..", "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        captions = {row[3]: row[1] for row in self.master_rows("mnu")}
+        named = re.findall(r'menu "([^"]+)"', readme)
+        self.assertTrue(named)
+        for caption in named:
+            with self.subTest(caption=caption):
+                self.assertTrue(caption in captions, "no English menu caption")
+                self.assertIn(f'"{captions[caption]}"', readme)
+
     def broken_master(self, table, number, column, text):
         master = os.path.join(tempfile.mkdtemp(dir=self.tmp), "master")
         shutil.copytree(MASTER, master)
