@@ -101,3 +101,44 @@ TEST(ShippedFiles, EveryFileTheListReadersNameIsThere)
             EXPECT_TRUE(QFileInfo::exists(programFile(name))) << reader.reader << ": " << name.toStdString();
     }
 }
+
+// An explanation says which CVs its value shares a byte with as the program writes them: on an MV07
+// or MV08 with firmware 4, CV2 and CV5 share theirs with CV163 and CV164, not with the speed steps;
+// the receiver module's CV24, which the program writes with CV98 after a 1 or 3, says so on the
+// modules whose lists had called it unused.
+TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
+{
+    const struct
+    {
+        QStringList files;
+        int cv;
+        const char* named;
+        const char* notNamed;
+    } cases[] = {
+        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 2, "CV163",
+         "CV97"},
+        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 5, "CV164",
+         "CV70"},
+        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 163, "CV2",
+         ""},
+        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 164, "CV5",
+         ""},
+        {inLanguages("CV_exp_mv07_F3%1.txt", "_NL"), 2, "CV97", "CV163"},
+        {inLanguages("CV_exp_Receiver%1.txt", "_nl") + inLanguages("CV_exp_Receiver_010915%1.txt", "_nl"), 24,
+         "CV98", ""},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name : c.files) {
+            SCOPED_TRACE(name.toStdString() + " CV" + std::to_string(c.cv));
+            auto table = std::make_unique<ExplanationTable>();
+            ASSERT_FALSE(readExplanationFile(programFile(name), *table));
+            QString block;
+            for (int line = 1; line < ExplanationTable::cols && !(*table)(c.cv, line).isEmpty(); ++line)
+                block += (*table)(c.cv, line) + QLatin1Char(' ');
+            EXPECT_TRUE(block.contains(QLatin1String(c.named))) << block.toStdString();
+            if (*c.notNamed) {
+                EXPECT_FALSE(block.contains(QLatin1String(c.notNamed))) << block.toStdString();
+            }
+        }
+    }
+}

@@ -6,36 +6,21 @@
 
 #include <QHash>
 
-namespace {
-
-// The decoder that answered, by its identification: the second codes of the MV04 and of the XT
-// module read as the first, the trailer decoder and a device without a known code have texts of
-// their own.
-QString answeringDecoderLine(const Context& ctx, const QString& reply, bool layoutB)
-{
-    static const QHash<QString, QString> sameLine = {{QStringLiteral("14"), QStringLiteral("04")},
-                                                     {QStringLiteral("81"), QStringLiteral("80")}};
-    const QString line = connectedDecoderText(ctx, sameLine.value(reply, reply), layoutB);
-    if (!line.isEmpty())
-        return line;
-    if (reply == QLatin1String("A7"))
-        return messageText(ctx, 746);
-    return Protocol::familyOf(reply.toLatin1()) ? QString() : messageText(ctx, 234);
-}
-
-} // namespace
-
 QString connectedDecoderText(const Context& ctx, const QString& reply, bool layoutB)
 {
-    // By identification: (the text for layout B, the text for any other layout).
+    // By identification: (the text for layout B, the text for any other layout). The second code
+    // of the MV04 reads as the first; no code of the later decoders names a layout B.
     static const QHash<QString, std::pair<int, int>> texts = {
-        {QStringLiteral("04"), {205, 211}}, {QStringLiteral("15"), {206, 206}},
-        {QStringLiteral("16"), {207, 207}}, {QStringLiteral("24"), {208, 208}},
-        {QStringLiteral("25"), {209, 209}}, {QStringLiteral("26"), {209, 210}},
-        {QStringLiteral("27"), {0, 212}},   {QStringLiteral("28"), {0, 213}},
-        {QStringLiteral("80"), {0, 214}}};
-    const auto found = texts.value(reply, {0, 0});
-    const int number = layoutB ? found.first : found.second;
+        {QStringLiteral("04"), {205, 211}}, {QStringLiteral("14"), {205, 211}},
+        {QStringLiteral("15"), {206, 206}}, {QStringLiteral("16"), {207, 207}},
+        {QStringLiteral("24"), {208, 208}}, {QStringLiteral("25"), {209, 209}},
+        {QStringLiteral("26"), {209, 210}}, {QStringLiteral("27"), {0, 212}},
+        {QStringLiteral("28"), {0, 213}},   {QStringLiteral("80"), {0, 214}},
+        {QStringLiteral("81"), {0, 796}},   {QStringLiteral("A7"), {746, 746}}};
+    const auto found = texts.constFind(reply);
+    if (found == texts.constEnd())
+        return messageText(ctx, 234);
+    const int number = layoutB ? found->first : found->second;
     return number ? messageText(ctx, number) : QString();
 }
 
@@ -53,12 +38,9 @@ QString familyName(const Context& ctx, int decoderTyp)
 
 QString otherDecoderText(const Context& ctx, int windowFamily, const QString& reply)
 {
-    // The connected decoder's layout is not known here; of the families a write knows only the
-    // trailer decoder has no line among the main window's texts.
-    const QString connected = connectedDecoderText(ctx, reply, false);
+    // The connected decoder's layout is not known here.
     return messageText(ctx, 744) + QStringLiteral("\r\n") + messageText(ctx, 745) + QLatin1Char(' ') +
-           familyName(ctx, windowFamily) + QStringLiteral("\r\n") +
-           (connected.isEmpty() ? messageText(ctx, 746) : connected);
+           familyName(ctx, windowFamily) + QStringLiteral("\r\n") + connectedDecoderText(ctx, reply, false);
 }
 
 QString listedDecoderName(const Context& ctx)
@@ -80,7 +62,7 @@ bool anotherKindAnswered(const Context& ctx, int meantFor)
 QString mismatchText(const Context& ctx, const QString& reply, bool layoutB)
 {
     return notConfirmedText(ctx, messageText(ctx, 202) + QLatin1Char(' ') + listedDecoderName(ctx) +
-                                     QStringLiteral("\r\n\r\n") + answeringDecoderLine(ctx, reply, layoutB));
+                                     QStringLiteral("\r\n\r\n") + connectedDecoderText(ctx, reply, layoutB));
 }
 
 QString notConfirmedText(const Context& ctx, const QString& reason)

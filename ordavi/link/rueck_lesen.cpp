@@ -92,10 +92,11 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
         return ReadBack::OtherDecoder;
     }
     // The table's own kind, but one that no write knows (the module of the second kind): nothing
-    // could be written into it, so its image is not asked for either.
+    // could be written into it, so its image is not asked for either. The box names the module the
+    // program read, no unknown device.
     if (!readBackKnows(ctx.decoder.decoder_typ)) {
         haupt.setMousePointer(MousePointer::Default);
-        return toldOnce(ctx, haupt, color, unknownDeviceText(ctx), ReadBack::NoWrites);
+        return toldOnce(ctx, haupt, color, messageText(ctx, 797), ReadBack::NoWrites);
     }
 
     // An image that does not come whole, or fails its check, is a fault of the line, not another

@@ -190,7 +190,7 @@ TEST_F(RueckLesen, TheModuleOfTheSecondKindIsToldOnceAtItsIdentification)
     ctx.decoder.decoder_typ = 81;
     ctx.editor.tableFamily = 81;
     sim.setFamily("81");
-    ui.answerMessage(Answer::Ok, "M234\r\nM572\r\nM215");
+    ui.answerMessage(Answer::Ok, "M797\r\nM215");
     EXPECT_EQ(decoder_rueck_lesen(ctx, haupt), ReadBack::NoWrites);
     EXPECT_TRUE(ui.allUsed());
     EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});

@@ -219,6 +219,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeOne(int cv, int value);
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
+    // Every write command refuses the module of the second kind before anything is sent, and
+    // says why; the values typed stay.
+    bool refusesModuleWrites();
     // The program's read of all CVs (the read button, after writes, a window, from the menu, the
     // re-read timer, and once more when the battery decoder changed a CV during a read): the
     // pending values keep their marks in the main list, and the steps of a taken-over speed table

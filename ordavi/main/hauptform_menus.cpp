@@ -102,7 +102,7 @@ void Hauptform::registerOwnCommands()
     own("mnu_exit", &Hauptform::mnu_exit);
     windows_.addCommand(QStringLiteral("mnu_read_all"), [this](WindowEnv&) { readAll(); });
     windows_.addCommand(QStringLiteral("mnu_write_single"), [this](WindowEnv&) {
-        if (!CV_Wert->text().isEmpty())
+        if (!CV_Wert->text().isEmpty() && !refusesModuleWrites())
             writeOne(ctx_.editor.aktuelle_cv, leadingInt(CV_Wert->text()));
     });
     // Items that carry no command of their own: the version caption and the two servo items.

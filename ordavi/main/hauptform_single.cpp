@@ -32,6 +32,8 @@ bool showsCv(const QString& line, int cv)
 
 void Hauptform::Einzelne_speichern_Click()
 {
+    if (refusesModuleWrites())
+        return;
     // After a speed-table editor the button names the speed table, and writes it.
     if (Einzelne_speichern->text() == cap(248) || Einzelne_speichern->text() == cap(249)) {
         writeSpeedSteps();
@@ -82,6 +84,14 @@ void Hauptform::Einzelne_speichern_Click()
     Start->setEnabled(true);
 }
 
+bool Hauptform::refusesModuleWrites()
+{
+    if (!takesNoWrites(ctx_))
+        return false;
+    message(var(797) + kCrLf + var(215));
+    return true;
+}
+
 bool Hauptform::listRefusesWrite(int n)
 {
     if (ctx_.decoder.decoder_typ == 80 || List1->count() <= 29)
@@ -100,6 +110,8 @@ bool Hauptform::listRefusesWrite(int n)
 
 void Hauptform::mnu_reset()
 {
+    if (refusesModuleWrites())
+        return;
     int value = 0;
     if (ctx_.decoder.decoder_typ != 80) {
         do {
@@ -139,6 +151,8 @@ bool Hauptform::startKey(QKeyEvent* key)
 
 void Hauptform::writeAnyCv()
 {
+    if (refusesModuleWrites())
+        return;
     const QString cvEntry = ctx_.ui.inputBox(var(278), var(277));
     if (cvEntry.isEmpty())
         return;

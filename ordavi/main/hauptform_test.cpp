@@ -640,6 +640,68 @@ TEST_F(HauptformTest, SingleWriteAsksRefusesAndWritesByThePlan)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// The battery CVs are written one at a time, and only while the battery part is on: write-all,
+// refused while one of them is chosen, gives the reason the single write gives. On an MV07 or MV08
+// with firmware 4, CV163 and CV164 are the bytes of the starting and top speed (CV2 and CV5): both
+// writes take them whatever the battery part.
+TEST_F(HauptformTest, WriteAllAndTheSingleWriteAgreeOnTheBatteryCvs)
+{
+    const struct
+    {
+        const char* name;
+        int typ;
+        int firmware;
+        const char* cv22;
+        int cv;
+        const char* singleRefusal;   // empty: the single write writes the CV
+        const char* writeAllRefusal; // empty: write-all goes on to its confirmation list
+    } cases[] = {
+        {"firmware 4, starting speed byte", 7, 4, "0", 163, "", ""},
+        {"firmware 4, top speed byte", 8, 4, "0", 164, "", ""},
+        {"firmware 4, battery CV, part off", 7, 4, "0", 165, "T612\r\nT613", "T612\r\nT215"},
+        {"firmware 4, battery CV, part on", 7, 4, "32", 165, "", "T524"},
+        {"firmware 3, speed table CV, part off", 7, 3, "0", 163, "T612\r\nT613", "T612\r\nT215"},
+        {"firmware 3, speed table CV, part on", 8, 3, "32", 163, "", "T524"},
+    };
+    startWithDecoder(7);
+    window.controls().setCvNummerCount(171);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.decoder.decoder_typ = c.typ;
+        ctx.decoder.firmware_nr = c.firmware;
+        ctx.editor.cv_tabelle(22, 2) = QLatin1String(c.cv22);
+        services.decoder[22] = QLatin1String(c.cv22).toInt();
+        window.selectCvIndex(c.cv - 1);
+        ui.messages.clear();
+
+        services.writes.clear();
+        widgets.CV_Wert->setText(QStringLiteral("7"));
+        if (*c.singleRefusal)
+            ui.answerMessage(Answer::Ok, QLatin1String(c.singleRefusal));
+        window.Einzelne_speichern_Click();
+        const std::vector<std::pair<int, int>> written = *c.singleRefusal
+                                                             ? std::vector<std::pair<int, int>>{}
+                                                             : std::vector<std::pair<int, int>>{{c.cv, 7}};
+        EXPECT_EQ(services.writes, written);
+
+        ui.messages.clear();
+        if (*c.writeAllRefusal) {
+            ui.answerMessage(Answer::Ok, QLatin1String(c.writeAllRefusal));
+        } else {
+            ui.answerMessage(Answer::No, QStringLiteral("T200"));
+            ui.onModal([](QDialog& dialog) {
+                static_cast<CV_Abfrage&>(dialog).Command4_Click();
+                return int(QDialog::Rejected);
+            });
+        }
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        if (*c.writeAllRefusal) {
+            EXPECT_EQ(ui.messages, QStringList{QLatin1String(c.writeAllRefusal)});
+        }
+    }
+}
+
 TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
 {
     startWithDecoder(1);

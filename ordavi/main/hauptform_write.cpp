@@ -33,10 +33,11 @@ bool changed(const CvTable& table, int cv)
 }
 
 // The question whether to write the speed steps CV70 to CV97 is for the vehicle decoders: the
-// CVs there of the XT modules (80, 81) and of the trailer decoder (57) are no speed steps.
+// CVs there of the XT module (80) and of the trailer decoder (57) are no speed steps. The module of
+// the second kind gets no write at all.
 bool asksForSpeedSteps(int family)
 {
-    return family != 57 && family != 80 && family != 81;
+    return family != 57 && family != 80;
 }
 
 int lastListedCv(const Context& ctx)
@@ -152,6 +153,8 @@ void Hauptform::Alle_speichern_Click()
     if (ctx_.editor.schreiben_laeuft)
         return;
     writeAllSucceeded_ = false;
+    if (refusesModuleWrites())
+        return;
     writeAllStopped_ = false;
     turnoutAsked_.clear();
     const int chosen = leadingInt(CV_Nummer->currentText());
@@ -159,8 +162,14 @@ void Hauptform::Alle_speichern_Click()
     if (image != QByteArray(1, '\x06') && chosen >= 11 && chosen <= 14 && image.size() >= 356 &&
         (image.at(353) != 0 || image.at(355) != 0))
         message(var(851));
-    if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || (chosen >= 162 && chosen <= 173))) {
-        message(var(chosen == 59 ? 197 : 524));
+    // The reset and the battery CVs are written on their own, and a battery CV only while the
+    // battery part is on: the single write tells the same reason.
+    const bool batteryCv = chosen <= 173 && batteryPartCv(ctx_, chosen);
+    if (!CV_Nummer->currentText().isEmpty() && (chosen == 59 || batteryCv)) {
+        if (chosen == 59)
+            message(var(197));
+        else
+            message(batteryPartOn(ctx_) ? var(524) : var(612) + kCrLf + var(215));
         Start->setEnabled(true);
         return;
     }

@@ -21,7 +21,7 @@ TEST_F(HauptformTest, OnlyVehicleDecodersAreAskedAboutTheSpeedSteps)
     {
         int family;
         bool asked;
-    } cases[] = {{0, true}, {7, true}, {8, true}, {57, false}, {80, false}, {81, false}};
+    } cases[] = {{0, true}, {7, true}, {8, true}, {57, false}, {80, false}};
     startWithDecoder(7);
     int value = 10;
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // The texts a user reads where the main window joins several numbered texts, values and
 // separators, rendered from the shipped language files by the window's own code.
 #include "app/window_registry.h"
+#include "link/family_texts.h"
 #include "main/cv_abfrage.h"
 #include "main/decoder_info.h"
 #include "tests/support/hauptform_test_support.h"
@@ -272,7 +273,7 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
         {"27", "Layout B", ""},
         {"28", "Layout A", "Connected decoder: MV08"},
         {"80", "Layout A", "Connected decoder: Movrix XT module"},
-        {"81", "Layout A", "Connected decoder: Movrix XT module"},
+        {"81", "Layout A", "Connected decoder: Movrix XT module of the second kind (code 81)"},
         {"14", "Layout A", "Connected decoder: MV04"},
         {"A7", "Layout A", "Connected decoder: MV07 trailer decoder"},
         {"99", "Layout A", "Unknown device connected."},
@@ -305,6 +306,43 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     services.kennung = QStringLiteral("16");
     ui.requests.clear();
     EXPECT_TRUE(writeAllMessage().contains(QStringLiteral("\r\nListe: MV07\r\n")));
+}
+
+// Both boxes that refuse another decoder, write-all's and a window's, name the decoder that
+// answered alike, by one lookup of its identification.
+TEST_F(ShippedTexts, BothRefusalsNameTheConnectedDecoderAlike)
+{
+    load("English");
+    ctx.decoder.typ_code = QStringLiteral("28");
+    const struct
+    {
+        const char* kennung;
+        const char* connected;
+    } cases[] = {
+        {"04", "Connected decoder: MV04"},
+        {"14", "Connected decoder: MV04"},
+        {"15", "Connected decoder: MV05"},
+        {"26", "Connected decoder: MV06 (code 26)"},
+        {"27", "Connected decoder: MV07"},
+        {"28", "Connected decoder: MV08"},
+        {"80", "Connected decoder: Movrix XT module"},
+        {"81", "Connected decoder: Movrix XT module of the second kind (code 81)"},
+        {"A7", "Connected decoder: MV07 trailer decoder"},
+        {"9Z", "Unknown device connected."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kennung);
+        const QString connected = QLatin1String(c.connected);
+        services.kennung = QLatin1String(c.kennung);
+        services.layout = QStringLiteral("Layout A");
+        ui.requests.clear();
+        EXPECT_TRUE(writeAllMessage().endsWith(QStringLiteral("\r\n\r\n") + connected +
+                                               QStringLiteral("\r\n\r\nNothing was written.")));
+        EXPECT_EQ(otherDecoderText(ctx, 7, QLatin1String(c.kennung)),
+                  QStringLiteral("The connected decoder is not the one this window was opened for.\r\n"
+                                 "Window opened for: MV07\r\n") +
+                      connected);
+    }
 }
 
 } // namespace

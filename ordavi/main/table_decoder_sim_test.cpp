@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -105,25 +106,36 @@ TEST_F(TableDecoderSimTest, TheCKeyRefusedForAnotherDecoderReadsNothing)
 }
 
 // A window's writes, refused because another kind of decoder answered, are followed by no read of
-// that decoder: the read after the window would drop the values typed for the MV07.
+// that decoder: the read after the window would drop the values typed for the MV07. The box names
+// the decoder that answered, an MV04 of the second code too.
 TEST_F(TableDecoderSimTest, AWindowRefusedForAnotherDecoderReadsNothingAfterIt)
 {
     registerVehicleWindows(windows);
-    sim.setFamily("15");
-    sim.setImage(defaultImage("15"));
-    ui.answerMessage(Answer::Ok, text(744) + "\r\n" + text(745) + " MV07\r\n");
-    ui.onModal([](QDialog& dialog) {
-        auto* lights = dynamic_cast<Blaulicht*>(&dialog);
-        EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
-        if (lights)
-            lights->Speichern_Click();
-        return int(QDialog::Rejected);
-    });
-    window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
+    const struct
+    {
+        QByteArray family;
+        int connected;
+    } answering[] = {{"15", 206}, {"14", 211}};
+    for (const auto& other : answering) {
+        SCOPED_TRACE(other.family.toStdString());
+        sim.setFamily(other.family);
+        sim.setImage(defaultImage(other.family));
+        sim.clearRecords();
+        ui.answerMessage(Answer::Ok,
+                         text(744) + "\r\n" + text(745) + " MV07\r\n" + text(other.connected) + "\r\n");
+        ui.onModal([](QDialog& dialog) {
+            auto* lights = dynamic_cast<Blaulicht*>(&dialog);
+            EXPECT_TRUE(lights) << "another window opened: " << dialog.objectName().toStdString();
+            if (lights)
+                lights->Speichern_Click();
+            return int(QDialog::Rejected);
+        });
+        window.runMenuCommand(QStringLiteral("mnu_blaulicht"));
 
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
-    expectCv3Waits();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        expectCv3Waits();
+    }
 }
 
 // A decoder of the same kind with another identification answers write-all, and the user declines
@@ -231,9 +243,9 @@ TEST_F(TableDecoderSimTest, ASaveRecordsTheDecoderTheTableWasReadFrom)
     }
 }
 
-// A module of the second kind, read or its list opened: no write knows such a module, so write-all
-// has nothing to write into it. One box says so once it has answered; nothing more is asked of it,
-// nothing is read after it, and an opened list stays on screen with its file and typed values.
+// A module of the second kind, read or its list opened: no write knows such a module. Every write
+// command says so in one box before anything goes to the line; nothing is read after it, the
+// value typed stays, and an opened list stays on screen with its file.
 class SecondKindModuleSimTest : public SimulatedDecoderWindow
 {
   protected:
@@ -245,33 +257,55 @@ class SecondKindModuleSimTest : public SimulatedDecoderWindow
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     }
 
-    void expectOneBoxAndNoRead()
+    // CV40 shown, with a value that waits for it.
+    void typeCv40()
     {
+        window.selectCvIndex(39);
         ctx.editor.cv_tabelle(40, 15) = QStringLiteral("1");
+    }
+
+    void expectOneBoxAndNothingSent(const std::function<void()>& command)
+    {
         const int lines = widgets.List1->count();
         sim.clearRecords();
         ui.messages.clear();
-        const QString refused = text(234) + "\r\n" + text(572) + "\r\n" + text(215);
+        const QString refused = text(797) + "\r\n" + text(215);
         ui.answerMessage(Answer::Ok, refused);
-        window.Alle_speichern_Click();
+        command();
 
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         EXPECT_EQ(ui.messages, QStringList{refused});
-        EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"});
+        EXPECT_TRUE(sim.requests().isEmpty());
         EXPECT_EQ(ctx.editor.cv_tabelle(40, 15), QStringLiteral("1"));
         EXPECT_EQ(widgets.List1->count(), lines);
-        EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 887));
         EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
         EXPECT_TRUE(widgets.Start->isEnabled());
     }
+
+    void expectEveryWriteRefused()
+    {
+        typeCv40();
+        for (const auto& [name, command] :
+             std::initializer_list<std::pair<const char*, std::function<void()>>>{
+                 {"write-all", [this] { window.Alle_speichern_Click(); }},
+                 {"single write", [this] { window.Einzelne_speichern_Click(); }},
+                 {"reset", [this] { window.runMenuCommand(QStringLiteral("mnu_reset")); }},
+                 {"c key", [this] {
+                      QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+                      QCoreApplication::sendEvent(widgets.Start, &key);
+                  }}}) {
+            SCOPED_TRACE(name);
+            expectOneBoxAndNothingSent(command);
+        }
+    }
 };
 
-TEST_F(SecondKindModuleSimTest, WriteAllToTheReadModuleSaysOnceThatNothingIsWritten)
+TEST_F(SecondKindModuleSimTest, EveryWriteToTheReadModuleSaysWhyAndSendsNothing)
 {
-    expectOneBoxAndNoRead();
+    expectEveryWriteRefused();
 }
 
-TEST_F(SecondKindModuleSimTest, WriteAllFromItsOpenedListSaysOnceAndKeepsTheList)
+TEST_F(SecondKindModuleSimTest, EveryWriteFromItsOpenedListSaysWhyAndKeepsTheList)
 {
     registerListWindows(windows);
     const QString path = folder.filePath(QStringLiteral("module.mvr"));
@@ -279,7 +313,7 @@ TEST_F(SecondKindModuleSimTest, WriteAllFromItsOpenedListSaysOnceAndKeepsTheList
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(ctx.editor.tableFamily, 81);
 
-    expectOneBoxAndNoRead();
+    expectEveryWriteRefused();
     EXPECT_TRUE(ctx.editor.savedList.opened);
     EXPECT_EQ(ctx.editor.savedList.path, path);
 }

@@ -57,6 +57,7 @@ WriteStep showBatteryBlock()
 namespace {
 
 constexpr int kXtModule = 80;
+constexpr int kXtModuleSecondKind = 81;
 
 // Bit 5 of CV22 switches a vehicle decoder's battery handling on.
 bool batteryBit(const QString& cv22)
@@ -147,10 +148,10 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
     const int n = request.cv;
     const CvTable& table = ctx.editor.cv_tabelle;
     WritePlan plan;
-    const bool batteryOn = batteryBit(table(22, 2));
+    const bool batteryOn = batteryPartOn(ctx);
     if (batteryOn && (n == 162 || n == 172)) {
         plan.confirmFirst = true;
-    } else if (!batteryOn && n >= 162 && n <= 175) {
+    } else if (!batteryOn && batteryPartCv(ctx, n)) {
         plan.refusal = WriteRefusal::NotBatteryDecoder;
         return plan;
     }
@@ -257,6 +258,24 @@ WritePlan writePlan(const Context& ctx, const WriteRequest& request)
         return seriesPlan(ctx, request);
     }
     return {};
+}
+
+bool batteryPartCv(const Context& ctx, int cv)
+{
+    const int typ = ctx.decoder.decoder_typ;
+    if ((typ == 7 || typ == 8) && ctx.decoder.firmware_nr == 4 && (cv == 163 || cv == 164))
+        return false;
+    return cv >= 162 && cv <= 175;
+}
+
+bool batteryPartOn(const Context& ctx)
+{
+    return batteryBit(ctx.editor.cv_tabelle(22, 2));
+}
+
+bool takesNoWrites(const Context& ctx)
+{
+    return tableDecoder(ctx) == kXtModuleSecondKind;
 }
 
 std::optional<int> frameValue(int cv, const QString& text)

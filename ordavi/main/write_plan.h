@@ -79,7 +79,7 @@ WriteStep showBatteryBlock();
 enum class WriteRefusal
 {
     None,
-    NotBatteryDecoder,    // CV162 to CV175 while CV22 does not switch the battery on (messages 612, 613)
+    NotBatteryDecoder,    // a battery-part CV while the battery part is off (messages 612, 613)
     AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
     OutsideFrame,         // a CV number or value that fits no write frame (frameValue)
@@ -100,6 +100,18 @@ struct WritePlan
 // The plan for writing `request.value` into CV `request.cv`, by the connected decoder's family,
 // firmware generation, option byte and address layout and by the CV table as it stands.
 WritePlan writePlan(const Context& ctx, const WriteRequest& request);
+
+// Whether CV `cv` belongs to the decoder's battery part, which bit 5 of CV22 switches on: CV162 to
+// CV175, except on an MV07 or MV08 with firmware 4, where CV163 and CV164 are the bytes of its
+// starting and top speed (CV2 and CV5) and are written as those are.
+bool batteryPartCv(const Context& ctx, int cv);
+
+// Whether bit 5 of CV22's current value switches the battery part on.
+bool batteryPartOn(const Context& ctx);
+
+// Whether the CVs shown are those of a decoder no write of the program's knows: the XT module of
+// the second kind, which the program reads and shows but never writes to.
+bool takesNoWrites(const Context& ctx);
 
 // The number a write frame carries as the value `text` of CV `cv`: a whole number from 0 to 255.
 // CV99, which its decoders show in halves, sends the whole part of its value; every other CV takes

@@ -84,6 +84,32 @@ class GenTextsTest(unittest.TestCase):
         self.assertEqual(lines[30], b"0031Write the changed CVs to the decoder "
                          b"before exiting? (No exits without writing.)")
 
+    def master_rows(self, table):
+        with open(os.path.join(MASTER, f"{table}.tsv"), encoding="utf-8") as f:
+            return [line.rstrip("\n").split("\t") for line in f if line[:1].isdigit()]
+
+    def test_a_spanish_note_on_the_no_button_names_the_button(self):
+        # "No" before a verb reads as a negation in Spanish: "(No los conserva.)" says that
+        # something does not keep them, where the button No keeps them.
+        notes = [row for row in self.master_rows("var") if "(No " in row[3]]
+        self.assertGreaterEqual(len(notes), 5)
+        for row in notes:
+            with self.subTest(number=row[0]):
+                self.assertIn("(Con No ", row[4])
+
+    def test_the_readme_names_each_menu_as_the_users_see_it(self):
+        # The README speaks English: a menu is named by its English caption, with the German one
+        # beside it for those who use the program in German.
+        with open(os.path.join(SOURCES, "..", "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        captions = {row[3]: row[1] for row in self.master_rows("mnu")}
+        named = re.findall(r'menu "([^"]+)"', readme)
+        self.assertTrue(named)
+        for caption in named:
+            with self.subTest(caption=caption):
+                self.assertTrue(caption in captions, "no English menu caption")
+                self.assertIn(f'"{captions[caption]}"', readme)
+
     def broken_master(self, table, number, column, text):
         master = os.path.join(tempfile.mkdtemp(dir=self.tmp), "master")
         shutil.copytree(MASTER, master)
