@@ -13,6 +13,6 @@ void lade_sprache_english(Context& ctx, QMainWindow& form);
 void lade_sprache_spanisch(Context& ctx, QMainWindow& form);
 void lade_sprache_franz(Context& ctx, QMainWindow& form);
 
-// The load operation of language 1 to 5 (sprach_index); false, with nothing done, for any
-// other number.
+// Runs the load operation of language 1 to 5 (sprach_index), the start-up's and the language
+// menu's way to them; false, with nothing done, for any other number.
 bool lade_sprache(Context& ctx, QMainWindow& form, int sprach_index);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -43,13 +44,15 @@ inline std::string faultName(std::optional<SystemFault> fault)
 }
 
 // Runs `body` in a child process and returns how the child ended: the code `body` returned, or 128
-// plus the number of the signal that ended it.
+// plus the number of the signal that ended it. The child ends through exit(), so that a coverage
+// build writes the counts of what it ran; the output buffers were emptied before the fork, so it
+// writes nothing of the parent's a second time.
 inline int runInChild(const std::function<int()>& body)
 {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0)
-        ::_exit(body());
+        std::exit(body());
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -57,14 +60,16 @@ inline int runInChild(const std::function<int()>& body)
 }
 
 // A terminal's exclusive mode refuses every open but the superuser's, and the tests run as root.
-// What a user meets is seen in a child process that becomes the user nobody (when the test runs
-// as root; otherwise it is a user already), on a device that every user may open.
+// What a user meets is seen in a child process that opens as the user nobody (when the test runs
+// as root; otherwise it is a user already), on a device that every user may open. Only the
+// effective user changes, and the child takes the superuser's rights back before it ends: a
+// coverage build then writes its counts into files that only the superuser may write.
 struct PortAsUser
 {
     enum Outcome
     {
         Opened = 0,
-        NoUser = 99,   // the child could not give up the superuser's rights
+        NoUser = 99,   // the child could not give up the superuser's rights, or take them back
         Refused = 100, // + the fault
     };
 
@@ -78,12 +83,17 @@ struct PortAsUser
     static std::optional<SystemFault> open(const QString& device)
     {
         const int outcome = runInChild([&] {
-            if (::geteuid() == 0 && ::setuid(65534) != 0)
+            const bool root = ::geteuid() == 0;
+            if (root && ::seteuid(65534) != 0)
                 return int(NoUser);
             SerialPort port;
             port.setDevice(device);
             SystemError error;
-            return port.open(&error) ? int(Opened) : int(Refused) + int(error.fault);
+            const int opened = port.open(&error) ? int(Opened) : int(Refused) + int(error.fault);
+            port.close();
+            if (root && ::seteuid(0) != 0)
+                return int(NoUser);
+            return opened;
         });
         if (outcome == Opened)
             return std::nullopt;

@@ -329,6 +329,51 @@ TEST_F(AutomaticEditorSim, FailedCheckWritesNothingAndMarksTheBox)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// The rear distance control goes out as its two buttons last chose it, the chosen one light green,
+// and light 2 as its box was last left: in both editors, set up or cleared.
+TEST_F(AutomaticEditorSim, DistanceButtonsAndLightTwoChooseWhatIsWritten)
+{
+    const struct
+    {
+        const char* name;
+        AutomaticKind kind;
+        const char* cv111;
+        QList<int> buttons; // pressed in this order: 1 switches the control on, 2 off
+        const char* cv100Box;
+        int cv100;
+        int cv111Written; // light 2's box is clicked once
+    } cases[] = {
+        {"bus, cleared", AutomaticKind::Bus, "0", {2}, "14", 14, 123},
+        {"bus, light 2 on", AutomaticKind::Bus, "123", {2, 1}, "15", 15, 1},
+        {"fire brigade, cleared", AutomaticKind::FireBrigade, "0", {1, 2}, "10", 10, 123},
+        {"fire brigade, light 2 on", AutomaticKind::FireBrigade, "123", {2, 1}, "11", 11, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSim();
+        ctx.editor.cv_tabelle(111, 2) = QLatin1String(c.cv111);
+        for (const int cv : {109, 110, 103, 104, 105, 106})
+            ctx.editor.cv_tabelle(cv, 2) = QStringLiteral("3");
+        AutomaticEditorWindow window(c.kind, ctx, haupt);
+        for (const int button : c.buttons)
+            (button == 1 ? window.Command1 : window.Command2)->click();
+        window.Licht2->click();
+        EXPECT_EQ(window.CV100_box->text(), QLatin1String(c.cv100Box));
+        QPushButton* chosen = c.buttons.last() == 1 ? window.Command1 : window.Command2;
+        QPushButton* other = c.buttons.last() == 1 ? window.Command2 : window.Command1;
+        EXPECT_TRUE(chosen->styleSheet().contains(QStringLiteral("192, 255, 192")));
+        EXPECT_TRUE(other->styleSheet().contains(QStringLiteral("212, 208, 200")));
+
+        ui.answerMessage(Answer::Yes, QStringLiteral("M257"));
+        window.cmdOK->click();
+        const QList<QByteArray> written = frames();
+        EXPECT_EQ(written.value(0), frame(100, c.cv100));
+        EXPECT_TRUE(written.contains(frame(111, c.cv111Written)));
+        EXPECT_EQ(written.count(frame(111, c.cv111Written == 1 ? 123 : 1)), 0);
+        EXPECT_TRUE(ui.allUsed());
+    }
+}
+
 // The fire-brigade editor checks only its stop time while it is typed; OK answered No writes
 // nothing and leaves the main list on its first line.
 TEST_F(AutomaticEditorSim, FireBrigadeChecksTheStopTimeWhileTypingAndNoSelectsTheFirstLine)

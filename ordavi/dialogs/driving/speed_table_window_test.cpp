@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -166,6 +167,57 @@ TEST_F(SpeedTableWindowTest, ADraggedStepIsTakenOverAsItsBoxShowedIt)
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), shown);
     EXPECT_EQ(haupt.lines.value(1), QStringLiteral("Fahrstufe  1 = ") + shown);
     EXPECT_TRUE(haupt.lines.contains(QStringLiteral("CV97 = ") + shown));
+}
+
+// The step chooser, worked from the keyboard, shows each step's value; "Zurücksetzen" puts the
+// squares moved by typed values back where the decoder's values put them, so a take-over after
+// it takes nothing over.
+TEST_F(SpeedTableWindowTest, TheChooserShowsAStepAndResetPutsTypedStepsBack)
+{
+    for (int step = 1; step <= 28; ++step) {
+        ctx.editor.fahrstufen_werte[step] = 4 * step + 1;
+        haupt.lines << QStringLiteral("Fahrstufe%1 = %2").arg(step, 3).arg(4 * step + 1);
+    }
+    const QStringList lines = haupt.lines;
+    Fahrstufen window(ctx, haupt, session);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&window));
+    window.Combo1->setFocus();
+
+    const struct
+    {
+        Qt::Key key;
+        int presses;
+        int step;
+        const char* shown;
+    } choices[] = {{Qt::Key_Down, 9, 10, "41"}, {Qt::Key_End, 1, 28, "113"}, {Qt::Key_Up, 2, 26, "105"}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.step);
+        for (int i = 0; i < c.presses; ++i)
+            QTest::keyClick(window.Combo1, c.key);
+        EXPECT_EQ(window.Combo1->currentText(), QString::number(c.step));
+        EXPECT_EQ(window.Text1->text(), QLatin1String(c.shown));
+        // A value typed for the chosen step moves its square.
+        window.Text1->setFocus();
+        window.Text1->selectAll();
+        QTest::keyClicks(window.Text1, QStringLiteral("45"));
+        QTest::keyClick(window.Text1, Qt::Key_Return);
+        EXPECT_EQ(window.editor().squareTop(c.step - 1), 45.0f);
+        window.Combo1->setFocus();
+    }
+
+    QTest::mouseClick(window.Zuruecksetzen, Qt::LeftButton);
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(window.editor().squareTop(i), float(4 * (i + 1) + 3)) << "square " << i;
+    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("5"));
+
+    QTest::mouseClick(window.Uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(haupt.lines, lines);
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_TRUE(ctx.editor.cv_tabelle(88, 2).isEmpty());
 }
 
 TEST_F(SpeedTableWindowTest, ReadBackTablesOfferNeitherTakeOverNorGenerators)

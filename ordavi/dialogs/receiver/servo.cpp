@@ -90,7 +90,8 @@ void Servo::buildControls()
         Label2[labelIndex] = named(new QLabel, QStringLiteral("Label2_%1").arg(labelIndex));
         Check[k] = named(new QCheckBox, QStringLiteral("Check%1").arg(k));
         Check[5 + k] = named(new QCheckBox, QStringLiteral("Check%1").arg(5 + k));
-        // The servo direction is carried through the window but not offered.
+        // The servo direction is carried through the window but not offered: hidden and disabled,
+        // a direction box takes no click; the load ticks it from CV96 and the no-function box clears it.
         Check[5 + k]->setVisible(false);
         Check[5 + k]->setEnabled(false);
 
@@ -106,7 +107,6 @@ void Servo::buildControls()
 
         connect(Wert0[k], &QCheckBox::clicked, this, [this, k] { Wert0_Click(k); });
         connect(Check[k], &QCheckBox::clicked, this, [this, k] { Transistor_Click(k); });
-        connect(Check[5 + k], &QCheckBox::clicked, this, [this, k] { Direction_Click(k); });
         connect(Combo1[k - 1], &QComboBox::activated, this, [this, k] { Combo1_Click(k - 1); });
         onBoxCommit(*command, [this, k] { Command_Change(k); });
         connect(continuous, &QCheckBox::clicked, this, [this, k] { Continuous_Click(k); });
@@ -249,12 +249,6 @@ void Servo::No_Function_Click()
 void Servo::Transistor_Click(int k)
 {
     model_.clickTransistor(k, Check[k]->isChecked());
-    showModel();
-}
-
-void Servo::Direction_Click(int k)
-{
-    model_.clickDirection(k, Check[5 + k]->isChecked());
     showModel();
 }
 

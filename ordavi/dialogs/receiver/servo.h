@@ -67,7 +67,6 @@ class Servo : public SetUpWindow
     void Wert0_Click(int k);
     void No_Function_Click();
     void Transistor_Click(int k);
-    void Direction_Click(int k);
     void Combo1_Click(int index);
     void Command_Change(int k);
     void Continuous_Click(int k);

@@ -2,6 +2,7 @@
 #include "dialogs/vehicle/blue_light.h"
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/vehicle_test_support.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -337,6 +338,47 @@ TEST_F(BlueLightWindow, OneLightIsSavedAndFailuresAreNamed)
     ui.answerMessage(Answer::Ok, "M240");
     window.Save_Click(1);
     EXPECT_EQ(sim.requests(), cvWrites({{36, 19}, {37, 70}}));
+}
+
+// "Zurück auf CV-Wert" puts back its own light's pair as the table holds it, over typed values,
+// with its sliders and the mode its on-time gives, and leaves the other lights as they are; a save
+// then writes what it put back.
+TEST_F(BlueLightWindow, BackToTheCvValuesPutsBackEachLightsOwnPair)
+{
+    Blaulicht window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    const struct
+    {
+        int on;
+        int off;
+        int mode; // the option chosen: 0 "Blinkt", 1 "Immer Aus", 2 "Immer EIN"
+    } table[] = {{23, 76, 0}, {19, 70, 0}, {0, 78, 1}, {255, 75, 2}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k + 1);
+        for (std::size_t j = 0; j < 4; ++j) {
+            for (const auto& [box, typed] : {std::pair{window.onBox[j], "50"}, {window.offBox[j], "60"}}) {
+                box->selectAll();
+                QTest::keyClicks(box, QLatin1String(typed));
+            }
+        }
+        QTest::mouseClick(window.CV[k], Qt::LeftButton);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(window.onBox[j]->text(), QString::number(j == k ? table[j].on : 50))
+                << "light " << j + 1;
+            EXPECT_EQ(window.offBox[j]->text(), QString::number(j == k ? table[j].off : 60))
+                << "light " << j + 1;
+        }
+        EXPECT_EQ(window.onSlider[k]->value(), table[k].on);
+        EXPECT_EQ(window.offSlider[k]->value(), table[k].off);
+        EXPECT_TRUE(window.Option[k][std::size_t(table[k].mode)]->isChecked());
+        EXPECT_EQ(window.Timer[k]->isActive(), table[k].mode == 0);
+    }
+    ui.answerMessage(Answer::Ok, "M243");
+    QTest::mouseClick(window.Speichern, Qt::LeftButton);
+    EXPECT_EQ(sim.requests(),
+              cvWrites({{34, 50}, {35, 60}, {36, 50}, {37, 60}, {32, 50}, {33, 60}, {136, 255}, {137, 75}}));
+    EXPECT_TRUE(ui.allUsed());
 }
 
 TEST_F(BlueLightWindow, EmptyOrTooLargeBoxRefusesTheSave)

@@ -1,0 +1,117 @@
+#include "dialogs/driving/bremsen.h"
+#include "dialogs/driving/driving_test_support.h"
+#include "tests/support/shown_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kHeader = QStringLiteral("CV-Nummer;CV-Wert;CV-Text");
+
+// The braking window as the user meets it, its CV table holding a list and the decoder's braking
+// values, beside brake lists of the two drives that differ from every preset.
+class BremsenWindowTest : public DrivingTest
+{
+  protected:
+    BremsenWindowTest()
+    {
+        ctx.editor.cv_tabelle(1, 1) = QStringLiteral("1");
+        for (const auto& [cv, value] : {std::pair{48, "20"}, {52, "60"}, {53, "30"}, {54, "40"}})
+            ctx.editor.cv_tabelle(cv, 2) = QLatin1String(value);
+        writeFile(QStringLiteral("ABS_listen/CI_46.bcr"),
+                  {kHeader, "48;71;a", "52;130;b", "53;41;c", "54;111;d"});
+        writeFile(QStringLiteral("ABS_listen/Werk.bcr"),
+                  {kHeader, "48;9;a", "52;99;b", "53;77;c", "54;88;d"});
+    }
+
+    // The boxes top to bottom: CV48, CV52, CV53, CV54.
+    static QStringList boxes(const Bremsen& window)
+    {
+        return {window.Text1->text(), window.Text4->text(), window.Text2->text(), window.Text3->text()};
+    }
+
+    static void choose(Bremsen& window, const char* item)
+    {
+        QAction* action = window.findChild<QAction*>(QLatin1String(item));
+        ASSERT_TRUE(action) << item;
+        action->trigger();
+    }
+};
+
+// Each item of the menus fills the four boxes as the user chose; the lists name themselves in the
+// caption, and what the window saves loads back through "Eigene Datei...".
+TEST_F(BremsenWindowTest, TheMenusFillTheBoxesSaveAndLoadBack)
+{
+    const QString own = path(QStringLiteral("ABS_listen/lok.bcr"));
+    Bremsen window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    ASSERT_EQ(boxes(window), (QStringList{"20", "60", "30", "40"}));
+    const struct
+    {
+        const char* item;
+        QStringList boxes;
+        QString caption;
+    } cases[] = {
+        {"mnu_Werk", {"48", "142", "100", "200"}, captionText(ctx, 52)},
+        {"mnu_aktuell", {"20", "60", "30", "40"}, captionText(ctx, 52)},
+        {"mnu_CI46", {"67", "142", "50", "100"}, captionText(ctx, 52)},
+        {"mnu_L_Werk", {"9", "99", "77", "88"}, QStringLiteral(" [ Werk.bcr ]")},
+        {"mnu_saveas", {"9", "99", "77", "88"}, QStringLiteral(" [ lok.bcr ]")},
+        {"mnu_L_CI46", {"71", "130", "41", "111"}, QStringLiteral(" [ CI_46.bcr ]")},
+        {"menu_L_Datei", {"9", "99", "77", "88"}, QStringLiteral(" [ lok.bcr ]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.item == std::string_view("mnu_saveas") || c.item == std::string_view("menu_L_Datei"))
+            ui.answerFile(own);
+        choose(window, c.item);
+        EXPECT_EQ(boxes(window), c.boxes);
+        EXPECT_EQ(window.windowTitle(), c.caption);
+    }
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'|').toStdString();
+    EXPECT_EQ(
+        fileBytes(QStringLiteral("ABS_listen/lok.bcr")),
+        "CV-Nummer;CV-Wert;CV-Text;\r\n"
+        "48;9;Bremswert wenn vom vorrausfahrenden Fahrzeug FAHRT empfangen wurde\r\n"
+        "52;99;Unterhalb dieser Fahrstufe wird schneller beschleunigt, oberhalb langsamer\r\n"
+        "53;77;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe unterhalb "
+        "von CV 52 liegt\r\n"
+        "54;88;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe oberhalb "
+        "von CV 52 liegt\r\n"
+        "Ende CV\r\n");
+}
+
+// A click on a row's "?" shows that row's help: the labels are numbered 0 CV48, 1 CV53, 2 CV54,
+// 3 CV52, and the German endings stand in texts 908 and 909.
+TEST_F(BremsenWindowTest, EachQuestionMarkShowsItsRowsHelp)
+{
+    Bremsen window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    const struct
+    {
+        const char* row;
+        QString help;
+    } rows[] = {
+        {"CV48", "T114\r\nT115\r\nT116\r\nT117T908"},
+        {"CV53", "T118\r\nT119\r\nT116\r\nT120"},
+        {"CV54", "T121\r\nT122\r\nT116\r\nT120T909"},
+        {"CV52", "T123\r\nT124\r\nT125"},
+    };
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(rows[index].row);
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok);
+        QTest::mouseClick(window.Label2[std::size_t(index)], Qt::LeftButton);
+        EXPECT_EQ(ui.messages, QStringList{rows[index].help});
+        EXPECT_EQ(window.Label1[std::size_t(index)]->text(), QLatin1String(rows[index].row) + u':');
+    }
+    EXPECT_TRUE(ui.allUsed());
+}
+
+} // namespace
