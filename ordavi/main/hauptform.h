@@ -217,6 +217,8 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // Writes `value` into `cv`; true when the decoder took it. A step of a taken-over speed table
     // then holds what was written.
     bool writeOne(int cv, int value);
+    // After CV22 switched the battery part on: the main list opens at the battery CVs.
+    void showBatteryBlock();
     // A CV whose main-list line shows "--" is not written (the list's line is selected).
     bool listRefusesWrite(int n);
     // Every write command refuses the module of the second kind before anything is sent, and

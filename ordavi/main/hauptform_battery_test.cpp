@@ -2,6 +2,7 @@
 // the read calculates after the user wrote the battery kind.
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
+#include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 
 #include <QCoreApplication>
@@ -12,31 +13,37 @@
 
 namespace {
 
-// A read MV08 with the battery firmware, its battery part on (bit 5 of CV22), the extension
-// byte 0 and kind 1 in CV162 and CV172; `reading` is its first measurement.
+// A decoder with a battery part, read in the main window.
 class BatteryWindow : public SimulatedDecoderWindow
 {
   protected:
+    // An MV08 with the battery firmware, its battery part on (bit 5 of CV22), the extension byte 0
+    // and kind 1 in CV162 and CV172; `reading` is its first measurement.
     void read(int reading)
     {
-        const QByteArray image = ImageBuilder(8)
-                                     .sublevel(3)
-                                     .firmware(8)
-                                     .listenVersion(1)
-                                     .batteryReadings()
-                                     .word(929, reading)
-                                     .cv(22, 32)
-                                     .cv(162, 1)
-                                     .cv(172, 1)
-                                     .cv(173, 8)
-                                     .cv(174, 0)
-                                     .cv(175, 0)
-                                     .data();
+        readImage("28", ImageBuilder(8)
+                            .sublevel(3)
+                            .firmware(8)
+                            .listenVersion(1)
+                            .batteryReadings()
+                            .word(929, reading)
+                            .cv(22, 32)
+                            .cv(162, 1)
+                            .cv(172, 1)
+                            .cv(173, 8)
+                            .cv(174, 0)
+                            .cv(175, 0)
+                            .data());
+        ASSERT_EQ(widgets.CV_Nummer->count(), 175);
+    }
+
+    // Reads a decoder of `family` holding `image`, with the RAM of a battery variant.
+    void readImage(const QByteArray& family, const QByteArray& image)
+    {
         sim.setRam(defaultRam(225));
-        startWindow("28", image);
+        startWindow(family, image);
         window.Start_Click();
         ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_EQ(widgets.CV_Nummer->count(), 175);
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         sim.clearRecords();
     }
@@ -131,6 +138,61 @@ TEST_F(BatteryWindow, EveryCvTheChooserOffersIsWritten)
     EXPECT_EQ(frames(), (QList<QByteArray>{QByteArray("\xA9\x63\x0C", 3), QByteArray("\xA1\x02\xA3", 3),
                                            QByteArray("\xAB\x02\xAD", 3)}));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+}
+
+// An MV07 whose battery part is off, with the extension byte: its CV22 takes 4 to 127, bit 5 (32)
+// switching the battery part on. The single write of such a CV22 says that the battery CVs want
+// setting (texts 626 and 627) and writes the extension's CVs after it. Once the decoder took CV22,
+// the list opens at the first battery CV, CV162. A CV22 the decoder refused keeps the value typed
+// for it, as it does while another CV is written, and the fields show CV1 after the read, as after
+// every read.
+TEST_F(BatteryWindow, SwitchingTheBatteryPartOnOpensItsCvs)
+{
+    readImage("27", ImageBuilder(7).sublevel(3).firmware(3).byte80(1).batteryReadings().data());
+    const QString notice = text(626) + QStringLiteral("\r\n") + text(627);
+    const QString refused = text(83) + QStringLiteral("\r\nCV 22 ") + text(94);
+    const QList<QByteArray> cv22Frames{cvFrame(22, 36), cvFrame(243, 1), cvFrame(244, 20), cvFrame(245, 20),
+                                       cvFrame(246, 1)};
+    const struct
+    {
+        int cv;
+        const char* typed;
+        bool refused;
+        QStringList messages;
+        QList<QByteArray> frames;
+        CvValues waiting; // the values typed that wait afterwards
+        int shown;        // the CV the fields show afterwards
+    } cases[] = {
+        {22, "36", true, {notice, refused}, cv22Frames, {{22, 36}}, 1},
+        {3, "9", false, {QStringLiteral("CV 3  ") + text(297)}, {cvFrame(3, 9)}, {{22, 36}}, 1},
+        {22, "36", false, {notice, QStringLiteral("CV 22  ") + text(297)}, cv22Frames, {}, 162},
+    };
+    auto* writeButton = widgets.find<QPushButton>("Einzelne_speichern");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "CV" << c.cv << (c.refused ? " refused" : " taken"));
+        SimFault refusal{SimFault::Kind::Refusal, "frame"};
+        refusal.cvs = {22};
+        sim.setFault(c.refused ? refusal : SimFault{});
+        window.selectCvIndex(c.cv - 1);
+        typeValue(QLatin1String(c.typed));
+        ASSERT_EQ(ctx.editor.cv_tabelle(c.cv, 15), QLatin1String(c.typed)) << shownMessages().toStdString();
+        sim.clearRecords();
+        ui.messages.clear();
+        for (const QString& message : c.messages)
+            ui.answerMessage(Answer::Ok, message);
+        writeButton->click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_EQ(frames(), c.frames);
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting);
+        EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), c.waiting.empty() ? QString() : QStringLiteral("36"));
+        EXPECT_EQ(ctx.editor.aktuelle_cv, c.shown);
+        EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.shown));
+        ASSERT_TRUE(widgets.List1->currentItem());
+        EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV%1 ").arg(c.shown)))
+            << widgets.List1->currentItem()->text().toStdString();
+    }
 }
 
 // After the user wrote the battery kind, the read calculates new thresholds from the measured

@@ -8,6 +8,7 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <map>
@@ -163,6 +165,40 @@ TEST_F(HauptformSimTest, TheSelectedCvIsWrittenIntoTheDecoder)
     EXPECT_TRUE(widgets.Start->isEnabled());
 }
 
+// The menu command that writes the value box takes a typed value first, as Enter would, writes it
+// into the CV shown and reads nothing after it. A value the check refuses writes nothing.
+TEST_F(HauptformSimTest, TheMenuCommandWritesTheValueBoxAlone)
+{
+    auto* command = window.menuBar()->findChild<QAction*>(QStringLiteral("mnu_write_single"));
+    ASSERT_TRUE(command);
+    const struct
+    {
+        int cv;
+        const char* typed;
+        QString box; // the box that tells how the command ended
+        const char* shown;
+        QList<QByteArray> sent;
+    } cases[] = {
+        {3, "9", QStringLiteral("CV 3  ") + text(297), "9", {"%", "EWS", frame(3, 9)}},
+        {1, "200", text(191), "126", {}}, // CV1 takes 1 to 126
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sim.clearRecords();
+        window.selectCvIndex(c.cv - 1);
+        typeValue(QLatin1String(c.typed), false);
+        ui.answerMessage(Answer::Ok, c.box);
+        command->trigger();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests(), c.sent);
+        EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.shown));
+    }
+    EXPECT_EQ(decoderValue(3), 9);
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 2), QStringLiteral("9"));
+    EXPECT_EQ(decoderValue(1), 3);
+}
+
 // Without the extension byte the MV07 offers CV1 to CV184: the CVs above CV161 go into the
 // decoder as the others do.
 TEST_F(HauptformSimTest, EveryCvTheChooserOffersIsWritten)
@@ -241,6 +277,46 @@ TEST_F(HauptformSimTest, TheConfirmedListWritesExactlyTheMarkedCvs)
     EXPECT_TRUE(ctx.editor.cv_tabelle(47, 15).isEmpty());
     EXPECT_EQ(ctx.editor.cv_tabelle(47, 2), QStringLiteral("11")) << "the decoder is read again";
     EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+}
+
+// "Mark all" marks the lines the user unmarked again and points at the first: every CV the list
+// offers is written.
+TEST_F(HauptformSimTest, MarkAllInTheConfirmationListWritesEveryOfferedCv)
+{
+    for (const auto& [cv, typed] : {std::pair{47, "11"}, {48, "12"}}) {
+        window.selectCvIndex(cv - 1);
+        typeValue(QLatin1String(typed));
+    }
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ui.answerMessage(Answer::No, text(200));
+    QList<Qt::CheckState> marks;
+    int pointedAt = -1;
+    ui.onModal([&](QDialog& dialog) {
+        auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+        if (!list) {
+            ADD_FAILURE() << "another window opened: " << dialog.objectName().toStdString();
+            return dialog.result();
+        }
+        list->Command2->click();
+        list->CV_Update->setCurrentRow(list->CV_Update->count() - 1);
+        list->Command1->click();
+        for (int i = 0; i < list->CV_Update->count(); ++i)
+            marks << list->CV_Update->item(i)->checkState();
+        pointedAt = list->CV_Update->currentRow();
+        list->Command3->click();
+        return int(QDialog::Accepted);
+    });
+    ui.answerMessage(Answer::Ok, text(198));
+    ui.answerMessage(Answer::Ok, text(628));
+    widgets.Alle_speichern->click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(marks, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+    EXPECT_EQ(pointedAt, 0);
+    EXPECT_TRUE(sim.requests().contains(frame(47, 11)));
+    EXPECT_TRUE(sim.requests().contains(frame(48, 12)));
+    EXPECT_EQ(decoderValue(47), 11);
+    EXPECT_EQ(decoderValue(48), 12);
 }
 
 TEST_F(HauptformSimTest, TheDirectModeWritesEveryChangedCv)

@@ -3,6 +3,7 @@
 // CV39 to CV41.
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "formats/main_list_lines.h"
 #include "formats/number_text.h"
 #include "link/family_texts.h"
 #include "link/schreibe_cv.h"
@@ -108,14 +109,22 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
         }
         void showBatteryBlock() override
         {
-            if (lineFailed)
-                return;
-            form.List1->setCurrentRow(182);
-            form.ctx_.editor.cv_tabelle(22, 15).clear();
-            form.List1_DblClick();
+            if (!lineFailed)
+                form.showBatteryBlock();
         }
     } host(*this, newCv40, newCv41);
     return ::runWriteSteps(ctx_, steps, host);
+}
+
+void Hauptform::showBatteryBlock()
+{
+    // The user is to set CV162 to CV175 next: the list opens at the first of them, wherever the
+    // list of the decoder shows it. The write took CV22's value, which waits no more.
+    const int line = listLineOfCv(ctx_, listLines(), 162);
+    if (line < 0)
+        return;
+    List1->setCurrentRow(line);
+    List1_DblClick();
 }
 
 void Hauptform::readAll(bool tableKept)

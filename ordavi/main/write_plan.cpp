@@ -155,8 +155,9 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
         plan.refusal = WriteRefusal::NotBatteryDecoder;
         return plan;
     }
-    const bool batteryPending = !table(22, 15).isEmpty() && batteryBit(table(22, 15));
-    if (n == 22 && batteryPending)
+    // A CV22 typed with the battery bit: the user is told to set the battery CVs next.
+    const bool batterySwitchedOn = n == 22 && !table(22, 15).isEmpty() && batteryBit(table(22, 15));
+    if (batterySwitchedOn)
         plan.notice = {626, 627};
 
     if (n == 52) {
@@ -183,7 +184,7 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
     // Pending battery corrections bring their own read once they are written.
     if (!ctx.decoding.korrektur_anstehend)
         plan.steps << Step::readAll();
-    if (batteryPending)
+    if (batterySwitchedOn)
         plan.steps << Step::showBatteryBlock();
     if (n == 39)
         plan.steps << Step::checkTurnout();

@@ -52,7 +52,7 @@ struct WriteStep
         ReadAll,             // all CVs are read again
         CheckTurnout,        // the turnout type CV39 against the positions CV40 and CV41
         CheckTurnoutInBatch, // the same, knowing the positions the running batch has written
-        ShowBatteryBlock,    // CV22's pending battery bit is taken: the list opens at the battery CVs
+        ShowBatteryBlock,    // CV22 taken with the battery bit: the list opens at the battery CVs
     };
     Kind kind = Kind::Write;
     int cv = 0;

@@ -179,10 +179,11 @@ const PlanCase kCases[] = {
     {"without option CV185 beyond the chooser", {}, offered(185, "1", 184), {readAll()}},
     {"CV170 without the battery bit", {.option = 1}, single(170, "1"), {}, WriteRefusal::NotBatteryDecoder},
     {"CV162 without the battery bit", {.cv22 = "31"}, single(162, "1"), {}, WriteRefusal::NotBatteryDecoder},
-    {"pending battery bit shows the battery block",
+    // CV22's battery bit opens the battery block once CV22 is written; it waits meanwhile.
+    {"pending battery bit waits while another CV is written",
      {.pending22 = "33"},
      single(30, "5"),
-     {write(30, 5), readAll(), showBatteryBlock()}},
+     {write(30, 5), readAll()}},
 
     // CV52, CV39 and pending corrections.
     {"CV52 writes its pending value",

@@ -40,7 +40,10 @@ bool runWriteSteps(Context& ctx, const QList<WriteStep>& steps, WriteStepHost& h
             host.checkTurnout(true);
             break;
         case Kind::ShowBatteryBlock:
-            host.showBatteryBlock();
+            // Only once the decoder took the plan's writes: a refused CV22 leaves the battery part
+            // off and the value typed for it waiting.
+            if (written)
+                host.showBatteryBlock();
             break;
         }
     }

@@ -17,7 +17,7 @@ class WriteStepHost
     // The turnout type CV39 against the positions CV40 and CV41; `batch`: within write-all, which
     // knows the positions it has written.
     virtual void checkTurnout(bool batch) = 0;
-    // CV22's pending battery bit is taken: the main list opens at the battery CVs.
+    // The decoder took CV22 with the battery bit: the main list opens at the battery CVs.
     virtual void showBatteryBlock() = 0;
 };
 

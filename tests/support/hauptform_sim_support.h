@@ -8,8 +8,10 @@
 #include "tests/support/hauptform_widgets_test_support.h"
 #include "tests/support/simulated_program.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,16 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     void TearDown() override { ctx.link.MSComm1.close(); }
 
     QString text(int n) const { return messageText(ctx, n); }
+
+    // Types `typed` over the text of the value box, key by key, and presses Enter there unless
+    // `enter` is false: the edit then waits for its commit.
+    void typeValue(const QString& typed, bool enter = true)
+    {
+        widgets.CV_Wert->selectAll();
+        QTest::keyClicks(widgets.CV_Wert, typed);
+        if (enter)
+            QTest::keyClick(widgets.CV_Wert, Qt::Key_Return);
+    }
 
     // Saves the list shown as `path` and opens it again as a later start of the program would,
     // knowing no decoder yet: the user declines to read the decoder first. `restart`: the program

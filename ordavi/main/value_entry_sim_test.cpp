@@ -1,0 +1,130 @@
+// The value box of the main window on a simulated decoder, typed into key by key: the values the
+// rules refuse, and the Enter button that blinks while a typed value waits for its commit.
+#include "platform/window_timer.h"
+#include "tests/support/hauptform_sim_support.h"
+#include "tests/support/main_list_marks.h"
+#include "tools/decoder-sim/family_image.h"
+#include "tools/decoder-sim/image_layouts.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <algorithm>
+
+namespace {
+
+// Far above the 750 ms between two blinks on a loaded machine: it only ends a wait for a tick that
+// never comes.
+constexpr int kTickBoundMs = 30000;
+
+// A decoder of the family read with the read button, its CVs holding the values given.
+class ValueEntrySimTest : public SimulatedDecoderWindow
+{
+  protected:
+    void read(const QByteArray& family, const CvValues& values)
+    {
+        QByteArray image = defaultImage(family);
+        if (family == "27")
+            image[73 - 1] = 3; // firmware
+        const layouts::Layout layout = layouts::layoutOf(family);
+        for (const auto& [cv, value] : values)
+            image[layouts::positionOf(layout, cv) - 1] = char(value);
+        startWindow(family, image);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ui.messages.clear();
+        sim.clearRecords();
+    }
+
+    CvValues marked() const { return markedValues(*widgets.List1, text(301)); }
+
+    // The Enter button shows yellow, not the button face: most of it is painted in yellow shades,
+    // whose blue lies far below their red and green.
+    bool enterButtonYellow() const
+    {
+        const QImage picture = widgets.Enter_Taste->grab().toImage();
+        qsizetype yellow = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                yellow += qBlue(pixel) + 64 < std::min(qRed(pixel), qGreen(pixel)) ? 1 : 0;
+            }
+        }
+        return yellow * 2 > qsizetype(picture.width()) * picture.height();
+    }
+};
+
+// A value the rules of a vehicle decoder refuse: the box says so (text 191) and the value box and
+// the CV take the decoder's value again, which leaves nothing marked. A CV69 step between 28 and
+// 100 becomes 0, which waits to be written. Nothing goes to the decoder.
+TEST_F(ValueEntrySimTest, ARefusedValueGivesBackTheDecodersValue)
+{
+    read("27", {{19, 2}, {25, 16}, {58, 10}, {69, 28}});
+    const struct
+    {
+        int cv;
+        const char* typed;
+        const char* shown; // in the value box and as the CV's value that waits
+        CvValues marked;
+    } cases[] = {
+        {19, "5", "2", {}},         // not in its list "0 / 1 / 2 / 3"
+        {58, "5", "10", {}},        // not in "0, 1, 2 und 10 - 255"
+        {25, "5", "16", {}},        // none of the motor kinds 0, 1, 4, 16, 17 and 20
+        {69, "101", "28", {}},      // above 100
+        {69, "50", "0", {{69, 0}}}, // between 28 and 100
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "CV" << c.cv << " typed " << c.typed);
+        ui.messages.clear();
+        window.selectCvIndex(c.cv - 1);
+        ui.answerMessage(Answer::Ok, text(191));
+        typeValue(QLatin1String(c.typed));
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, QStringList{text(191)});
+        EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.shown));
+        EXPECT_EQ(ctx.editor.cv_tabelle(c.cv, 15), QLatin1String(c.shown));
+        EXPECT_EQ(marked(), c.marked);
+        EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window)) << "the edit is over";
+    }
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{});
+}
+
+// The module's CV22 cannot be changed in the value box: whatever is typed, the box shows the
+// module's value again without a word, and nothing waits to be written.
+TEST_F(ValueEntrySimTest, TheModulesCv22KeepsItsValue)
+{
+    read("80", {{22, 5}});
+    window.selectCvIndex(21);
+    typeValue(QStringLiteral("7"));
+
+    EXPECT_EQ(ui.messages, QStringList{});
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("5"));
+    EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), QStringLiteral("5"));
+    EXPECT_EQ(marked(), CvValues{});
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{});
+}
+
+// A typed value waits for its commit with the Enter button shown, which each tick of its timer
+// turns from the button face to yellow and back. The commit stops the blinking.
+TEST_F(ValueEntrySimTest, TheEnterButtonBlinksUntilTheValueIsCommitted)
+{
+    read("27", {});
+    window.selectCvIndex(2);
+    auto* blink = widgets.find<WindowTimer>("Timer2");
+    QSignalSpy ticks(blink, &WindowTimer::tick);
+    typeValue(QStringLiteral("9"), false);
+    ASSERT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
+    EXPECT_FALSE(enterButtonYellow());
+    for (const bool yellow : {true, false, true}) {
+        ASSERT_TRUE(ticks.wait(kTickBoundMs)) << "the button does not blink";
+        EXPECT_EQ(enterButtonYellow(), yellow);
+    }
+
+    widgets.Enter_Taste->click();
+    EXPECT_FALSE(blink->isEnabled());
+    EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window));
+    EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
+}
+
+} // namespace
