@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 class Ui;
@@ -82,6 +83,10 @@ struct DecoderState
     int xt_version = 0;
     int listen_version = 0;
     QString decoder_version; // message text 299 or 298, by the image layout
+    // Image bytes 1 and 2 of the decoder last measured, by a read or by write-all's read-back: its
+    // top speed step and the byte after it, which mark its memory layout. None until a decoder is
+    // measured, and again once a saved list names the decoder its table belongs to.
+    std::optional<std::pair<int, int>> layoutBytes;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;

@@ -4,6 +4,8 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
+#include "main/layout_mark.h"
+#include "main/refused_values.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
 
@@ -117,7 +119,7 @@ QString lineText(int cv, const Words& words, const QString& old, const QString& 
 }
 } // namespace
 
-QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame)
+QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
 {
     const Row row = decisionRow(ctx);
     const Words words = lineWords(ctx);
@@ -156,10 +158,12 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, QList<int>* outsideFrame
         // A value that is no number is no value: offered, it would be written as 0.
         if (!holdsCvValue(value) || readBack == value)
             continue;
-        // Offered, a value no frame carries would be cut to fit one or never sent.
-        if (!frameValue(cv, value)) {
-            if (outsideFrame)
-                outsideFrame->append(cv);
+        // Offered, a value no frame carries would be cut to fit one or never sent, and one that
+        // moves the layout mark would be refused by every write.
+        const std::optional<int> sent = frameValue(cv, value);
+        if (!sent || writeMovesLayoutMark(ctx, cv, *sent)) {
+            if (refused)
+                refused->take(sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
             continue;
         }
         lines.append({cv, lineText(cv, words, readBack, value)});

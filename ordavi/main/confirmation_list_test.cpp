@@ -1,5 +1,6 @@
 #include "app/context.h"
 #include "main/confirmation_list.h"
+#include "main/refused_values.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
@@ -243,8 +244,10 @@ TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
 }
 
 // A value that no write frame carries (a half outside CV99, a negative number, one above 255) is
-// not offered, to be cut to fit one or never sent: its CV is handed on for write-all to name.
-TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
+// not offered, to be cut to fit one or never sent, and neither is a top speed step that would make
+// the decoder show the other memory layout (above 184 on the newer one): each CV is handed on with
+// its reason for write-all to name.
+TEST(ConfirmationList, AValueNoWriteSendsIsNamedNotOffered)
 {
     QTemporaryDir dir;
     ScriptedUi ui;
@@ -252,25 +255,28 @@ TEST(ConfirmationList, AValueNoFrameCarriesIsNamedNotOffered)
     Context ctx{ui, settings};
     loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
     readMv07WithEveryCvAt1(ctx);
+    ctx.decoder.layoutBytes = std::pair{163, 21};
     const struct
     {
         int cv;
         const char* current;
         const char* pending;
     } values[] = {
-        {3, "1", "12,5"}, {29, "1", "300"}, {47, "1", "11"},
-        {60, "1", "-3"},  {99, "-3,5", ""}, {100, "3", "3,0"},
+        {2, "1", "200"}, {3, "1", "12,5"}, {5, "1", "185"},  {29, "1", "300"},
+        {47, "1", "11"}, {60, "1", "-3"},  {99, "-3,5", ""}, {100, "3", "3,0"},
     };
     for (const auto& v : values) {
         ctx.editor.cv_tabelle(v.cv, 2) = QLatin1String(v.current);
         ctx.editor.cv_tabelle(v.cv, 15) = QLatin1String(v.pending);
     }
 
-    QList<int> outsideFrame;
-    const QList<ConfirmationLine> lines = confirmationLines(ctx, &outsideFrame);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines.value(0).text, QStringLiteral("CV47 Alt = 1 Neu = 11"));
-    EXPECT_EQ(outsideFrame, (QList<int>{3, 29, 60, 99, 100}));
+    RefusedValues refused;
+    const QList<ConfirmationLine> lines = confirmationLines(ctx, &refused);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.value(0).text, QStringLiteral("CV2 Alt = 1 Neu = 200")) << "step 1 keeps the mark";
+    EXPECT_EQ(lines.value(1).text, QStringLiteral("CV47 Alt = 1 Neu = 11"));
+    EXPECT_EQ(refused.outsideFrame, (QList<int>{3, 29, 60, 99, 100}));
+    EXPECT_EQ(refused.movesLayoutMark, QList<int>{5});
 }
 
 // The start-up list was read from no decoder: write-all offers of it only the values the user typed,

@@ -35,7 +35,7 @@ CV_Abfrage::CV_Abfrage(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ct
     CV_Update = new QListWidget;
     CV_Update->setObjectName(QStringLiteral("CV_Update"));
 
-    lines_ = confirmationLines(ctx, &outsideFrame_);
+    lines_ = confirmationLines(ctx, &refused_);
     for (const ConfirmationLine& line : lines_) {
         auto* item = new QListWidgetItem(line.text, CV_Update);
         item->setData(Qt::UserRole, line.cv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/confirmation_list.h"
+#include "main/refused_values.h"
 
 #include <QDialog>
 
@@ -25,8 +26,8 @@ class CV_Abfrage : public QDialog
 
     // The lines the list offered, marked or not.
     const QList<ConfirmationLine>& lines() const { return lines_; }
-    // The CVs it did not offer because no write frame carries their values.
-    const QList<int>& outsideFrame() const { return outsideFrame_; }
+    // The CVs it did not offer because no write sends their values as they stand.
+    const RefusedValues& refused() const { return refused_; }
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
@@ -40,5 +41,5 @@ class CV_Abfrage : public QDialog
 
     Context& ctx_;
     QList<ConfirmationLine> lines_;
-    QList<int> outsideFrame_;
+    RefusedValues refused_;
 };

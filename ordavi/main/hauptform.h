@@ -23,6 +23,7 @@ class QPushButton;
 class WindowRegistry;
 class WindowTimer;
 struct Context;
+struct RefusedValues;
 struct WriteStep;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
@@ -196,13 +197,14 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // answered, or the line failed.
     bool writeAllConfirmed();
     // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out,
-    // `outsideFrame` CVs it left out because no write frame carries their values.
-    void writeBatch(const QList<int>& notOffered, const QList<int>& outsideFrame);
+    // `refused` CVs it left out because no write sends their values as they stand.
+    void writeBatch(const QList<int>& notOffered, const RefusedValues& refused);
     void writeSpeedSteps();
     // The report of a write-all: the CVs whose writes `failed`, the edits the confirmation list
-    // did not offer, and the CVs whose values no write frame carries (nothing was sent for them).
-    void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered = {},
-                        const QList<int>& outsideFrame = {});
+    // did not offer, and the CVs whose values no write sends, by the reason (nothing was sent for
+    // them).
+    void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
+                        const RefusedValues& refused);
     // The read-back found no decoder that fits the list: `text` says why, and nothing is written.
     void showMismatch(const QString& text);
     // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A

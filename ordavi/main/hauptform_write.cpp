@@ -12,6 +12,7 @@
 #include "main/hauptform.h"
 #include "main/hauptform_controls.h"
 #include "main/main_services.h"
+#include "main/refused_values.h"
 #include "main/step_lines.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
@@ -212,20 +213,17 @@ void Hauptform::writeAllDirect()
     };
     QList<int> failed;
     QList<int> written;
-    QList<int> outsideFrame;
+    RefusedValues refused;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         const QString value = directValue(ctx_, cv);
         if (value.isEmpty())
             continue;
         showInValueBox(value);
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
-        // A step of a taken-over table that holds no number has nothing to write.
-        if (plan.refusal == WriteRefusal::NoValue)
+        // A step of a taken-over table that holds no number has nothing to write; a value no
+        // write sends goes to the report with its reason.
+        if (plan.refusal == WriteRefusal::NoValue || refused.take(plan.refusal, cv))
             continue;
-        if (plan.refusal == WriteRefusal::OutsideFrame) {
-            outsideFrame << cv;
-            continue;
-        }
         if (runWriteSteps(plan.steps))
             written << cv;
         else
@@ -233,7 +231,7 @@ void Hauptform::writeAllDirect()
     }
     showInValueBox(shownText);
     shownValue_ = shownBefore;
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), {}, outsideFrame);
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), {}, refused);
 }
 
 bool Hauptform::writeAllConfirmed()
@@ -282,16 +280,16 @@ bool Hauptform::writeAllConfirmed()
         ctx_.results.abbruch = false;
         return false;
     }
-    // An edit whose value no frame carries is named with that reason, not as one left out.
-    const QList<int> outsideFrame = confirmation.outsideFrame();
+    // An edit whose value no write sends is named with its reason, not as one left out.
+    const RefusedValues refused = confirmation.refused();
     QList<int> notOffered =
         editsNotOffered(ctx_, confirmation.lines(), asked && ctx_.editor.abfrage_antwort == Answer::No);
-    notOffered.removeIf([&](int cv) { return outsideFrame.contains(cv); });
-    writeBatch(notOffered, outsideFrame);
+    notOffered.removeIf([&](int cv) { return refused.contains(cv); });
+    writeBatch(notOffered, refused);
     return true;
 }
 
-void Hauptform::writeBatch(const QList<int>& notOffered, const QList<int>& outsideFrame)
+void Hauptform::writeBatch(const QList<int>& notOffered, const RefusedValues& refused)
 {
     WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
@@ -323,7 +321,7 @@ void Hauptform::writeBatch(const QList<int>& notOffered, const QList<int>& outsi
         else
             failed << cv;
     }
-    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered, outsideFrame);
+    finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered, refused);
 }
 
 void Hauptform::writeSpeedSteps()
@@ -334,7 +332,7 @@ void Hauptform::writeSpeedSteps()
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
-    QList<int> outsideFrame;
+    RefusedValues refused;
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
         // Once the line is gone the rest is neither sent nor waited for.
@@ -346,12 +344,12 @@ void Hauptform::writeSpeedSteps()
             services_.warte_sekunden(0.1);
         const WritePlan plan =
             writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
-        if (plan.refusal == WriteRefusal::OutsideFrame)
-            outsideFrame << cv;
-        else if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
+        if (refused.take(plan.refusal, cv))
+            continue;
+        if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
             failed << cv;
     }
-    finishWriteAll(failed, true, {}, outsideFrame);
+    finishWriteAll(failed, true, {}, refused);
     // The read finds which steps the decoder holds now; the others stay the user's.
     if (!writeAllStopped_)
         readAll();
@@ -362,7 +360,7 @@ void Hauptform::writeSpeedSteps()
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
-                               const QList<int>& outsideFrame)
+                               const RefusedValues& refused)
 {
     // The writes left the editor on the CV they tried last: the value box's rules, its bit boxes
     // and the value check are the shown CV's again, also when no read follows.
@@ -391,8 +389,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     if (!notOffered.isEmpty())
         report << var(871) + kCrLf + notProcessedList(ctx_, notOffered);
     // Nothing was sent for these: no decoder is blamed for them.
-    if (!outsideFrame.isEmpty())
-        report << var(715) + kCrLf + notProcessedList(ctx_, outsideFrame);
+    report << refusedValuesReport(ctx_, refused);
     if (report.isEmpty()) {
         message(var(!anyWritten ? 199 : onModule() ? 892 : 198));
         writeAllSucceeded_ = true;

@@ -2,13 +2,18 @@
 // user set before the read. Image bytes 1 and 2 are that step (CV5, CV70) and the byte after it:
 // the newer layout keeps the step's complement to 184 there, so the pair adds up to 184 whatever
 // the step; the older layout keeps no complement. The read, a list saved of it and the read-back
-// all measure the layout alike, and only another layout is refused.
+// all measure the layout alike, and only another layout is refused. No write the program offers
+// makes a decoder show the other layout.
 #include "lists/list_windows.h"
+#include "platform/text_file.h"
 #include "tests/support/write_path_window.h"
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <ostream>
 #include <vector>
 
@@ -145,5 +150,300 @@ INSTANTIATE_TEST_SUITE_P(LayoutByTopStep, LayoutWalk, testing::ValuesIn(rows()),
                              return std::string(info.param.layout.name) + "Step" +
                                     std::to_string(info.param.topStep);
                          });
+
+// The paths that write a top speed step the user chose: the single write and write-all of a value
+// typed for CV5, write-all of a list whose step 28 (CV70) holds it, and the "c" key on CV5.
+enum class Path
+{
+    SingleWrite,
+    WriteAllTyped,
+    WriteAllOfAList,
+    CKey,
+};
+
+struct MarkRow
+{
+    Layout layout;
+    int value;
+    Path path;
+};
+
+const char* pathName(Path path)
+{
+    switch (path) {
+    case Path::SingleWrite:
+        return "SingleWrite";
+    case Path::WriteAllTyped:
+        return "WriteAllTyped";
+    case Path::WriteAllOfAList:
+        return "WriteAllOfAList";
+    case Path::CKey:
+        return "CKey";
+    }
+    return "";
+}
+
+void PrintTo(const MarkRow& row, std::ostream* out)
+{
+    *out << row.layout.name << " " << row.value << " by " << pathName(row.path);
+}
+
+// Each layout's steps with the values around what it allows: the newer layout keeps a step's
+// complement to 184 beside it and so holds 0 to 184; on the older one (163 and 9) step 175 would
+// make the pair add up to 184.
+std::vector<MarkRow> markRows()
+{
+    std::vector<MarkRow> rows;
+    for (const Path path : {Path::SingleWrite, Path::WriteAllTyped, Path::WriteAllOfAList, Path::CKey}) {
+        for (const Layout& layout : {kMv05Of184, kMv07Of184})
+            for (const int value : {180, 184, 185, 255})
+                rows.push_back({layout, value, path});
+        for (const Layout& layout : {kMv05Of172, kMv07Of172})
+            for (const int value : {174, 175, 176})
+                rows.push_back({layout, value, path});
+    }
+    return rows;
+}
+
+// A decoder read, and the list saved of it opened again without reading it.
+class ListedStepWindow : public WritePathWindow
+{
+  protected:
+    // The list saved of the read with step 28 at `value`, opened without reading the decoder.
+    void openListWithStep28(int value)
+    {
+        registerListWindows(windows);
+        const QString path = folder.filePath(QStringLiteral("vehicle.mvr"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        QStringList lines = readTextLines(path).value();
+        QStringList fields = lines[70].split(QLatin1Char(';'));
+        fields[1] = QString::number(value);
+        lines[70] = fields.join(QLatin1Char(';'));
+        ASSERT_TRUE(writeTextLines(path, lines));
+        ctx.decoder = DecoderState{};
+        ctx.editor.decoder_gelesen = false;
+        ui.answerMessage(Answer::No, text(20));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(value));
+        ui.messages.clear();
+        sim.clearRecords();
+    }
+};
+
+class LayoutMarkWalk : public ListedStepWindow, public testing::WithParamInterface<MarkRow>
+{
+  protected:
+    const Layout& layout() const { return GetParam().layout; }
+    bool newer() const { return layout().byte2 == 21; }
+    int value() const { return GetParam().value; }
+    bool movesMark() const { return newer() ? value() > 184 : value() == 175; }
+
+    int decoderByte(int position) const { return quint8(sim.image().at(position - 1)); }
+
+    static QByteArray frame(int cv, int value)
+    {
+        return QByteArray(1, char(cv - 1)) + char(value) + char((cv - 1 + value) % 256);
+    }
+
+    // The decoder's top step 163 and its layout's byte after it, read.
+    void readDecoder()
+    {
+        QByteArray image = defaultImage(layout().family);
+        image[1 - 1] = char(163);
+        image[2 - 1] = char(layout().byte2);
+        startWindow(layout().family, image);
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+        ui.messages.clear();
+        sim.clearRecords();
+    }
+
+    // The value typed for CV5 is refused by the value check where the layout's list does not permit
+    // it: the box shows the highest step the list permits, and nothing waits to be written.
+    bool typeRefused()
+    {
+        window.selectCvIndex(5 - 1);
+        widgets.CV_Wert->setText(QString::number(value()));
+        if (newer() && value() > 184)
+            ui.answerMessage(Answer::Ok, text(191));
+        window.Enter_Taste_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        if (!newer() || value() <= 184) {
+            EXPECT_EQ(ctx.editor.cv_tabelle(5, 15), QString::number(value()));
+            return false;
+        }
+        EXPECT_EQ(ui.messages, QStringList{text(191)});
+        EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("184"));
+        EXPECT_NE(ctx.editor.cv_tabelle(5, 15), QString::number(value()));
+        return true;
+    }
+
+    // Write-all, answering the speed-step question with `steps`: its confirmation list offers the
+    // value for `cv`, which is written, or its report names `cv` with the reason it is not.
+    void writeAll(bool steps, int cv)
+    {
+        ui.answerMessage(steps ? Answer::Yes : Answer::No, text(200));
+        QStringList offered;
+        confirm(&offered);
+        const QString report = text(717) + QStringLiteral("\r\nCV %1 ").arg(cv) + text(94) +
+                               QStringLiteral("\r\n") + refusalReason();
+        ui.answerMessage(Answer::Ok, movesMark() ? report : text(198));
+        ui.answerMessage(Answer::Ok, text(628));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        const QString written = QStringLiteral("CV%1 Alt = 163 Neu = %2").arg(cv).arg(value());
+        EXPECT_EQ(offered, movesMark() ? QStringList() : QStringList{written});
+        EXPECT_EQ(ui.messages.value(1), movesMark() ? report : text(198));
+    }
+
+    QString refusalReason() const { return text(newer() ? 718 : 719); }
+    QString singleRefusal() const
+    {
+        return QStringLiteral("CV5 ") + text(716) + QStringLiteral("\r\n") + refusalReason();
+    }
+
+    // A write of CV5 outside a series, told by its own box or refused by one.
+    void expectSingleWrite(const std::function<void()>& press)
+    {
+        const QString box = movesMark() ? singleRefusal() : QStringLiteral("CV 5  ") + text(297);
+        ui.answerMessage(Answer::Ok, box);
+        press();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(ui.messages, QStringList{box});
+        const QList<QByteArray> written{"%", "EWS", frame(5, value()), "%", "ER"};
+        EXPECT_EQ(sim.requests(), movesMark() ? QList<QByteArray>() : written);
+    }
+};
+
+TEST_P(LayoutMarkWalk, AStepThatWouldMoveTheMarkIsNeverSent)
+{
+    readDecoder();
+    switch (GetParam().path) {
+    case Path::SingleWrite:
+        if (!typeRefused())
+            expectSingleWrite([this] { window.Einzelne_speichern_Click(); });
+        break;
+    case Path::WriteAllTyped:
+        if (!typeRefused()) {
+            ui.messages.clear();
+            writeAll(false, 5);
+            const QList<QByteArray> written{"%", "ER", "%", "EWS", frame(5, value()), "%", "ER"};
+            const QList<QByteArray> none{"%", "ER", "%", "ER"};
+            EXPECT_EQ(sim.requests(), movesMark() ? none : written);
+        }
+        break;
+    case Path::WriteAllOfAList: {
+        openListWithStep28(value());
+        writeAll(true, 70);
+        const QList<QByteArray> written{"%", "ER", "%", "EWS", frame(70, value()), "%", "ER"};
+        const QList<QByteArray> none{"%", "ER", "%", "ER"};
+        EXPECT_EQ(sim.requests(), movesMark() ? none : written);
+        break;
+    }
+    case Path::CKey:
+        ui.answerInput(QStringLiteral("5")).answerInput(QString::number(value()));
+        expectSingleWrite([this] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+            QCoreApplication::sendEvent(widgets.Start, &key);
+        });
+        break;
+    }
+
+    // The decoder keeps its layout mark: the step and its complement, or the older layout's byte.
+    const bool sent = !movesMark() && !(newer() && value() > 184);
+    const int step = sent ? value() : 163;
+    EXPECT_EQ(decoderByte(1), step);
+    EXPECT_EQ(decoderByte(2), newer() ? 184 - step : layout().byte2);
+    // The read after finds the list of the decoder's own layout.
+    ui.messages.clear();
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(QFileInfo(ctx.editor.standard_datei).fileName(), QLatin1String(layout().standardList));
+    EXPECT_EQ(ctx.editor.cv_anzahl, layout().listRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutByValue, LayoutMarkWalk, testing::ValuesIn(markRows()),
+                         [](const testing::TestParamInfo<MarkRow>& info) {
+                             return std::string(info.param.layout.name) + "Value" +
+                                    std::to_string(info.param.value) + pathName(info.param.path);
+                         });
+
+// A decoder of the newer layout whose top step went above 184 shows the older one: its old
+// complement, 21, stayed beside the step. The writes judge it by the bytes its read measured, and
+// after a list of it is opened, by those write-all's read-back measures: step 163 would make it
+// show the newer layout again, and is sent by no write.
+using MeasuredLayoutMark = ListedStepWindow;
+
+TEST_F(MeasuredLayoutMark, TheBytesMeasuredDecideWhatMovesTheMark)
+{
+    QByteArray image = defaultImage("15");
+    image[1 - 1] = char(255);
+    image[2 - 1] = char(21);
+    startWindow("15", image);
+    window.Start_Click();
+    ASSERT_EQ(QFileInfo(ctx.editor.standard_datei).fileName(), QLatin1String("CV_Standart172.txt"));
+    const QString reason = text(719);
+
+    type(5, 163);
+    sim.clearRecords();
+    const QString refusal = QStringLiteral("CV5 ") + text(716) + QStringLiteral("\r\n") + reason;
+    ui.answerMessage(Answer::Ok, refusal);
+    window.Einzelne_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty());
+    // The user takes the decoder's value back, so that nothing waits.
+    type(5, 255);
+
+    openListWithStep28(163);
+    ui.answerMessage(Answer::Yes, text(200));
+    QStringList offered;
+    confirm(&offered);
+    const QString report =
+        text(717) + QStringLiteral("\r\nCV 70 ") + text(94) + QStringLiteral("\r\n") + reason;
+    ui.answerMessage(Answer::Ok, report).answerMessage(Answer::Ok, text(628));
+    window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages.value(1), report);
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"}));
+    EXPECT_EQ(quint8(sim.image().at(0)), 255);
+}
+
+// A list opened without reading the decoder names the decoder its table belongs to: the bytes
+// measured of the decoder read before are another decoder's. Until the one connected is measured,
+// its writes are judged by the layout the list recorded, with the factory byte beside the step.
+TEST_F(MeasuredLayoutMark, AnOpenedListNamesTheLayoutOfItsDecoder)
+{
+    const QByteArray older = defaultImage("15");
+    startWindow("15", older);
+    window.Start_Click();
+    registerListWindows(windows);
+    const QString path = folder.filePath(QStringLiteral("older.mvr"));
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    QByteArray newer = older;
+    newer[2 - 1] = char(21);
+    sim.setImage(newer);
+    window.Start_Click();
+    ASSERT_EQ(QFileInfo(ctx.editor.standard_datei).fileName(), QLatin1String("CV_Standart180.txt"));
+
+    // The older decoder is connected again, and its list opened over the newer one's.
+    sim.setImage(older);
+    ui.answerMessage(Answer::No, text(37));
+    ui.answerFile(path);
+    window.runMenuCommand(QStringLiteral("mnu_open"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    sim.clearRecords();
+    ui.answerInput(QStringLiteral("5")).answerInput(QStringLiteral("175"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV5 ") + text(716) + QStringLiteral("\r\n") + text(719));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QCoreApplication::sendEvent(widgets.Start, &key);
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_TRUE(sim.requests().isEmpty());
+    EXPECT_EQ(quint8(sim.image().at(0)), 163);
+}
 
 } // namespace

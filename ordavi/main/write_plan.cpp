@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "formats/number_text.h"
+#include "main/layout_mark.h"
 #include "main/unwritten_values.h"
 
 #include <QRegularExpression>
@@ -128,7 +129,8 @@ QString singleCv52Value(const CvTable& table)
 
 // Why the request's value cannot be written, if it cannot. Every writer sends a number: a CV
 // whose value is empty (the read or the list gave it none) or no number has nothing to write, and
-// one that no frame carries is never cut to fit one. The single write's address pair takes the
+// one that no frame carries is never cut to fit one. A speed step that would make the decoder show
+// the other memory layout is not written by any writer. The single write's address pair takes the
 // address instead.
 WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
 {
@@ -138,8 +140,11 @@ WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
     const QString value = cv52 ? singleCv52Value(ctx.editor.cv_tabelle) : request.value;
     if (!holdsCvValue(value))
         return WriteRefusal::NoValue;
-    if (!frameValue(request.cv, value))
+    const std::optional<int> sent = frameValue(request.cv, value);
+    if (!sent)
         return WriteRefusal::OutsideFrame;
+    if (writeMovesLayoutMark(ctx, request.cv, *sent))
+        return WriteRefusal::MovesLayoutMark;
     return WriteRefusal::None;
 }
 

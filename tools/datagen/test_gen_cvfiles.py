@@ -67,6 +67,30 @@ class ShippedFilesTest(unittest.TestCase):
             self.assertIn("é".encode("cp1252"), data)
             self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
 
+    def test_speed_steps_of_the_newer_layout_hold_what_a_complement_to_184_can(self):
+        # A decoder of the newer layout keeps each step's complement to 184 beside it: its lists
+        # permit CV5 and CV70 to CV97 0 to 184 with factory values inside; the older layout's
+        # lists keep 0 to 255.
+        steps = [5] + list(range(70, 98))
+        with tempfile.TemporaryDirectory() as target:
+            gen_cvfiles.generate(SHIPPED, target)
+
+            def fields(name, cv):
+                with open(os.path.join(target, name), "rb") as handle:
+                    return handle.read().decode("cp1252").split("\r\n")[cv].split(";")
+
+            for name, top in (
+                ("CV_Standart180.txt", 184), ("CV_Standart180_v1_FR.txt", 184), ("CV_MV04_Bus_V3_08_EN.txt", 184),
+                ("CV_Standart172.txt", 255), ("CV_Standart_mv07.txt", 255), ("CV_MV04_FW_V1_09.txt", 255),
+            ):
+                for cv in steps:
+                    with self.subTest(name=name, cv=cv):
+                        line = fields(name, cv)
+                        self.assertEqual(line[12], f"0 - {top}")
+                        self.assertLessEqual(int(line[1]), top)
+                        self.assertLessEqual(int(line[2]), top)
+            self.assertEqual([fields("CV_Standart180.txt", cv)[1] for cv in (5, 70, 84, 97)], ["184", "184", "92", "7"])
+
     def test_automatic_presets_differ_only_in_distance_control_and_light_2(self):
         # Each language's presets are its standard list with the preset values.
         families = {

@@ -164,9 +164,9 @@ void Bremsen::OKButton_Click()
     // The window stays live during the pauses: a second click must not start a second series.
     OKButton->setEnabled(false);
     CancelButton->setEnabled(false);
-    const QList<int> failed = writeSeries(ctx_, haupt_, writes);
-    tellSeriesOutcome(ctx_, failed, 246);
-    if (failed.isEmpty()) {
+    const SeriesOutcome outcome = writeSeries(ctx_, haupt_, writes);
+    tellSeriesOutcome(ctx_, outcome, 246);
+    if (outcome.allWritten()) {
         accept();
         return;
     }

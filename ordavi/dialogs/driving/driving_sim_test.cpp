@@ -508,6 +508,43 @@ TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
     }
 }
 
+// A decoder of the newer layout whose top step went above 184 shows the older one, its old
+// complement 21 beside the step: a preset's top step of 163 would make it show the newer layout
+// again. The series sends the start step and names the top step with that reason; nothing of it
+// reaches the decoder.
+TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
+{
+    QByteArray image = defaultImage("27");
+    image[73 - 1] = 3;
+    image[1 - 1] = char(255);
+    image[2 - 1] = char(21);
+    startWindow("27", image);
+    registerDrivingWindows(windows);
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    sim.clearRecords();
+    ui.messages.clear();
+
+    answer<Pre_Fahrstufen>([](Pre_Fahrstufen& dialog) {
+        dialog.Fahrstufe1->setText(QStringLiteral("20"));
+        dialog.Fahrstufe1_Change();
+        dialog.Fahrstufe28->setText(QStringLiteral("163"));
+        dialog.Fahrstufe28_Change();
+        dialog.Command1_Click();
+        return dialog.result();
+    });
+    const QString report =
+        text(717) + QStringLiteral("\r\nCV 5 ") + text(94) + QStringLiteral("\r\n") + text(719);
+    ui.answerMessage(Answer::Ok, report);
+    windows.runCommand(QStringLiteral("mnu_FS_Werk"));
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{report});
+    EXPECT_EQ(sim.requests().mid(0, 3), write(2, 20));
+    EXPECT_EQ(sim.requests().count("EWS"), 1);
+    EXPECT_EQ(quint8(sim.image().at(0)), 255);
+}
+
 TEST_F(DrivingSimTest, ABatteryDecodersSecondTableShowsItsBytes)
 {
     QByteArray ram(225, '\0');

@@ -75,9 +75,9 @@ void registerPresets(WindowRegistry& windows, const std::shared_ptr<DrivingSessi
                     return WindowResult{true};
                 values = dialog.values();
             }
-            const QList<int> failed =
+            const SeriesOutcome outcome =
                 writeSeries(env.ctx, env.haupt, {{2, values.first}, {presetTopCv(code), values.second}});
-            tellSeriesOutcome(env.ctx, failed, 235);
+            tellSeriesOutcome(env.ctx, outcome, 235);
             return WindowResult{};
         });
     const char* const items[] = {"mnu_FS_CI26_1", "mnu_FS_CI26_2", "mnu_FS_CI46_1", "mnu_FS_CI46_2",

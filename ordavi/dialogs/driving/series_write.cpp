@@ -33,31 +33,38 @@ class SeriesHost : public WriteStepHost
 
 } // namespace
 
-QList<int> writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& writes)
+SeriesOutcome writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite>& writes)
 {
     WriteSeries series(ctx);
     SeriesHost host(ctx, haupt);
-    QList<int> failed;
+    SeriesOutcome outcome;
     for (int i = 0; i < writes.size(); ++i) {
         const auto [cv, value] = writes[i];
         // Once the line is gone the rest is not sent.
         if (series.stopped()) {
-            failed << cv;
+            outcome.failed << cv;
             continue;
         }
         if (i > 0)
             warte_sekunden(0.1);
         const WritePlan plan = writePlan(ctx, {Writer::Series, cv, QString::number(value), std::nullopt});
+        if (outcome.refused.take(plan.refusal, cv))
+            continue;
         if (plan.refusal != WriteRefusal::None || !runWriteSteps(ctx, plan.steps, host))
-            failed << cv;
+            outcome.failed << cv;
     }
-    return failed;
+    return outcome;
 }
 
-void tellSeriesOutcome(Context& ctx, const QList<int>& failed, int done)
+void tellSeriesOutcome(Context& ctx, const SeriesOutcome& outcome, int done)
 {
-    if (failed.isEmpty())
+    if (outcome.allWritten()) {
         showMessageNumber(ctx, done);
-    else
-        showMessage(ctx, notWrittenText(ctx, failed));
+        return;
+    }
+    QStringList report;
+    if (!outcome.failed.isEmpty())
+        report << notWrittenText(ctx, outcome.failed);
+    report << refusedValuesReport(ctx, outcome.refused);
+    showMessage(ctx, report.join(QStringLiteral("\r\n\r\n")));
 }

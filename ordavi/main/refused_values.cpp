@@ -1,0 +1,28 @@
+#include "main/refused_values.h"
+
+#include "app/texts_by_number.h"
+#include "link/write_series.h"
+#include "main/layout_mark.h"
+
+bool RefusedValues::take(WriteRefusal refusal, int cv)
+{
+    if (refusal == WriteRefusal::OutsideFrame)
+        outsideFrame << cv;
+    else if (refusal == WriteRefusal::MovesLayoutMark)
+        movesLayoutMark << cv;
+    else
+        return false;
+    return true;
+}
+
+QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused)
+{
+    const QString crLf = QStringLiteral("\r\n");
+    QStringList report;
+    if (!refused.outsideFrame.isEmpty())
+        report << messageText(ctx, 715) + crLf + notProcessedList(ctx, refused.outsideFrame);
+    if (!refused.movesLayoutMark.isEmpty())
+        report << messageText(ctx, 717) + crLf + notProcessedList(ctx, refused.movesLayoutMark) + crLf +
+                      layoutRefusalReason(ctx);
+    return report;
+}

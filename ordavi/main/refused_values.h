@@ -1,0 +1,25 @@
+#pragma once
+
+#include "main/write_plan.h"
+
+#include <QList>
+#include <QStringList>
+
+struct Context;
+
+// The CVs a write-all or a series sent nothing for because of their values, by the reason, which
+// its report names: the decoder is never blamed for them.
+struct RefusedValues
+{
+    QList<int> outsideFrame;    // no write frame carries the value (frameValue)
+    QList<int> movesLayoutMark; // it would make the decoder show the other memory layout
+
+    // Files `cv` under `refusal` when that is one of these reasons; false for any other refusal.
+    bool take(WriteRefusal refusal, int cv);
+    bool isEmpty() const { return outsideFrame.isEmpty() && movesLayoutMark.isEmpty(); }
+    bool contains(int cv) const { return outsideFrame.contains(cv) || movesLayoutMark.contains(cv); }
+};
+
+// The paragraphs of a report that name them: message 715 with the CVs no frame carries, message
+// 717 with those that would move the layout mark and the reason in the decoder's layout.
+QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused);
