@@ -187,7 +187,7 @@ TEST_F(BatteryWindow, SwitchingTheBatteryPartOnOpensItsCvs)
         EXPECT_EQ(frames(), c.frames);
         EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting);
         EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), c.waiting.empty() ? QString() : QStringLiteral("36"));
-        EXPECT_EQ(ctx.editor.aktuelle_cv, c.shown);
+        EXPECT_EQ(ctx.editor.aktuelle_cv, c.shown) << "the CV the fields show after the write";
         EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.shown));
         ASSERT_TRUE(widgets.List1->currentItem());
         EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV%1 ").arg(c.shown)))
