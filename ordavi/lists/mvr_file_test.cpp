@@ -133,7 +133,8 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
             QStringList lines = savedFile(rows);
             lines[rows + 1] = QLatin1String(end);
             const MvrRead read = readMvr(lines, {}, std::nullopt);
-            ASSERT_TRUE(read && read.file->trailer) << rows << " rows: line " << read.problem.line;
+            ASSERT_TRUE(read && read.file->trailer)
+                << '"' << end << "\" behind " << rows << " rows: line " << read.problem.line;
             EXPECT_EQ(read.file->cv_anzahl, rows);
             EXPECT_EQ(read.file->trailer->kennung_vorher, QStringLiteral("27"));
         }

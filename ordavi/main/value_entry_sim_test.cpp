@@ -116,9 +116,11 @@ TEST_F(ValueEntrySimTest, TheEnterButtonBlinksUntilTheValueIsCommitted)
     typeValue(QStringLiteral("9"), false);
     ASSERT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
     EXPECT_FALSE(enterButtonYellow());
+    int tick = 0;
     for (const bool yellow : {true, false, true}) {
+        ++tick;
         ASSERT_TRUE(ticks.wait(kTickBoundMs)) << "the button does not blink";
-        EXPECT_EQ(enterButtonYellow(), yellow);
+        EXPECT_EQ(enterButtonYellow(), yellow) << "after tick " << tick;
     }
 
     widgets.Enter_Taste->click();
