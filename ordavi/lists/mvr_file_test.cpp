@@ -325,7 +325,8 @@ TEST(MvrWriter, CvLineKeepsTheTextBehindTheThirdSemicolon)
         {"5;", {"5", "", ""}, "5;"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cvLine(c.fields, QLatin1String(c.listLine)), QLatin1String(c.line)) << c.listLine;
+        EXPECT_EQ(cvLine(c.fields, QLatin1String(c.listLine)), QLatin1String(c.line))
+            << "list line \"" << c.listLine << "\", cells " << c.fields.join(u'|').toStdString();
 }
 
 struct Writer : ListFolder

@@ -116,9 +116,12 @@ TEST_F(BusyLinkTest, ReadButtonUnderWriteAllsCheckEmptiesNothing)
     EXPECT_EQ(sim.requests().count("EWS"), 1);
     EXPECT_TRUE(sim.requests().contains(frame(43, 9)));
     EXPECT_EQ(fields(43), (QStringList{"9", "20", "0 - 255", QStringLiteral("Aceleración")}));
+    const char* const names[] = {"current value", "factory value", "permitted values", "description"};
     for (const int cv : {1, 44, 53}) {
-        for (const QString& field : fields(cv))
-            EXPECT_FALSE(field.isEmpty()) << "CV" << cv;
+        const QStringList shown = fields(cv);
+        ASSERT_EQ(shown.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(shown[i].isEmpty()) << "CV" << cv << ": " << names[i];
     }
 }
 
