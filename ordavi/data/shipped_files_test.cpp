@@ -108,6 +108,8 @@ TEST(ShippedFiles, EveryFileTheListReadersNameIsThere)
 // modules whose lists had called it unused.
 TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
 {
+    const QStringList firmware4 =
+        inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL");
     const struct
     {
         QStringList files;
@@ -115,14 +117,10 @@ TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
         const char* named;
         const char* notNamed;
     } cases[] = {
-        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 2, "CV163",
-         "CV97"},
-        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 5, "CV164",
-         "CV70"},
-        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 163, "CV2",
-         ""},
-        {inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL"), 164, "CV5",
-         ""},
+        {firmware4, 2, "CV163", "CV97"},
+        {firmware4, 5, "CV164", "CV70"},
+        {firmware4, 163, "CV2", ""},
+        {firmware4, 164, "CV5", ""},
         {inLanguages("CV_exp_mv07_F3%1.txt", "_NL"), 2, "CV97", "CV163"},
         {inLanguages("CV_exp_Receiver%1.txt", "_nl") + inLanguages("CV_exp_Receiver_010915%1.txt", "_nl"), 24,
          "CV98", ""},

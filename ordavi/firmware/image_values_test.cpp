@@ -2,20 +2,34 @@
 #include "firmware/image_values.h"
 #include "firmware/intel_hex.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class ImageValues : public FirmwareTest
 {
   protected:
-    ImageValues() { ctx.decoder.bild_kopie = QByteArray(1025, char(0xEE)); }
+    // (position counted from 1, value) of image bytes.
+    using Bytes = std::vector<std::pair<int, int>>;
 
-    // The copy with the given positions (counted from 1) changed.
-    QByteArray expected(std::initializer_list<std::pair<int, int>> changes) const
+    ImageValues() { blank(); }
+
+    void blank() { ctx.decoder.bild_kopie = QByteArray(1025, char(0xEE)); }
+
+    // The bytes of the copy that differ from the blank copy's 0xEE, so that a failure names them; a
+    // copy of another size shows as (0, its size).
+    Bytes changedBytes() const
     {
-        QByteArray image(1025, char(0xEE));
-        for (const auto& [position, value] : changes)
-            image[position - 1] = char(value);
-        return image;
+        const QByteArray& image = ctx.decoder.bild_kopie;
+        if (image.size() != 1025)
+            return {{0, int(image.size())}};
+        Bytes changed;
+        for (int i = 0; i < image.size(); ++i) {
+            if (quint8(image[i]) != 0xEE)
+                changed.emplace_back(i + 1, quint8(image[i]));
+        }
+        return changed;
     }
 
     ImagePlacement current(int typ, int cv, const char* value, int firmware = 3)
@@ -54,9 +68,9 @@ TEST_F(ImageValues, CurrentValueLandsWhereTheFamilyReadsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv);
-        ctx.decoder.bild_kopie = expected({});
+        blank();
         EXPECT_EQ(current(c.typ, c.cv, c.value), ImagePlacement::Placed);
-        EXPECT_EQ(ctx.decoder.bild_kopie, expected(c.changes));
+        EXPECT_EQ(changedBytes(), Bytes(c.changes));
     }
 }
 
@@ -75,14 +89,14 @@ TEST_F(ImageValues, Firmware4PlacesCv2AndCv5WhereItReadsThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv);
-        ctx.decoder.bild_kopie = expected({});
+        blank();
         EXPECT_EQ(current(c.typ, c.cv, c.value, 4), ImagePlacement::Placed);
-        EXPECT_EQ(ctx.decoder.bild_kopie, expected(c.changes));
+        EXPECT_EQ(changedBytes(), Bytes(c.changes));
     }
-    ctx.decoder.bild_kopie = expected({});
+    blank();
     for (const int cv : {70, 97}) {
-        EXPECT_EQ(current(8, cv, "100", 4), ImagePlacement::NoPosition) << cv;
-        EXPECT_EQ(ctx.decoder.bild_kopie, expected({}));
+        EXPECT_EQ(current(8, cv, "100", 4), ImagePlacement::NoPosition) << "CV" << cv;
+        EXPECT_EQ(changedBytes(), Bytes{}) << "CV" << cv;
     }
 }
 
@@ -115,7 +129,7 @@ TEST_F(ImageValues, WhatDoesNotFitChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typ " << c.typ << " CV" << c.cv << " " << c.value);
         EXPECT_EQ(current(c.typ, c.cv, c.value), c.result);
-        EXPECT_EQ(ctx.decoder.bild_kopie, expected({}));
+        EXPECT_EQ(changedBytes(), Bytes{});
     }
     ctx.decoder.bild_kopie = QByteArray(513, '\0');
     EXPECT_EQ(current(8, 138, "1"), ImagePlacement::NoImage);
@@ -128,7 +142,7 @@ TEST_F(ImageValues, PendingValueIsPlacedLikewise)
     ctx.editor.cv_tabelle(22, 2) = QStringLiteral("1");
     ctx.editor.cv_tabelle(22, 15) = QStringLiteral("33");
     EXPECT_EQ(cv_neuwert_in_image(ctx, 22), ImagePlacement::Placed);
-    EXPECT_EQ(ctx.decoder.bild_kopie, expected({{62, 33}}));
+    EXPECT_EQ(changedBytes(), (Bytes{{62, 33}}));
     EXPECT_EQ(cv_neuwert_in_image(ctx, 23), ImagePlacement::NotANumber); // no pending value
 }
 

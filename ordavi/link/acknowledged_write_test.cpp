@@ -109,14 +109,16 @@ TEST_F(AcknowledgedWrite, ANewReferenceMovesTheScaledSteps)
 
         const int factor = c.moved ? 2 : 1;
         const QString step1 = c.takenOver ? QStringLiteral("77") : QString::number(factor);
-        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), step1);
-        EXPECT_EQ(ctx.editor.cv_tabelle(96, 2), QString::number(2 * factor));
-        EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(28 * factor));
+        EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), step1) << "step 1 in the table";
+        EXPECT_EQ(ctx.editor.cv_tabelle(96, 2), QString::number(2 * factor)) << "step 2 in the table";
+        EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(28 * factor)) << "step 28 in the table";
         EXPECT_EQ(ctx.editor.cv_tabelle(96, 15), QStringLiteral("50")) << "typed for step 2";
-        EXPECT_EQ(ctx.decoding.fahrstufen_f5[2], 2 * factor);
-        EXPECT_EQ(haupt.list.value(1), QStringLiteral("M412  2 = %1").arg(2 * factor));
-        EXPECT_EQ(haupt.list.value(27), QStringLiteral("M412 28 = %1").arg(28 * factor));
-        EXPECT_EQ(haupt.list.value(0), QStringLiteral("M412  1 = %1").arg(c.takenOver ? 1 : factor));
+        EXPECT_EQ(ctx.decoding.fahrstufen_f5[2], 2 * factor) << "step 2 in the speed editor";
+        EXPECT_EQ(haupt.list.value(1), QStringLiteral("M412  2 = %1").arg(2 * factor)) << "the list's step 2";
+        EXPECT_EQ(haupt.list.value(27), QStringLiteral("M412 28 = %1").arg(28 * factor))
+            << "the list's step 28";
+        EXPECT_EQ(haupt.list.value(0), QStringLiteral("M412  1 = %1").arg(c.takenOver ? 1 : factor))
+            << "the list's step 1";
         EXPECT_EQ(haupt.list.mid(28), (QStringList{QStringLiteral("CV70 = 9"), QStringLiteral("CV97 = 9")}))
             << "the lines of the step bytes";
     }

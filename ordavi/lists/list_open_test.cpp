@@ -35,7 +35,7 @@ struct RoundTrip : ListFolder, testing::WithParamInterface<Fixture>
             open(path);
             ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
             mnu_save(ctx, haupt);
-            EXPECT_EQ(fileBytes(path), original) << "round " << round;
+            EXPECT_EQ(fileBytes(path).toStdString(), original.toStdString()) << "round " << round;
         }
     }
 };
@@ -87,7 +87,7 @@ TEST_F(ListFolder, ShortRowsAndATabBehindTheEndOfTheRowsSaveAsTheyStand)
         ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
         mnu_save(ctx, haupt);
         ASSERT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
-        EXPECT_EQ(fileBytes(path), original) << "round " << round;
+        EXPECT_EQ(fileBytes(path).toStdString(), original.toStdString()) << "round " << round;
     }
 }
 

@@ -133,7 +133,8 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
             QStringList lines = savedFile(rows);
             lines[rows + 1] = QLatin1String(end);
             const MvrRead read = readMvr(lines, {}, std::nullopt);
-            ASSERT_TRUE(read && read.file->trailer) << rows << " rows: line " << read.problem.line;
+            ASSERT_TRUE(read && read.file->trailer)
+                << '"' << end << "\" behind " << rows << " rows: line " << read.problem.line;
             EXPECT_EQ(read.file->cv_anzahl, rows);
             EXPECT_EQ(read.file->trailer->kennung_vorher, QStringLiteral("27"));
         }
@@ -324,7 +325,8 @@ TEST(MvrWriter, CvLineKeepsTheTextBehindTheThirdSemicolon)
         {"5;", {"5", "", ""}, "5;"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cvLine(c.fields, QLatin1String(c.listLine)), QLatin1String(c.line)) << c.listLine;
+        EXPECT_EQ(cvLine(c.fields, QLatin1String(c.listLine)), QLatin1String(c.line))
+            << "list line \"" << c.listLine << "\", cells " << c.fields.join(u'|').toStdString();
 }
 
 struct Writer : ListFolder

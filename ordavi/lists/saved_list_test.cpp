@@ -174,7 +174,7 @@ TEST_F(ListFolder, AScaledSpeedTableWithoutTrailerOpensWhereItsSaveOpensAgain)
         ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
         mnu_save(ctx, haupt);
         EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
-        EXPECT_EQ(fileBytes(saved), bytes);
+        EXPECT_EQ(fileBytes(saved).toStdString(), bytes.toStdString()) << "the second save";
     }
 }
 

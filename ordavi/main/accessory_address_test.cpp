@@ -80,7 +80,7 @@ TEST_F(AccessoryAddressTest, TheCommittedAddressIsWrittenInItsParts)
         ui.messages.clear();
         if (r.refusal)
             ui.answerMessage(Answer::Ok, text(r.refusal));
-        typeAddress(r.cv, QLatin1String(r.typed));
+        ASSERT_NO_FATAL_FAILURE(typeAddress(r.cv, QLatin1String(r.typed)));
         EXPECT_EQ(ui.messages, r.refusal ? QStringList{text(r.refusal)} : QStringList{});
         EXPECT_EQ(address->text(), QString::number(r.address));
         widgets.Enter_Taste->click();
@@ -109,7 +109,7 @@ TEST_F(AccessoryAddressTest, AnUnknownAddressLayoutIsSentNothing)
     widgets.Start->click();
     ASSERT_EQ(ctx.decoder.korrektur2, 2);
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    typeAddress(11, QStringLiteral("1000"));
+    ASSERT_NO_FATAL_FAILURE(typeAddress(11, QStringLiteral("1000")));
     widgets.Enter_Taste->click();
     sim.clearRecords();
     ui.messages.clear();

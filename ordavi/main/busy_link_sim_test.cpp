@@ -22,7 +22,9 @@ class BusyLinkTest : public SimulatedDecoderWindow
     {
         startWindow("26", defaultImage("26"));
         registerDrivingWindows(windows);
-        window.findChild<QAction*>(QStringLiteral("mnu_spanisch"))->trigger();
+        QAction* spanish = window.findChild<QAction*>(QStringLiteral("mnu_spanisch"));
+        ASSERT_TRUE(spanish) << "the menu command mnu_spanisch";
+        spanish->trigger();
         window.show();
         window.activateWindow();
         ASSERT_TRUE(waitUntilActive(&window));
@@ -108,14 +110,18 @@ TEST_F(BusyLinkTest, ReadButtonUnderWriteAllsCheckEmptiesNothing)
     widgets.Alle_speichern->click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(whileChecking, (QStringList{"0", "20", "9"}));
+    EXPECT_EQ(whileChecking, (QStringList{"0", "20", "9"}))
+        << "CV43 under the check: current, factory, typed";
     EXPECT_EQ(offered.size(), 1) << offered.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(sim.requests().count("EWS"), 1);
     EXPECT_TRUE(sim.requests().contains(frame(43, 9)));
     EXPECT_EQ(fields(43), (QStringList{"9", "20", "0 - 255", QStringLiteral("Aceleración")}));
+    const char* const names[] = {"current value", "factory value", "permitted values", "description"};
     for (const int cv : {1, 44, 53}) {
-        for (const QString& field : fields(cv))
-            EXPECT_FALSE(field.isEmpty()) << "CV" << cv;
+        const QStringList shown = fields(cv);
+        ASSERT_EQ(shown.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(shown[i].isEmpty()) << "CV" << cv << ": " << names[i];
     }
 }
 
@@ -132,8 +138,12 @@ TEST_F(BusyLinkTest, MenuCommandsUnderWriteAllsCheckChangeNothing)
     sim.holdReplies();
     int listLinesWhileChecking = -1;
     QTimer::singleShot(0, &window, [&] {
-        for (const char* menu : {"mnu_clear", "mnu_standart"})
-            window.findChild<QAction*>(QLatin1String(menu))->trigger();
+        for (const char* menu : {"mnu_clear", "mnu_standart"}) {
+            if (QAction* command = window.findChild<QAction*>(QLatin1String(menu)))
+                command->trigger();
+            else
+                ADD_FAILURE() << "the main window has no menu command " << menu;
+        }
         listLinesWhileChecking = widgets.List1->count();
         sim.releaseReplies();
     });
@@ -146,7 +156,7 @@ TEST_F(BusyLinkTest, MenuCommandsUnderWriteAllsCheckChangeNothing)
     widgets.Alle_speichern->click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(listLinesWhileChecking, listLines);
+    EXPECT_EQ(listLinesWhileChecking, listLines) << "the list changed under write-all's check";
     EXPECT_EQ(offered.size(), 1) << offered.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(sim.requests().contains(frame(43, 9)));
     EXPECT_TRUE(widgets.Alle_speichern->isEnabled());

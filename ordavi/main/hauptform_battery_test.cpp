@@ -21,19 +21,20 @@ class BatteryWindow : public SimulatedDecoderWindow
     // and kind 1 in CV162 and CV172; `reading` is its first measurement.
     void read(int reading)
     {
-        readImage("28", ImageBuilder(8)
-                            .sublevel(3)
-                            .firmware(8)
-                            .listenVersion(1)
-                            .batteryReadings()
-                            .word(929, reading)
-                            .cv(22, 32)
-                            .cv(162, 1)
-                            .cv(172, 1)
-                            .cv(173, 8)
-                            .cv(174, 0)
-                            .cv(175, 0)
-                            .data());
+        const QByteArray image = ImageBuilder(8)
+                                     .sublevel(3)
+                                     .firmware(8)
+                                     .listenVersion(1)
+                                     .batteryReadings()
+                                     .word(929, reading)
+                                     .cv(22, 32)
+                                     .cv(162, 1)
+                                     .cv(172, 1)
+                                     .cv(173, 8)
+                                     .cv(174, 0)
+                                     .cv(175, 0)
+                                     .data();
+        ASSERT_NO_FATAL_FAILURE(readImage("28", image));
         ASSERT_EQ(widgets.CV_Nummer->count(), 175);
     }
 
@@ -89,7 +90,7 @@ class BatteryWindow : public SimulatedDecoderWindow
     // correction timer is then to write CV167 to CV171.
     void thresholdsAccepted()
     {
-        read(150);
+        ASSERT_NO_FATAL_FAILURE(read(150));
         writeSingle(162, 1, true, Answer::Yes);
         ASSERT_TRUE(ctx.decoding.korrektur_anstehend);
         sim.clearRecords();
@@ -124,7 +125,7 @@ class BatteryWindow : public SimulatedDecoderWindow
 // CV162 and CV172 after the question that they change the battery monitoring.
 TEST_F(BatteryWindow, EveryCvTheChooserOffersIsWritten)
 {
-    read(170); // 1,46 V suits kinds 1 and 2
+    ASSERT_NO_FATAL_FAILURE(read(170)); // 1,46 V suits kinds 1 and 2
 
     writeSingle(170, 99, false);
     EXPECT_EQ(decoderValue(170), 99);
@@ -148,7 +149,8 @@ TEST_F(BatteryWindow, EveryCvTheChooserOffersIsWritten)
 // every read.
 TEST_F(BatteryWindow, SwitchingTheBatteryPartOnOpensItsCvs)
 {
-    readImage("27", ImageBuilder(7).sublevel(3).firmware(3).byte80(1).batteryReadings().data());
+    ASSERT_NO_FATAL_FAILURE(
+        readImage("27", ImageBuilder(7).sublevel(3).firmware(3).byte80(1).batteryReadings().data()));
     const QString notice = text(626) + QStringLiteral("\r\n") + text(627);
     const QString refused = text(83) + QStringLiteral("\r\nCV 22 ") + text(94);
     const QList<QByteArray> cv22Frames{cvFrame(22, 36), cvFrame(243, 1), cvFrame(244, 20), cvFrame(245, 20),
@@ -187,7 +189,7 @@ TEST_F(BatteryWindow, SwitchingTheBatteryPartOnOpensItsCvs)
         EXPECT_EQ(frames(), c.frames);
         EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting);
         EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), c.waiting.empty() ? QString() : QStringLiteral("36"));
-        EXPECT_EQ(ctx.editor.aktuelle_cv, c.shown);
+        EXPECT_EQ(ctx.editor.aktuelle_cv, c.shown) << "the CV the fields show after the write";
         EXPECT_EQ(widgets.CV_Nummer->currentText(), QString::number(c.shown));
         ASSERT_TRUE(widgets.List1->currentItem());
         EXPECT_TRUE(widgets.List1->currentItem()->text().startsWith(QStringLiteral("CV%1 ").arg(c.shown)))
@@ -199,7 +201,7 @@ TEST_F(BatteryWindow, SwitchingTheBatteryPartOnOpensItsCvs)
 // voltage; on Yes the window writes them, CV167 first, and reads the decoder again.
 TEST_F(BatteryWindow, CalculatedThresholdsAreWrittenAfterTheRead)
 {
-    read(150); // 1,29 V: 13 tenths, which anchor CV169 for kind 1
+    ASSERT_NO_FATAL_FAILURE(read(150)); // 1,29 V: 13 tenths, which anchor CV169 for kind 1
     writeSingle(162, 1, true, Answer::Yes);
     waitForFrames(6);
 

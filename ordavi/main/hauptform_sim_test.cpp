@@ -243,7 +243,7 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     EXPECT_NO_THROW(window.Einzelne_speichern_Click());
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(behindTheBox, writeButtonCaptions());
+    EXPECT_EQ(behindTheBox, writeButtonCaptions()) << "the write buttons behind the box";
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
     EXPECT_EQ(markedLine(), marked);
     EXPECT_TRUE(widgets.Start->isEnabled());
@@ -607,18 +607,39 @@ TEST_F(HauptformSimTest, ARefusedValueKeepsItsMarkAfterTheClosingRead)
     EXPECT_TRUE(markedLine().endsWith(QStringLiteral(" [11]"))) << markedLine().toStdString();
 }
 
-TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteAllButtonItsCaptionBack)
+// A single write that fails, at the identification or at its frame, is over before its box tells
+// why: behind the box the write buttons already show the captions they keep.
+TEST_F(HauptformSimTest, AFailedWriteGivesTheWriteButtonsTheirCaptionsBeforeItsBox)
 {
-    window.selectCvIndex(0);
-    widgets.CV_Wert->setText(QStringLiteral("5"));
-    window.Enter_Taste_Click();
-    sim.setFault({SimFault::Kind::Silence, {}});
-    ui.answerMessage(Answer::Ok, text(233)); // the write; no read follows it
-    window.Einzelne_speichern_Click();
+    const struct
+    {
+        const char* name;
+        SimFault fault;
+        QString box;
+    } cases[] = {
+        {"no answer to the identification", {SimFault::Kind::Silence, {}}, text(233)},
+        {"no answer to the frame", {SimFault::Kind::Silence, "frame"}, text(233)},
+        {"the frame refused",
+         {SimFault::Kind::Refusal, "frame"},
+         text(83) + QStringLiteral("\r\nCV 1 ") + text(94)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.setFault({});
+        window.selectCvIndex(0);
+        typeValue(QStringLiteral("5"));
+        sim.setFault(c.fault);
+        QStringList behindTheBox;
+        ui.answerMessage(Answer::Ok, c.box, [&] { behindTheBox = writeButtonCaptions(); });
+        window.Einzelne_speichern_Click();
 
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
-    EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(behindTheBox,
+                  (QStringList{captionText(ctx, 873), QStringLiteral("CV 1 in den Decoder speichern")}))
+            << "the write buttons behind the box";
+        EXPECT_EQ(widgets.Alle_speichern->text(), captionText(ctx, 873));
+        EXPECT_TRUE(widgets.Alle_speichern->isEnabled());
+    }
 }
 
 // CV5 cannot be chosen before the decoder's generation is known, which the read tells: the refusal

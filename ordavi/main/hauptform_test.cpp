@@ -396,7 +396,9 @@ TEST_F(HauptformTest, MenuAcceleratorsRunWhereverTheFocusIs)
     for (const auto& a : accelerators) {
         const QString name = QLatin1String(a.command);
         windows.addCommand(name, [&ran, name](WindowEnv&) { ran << name; });
-        window.menuBar()->findChild<QAction*>(name)->setEnabled(true);
+        QAction* action = window.menuBar()->findChild<QAction*>(name);
+        ASSERT_TRUE(action) << a.command;
+        action->setEnabled(true);
     }
     window.show();
     window.activateWindow();
@@ -690,7 +692,13 @@ TEST_F(HauptformTest, WriteAllAndTheSingleWriteAgreeOnTheBatteryCvs)
         } else {
             ui.answerMessage(Answer::No, QStringLiteral("T200"));
             ui.onModal([](QDialog& dialog) {
-                static_cast<CV_Abfrage&>(dialog).Command4_Click();
+                auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+                if (!list) {
+                    ADD_FAILURE() << "another window opened in place of the confirmation list: "
+                                  << dialog.objectName().toStdString();
+                    return dialog.result();
+                }
+                list->Command4_Click();
                 return int(QDialog::Rejected);
             });
         }

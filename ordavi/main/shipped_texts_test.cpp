@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -250,7 +252,8 @@ TEST_F(ShippedTexts, WriteAllQuestionAndClosingMessage)
 }
 
 // The mismatch report names the family of the connected decoder by its identification and by
-// the memory layout the read-back found.
+// the memory layout the read-back found. A window's refusal of another decoder names it alike, by
+// the same lookup, as a read-back of layout A does: it knows no layout.
 TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
 {
     load("English");
@@ -264,6 +267,7 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
         {"04", "Layout B", "Connected decoder: MV04, layout B"},
         {"04", "Layout A", "Connected decoder: MV04"},
         {"15", "Layout B", "Connected decoder: MV05"},
+        {"15", "Layout A", "Connected decoder: MV05"},
         {"16", "Layout A", "Connected decoder: MV06"},
         {"24", "Layout A", "Connected decoder: MV04 (code 24)"},
         {"25", "Layout A", "Connected decoder: MV05 or MV06 (code 25 or 26)"},
@@ -277,8 +281,10 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
         {"14", "Layout A", "Connected decoder: MV04"},
         {"A7", "Layout A", "Connected decoder: MV07 trailer decoder"},
         {"99", "Layout A", "Unknown device connected."},
+        {"9Z", "Layout A", "Unknown device connected."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kennung) + " " + c.layout);
         services.kennung = QLatin1String(c.kennung);
         services.layout = QLatin1String(c.layout);
         ui.requests.clear();
@@ -286,7 +292,14 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
                   QStringLiteral(
                       "The connected decoder could not be confirmed for this list.\r\nList: MV08\r\n\r\n") +
                       QLatin1String(c.family) + QStringLiteral("\r\n\r\nNothing was written."))
-            << c.kennung << " " << c.layout;
+            << "write-all's report";
+        if (c.layout == std::string_view("Layout A")) {
+            EXPECT_EQ(otherDecoderText(ctx, 7, QLatin1String(c.kennung)),
+                      QStringLiteral("The connected decoder is not the one this window was opened for.\r\n"
+                                     "Window opened for: MV07\r\n") +
+                          QLatin1String(c.family))
+                << "a window's refusal";
+        }
     }
 
     load("Deutsch");
@@ -306,43 +319,6 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     services.kennung = QStringLiteral("16");
     ui.requests.clear();
     EXPECT_TRUE(writeAllMessage().contains(QStringLiteral("\r\nListe: MV07\r\n")));
-}
-
-// Both boxes that refuse another decoder, write-all's and a window's, name the decoder that
-// answered alike, by one lookup of its identification.
-TEST_F(ShippedTexts, BothRefusalsNameTheConnectedDecoderAlike)
-{
-    load("English");
-    ctx.decoder.typ_code = QStringLiteral("28");
-    const struct
-    {
-        const char* kennung;
-        const char* connected;
-    } cases[] = {
-        {"04", "Connected decoder: MV04"},
-        {"14", "Connected decoder: MV04"},
-        {"15", "Connected decoder: MV05"},
-        {"26", "Connected decoder: MV06 (code 26)"},
-        {"27", "Connected decoder: MV07"},
-        {"28", "Connected decoder: MV08"},
-        {"80", "Connected decoder: Movrix XT module"},
-        {"81", "Connected decoder: Movrix XT module of the second kind (code 81)"},
-        {"A7", "Connected decoder: MV07 trailer decoder"},
-        {"9Z", "Unknown device connected."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kennung);
-        const QString connected = QLatin1String(c.connected);
-        services.kennung = QLatin1String(c.kennung);
-        services.layout = QStringLiteral("Layout A");
-        ui.requests.clear();
-        EXPECT_TRUE(writeAllMessage().endsWith(QStringLiteral("\r\n\r\n") + connected +
-                                               QStringLiteral("\r\n\r\nNothing was written.")));
-        EXPECT_EQ(otherDecoderText(ctx, 7, QLatin1String(c.kennung)),
-                  QStringLiteral("The connected decoder is not the one this window was opened for.\r\n"
-                                 "Window opened for: MV07\r\n") +
-                      connected);
-    }
 }
 
 } // namespace

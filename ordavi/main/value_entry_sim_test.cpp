@@ -59,7 +59,7 @@ class ValueEntrySimTest : public SimulatedDecoderWindow
 // 100 becomes 0, which waits to be written. Nothing goes to the decoder.
 TEST_F(ValueEntrySimTest, ARefusedValueGivesBackTheDecodersValue)
 {
-    read("27", {{19, 2}, {25, 16}, {58, 10}, {69, 28}});
+    ASSERT_NO_FATAL_FAILURE(read("27", {{19, 2}, {25, 16}, {58, 10}, {69, 28}}));
     const struct
     {
         int cv;
@@ -94,7 +94,7 @@ TEST_F(ValueEntrySimTest, ARefusedValueGivesBackTheDecodersValue)
 // module's value again without a word, and nothing waits to be written.
 TEST_F(ValueEntrySimTest, TheModulesCv22KeepsItsValue)
 {
-    read("80", {{22, 5}});
+    ASSERT_NO_FATAL_FAILURE(read("80", {{22, 5}}));
     window.selectCvIndex(21);
     typeValue(QStringLiteral("7"));
 
@@ -109,16 +109,18 @@ TEST_F(ValueEntrySimTest, TheModulesCv22KeepsItsValue)
 // turns from the button face to yellow and back. The commit stops the blinking.
 TEST_F(ValueEntrySimTest, TheEnterButtonBlinksUntilTheValueIsCommitted)
 {
-    read("27", {});
+    ASSERT_NO_FATAL_FAILURE(read("27", {}));
     window.selectCvIndex(2);
     auto* blink = widgets.find<WindowTimer>("Timer2");
     QSignalSpy ticks(blink, &WindowTimer::tick);
     typeValue(QStringLiteral("9"), false);
     ASSERT_TRUE(widgets.Enter_Taste->isVisibleTo(&window));
     EXPECT_FALSE(enterButtonYellow());
+    int tick = 0;
     for (const bool yellow : {true, false, true}) {
+        ++tick;
         ASSERT_TRUE(ticks.wait(kTickBoundMs)) << "the button does not blink";
-        EXPECT_EQ(enterButtonYellow(), yellow);
+        EXPECT_EQ(enterButtonYellow(), yellow) << "after tick " << tick;
     }
 
     widgets.Enter_Taste->click();

@@ -113,7 +113,7 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         EXPECT_EQ(ui.messages, QStringList{refusal});
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
-        EXPECT_EQ(behindTheBox, writeButtonCaptions());
+        EXPECT_EQ(behindTheBox, writeButtonCaptions()) << "the write buttons behind the box";
     }
 
     // The captions of the write-all and the single-write button.

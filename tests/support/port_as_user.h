@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // What a user's open met, by name, for a failure message: "opened" or the fault. (A PrintTo for
@@ -43,18 +46,37 @@ inline std::string faultName(std::optional<SystemFault> fault)
     return "fault " + std::to_string(int(*fault));
 }
 
+// Far above what a child that opens one port takes on a loaded machine: the bound only ends a wait
+// for a child that never ends.
+constexpr std::chrono::seconds kChildBound{30};
+
 // Runs `body` in a child process and returns how the child ended: the code `body` returned, or 128
-// plus the number of the signal that ended it. The child ends through exit(), so that a coverage
-// build writes the counts of what it ran; the output buffers were emptied before the fork, so it
-// writes nothing of the parent's a second time.
+// plus the number of the signal that ended it; a child still running after kChildBound is killed
+// (128 + SIGKILL), and one that cannot be waited for gives -1. The child ends through exit(), so that a
+// coverage build writes the counts of what it ran; the output buffers were emptied before the fork, so it
+// writes nothing of the parent's a second time. An exit handler that waits for a thread the fork did not copy
+// would never end: the bound keeps the test program from waiting on it.
 inline int runInChild(const std::function<int()>& body)
 {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0)
         std::exit(body());
+    const auto deadline = std::chrono::steady_clock::now() + kChildBound;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            break;
+        if (ended < 0 && errno != EINTR)
+            return -1;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -361,8 +361,10 @@ TEST_F(AutomaticEditorSim, DistanceButtonsAndLightTwoChooseWhatIsWritten)
         EXPECT_EQ(window.CV100_box->text(), QLatin1String(c.cv100Box));
         QPushButton* chosen = c.buttons.last() == 1 ? window.Command1 : window.Command2;
         QPushButton* other = c.buttons.last() == 1 ? window.Command2 : window.Command1;
-        EXPECT_TRUE(chosen->styleSheet().contains(QStringLiteral("192, 255, 192")));
-        EXPECT_TRUE(other->styleSheet().contains(QStringLiteral("212, 208, 200")));
+        EXPECT_TRUE(chosen->styleSheet().contains(QStringLiteral("192, 255, 192")))
+            << "the button pressed last is light green: " << chosen->styleSheet().toStdString();
+        EXPECT_TRUE(other->styleSheet().contains(QStringLiteral("212, 208, 200")))
+            << "the other shows the button face: " << other->styleSheet().toStdString();
 
         ui.answerMessage(Answer::Yes, QStringLiteral("M257"));
         window.cmdOK->click();

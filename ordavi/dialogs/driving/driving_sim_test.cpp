@@ -1,5 +1,5 @@
 #include "dialogs/driving/bremsen.h"
-#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/driving_sim_support.h"
 #include "dialogs/driving/fahr_tabellen.h"
 #include "dialogs/driving/list_procedures.h"
 #include "dialogs/driving/pre_fahrstufen.h"
@@ -25,32 +25,13 @@ namespace {
 
 // The driving editors over a simulated decoder behind the real serial link, with the shipped
 // drive lists and German texts.
-class DrivingSimTest : public SimulatedDecoderWindow
+class DrivingSimTest : public DrivingSimWindow
 {
   protected:
-    // The simulator's MV07 with firmware 3, in the layout whose speed scale ends at 168, its speed
-    // steps all 3 but step 28, whose byte also marks the layout.
+    // The MV07 read with its speed steps all 3 but step 28, whose byte also marks the layout.
     void readMv07()
     {
-        QByteArray image = defaultImage("27");
-        image[73 - 1] = 3;
-        for (int step = 1; step <= 27; ++step)
-            image[57 - 2 * step - 1] = 3;
-        // Braking values the braking editor takes without a word.
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
-            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
-        startWindow("27", image);
-        registerDrivingWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_EQ(ctx.decoder.decoder_version, text(298));
-        ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
-        sim.clearRecords();
-    }
-
-    int decoderValue(int cv) const
-    {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+        readMv07WithSteps([](int) { return 3; });
     }
 
     // The requests of writing `value` into `cv`: identification, command, frame.
@@ -122,7 +103,7 @@ class DrivingSimTest : public SimulatedDecoderWindow
 
 TEST_F(DrivingSimTest, AGeneratedTableTakenOverIsWrittenByWriteAll)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
     EXPECT_EQ(ctx.editor.cv_tabelle(97, 2), QStringLiteral("45"));
     EXPECT_EQ(listLine(1), QStringLiteral("Fahrstufe  1 = 45"));
@@ -191,7 +172,7 @@ TEST_F(DrivingSimTest, ATakenOverStepReplacesAValuePendingFromAList)
 // list load had disabled it, and writes the 28 steps as the main list shows them.
 TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     auto* button = widgets.find<QPushButton>("Einzelne_speichern");
     button->setEnabled(false);
     takeOverStandardTable();
@@ -212,7 +193,7 @@ TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
 // follows keeps them in the table and the main list, and the button still writes the table.
 TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     auto* button = widgets.find<QPushButton>("Einzelne_speichern");
     takeOverStandardTable();
     SimFault refusal{SimFault::Kind::Refusal, "frame"};
@@ -253,7 +234,7 @@ TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
 // the main list show it, and the exit's write-all writes it.
 TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
     const struct
     {
@@ -303,7 +284,7 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheProgramsOwnReads)
 // user's and marks the typed value on the step's line and on its CV's line.
 TEST_F(DrivingSimTest, AValueTypedOverATakenOverStepKeepsItsMarksThroughARead)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
     window.selectCvIndex(85 - 1);
     widgets.CV_Wert->setText(QStringLiteral("50"));
@@ -375,7 +356,7 @@ TEST_F(DrivingSimTest, ATakenOverTableOutlivesTheReadABatteryDecoderAsksFor)
 // keeps the table without reading; Yes reads the decoder's steps, and nothing is left to ask about.
 TEST_F(DrivingSimTest, TheReadButtonAsksBeforeItDropsATakenOverTable)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
     const QString question = text(882) + QStringLiteral("\r\n\r\n") + text(881);
     ui.answerMessage(Answer::No, question);
@@ -400,7 +381,7 @@ TEST_F(DrivingSimTest, TheReadButtonAsksBeforeItDropsATakenOverTable)
 // A table taken over for one decoder is no table for a decoder of another kind: reading one drops it.
 TEST_F(DrivingSimTest, AReadOfAnotherKindOfDecoderDropsATakenOverTable)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
     QByteArray mv08 = defaultImage("28");
     mv08[57 - 2 - 1] = 7; // step 1
@@ -417,7 +398,7 @@ TEST_F(DrivingSimTest, AReadOfAnotherKindOfDecoderDropsATakenOverTable)
 
 TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     ui.answerMessage(Answer::Ok, text(246));
     brakePresetWritten();
     const QList<QByteArray> expected = write(48, 67) + write(52, 142) + write(53, 50) + write(54, 100);
@@ -430,7 +411,7 @@ TEST_F(DrivingSimTest, BrakingValuesAreWrittenInTheirOrderAndReadBack)
 
 TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     sim.setFault({SimFault::Kind::Refusal, "frame"});
     ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(870));
     brakePresetWritten();
@@ -440,7 +421,7 @@ TEST_F(DrivingSimTest, RefusedFramesAreNamedInsteadOfTheCompletion)
 
 TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsItsValues)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     const QString notWritten = QStringLiteral("\r\nCV 48, CV 52, CV 53, CV 54 ") + text(94);
     const struct
     {
@@ -486,7 +467,7 @@ TEST_F(DrivingSimTest, ABrakingSaveThatCannotGoOutIsToldOnceAndTheEditorKeepsIts
 
 TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
 {
-    readMv07();
+    ASSERT_NO_FATAL_FAILURE(readMv07());
     const struct
     {
         const char* command;
@@ -541,8 +522,8 @@ TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(ui.messages, QStringList{report});
     EXPECT_EQ(sim.requests().mid(0, 3), write(2, 20));
-    EXPECT_EQ(sim.requests().count("EWS"), 1);
-    EXPECT_EQ(quint8(sim.image().at(0)), 255);
+    EXPECT_EQ(sim.requests().count("EWS"), 1) << "the start step alone";
+    EXPECT_EQ(quint8(sim.image().at(0)), 255) << "the top step's byte keeps the older layout";
 }
 
 TEST_F(DrivingSimTest, ABatteryDecodersSecondTableShowsItsBytes)

@@ -1,11 +1,8 @@
-#include "dialogs/driving/driving_windows.h"
+#include "dialogs/driving/driving_sim_support.h"
 #include "platform/text_file.h"
 #include "tests/support/folder_snapshot.h"
-#include "tests/support/hauptform_sim_support.h"
 #include "tests/support/main_list_marks.h"
 #include "tests/support/scoped_env.h"
-#include "tools/decoder-sim/family_image.h"
-#include "tools/decoder-sim/image_layouts.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,28 +15,12 @@ const QString kHeader = QStringLiteral("CV-Nummer;CV-Wert;CV-Text");
 // The main window's menu commands that save and load the speed-step and brake lists, run from its
 // menu bar on an MV07 read from the simulator: its speed step s holds 20 + 2s (step 28 keeps the
 // byte that marks the older layout), its braking values are 20, 60, 30 and 40.
-class ListMenusSimTest : public SimulatedDecoderWindow
+class ListMenusSimTest : public DrivingSimWindow
 {
   protected:
     void read()
     {
-        QByteArray image = defaultImage("27");
-        image[73 - 1] = 3;
-        for (int step = 1; step <= 27; ++step)
-            image[57 - 2 * step - 1] = char(20 + 2 * step);
-        for (const auto& [cv, value] : {std::pair{48, 20}, {52, 60}, {53, 30}, {54, 40}})
-            image[layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1] = char(value);
-        startWindow("27", image);
-        registerDrivingWindows(windows);
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-        ASSERT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
-        sim.clearRecords();
-    }
-
-    int decoderValue(int cv) const
-    {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+        readMv07WithSteps([](int step) { return 20 + 2 * step; });
     }
 
     // The value of speed step s (CV 98 - s) as the simulated decoder holds it.
@@ -79,7 +60,7 @@ class ListMenusSimTest : public SimulatedDecoderWindow
 // folders of the program folder, and names both.
 TEST_F(ListMenusSimTest, EachDriveSavesItsOwnPairOfLists)
 {
-    read();
+    ASSERT_NO_FATAL_FAILURE(read());
     QTemporaryDir ownProgram;
     const ScopedEnv programDir("ORDAVI_PROGRAM_DIR", ownProgram.path());
     const QDir program(ownProgram.path());
@@ -120,7 +101,7 @@ TEST_F(ListMenusSimTest, EachDriveSavesItsOwnPairOfLists)
 // from the menu as values that wait, which write-all then writes.
 TEST_F(ListMenusSimTest, OwnListsSaveAndLoadThroughTheMenuAndWriteAllWritesThem)
 {
-    read();
+    ASSERT_NO_FATAL_FAILURE(read());
     const QString steps = folder.filePath(QStringLiteral("lok.fcr"));
     const QString brakes = folder.filePath(QStringLiteral("lok.bcr"));
     ui.answerFile(steps).answerFile(brakes);

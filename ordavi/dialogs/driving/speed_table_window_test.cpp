@@ -210,8 +210,8 @@ TEST_F(SpeedTableWindowTest, TheChooserShowsAStepAndResetPutsTypedStepsBack)
     QTest::mouseClick(window.Zuruecksetzen, Qt::LeftButton);
     for (int i = 0; i < 28; ++i)
         EXPECT_EQ(window.editor().squareTop(i), float(4 * (i + 1) + 3)) << "square " << i;
-    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("1")) << "the chooser after the reset";
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("5")) << "step 1's value after the reset";
 
     QTest::mouseClick(window.Uebernehmen, Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);

@@ -349,7 +349,7 @@ TEST_F(AddressWindow, SavesWhatItsBoxesHoldAndChecksTheSecondAddressOnlyWhenUsed
         for (const auto& [cv, value] : c.writes)
             EXPECT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(value)) << "CV" << cv;
         if (c.writes.front().first == 1) {
-            EXPECT_EQ(haupt.list[0], "CV1 = 5");
+            EXPECT_EQ(haupt.list.value(0), "CV1 = 5");
         }
     }
 }
