@@ -34,6 +34,20 @@ struct WriteSeriesState
     bool stopped = false;
     QString reason;
     QList<int> notWritten; // the CVs whose write failed or was left out, in order
+    // The CVs not sent because their value would make the decoder show the other memory layout,
+    // and the message that says why in the layout measured (link/layout_mark.h).
+    QList<int> movesLayoutMark;
+    int layoutReason = 0;
+};
+
+// The connected decoder as a measure found it just before a write that may move its memory
+// layout mark (link/layout_guard.h): its family, its firmware variant (image byte 73 of an MV07 or
+// MV08, else 0) and image bytes 1 and 2.
+struct MeasuredDecoder
+{
+    int family = 0;
+    int firmware = 0;
+    std::pair<int, int> layoutBytes;
 };
 
 // The interface module's port, the reply timer and what the transactions leave behind.
@@ -70,6 +84,13 @@ struct LinkState
     // The last write of the user's running step found the line dead or another decoder answering
     // (link/schreibe_cv.h, lineFailedInStep).
     bool lineFailed = false;
+    // The decoder the writes reach, measured by write-all's read-back or by the measure before a
+    // write of a CV that may land in image byte 1 or 2. It holds for the write, or the series of
+    // writes, it was made for, and never for a later step of the user's: the decoder may have been
+    // exchanged meanwhile.
+    std::optional<MeasuredDecoder> measured;
+    // The last write was not sent because its value would move the layout mark.
+    bool layoutMarkRefused = false;
 };
 
 // Who the connected decoder is and the memory image it gave.
@@ -83,10 +104,6 @@ struct DecoderState
     int xt_version = 0;
     int listen_version = 0;
     QString decoder_version; // message text 299 or 298, by the image layout
-    // Image bytes 1 and 2 of the decoder last measured, by a read or by write-all's read-back: its
-    // top speed step and the byte after it, which mark its memory layout. None until a decoder is
-    // measured, and again once a saved list names the decoder its table belongs to.
-    std::optional<std::pair<int, int>> layoutBytes;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;

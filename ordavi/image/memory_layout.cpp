@@ -7,21 +7,20 @@ std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte1, int byte2)
     return byte1 + byte2 == 184 ? MemoryLayout::Layout184 : MemoryLayout::Layout172;
 }
 
-bool movesLayoutMark(int byte1, int byte2, int position, int value)
+std::pair<int, int> layoutBytesAfterWrite(std::pair<int, int> bytes, int position, int value)
 {
-    const bool newer = byte1 + byte2 == 184;
-    int after1 = byte1;
-    int after2 = byte2;
-    if (position == 1) {
-        after1 = value;
-        if (newer && value <= 184)
-            after2 = 184 - value;
-    } else if (position == 2) {
-        after2 = value;
-    } else {
-        return false;
-    }
-    return (after1 + after2 == 184) != newer;
+    const bool newer = bytes.first + bytes.second == 184;
+    if (position == 1)
+        return {value, newer && value <= 184 ? 184 - value : bytes.second};
+    if (position == 2)
+        return {bytes.first, value};
+    return bytes;
+}
+
+bool movesLayoutMark(std::pair<int, int> bytes, int position, int value)
+{
+    const auto [after1, after2] = layoutBytesAfterWrite(bytes, position, value);
+    return (after1 + after2 == 184) != (bytes.first + bytes.second == 184);
 }
 
 int layoutText(std::optional<MemoryLayout> layout)

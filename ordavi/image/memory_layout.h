@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 // The two memory layouts of the vehicle decoders, named by the sum of image bytes 1 and 2. The two
 // bytes are speed step 28 (CV70, shown as CV5 too) and the byte after it: the newer layout keeps
@@ -19,12 +20,16 @@ enum class MemoryLayout
 // cannot disagree about a decoder.
 std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte1, int byte2);
 
+// Image bytes 1 and 2 of a vehicle decoder that held `bytes` after `value` was written into image
+// byte `position`. A decoder of the 184 layout keeps the complement to 184 of a top step written
+// into byte 1 in byte 2, which no step above 184 has: such a step leaves byte 2 as it was. A
+// decoder of the 172 layout keeps byte 2 as it is. Other bytes leave both as they are.
+std::pair<int, int> layoutBytesAfterWrite(std::pair<int, int> bytes, int position, int value);
+
 // Whether writing `value` into image byte `position` of a vehicle decoder whose bytes 1 and 2 hold
-// `byte1` and `byte2` makes it show the other layout. A decoder of the 184 layout keeps the
-// complement to 184 of a top step written into byte 1 in byte 2, which no step above 184 has: such
-// a step leaves byte 2 as it was. A decoder of the 172 layout keeps byte 2 as it is, so that the
-// step that adds up to 184 with it is the one that moves the mark. Other bytes move no mark.
-bool movesLayoutMark(int byte1, int byte2, int position, int value);
+// `bytes` makes it show the other layout: above 184 on the 184 layout, and on the 172 layout the
+// step that adds up to 184 with byte 2.
+bool movesLayoutMark(std::pair<int, int> bytes, int position, int value);
 
 // The message text that names a layout in decoder_version and version_text: 299 for the 184
 // layout, 298 for the 172 layout and for a module.

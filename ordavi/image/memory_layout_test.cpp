@@ -40,7 +40,7 @@ TEST(MemoryLayout, AWriteMovesTheMarkOnlyWhereTheSumChangesItsLayout)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.byte1) + "/" + std::to_string(c.byte2) + ": byte " +
                      std::to_string(c.position) + " = " + std::to_string(c.value));
-        EXPECT_EQ(movesLayoutMark(c.byte1, c.byte2, c.position, c.value), c.moves);
+        EXPECT_EQ(movesLayoutMark({c.byte1, c.byte2}, c.position, c.value), c.moves);
     }
 }
 

@@ -108,8 +108,11 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     if (read == ImageRead::Damaged)
         return toldOnce(ctx, haupt, color, messageText(ctx, 273));
     image_zu_cv_werte(ctx);
-    // The writes that follow reach this decoder, whatever the checks below find.
-    ctx.decoder.layoutBytes = std::pair{int(ctx.decoder.speicher_bild[1]), int(ctx.decoder.speicher_bild[2])};
+    // The writes that follow reach this decoder: its family, firmware and layout bytes judge what
+    // they may write (link/layout_mark.h), whatever the checks below find.
+    const auto& image = ctx.decoder.speicher_bild;
+    const bool oneKilobyte = imageLengthOf(ctx.decoder.decoder_typ) == 1024;
+    ctx.link.measured = MeasuredDecoder{*family, oneKilobyte ? image[73] : 0, {image[1], image[2]}};
 
     // The start-up list was made for no decoder in particular: no read or list recorded a decoder
     // and its layout to compare the one connected with. A decoder of the list's kind is taken as it

@@ -5,6 +5,8 @@
 #include "app/texts_by_number.h"
 #include "link/acknowledged_write.h"
 #include "link/family_texts.h"
+#include "link/image_read.h"
+#include "link/layout_mark.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 #include "link/write_series.h"
@@ -122,27 +124,11 @@ int familyWritten(const Context& ctx)
     return ctx.link.series.running ? ctx.link.series.family : tableDecoder(ctx);
 }
 
-bool writeCv(Context& ctx, MainControls& haupt, int wert)
+// The identification that opens every transaction of a write: the port, "%" and the family code of
+// a decoder of the kind the values are meant for. Any other outcome is told (or left to the
+// series' report) and ends the write before anything is written.
+bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
 {
-    const int cv = ctx.editor.aktuelle_cv;
-    if (cv < 1 || cv > 256 || wert < 0 || wert > 255 || seriesStopped(ctx))
-        return false;
-    LinkClaim claim(ctx);
-    if (!claim.held())
-        return false;
-
-    if (cv == 59 && !resetConfirmed(ctx, wert))
-        return false;
-    if (cv == 99 && ctx.decoder.decoder_sublevel < 3) {
-        showMessageNumber(ctx, 296);
-        return false;
-    }
-    haupt.setCaption(MainControl::Alle_speichern,
-                     captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
-    haupt.setEnabled(MainControl::Start, false);
-    haupt.setEnabled(MainControl::Alle_speichern, false);
-
-    writeReachesLine(ctx);
     QString portError;
     if (!openInterfacePort(ctx, &portError)) {
         // No reply of an earlier transaction stays behind to pass for this one's.
@@ -175,6 +161,62 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         return false;
     }
     ctx.decoder.decoder_typ = *family;
+    return true;
+}
+
+// A write that may land in image byte 1 or 2 first measures the decoder connected now, as
+// write-all's read-back does, unless a measure holds for it already: its image tells its family,
+// firmware and layout bytes. A measure that fails sends nothing; alone, its box says so.
+bool measuredForWrite(Context& ctx, MainControls& haupt, int cv)
+{
+    if (!mayMoveLayoutMark(ctx, cv) || ctx.link.measured)
+        return true;
+    if (!identifiedForWrite(ctx, haupt, cv))
+        return false;
+    const int family = ctx.decoder.decoder_typ;
+    const int length = imageLengthOf(family);
+    const ImageRead read = fetchDecoderImage(ctx, haupt, length, OnFault::Quiet);
+    if (read != ImageRead::Taken) {
+        const QString reason = messageText(ctx, read == ImageRead::TimedOut ? 233 : 273);
+        earlyReset(ctx, haupt, cv);
+        lineLost(ctx, ctx.link.series.running ? reason : reason + crlf + messageText(ctx, 215));
+        return false;
+    }
+    const QByteArray& image = ctx.link.empfangs_puffer;
+    const int firmware = length == 1024 ? quint8(image.at(73 - 1)) : 0;
+    ctx.link.measured = MeasuredDecoder{family, firmware, {quint8(image.at(0)), quint8(image.at(1))}};
+    return true;
+}
+
+bool writeCv(Context& ctx, MainControls& haupt, int wert)
+{
+    const int cv = ctx.editor.aktuelle_cv;
+    if (cv < 1 || cv > 256 || wert < 0 || wert > 255 || seriesStopped(ctx))
+        return false;
+    LinkClaim claim(ctx);
+    if (!claim.held())
+        return false;
+
+    if (cv == 59 && !resetConfirmed(ctx, wert))
+        return false;
+    if (cv == 99 && ctx.decoder.decoder_sublevel < 3) {
+        showMessageNumber(ctx, 296);
+        return false;
+    }
+    haupt.setCaption(MainControl::Alle_speichern,
+                     captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
+    haupt.setEnabled(MainControl::Start, false);
+    haupt.setEnabled(MainControl::Alle_speichern, false);
+
+    writeReachesLine(ctx);
+    if (!measuredForWrite(ctx, haupt, cv))
+        return false;
+    if (!layoutMarkAllows(ctx, cv, wert)) {
+        earlyReset(ctx, haupt, cv);
+        return false;
+    }
+    if (!identifiedForWrite(ctx, haupt, cv))
+        return false;
 
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
@@ -219,6 +261,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     // from now on, whether or not a read follows: a value typed for it earlier no longer waits,
     // and no later write-all puts either back over this one.
     takeAcknowledgedWrite(ctx, haupt, cv, wert);
+    followLayoutWrite(ctx, cv, wert);
     confirmWrite(ctx, haupt, cv);
     return true;
 }
@@ -227,9 +270,14 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
 
 bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
 {
+    ctx.link.layoutMarkRefused = false;
     const bool written = writeCv(ctx, haupt, wert);
-    if (!written)
+    // A value refused for the layout mark is named with that reason, not as a write that failed.
+    if (!written && !ctx.link.layoutMarkRefused)
         noteNotWritten(ctx, ctx.editor.aktuelle_cv);
+    // A measure holds for one write, or for the series it was made in.
+    if (!ctx.link.series.running)
+        ctx.link.measured.reset();
     return written;
 }
 
@@ -247,4 +295,5 @@ bool lineFailedInStep(const Context& ctx)
 void beginStep(Context& ctx)
 {
     ctx.link.lineFailed = false;
+    ctx.link.measured.reset();
 }

@@ -20,10 +20,19 @@ WriteSeries::~WriteSeries()
 {
     if (!outer_)
         return;
-    const bool tell = report_ == Report::ByItself && !notWritten().isEmpty();
+    const WriteSeriesState& series = ctx_.link.series;
+    QStringList report;
+    if (report_ == Report::ByItself) {
+        if (!series.notWritten.isEmpty())
+            report << notWrittenText(ctx_, series.notWritten);
+        if (!series.movesLayoutMark.isEmpty())
+            report << layoutMarkText(ctx_, series.movesLayoutMark, series.layoutReason);
+    }
     ctx_.link.series.running = false;
-    if (tell)
-        showMessage(ctx_, notWrittenText(ctx_, notWritten()));
+    // The measure the series wrote by holds for no later write.
+    ctx_.link.measured.reset();
+    if (!report.isEmpty())
+        showMessage(ctx_, report.join(QStringLiteral("\r\n\r\n")));
 }
 
 bool WriteSeries::stopped() const
@@ -61,6 +70,12 @@ QString notProcessedList(const Context& ctx, const QList<int>& cvs)
     for (const int cv : cvs)
         names << QStringLiteral("CV %1").arg(cv);
     return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + messageText(ctx, cvs.size() > 1 ? 870 : 94);
+}
+
+QString layoutMarkText(const Context& ctx, const QList<int>& cvs, int reason)
+{
+    const QString crLf = QStringLiteral("\r\n");
+    return messageText(ctx, 717) + crLf + notProcessedList(ctx, cvs) + crLf + messageText(ctx, reason);
 }
 
 void writeReachesLine(Context& ctx)

@@ -11,8 +11,9 @@ struct Context;
 // lost (no answer, an unknown device, a port that cannot be opened) or another decoder answers: it
 // stops the series instead, and every later write of it returns false without touching the line. A
 // write command or frame the decoder refuses is not told as it happens either; it lets the series
-// go on, since a later CV may take. Every series ends with one report naming the CVs it did not
-// write. A series begun inside another one is part of it.
+// go on, since a later CV may take; so does a value that would move the decoder's layout mark
+// (link/layout_mark.h), which is not sent. Every series ends with one report naming the CVs it did
+// not write, and why. A series begun inside another one is part of it.
 class WriteSeries
 {
   public:
@@ -52,6 +53,11 @@ QString notProcessedList(const Context& ctx, const QList<int>& cvs);
 
 // True while the running series has stopped: its writes and pauses are left out.
 bool seriesStopped(const Context& ctx);
+
+// The paragraph of a report that names `cvs`, not sent because their values would make the decoder
+// show the other memory layout: message 717, the CVs, and the reason in the decoder's layout
+// (message `reason`, link/layout_mark.h).
+QString layoutMarkText(const Context& ctx, const QList<int>& cvs, int reason);
 
 // For schreibe_cv: a write of `cv` that did not happen, noted for the running series.
 void noteNotWritten(Context& ctx, int cv);

@@ -92,8 +92,6 @@ void takeTrailer(Context& ctx, const MvrTrailer& trailer)
     d.listen_version = trailer.listen_version;
     if (trailer.decoder_typ < 80)
         d.decoder_version = trailer.decoder_version;
-    // The layout is the one the list recorded; the bytes of a decoder measured before are another's.
-    d.layoutBytes.reset();
     ctx.link.kennung_vorher = trailer.kennung_vorher;
 }
 

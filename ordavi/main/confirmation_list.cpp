@@ -4,7 +4,7 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "main/cv_spans.h"
-#include "main/layout_mark.h"
+#include "link/layout_mark.h"
 #include "main/refused_values.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
@@ -163,7 +163,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         const std::optional<int> sent = frameValue(cv, value);
         if (!sent || writeMovesLayoutMark(ctx, cv, *sent)) {
             if (refused)
-                refused->take(sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
+                refused->take(ctx, sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
             continue;
         }
         lines.append({cv, lineText(cv, words, readBack, value)});

@@ -22,7 +22,7 @@ struct ConfirmationLine
 // read or the list left without a value, else its current value, whenever that differs from the
 // decoder's; while the table is the start-up list only the pending values. A value that no write
 // frame carries (frameValue, main/write_plan.h), or that would make the decoder show the other
-// memory layout (main/layout_mark.h), is not offered either: its CV goes to `refused`, where
+// memory layout (link/layout_mark.h), is not offered either: its CV goes to `refused`, where
 // write-all names it with that reason. Records in abfrage_spalte which column each line shows, and
 // normalises column 2 of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused = nullptr);

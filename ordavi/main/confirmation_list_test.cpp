@@ -255,7 +255,7 @@ TEST(ConfirmationList, AValueNoWriteSendsIsNamedNotOffered)
     Context ctx{ui, settings};
     loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
     readMv07WithEveryCvAt1(ctx);
-    ctx.decoder.layoutBytes = std::pair{163, 21};
+    ctx.link.measured = MeasuredDecoder{7, 3, {163, 21}};
     const struct
     {
         int cv;

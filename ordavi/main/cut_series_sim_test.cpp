@@ -467,7 +467,10 @@ class TakenOverTable : public WritePathWindow
 // read after the writes fails its check byte: the exit has nothing to ask about it.
 TEST_F(TakenOverTable, EveryStepAcknowledgedIsWrittenThoughTheReadAfterFails)
 {
-    sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+    // The measure before step 28 comes whole; the read after the last step does not.
+    SimFault damagedRead{SimFault::Kind::WrongCheckByte, "ER"};
+    damagedRead.afterFrames = 28;
+    sim.setFault(damagedRead);
     ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(273));
     window.Einzelne_speichern_Click();
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();

@@ -204,7 +204,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // did not offer, and the CVs whose values no write sends, by the reason (nothing was sent for
     // them).
     void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
-                        const RefusedValues& refused);
+                        RefusedValues refused);
     // The read-back found no decoder that fits the list: `text` says why, and nothing is written.
     void showMismatch(const QString& text);
     // Offers the correction of CV40 and CV41 where the turnout type of CV39 does not take them. A

@@ -3,7 +3,6 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 #include "main/hauptform.h"
-#include "main/layout_mark.h"
 #include "main/main_services.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
@@ -48,10 +47,6 @@ void Hauptform::Einzelne_speichern_Click()
     const WritePlan plan = writePlan(ctx_, request);
     if (plan.refusal == WriteRefusal::NoValue || plan.refusal == WriteRefusal::OutsideFrame) {
         message(QStringLiteral("CV%1 ").arg(n) + var(plan.refusal == WriteRefusal::NoValue ? 712 : 714));
-        return;
-    }
-    if (plan.refusal == WriteRefusal::MovesLayoutMark) {
-        message(layoutRefusalText(ctx_, n));
         return;
     }
 
@@ -166,10 +161,6 @@ void Hauptform::writeAnyCv()
         return;
     const int cv = leadingInt(cvEntry);
     const WritePlan plan = writePlan(ctx_, {Writer::AnyCv, cv, valueEntry, std::nullopt});
-    if (plan.refusal == WriteRefusal::MovesLayoutMark) {
-        message(layoutRefusalText(ctx_, cv));
-        return;
-    }
     // Only a number that fits the write frame goes to the decoder, never one cut to fit it.
     if (plan.refusal != WriteRefusal::None) {
         refuse();

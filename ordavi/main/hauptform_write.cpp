@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -78,7 +79,8 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
         // A write of the plan found the line dead or another kind of decoder answering: the rest of
         // the plan is left out. Its writes and its read would only tell the fault again, and the
         // other decoder is not read in the table's place, which would drop the values typed for
-        // the table's.
+        // the table's. So is the rest of a plan whose value the layout mark refused: nothing of it
+        // reached the decoder.
         bool lineFailed = false;
         Host(Hauptform& f, std::optional<int> a, std::optional<int> b) : form(f), cv40(a), cv41(b) {}
         bool writeCv(int cv, int value) override
@@ -86,7 +88,7 @@ bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> 
             if (lineFailed)
                 return false;
             const bool written = form.writeOne(cv, value);
-            lineFailed = !written && lineFailedInStep(form.ctx_);
+            lineFailed = !written && (lineFailedInStep(form.ctx_) || form.ctx_.link.layoutMarkRefused);
             return written;
         }
         void pause(double seconds) override
@@ -222,7 +224,7 @@ void Hauptform::writeAllDirect()
         const WritePlan plan = writePlan(ctx_, {Writer::Direct, cv, CV_Wert->text(), std::nullopt});
         // A step of a taken-over table that holds no number has nothing to write; a value no
         // write sends goes to the report with its reason.
-        if (plan.refusal == WriteRefusal::NoValue || refused.take(plan.refusal, cv))
+        if (plan.refusal == WriteRefusal::NoValue || refused.take(ctx_, plan.refusal, cv))
             continue;
         if (runWriteSteps(plan.steps))
             written << cv;
@@ -236,6 +238,8 @@ void Hauptform::writeAllDirect()
 
 bool Hauptform::writeAllConfirmed()
 {
+    // The read-back measures the decoder for this write-all only.
+    const auto forget = qScopeGuard([this] { ctx_.link.measured.reset(); });
     ctx_.link.pruefung_ok = false;
     const ReadBack readBack = services_.decoder_rueck_lesen();
     controls_->setMousePointer(MousePointer::Default);
@@ -344,7 +348,7 @@ void Hauptform::writeSpeedSteps()
             services_.warte_sekunden(0.1);
         const WritePlan plan =
             writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
-        if (refused.take(plan.refusal, cv))
+        if (refused.take(ctx_, plan.refusal, cv))
             continue;
         if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
             failed << cv;
@@ -360,7 +364,7 @@ void Hauptform::writeSpeedSteps()
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
-                               const RefusedValues& refused)
+                               RefusedValues refused)
 {
     // The writes left the editor on the CV they tried last: the value box's rules, its bit boxes
     // and the value check are the shown CV's again, also when no read follows.
@@ -378,6 +382,8 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
         if (!notWritten.contains(cv))
             notWritten << cv;
     }
+    // A value the layout mark refused as it was to be written went nowhere either.
+    refused.takeFromSeries(ctx_, notWritten);
     // The writes are over: the buttons are back before the report tells how they went.
     Alle_speichern->setText(writeAllCaption(cap(873)));
     Alle_speichern->setEnabled(true);

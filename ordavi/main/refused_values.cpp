@@ -1,28 +1,40 @@
 #include "main/refused_values.h"
 
+#include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/layout_mark.h"
 #include "link/write_series.h"
-#include "main/layout_mark.h"
 
-bool RefusedValues::take(WriteRefusal refusal, int cv)
+bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv)
 {
-    if (refusal == WriteRefusal::OutsideFrame)
+    if (refusal == WriteRefusal::OutsideFrame) {
         outsideFrame << cv;
-    else if (refusal == WriteRefusal::MovesLayoutMark)
+    } else if (refusal == WriteRefusal::MovesLayoutMark) {
         movesLayoutMark << cv;
-    else
+        layoutReason = layoutRefusalReason(ctx);
+    } else {
         return false;
+    }
     return true;
+}
+
+void RefusedValues::takeFromSeries(const Context& ctx, QList<int>& failed)
+{
+    const WriteSeriesState& series = ctx.link.series;
+    for (const int cv : series.movesLayoutMark) {
+        failed.removeAll(cv);
+        if (!movesLayoutMark.contains(cv))
+            movesLayoutMark << cv;
+        layoutReason = series.layoutReason;
+    }
 }
 
 QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused)
 {
-    const QString crLf = QStringLiteral("\r\n");
     QStringList report;
     if (!refused.outsideFrame.isEmpty())
-        report << messageText(ctx, 715) + crLf + notProcessedList(ctx, refused.outsideFrame);
+        report << messageText(ctx, 715) + QStringLiteral("\r\n") + notProcessedList(ctx, refused.outsideFrame);
     if (!refused.movesLayoutMark.isEmpty())
-        report << messageText(ctx, 717) + crLf + notProcessedList(ctx, refused.movesLayoutMark) + crLf +
-                      layoutRefusalReason(ctx);
+        report << layoutMarkText(ctx, refused.movesLayoutMark, refused.layoutReason);
     return report;
 }

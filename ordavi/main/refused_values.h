@@ -13,9 +13,13 @@ struct RefusedValues
 {
     QList<int> outsideFrame;    // no write frame carries the value (frameValue)
     QList<int> movesLayoutMark; // it would make the decoder show the other memory layout
+    int layoutReason = 0;       // why, in the layout measured (link/layout_mark.h)
 
     // Files `cv` under `refusal` when that is one of these reasons; false for any other refusal.
-    bool take(WriteRefusal refusal, int cv);
+    // A value that moves the layout mark is named with the reason in the measured decoder's layout.
+    bool take(const Context& ctx, WriteRefusal refusal, int cv);
+    // Takes the CVs the running or last series left unsent for the layout mark out of `failed`.
+    void takeFromSeries(const Context& ctx, QList<int>& failed);
     bool isEmpty() const { return outsideFrame.isEmpty() && movesLayoutMark.isEmpty(); }
     bool contains(int cv) const { return outsideFrame.contains(cv) || movesLayoutMark.contains(cv); }
 };

@@ -2,7 +2,7 @@
 
 #include "app/context.h"
 #include "formats/number_text.h"
-#include "main/layout_mark.h"
+#include "link/layout_mark.h"
 #include "main/unwritten_values.h"
 
 #include <QRegularExpression>
@@ -129,8 +129,10 @@ QString singleCv52Value(const CvTable& table)
 
 // Why the request's value cannot be written, if it cannot. Every writer sends a number: a CV
 // whose value is empty (the read or the list gave it none) or no number has nothing to write, and
-// one that no frame carries is never cut to fit one. A speed step that would make the decoder show
-// the other memory layout is not written by any writer. The single write's address pair takes the
+// one that no frame carries is never cut to fit one. A top speed step that would make the decoder
+// show the other memory layout is never sent: write-all's list, made after the read-back measured
+// the decoder, leaves it out; every other writer meets the rule as it writes, once the decoder
+// connected then is measured (link/layout_mark.h). The single write's address pair takes the
 // address instead.
 WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
 {
@@ -143,7 +145,7 @@ WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
     const std::optional<int> sent = frameValue(request.cv, value);
     if (!sent)
         return WriteRefusal::OutsideFrame;
-    if (writeMovesLayoutMark(ctx, request.cv, *sent))
+    if (request.writer == Writer::Batch && writeMovesLayoutMark(ctx, request.cv, *sent))
         return WriteRefusal::MovesLayoutMark;
     return WriteRefusal::None;
 }

@@ -84,7 +84,7 @@ enum class WriteRefusal
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
     OutsideFrame,         // a CV number or value that fits no write frame (frameValue)
     NoValue,              // the value to write is empty or no number: "no value" is never written as 0
-    MovesLayoutMark, // the value would make the decoder show the other memory layout (main/layout_mark.h)
+    MovesLayoutMark, // the value would make the decoder show the other memory layout (link/layout_mark.h)
 };
 
 struct WritePlan

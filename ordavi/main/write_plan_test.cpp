@@ -1,10 +1,7 @@
 #include "app/context.h"
-#include "app/texts_by_number.h"
 #include "main/write_plan.h"
-#include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "tests/support/scripted_ui.h"
-#include "texts/language_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -61,17 +58,17 @@ struct Decoder
     const char* pending52 = "";
     bool correctionsPending = false;
     int firmware = 0;
-    // Image bytes 1 and 2 as the last read measured them.
-    std::optional<std::pair<int, int>> layoutBytes = std::nullopt;
+    // Image bytes 1 and 2 as a measure of the decoder connected found them for this write.
+    std::optional<std::pair<int, int>> measured = std::nullopt;
 };
 
 constexpr int kXt = 80;
 constexpr int kMv05 = 1;
 
-// Decoders whose last read measured image bytes 1 and 2 as they leave the factory.
-const Decoder kOf184{.layoutBytes = std::pair{163, 21}};
-const Decoder kMv05Of172{.typ = kMv05, .layoutBytes = std::pair{163, 9}};
-const Decoder kFirmware4Of184{.firmware = 4, .layoutBytes = std::pair{163, 21}};
+// Decoders measured with image bytes 1 and 2 as they leave the factory.
+const Decoder kOf184{.measured = std::pair{163, 21}};
+const Decoder kMv05Of172{.typ = kMv05, .measured = std::pair{163, 9}};
+const Decoder kFirmware4Of184{.firmware = 4, .measured = std::pair{163, 21}};
 constexpr WriteRefusal kMoves = WriteRefusal::MovesLayoutMark;
 
 struct PlanCase
@@ -321,34 +318,40 @@ const PlanCase kCases[] = {
      {quietWrite(24, 1), quietWrite(98, 9)}},
     {"series value 256", {}, series(48, "256"), {}, WriteRefusal::OutsideFrame},
 
-    // No writer sends a top speed step that would make the decoder show the other memory layout:
-    // on the 184 layout a step above 184, which has no complement; on the 172 layout the step that
-    // adds up to 184 with byte 2. Only the CVs on image byte 1 count, CV5 and step 28 (CV70).
-    {"184 layout CV5 184", kOf184, single(5, "184"), {write(5, 184), readAll()}},
-    {"184 layout CV5 185", kOf184, single(5, "185"), {}, kMoves},
-    {"184 layout step 28 in the batch", {.layoutBytes = std::pair{100, 84}}, batch(70, "255"), {}, kMoves},
-    {"184 layout CV5 direct", kOf184, direct(5, "200"), {}, kMoves},
-    {"184 layout CV5 by the c key", kOf184, anyCv(5, "185"), {}, kMoves},
-    {"184 layout step 28 in a series", kOf184, series(70, "185"), {}, kMoves},
-    {"184 layout step 27 keeps the mark", kOf184, series(71, "255"), {quietWrite(71, 255)}},
-    {"184 layout CV2 keeps the mark", kOf184, single(2, "255"), {write(2, 255), readAll()}},
-    {"172 layout CV5 175", kMv05Of172, single(5, "175"), {}, kMoves},
-    {"172 layout step 28 175 direct", kMv05Of172, direct(70, "175"), {}, kMoves},
-    {"172 layout CV5 176", kMv05Of172, single(5, "176"), {write(5, 176), readAll()}},
-    {"172 layout CV5 255", kMv05Of172, single(5, "255"), {write(5, 255), readAll()}},
-    {"172 layout with byte 2 at 21: CV5 163",
-     {.layoutBytes = std::pair{255, 21}},
-     single(5, "163"),
+    // Write-all's list, made once the read-back measured the decoder, leaves out a top speed step
+    // that would make it show the other memory layout: on the 184 layout a step above 184, which
+    // has no complement; on the 172 layout the step that adds up to 184 with byte 2. Only the CVs
+    // that land on image byte 1 count: CV5 (but not on firmware 4) and step 28 (CV70).
+    {"184 layout CV5 184 in the batch",
+     kOf184,
+     batch(5, "184"),
+     {quietWrite(5, 184), dropPending(5), checkTurnoutInBatch()}},
+    {"184 layout CV5 185 in the batch", kOf184, batch(5, "185"), {}, kMoves},
+    {"184 layout step 28 in the batch", {.measured = std::pair{100, 84}}, batch(70, "255"), {}, kMoves},
+    {"172 layout CV5 175 in the batch", kMv05Of172, batch(5, "175"), {}, kMoves},
+    {"172 layout CV5 176 in the batch",
+     kMv05Of172,
+     batch(5, "176"),
+     {quietWrite(5, 176), dropPending(5), checkTurnoutInBatch()}},
+    {"172 layout with byte 2 at 21: CV5 163 in the batch",
+     {.measured = std::pair{255, 21}},
+     batch(5, "163"),
      {},
      kMoves},
-    // Firmware 4 keeps CV5 and the steps elsewhere, and a module marks no layout.
-    {"firmware 4 CV5 255", kFirmware4Of184, single(5, "255"), {write(5, 255), readAll()}},
-    {"firmware 4 step 28 255", kFirmware4Of184, series(70, "255"), {quietWrite(70, 255)}},
-    {"XT CV100 on byte 1",
-     {.typ = kXt, .layoutBytes = std::pair{163, 21}},
-     single(100, "255"),
-     {write(100, 255), readAll()}},
-    {"no decoder measured", {}, single(5, "255"), {write(5, 255), readAll()}},
+    {"184 layout step 27 keeps the mark",
+     kOf184,
+     batch(71, "255"),
+     {quietWrite(71, 255), dropPending(71), checkTurnoutInBatch()}},
+    {"firmware 4 CV5 255 in the batch",
+     kFirmware4Of184,
+     batch(5, "255"),
+     {quietWrite(5, 255), dropPending(5), checkTurnoutInBatch()}},
+    {"firmware 4 step 28 in the batch", kFirmware4Of184, batch(70, "255"), {}, kMoves},
+    // Every other writer meets the rule as it writes, by a measure of the decoder then connected.
+    {"single CV5 185", kOf184, single(5, "185"), {write(5, 185), readAll()}},
+    {"direct CV5 200", kOf184, direct(5, "200"), {write(5, 200)}},
+    {"c key CV5 185", kOf184, anyCv(5, "185"), {write(5, 185), pause(0.2), readAll()}},
+    {"series step 28 185", kOf184, series(70, "185"), {quietWrite(70, 185)}},
 };
 
 TEST(WritePlan, EachFamilyGetsItsSteps)
@@ -365,7 +368,8 @@ TEST(WritePlan, EachFamilyGetsItsSteps)
         ctx.decoder.korrektur2 = c.decoder.korrektur2;
         ctx.decoding.korrektur_anstehend = c.decoder.correctionsPending;
         ctx.decoder.firmware_nr = c.decoder.firmware;
-        ctx.decoder.layoutBytes = c.decoder.layoutBytes;
+        if (c.decoder.measured)
+            ctx.link.measured = MeasuredDecoder{c.decoder.typ, c.decoder.firmware, *c.decoder.measured};
         ctx.editor.cv_tabelle(22, 2) = QString::fromUtf8(c.decoder.cv22);
         ctx.editor.cv_tabelle(22, 15) = QString::fromUtf8(c.decoder.pending22);
         ctx.editor.cv_tabelle(98, 2) = QString::fromUtf8(c.decoder.cv98);
@@ -379,40 +383,6 @@ TEST(WritePlan, EachFamilyGetsItsSteps)
         EXPECT_EQ(plan.refusal, c.refusal);
         EXPECT_EQ(plan.confirmFirst, c.confirmFirst);
         EXPECT_EQ(plan.notice, c.notice);
-    }
-}
-
-// A saved list records its decoder's layout, not its bytes: until a read-back measures the decoder,
-// the writes judge it by the bytes its layout holds as it leaves the factory. What a read or a
-// read-back measured counts over the list's word.
-TEST(WritePlan, AListedLayoutStandsForItsFactoryBytesUntilADecoderIsMeasured)
-{
-    QTemporaryDir dir;
-    ScriptedUi ui;
-    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
-    const struct
-    {
-        int version;
-        std::optional<std::pair<int, int>> measured;
-        const char* value;
-        WriteRefusal refusal;
-    } cases[] = {
-        {299, std::nullopt, "185", kMoves},
-        {299, std::nullopt, "184", WriteRefusal::None},
-        {298, std::nullopt, "175", kMoves},
-        {298, std::nullopt, "176", WriteRefusal::None},
-        {298, std::pair{163, 21}, "175", WriteRefusal::None},
-        {298, std::pair{163, 21}, "185", kMoves},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "text " << c.version << (c.measured ? ", measured" : "") << ": CV5 " << c.value);
-        Context ctx{ui, settings};
-        loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
-        ctx.decoder.decoder_typ = kMv05;
-        ctx.decoder.decoder_version = messageText(ctx, c.version);
-        ctx.decoder.layoutBytes = c.measured;
-        EXPECT_EQ(writePlan(ctx, single(5, c.value)).refusal, c.refusal);
     }
 }
 

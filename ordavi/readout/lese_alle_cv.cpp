@@ -34,7 +34,6 @@ bool lese_alle_cv(Context& ctx, MainControls& haupt)
     // through the receive buffer.
     ctx.decoder.bild_kopie = ctx.link.empfangs_puffer;
     const QByteArray& image = ctx.decoder.bild_kopie;
-    ctx.decoder.layoutBytes = std::pair{int(quint8(image.at(0))), int(quint8(image.at(1)))};
     takeVersionBytes(ctx, image);
     const int listVersion = quint8(image.at(191));
     // The family decoder shows again what fits the decoder read now: lane control only for the

@@ -68,11 +68,16 @@ class DrivingSimTest : public DrivingSimWindow
                                              136, 141, 145, 150, 154, 159, 163, 168};
 
     // The requests of writing the 28 steps of the standard curve one after another, step 1 first.
+    // The steps from 1 up; step 28 lands on the memory-layout mark, so the decoder connected is
+    // measured ("%", "ER") before it.
     static QList<QByteArray> standardTableWrites()
     {
         QList<QByteArray> writes;
-        for (int step = 1; step <= 28; ++step)
-            writes << write(98 - step, kStandard168[step - 1]);
+        for (int step = 1; step <= 28; ++step) {
+            if (step == 28)
+                writes << "%" << "ER";
+            writes += write(98 - step, kStandard168[step - 1]);
+        }
         return writes;
     }
 
@@ -181,8 +186,8 @@ TEST_F(DrivingSimTest, TheButtonThatNamesATakenOverTableWritesIt)
 
     ui.answerMessage(Answer::Ok, text(198));
     button->click();
-    EXPECT_EQ(sim.requests().mid(0, 84), standardTableWrites());
-    EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
+    EXPECT_EQ(sim.requests().mid(0, 86), standardTableWrites());
+    EXPECT_EQ(sim.requests().mid(86), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
     EXPECT_EQ(decoderValue(70), 168);
     EXPECT_EQ(decoderValue(97), 45);
     EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
@@ -202,8 +207,8 @@ TEST_F(DrivingSimTest, StepsTheDecoderRefusesStayTakenOverAndAreNamedOnce)
     ui.answerMessage(Answer::Ok, text(83) + QStringLiteral("\r\nCV 90, CV 85 ") + text(870));
     button->click();
 
-    EXPECT_EQ(sim.requests().mid(0, 84), standardTableWrites());
-    EXPECT_EQ(sim.requests().mid(84), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
+    EXPECT_EQ(sim.requests().mid(0, 86), standardTableWrites());
+    EXPECT_EQ(sim.requests().mid(86), (QList<QByteArray>{"%", "ER"})) << "the decoder is read again";
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
     EXPECT_EQ(decoderValue(91), 72);

@@ -48,11 +48,13 @@ SeriesOutcome writeSeries(Context& ctx, MainControls& haupt, const QList<CvWrite
         if (i > 0)
             warte_sekunden(0.1);
         const WritePlan plan = writePlan(ctx, {Writer::Series, cv, QString::number(value), std::nullopt});
-        if (outcome.refused.take(plan.refusal, cv))
+        if (outcome.refused.take(ctx, plan.refusal, cv))
             continue;
         if (plan.refusal != WriteRefusal::None || !runWriteSteps(ctx, plan.steps, host))
             outcome.failed << cv;
     }
+    // A value the layout mark refused as it was to be written is named with that reason.
+    outcome.refused.takeFromSeries(ctx, outcome.failed);
     return outcome;
 }
 

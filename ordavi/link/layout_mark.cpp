@@ -1,0 +1,94 @@
+#include "link/layout_mark.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+#include "image/memory_layout.h"
+#include "platform/ui.h"
+
+namespace {
+
+bool isNewer(std::pair<int, int> bytes)
+{
+    return bytes.first + bytes.second == 184;
+}
+
+int measuredPosition(const MeasuredDecoder& decoder, int cv)
+{
+    if (!memoryLayout(decoder.family, 0, 0))
+        return 0;
+    return layoutBytePosition(decoder.family, decoder.firmware, cv);
+}
+
+} // namespace
+
+bool mayMoveLayoutMark(const Context& ctx, int cv)
+{
+    const int family = ctx.link.series.running ? ctx.link.series.family : tableDecoder(ctx);
+    return (cv == 5 || cv == 70) && memoryLayout(family, 0, 0).has_value();
+}
+
+int layoutBytePosition(int family, int firmware, int cv)
+{
+    const bool firmware4 = (family == 7 || family == 8) && firmware == 4;
+    return cv == 70 || (cv == 5 && !firmware4) ? 1 : 0;
+}
+
+bool writeMovesLayoutMark(const Context& ctx, int cv, int value)
+{
+    const std::optional<MeasuredDecoder>& measured = ctx.link.measured;
+    if (!measured)
+        return false;
+    const int position = measuredPosition(*measured, cv);
+    return position != 0 && movesLayoutMark(measured->layoutBytes, position, value);
+}
+
+bool writeRestoresLayout(const Context& ctx, int cv, int value)
+{
+    const std::optional<MeasuredDecoder>& measured = ctx.link.measured;
+    return writeMovesLayoutMark(ctx, cv, value) && measured->layoutBytes.first > 184;
+}
+
+bool layoutMarkAllows(Context& ctx, int cv, int value)
+{
+    if (!writeMovesLayoutMark(ctx, cv, value))
+        return true;
+    WriteSeriesState& series = ctx.link.series;
+    const bool alone = !series.running && !ctx.link.ohne_meldung;
+    if (alone && writeRestoresLayout(ctx, cv, value)) {
+        const QString question = QStringLiteral("CV%1 = %2 ").arg(cv).arg(value) + messageText(ctx, 917);
+        if (ctx.ui.message(question, Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes)
+            return true;
+        ctx.link.layoutMarkRefused = true;
+        return false;
+    }
+    ctx.link.layoutMarkRefused = true;
+    if (series.running) {
+        if (!series.movesLayoutMark.contains(cv))
+            series.movesLayoutMark << cv;
+        series.layoutReason = layoutRefusalReason(ctx);
+    } else {
+        showMessage(ctx, layoutRefusalText(ctx, cv));
+    }
+    return false;
+}
+
+void followLayoutWrite(Context& ctx, int cv, int value)
+{
+    std::optional<MeasuredDecoder>& measured = ctx.link.measured;
+    if (!measured)
+        return;
+    if (const int position = measuredPosition(*measured, cv))
+        measured->layoutBytes = layoutBytesAfterWrite(measured->layoutBytes, position, value);
+}
+
+int layoutRefusalReason(const Context& ctx)
+{
+    const std::optional<MeasuredDecoder>& measured = ctx.link.measured;
+    return measured && isNewer(measured->layoutBytes) ? 718 : 719;
+}
+
+QString layoutRefusalText(const Context& ctx, int cv)
+{
+    return QStringLiteral("CV%1 ").arg(cv) + messageText(ctx, 716) + QStringLiteral("\r\n") +
+           messageText(ctx, layoutRefusalReason(ctx));
+}

@@ -1,0 +1,414 @@
+// Every write that can land on a decoder's layout mark (image bytes 1 and 2: the top speed step,
+// CV5 or step 28, and the byte after it) measures the decoder connected at that moment and is
+// judged by what it finds, whatever the program remembers: no read yet, a read, a saved list of
+// that decoder, of a decoder of the other layout or of the other firmware. The simulator's image
+// is the truth each row checks, together with the frames it received and the boxes shown.
+#include "dialogs/driving/pre_fahrstufen.h"
+#include "lists/list_windows.h"
+#include "tests/support/write_path_window.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// A decoder as the simulator holds it: its family code, firmware variant (image byte 73 of an
+// MV07 or MV08) and image bytes 1 and 2.
+struct Decoder
+{
+    const char* name;
+    QByteArray family;
+    int firmware;
+    int byte1;
+    int byte2;
+};
+
+// Of the 184 layout (bytes 1 and 2 add up to 184) and of the 172 layout.
+const Decoder kMv04{"Mv04", "04", 0, 163, 21};
+const Decoder kMv04Of14{"Mv04Of14", "14", 0, 163, 21};
+const Decoder kMv05{"Mv05", "15", 0, 163, 21};
+const Decoder kMv05Of172{"Mv05Of172", "15", 0, 163, 9};
+// An older MV05 whose byte after the top step is 20: step 164 would add up to 184.
+const Decoder kMv05Byte20{"Mv05Byte20", "15", 0, 163, 20};
+// A decoder of the 184 layout whose top step another program set to 255: its complement 21 stayed,
+// so it reads as the 172 layout.
+const Decoder kMv05Step255{"Mv05Step255", "15", 0, 255, 21};
+const Decoder kMv07Firmware3{"Mv07Firmware3", "27", 3, 163, 21};
+const Decoder kMv07Firmware3Of172{"Mv07Firmware3Of172", "27", 3, 163, 9};
+const Decoder kMv07Firmware4{"Mv07Firmware4", "27", 4, 163, 21};
+const Decoder kMv08Firmware4Of172{"Mv08Firmware4Of172", "28", 4, 163, 9};
+
+// What the program knows when the write is made.
+enum class State
+{
+    NoRead,            // a fresh start: the start-up list, nothing read
+    Read,              // the decoder connected was read
+    OwnList,           // the decoder read, its list saved and opened again
+    OtherLayoutList,   // the decoder read, then the list of a decoder of the other layout opened
+    OtherFirmwareList, // a decoder of the other firmware read, then the connected one's list opened
+};
+
+enum class Path
+{
+    CKey,       // "c" on the read button: CV and value in two input boxes
+    Single,     // the value typed into the value box, the write button pressed
+    HiddenMenu, // mnu_write_single: the value box written as it stands
+    Direct,     // write-all in its direct mode, of the value typed
+    Preset,     // the start and top speed preset: CV2 and CV5 as one series
+};
+
+enum class Outcome
+{
+    Sent,
+    Refused,  // nothing sent for it, with the reason in the decoder's layout
+    AskedYes, // the question of the way back, answered Yes: sent
+    AskedNo,  // answered No: nothing sent
+};
+
+struct Row
+{
+    State state;
+    Decoder connected;
+    Path path;
+    int cv;
+    int value;
+    Outcome outcome;
+    int reason;    // 718 or 719 where refused
+    int byte1;     // image bytes 1 and 2 of the decoder afterwards
+    int byte2;
+    int layoutText; // the layout the read afterwards finds: 299 (184) or 298 (172)
+};
+
+const char* stateName(State state)
+{
+    switch (state) {
+    case State::NoRead:
+        return "NoRead";
+    case State::Read:
+        return "Read";
+    case State::OwnList:
+        return "OwnList";
+    case State::OtherLayoutList:
+        return "OtherLayoutList";
+    case State::OtherFirmwareList:
+        return "OtherFirmwareList";
+    }
+    return "";
+}
+
+const char* pathName(Path path)
+{
+    switch (path) {
+    case Path::CKey:
+        return "CKey";
+    case Path::Single:
+        return "Single";
+    case Path::HiddenMenu:
+        return "HiddenMenu";
+    case Path::Direct:
+        return "Direct";
+    case Path::Preset:
+        return "Preset";
+    }
+    return "";
+}
+
+std::string rowName(const Row& row)
+{
+    const char* outcome = row.outcome == Outcome::Sent      ? "Sent"
+                          : row.outcome == Outcome::Refused ? "Refused"
+                          : row.outcome == Outcome::AskedYes ? "AskedYes"
+                                                             : "AskedNo";
+    return std::string(stateName(row.state)) + row.connected.name + pathName(row.path) + "Cv" +
+           std::to_string(row.cv) + "Value" + std::to_string(row.value) + outcome;
+}
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << rowName(row);
+}
+
+constexpr Outcome kSent = Outcome::Sent;
+constexpr Outcome kRefused = Outcome::Refused;
+
+const Row kRows[] = {
+    // Nothing read: the start-up list says nothing of the decoder connected.
+    {State::NoRead, kMv04, Path::CKey, 5, 185, kRefused, 718, 163, 21, 299},
+    {State::NoRead, kMv04, Path::CKey, 70, 255, kRefused, 718, 163, 21, 299},
+    {State::NoRead, kMv04Of14, Path::CKey, 5, 200, kRefused, 718, 163, 21, 299},
+    {State::NoRead, kMv04, Path::CKey, 5, 184, kSent, 0, 184, 0, 299},
+    // The decoder read.
+    {State::Read, kMv05, Path::CKey, 5, 185, kRefused, 718, 163, 21, 299},
+    {State::Read, kMv05, Path::CKey, 5, 184, kSent, 0, 184, 0, 299},
+    {State::Read, kMv05, Path::Single, 5, 180, kSent, 0, 180, 4, 299},
+    {State::Read, kMv05, Path::HiddenMenu, 5, 150, kSent, 0, 150, 34, 299},
+    {State::Read, kMv05, Path::Direct, 5, 184, kSent, 0, 184, 0, 299},
+    {State::Read, kMv05Of172, Path::CKey, 70, 175, kRefused, 719, 163, 9, 298},
+    {State::Read, kMv05Byte20, Path::Preset, 5, 164, kRefused, 719, 163, 20, 298},
+    {State::Read, kMv05Byte20, Path::Preset, 5, 160, kSent, 0, 160, 20, 298},
+    // Firmware 4 keeps CV5 in byte 795 but step 28 of its byte table in byte 1.
+    {State::Read, kMv07Firmware4, Path::CKey, 70, 200, kRefused, 718, 163, 21, 299},
+    {State::Read, kMv07Firmware4, Path::CKey, 5, 255, kSent, 0, 163, 21, 299},
+    {State::Read, kMv08Firmware4Of172, Path::CKey, 70, 175, kRefused, 719, 163, 9, 298},
+    // The way back for a decoder of the 184 layout whose top step went above 184: asked on the
+    // writes alone, refused within a series.
+    {State::Read, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},
+    {State::Read, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedNo, 0, 255, 21, 298},
+    {State::Read, kMv05Step255, Path::Single, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},
+    {State::Read, kMv05Step255, Path::HiddenMenu, 5, 163, Outcome::AskedNo, 0, 255, 21, 298},
+    {State::Read, kMv05Step255, Path::Direct, 5, 163, kRefused, 719, 255, 21, 298},
+    {State::Read, kMv05Step255, Path::Preset, 5, 163, kRefused, 719, 255, 21, 298},
+    {State::Read, kMv05Byte20, Path::CKey, 5, 164, kRefused, 719, 163, 20, 298},
+    // The decoder's own list, saved and opened again.
+    {State::OwnList, kMv05Byte20, Path::CKey, 5, 164, kRefused, 719, 163, 20, 298},
+    {State::OwnList, kMv05Byte20, Path::Single, 5, 164, kRefused, 719, 163, 20, 298},
+    {State::OwnList, kMv05Byte20, Path::Single, 5, 165, kSent, 0, 165, 20, 298},
+    // The list of an older decoder opened over the newer one connected: the list allows 0 to 255.
+    {State::OtherLayoutList, kMv05, Path::CKey, 5, 255, kRefused, 718, 163, 21, 299},
+    {State::OtherLayoutList, kMv05, Path::Single, 5, 200, kRefused, 718, 163, 21, 299},
+    {State::OtherLayoutList, kMv05, Path::HiddenMenu, 5, 200, kRefused, 718, 163, 21, 299},
+    {State::OtherLayoutList, kMv05, Path::Direct, 5, 185, kRefused, 718, 163, 21, 299},
+    {State::OtherLayoutList, kMv05, Path::Single, 5, 175, kSent, 0, 175, 9, 299},
+    // A firmware-4 MV07 read, then a firmware-3 one connected and its own list opened.
+    {State::OtherFirmwareList, kMv07Firmware3, Path::CKey, 5, 255, kRefused, 718, 163, 21, 299},
+    {State::OtherFirmwareList, kMv07Firmware3, Path::CKey, 70, 200, kRefused, 718, 163, 21, 299},
+    {State::OtherFirmwareList, kMv07Firmware3Of172, Path::Single, 5, 175, kRefused, 719, 163, 9, 298},
+    {State::OtherFirmwareList, kMv07Firmware3Of172, Path::Direct, 5, 175, kRefused, 719, 163, 9, 298},
+};
+
+QByteArray frame(int cv, int value)
+{
+    return QByteArray(1, char(cv - 1)) + char(value) + char((cv - 1 + value) % 256);
+}
+
+class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface<Row>
+{
+  protected:
+    const Row& row() const { return GetParam(); }
+
+    // The decoder's image as the simulator holds it: the family's own with the row's firmware and
+    // layout bytes; firmware 4 scales its word table to the top step in byte 795.
+    static QByteArray imageOf(const Decoder& decoder)
+    {
+        QByteArray image = defaultImage(decoder.family);
+        image[1 - 1] = char(decoder.byte1);
+        image[2 - 1] = char(decoder.byte2);
+        if (decoder.family == "27" || decoder.family == "28") {
+            image[73 - 1] = char(decoder.firmware);
+            image[795 - 1] = char(163);
+        }
+        return image;
+    }
+
+    int decoderByte(int position) const { return quint8(sim.image().at(position - 1)); }
+
+    void start(const Decoder& decoder)
+    {
+        startWindow(decoder.family, imageOf(decoder));
+        registerListWindows(windows);
+        registerDrivingWindows(windows);
+    }
+
+    void read()
+    {
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    }
+
+    void saveList(const QString& path)
+    {
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    }
+
+    // Opens a saved list over the table.
+    void openList(const QString& path)
+    {
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+    }
+
+    // Brings the program into the row's state with the row's decoder connected.
+    void enterState()
+    {
+        const Decoder& connected = row().connected;
+        const QString listPath = folder.filePath(QStringLiteral("vehicle.mvr"));
+        switch (row().state) {
+        case State::NoRead:
+            start(connected);
+            break;
+        case State::Read:
+            start(connected);
+            read();
+            break;
+        case State::OwnList:
+            start(connected);
+            read();
+            saveList(listPath);
+            openList(listPath);
+            break;
+        case State::OtherLayoutList: {
+            Decoder other = connected;
+            other.byte2 = connected.byte1 + connected.byte2 == 184 ? 9 : 184 - connected.byte1;
+            start(other);
+            read();
+            saveList(listPath);
+            sim.setImage(imageOf(connected));
+            read();
+            // The lists of the two layouts differ in their rows: the user goes on all the same.
+            ui.answerMessage(Answer::No, text(37));
+            openList(listPath);
+            break;
+        }
+        case State::OtherFirmwareList: {
+            start(connected);
+            read();
+            saveList(listPath);
+            Decoder other = connected;
+            other.firmware = connected.firmware == 4 ? 3 : 4;
+            sim.setImage(imageOf(other));
+            read();
+            ASSERT_EQ(ctx.decoder.firmware_nr, other.firmware);
+            sim.setImage(imageOf(connected));
+            openList(listPath);
+            break;
+        }
+        }
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ui.messages.clear();
+        sim.clearRecords();
+    }
+
+    bool sent() const { return row().outcome == Outcome::Sent || row().outcome == Outcome::AskedYes; }
+    bool asked() const { return row().outcome == Outcome::AskedYes || row().outcome == Outcome::AskedNo; }
+
+    QString question() const
+    {
+        return QStringLiteral("CV%1 = %2 ").arg(row().cv).arg(row().value) + text(917);
+    }
+    QString aloneRefusal() const
+    {
+        return QStringLiteral("CV%1 ").arg(row().cv) + text(716) + QStringLiteral("\r\n") + text(row().reason);
+    }
+    QString seriesRefusal() const
+    {
+        return text(717) + QStringLiteral("\r\nCV %1 ").arg(row().cv) + text(94) + QStringLiteral("\r\n") +
+               text(row().reason);
+    }
+    QString confirmed() const { return QStringLiteral("CV %1  ").arg(row().cv) + text(297); }
+
+    // The boxes a write alone shows, scripted, and the frames it sends.
+    QList<QByteArray> scriptWriteAlone(bool readsAfter)
+    {
+        if (asked())
+            ui.answerMessage(row().outcome == Outcome::AskedYes ? Answer::Yes : Answer::No, question());
+        if (row().outcome == kRefused)
+            ui.answerMessage(Answer::Ok, aloneRefusal());
+        if (sent())
+            ui.answerMessage(Answer::Ok, confirmed());
+        QList<QByteArray> wire{"%", "ER"};
+        if (sent()) {
+            wire << "%" << "EWS" << frame(row().cv, row().value);
+            if (readsAfter)
+                wire << "%" << "ER";
+        }
+        return wire;
+    }
+
+    void typeIntoValueBox()
+    {
+        window.selectCvIndex(row().cv - 1);
+        widgets.CV_Wert->setText(QString::number(row().value));
+        window.Enter_Taste_Click();
+        ASSERT_EQ(ctx.editor.cv_tabelle(row().cv, 15), QString::number(row().value))
+            << "the value check let the value through";
+    }
+
+    // Runs the row's path; returns the frames the decoder is to receive.
+    QList<QByteArray> runPath()
+    {
+        const int cv = row().cv;
+        const int value = row().value;
+        switch (row().path) {
+        case Path::CKey: {
+            const QList<QByteArray> wire = scriptWriteAlone(true);
+            ui.answerInput(QString::number(cv)).answerInput(QString::number(value));
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+            QCoreApplication::sendEvent(widgets.Start, &key);
+            return wire;
+        }
+        case Path::Single: {
+            typeIntoValueBox();
+            const QList<QByteArray> wire = scriptWriteAlone(true);
+            widgets.find<QPushButton>("Einzelne_speichern")->click();
+            return wire;
+        }
+        case Path::HiddenMenu: {
+            window.selectCvIndex(cv - 1);
+            widgets.CV_Wert->setText(QString::number(value));
+            const QList<QByteArray> wire = scriptWriteAlone(false);
+            window.runMenuCommand(QStringLiteral("mnu_write_single"));
+            return wire;
+        }
+        case Path::Direct: {
+            typeIntoValueBox();
+            widgets.Alle_speichern->setText(captionText(ctx, 886));
+            if (sent()) {
+                ui.answerMessage(Answer::Ok, confirmed()).answerMessage(Answer::Ok, text(198));
+            } else {
+                ui.answerMessage(Answer::Ok, seriesRefusal());
+            }
+            ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
+            widgets.Alle_speichern->click();
+            QList<QByteArray> wire{"%", "ER"};
+            if (sent())
+                wire << "%" << "EWS" << frame(cv, value);
+            return wire << "%" << "ER";
+        }
+        case Path::Preset: {
+            ui.answerMessage(Answer::Ok, sent() ? text(235) : seriesRefusal());
+            inWindow<Pre_Fahrstufen>(QStringLiteral("mnu_FS_Werk"), [value](Pre_Fahrstufen& preset) {
+                for (const auto& [box, typed] : {std::pair{preset.Fahrstufe1, QStringLiteral("20")},
+                                                 {preset.Fahrstufe28, QString::number(value)}}) {
+                    box->selectAll();
+                    QTest::keyClicks(box, typed);
+                }
+                preset.Command1->click();
+            });
+            QList<QByteArray> wire{"%", "EWS", frame(2, 20), "%", "ER"};
+            if (sent())
+                wire << "%" << "EWS" << frame(5, value);
+            return wire;
+        }
+        }
+        return {};
+    }
+};
+
+TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
+{
+    ASSERT_NO_FATAL_FAILURE(enterState());
+    const QList<QByteArray> wire = runPath();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests().mid(0, wire.size()), wire);
+
+    EXPECT_EQ(decoderByte(1), row().byte1);
+    EXPECT_EQ(decoderByte(2), row().byte2);
+    if (row().connected.firmware == 4 && row().cv == 5) {
+        EXPECT_EQ(decoderByte(795), sent() ? row().value : 163) << "firmware 4 keeps CV5 in byte 795";
+    }
+    // The read after finds the decoder's layout by its bytes.
+    ui.messages.clear();
+    window.runMenuCommand(QStringLiteral("mnu_read_all"));
+    EXPECT_EQ(ctx.decoder.decoder_version, text(row().layoutText));
+}
+
+INSTANTIATE_TEST_SUITE_P(StateByPath, MarkByMeasure, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return rowName(info.param); });
+
+} // namespace
