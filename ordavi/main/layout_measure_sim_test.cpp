@@ -411,4 +411,57 @@ TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
 INSTANTIATE_TEST_SUITE_P(StateByPath, MarkByMeasure, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) { return rowName(info.param); });
 
+// On a decoder of the newer layout the top step and every speed step hold 0 to 184: the
+// explanation says so beside the permitted values, in the words of the layout.
+using NewerLayoutTexts = WritePathWindow;
+
+TEST_F(NewerLayoutTexts, TheTopStepAndTheStepsNameTheirRange)
+{
+    QByteArray image = defaultImage("15");
+    image[1 - 1] = char(163);
+    image[2 - 1] = char(21);
+    readForPaths("15", image);
+    for (const int cv : {5, 70, 97}) {
+        SCOPED_TRACE(cv);
+        window.selectCvIndex(cv - 1);
+        EXPECT_EQ(widgets.Grenzwert->text(), QStringLiteral("0 - 184"));
+        EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts 0 bis 184")) ||
+                    widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts von 0 bis 184")))
+            << widgets.Zusatz_Text->toPlainText().toStdString();
+    }
+}
+
+// Firmware 4 scales its 28 steps so that step 28 equals CV5 (image byte 795): a top step the decoder
+// acknowledged moves every step, and a step the value box shows shows its new value at once, also
+// where the read after the write fails. A single write pressed next sends the new value.
+using Firmware4Steps = WritePathWindow;
+
+TEST_F(Firmware4Steps, AStepShownMovesWithTheTopStepTheDecoderTook)
+{
+    // The word of step k is 36k, the reference in byte 795 is 100.
+    QByteArray image = defaultImage("27");
+    image[73 - 1] = 4;
+    image[795 - 1] = 100;
+    for (int step = 1; step <= 28; ++step) {
+        image[969 - 2 * step - 1] = char(36 * step / 256);
+        image[970 - 2 * step - 1] = char(36 * step % 256);
+    }
+    readForPaths("27", image);
+    window.selectCvIndex(80 - 1); // step 18: word 648
+    ASSERT_EQ(widgets.CV_Wert->text(), QStringLiteral("64"));
+
+    SimFault damagedRead{SimFault::Kind::WrongCheckByte, "ER"};
+    damagedRead.afterFrames = 1;
+    sim.setFault(damagedRead);
+    ui.answerInput(QStringLiteral("5")).answerInput(QStringLiteral("200"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 5  ") + text(297)).answerMessage(Answer::Ok, text(273));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QCoreApplication::sendEvent(widgets.Start, &key);
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_EQ(quint8(sim.image().at(795 - 1)), 200);
+
+    // 648 / (1008 / 200) = 128.6
+    EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("129"));
+}
+
 } // namespace

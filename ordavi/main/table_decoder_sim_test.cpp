@@ -290,6 +290,8 @@ class SecondKindModuleSimTest : public SimulatedDecoderWindow
                  {"write-all", [this] { window.Alle_speichern_Click(); }},
                  {"single write", [this] { window.Einzelne_speichern_Click(); }},
                  {"reset", [this] { window.runMenuCommand(QStringLiteral("mnu_reset")); }},
+                 {"hidden write of the value box",
+                  [this] { window.runMenuCommand(QStringLiteral("mnu_write_single")); }},
                  {"c key", [this] {
                       QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
                       QCoreApplication::sendEvent(widgets.Start, &key);
