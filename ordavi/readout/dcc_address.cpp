@@ -1,5 +1,7 @@
 #include "readout/dcc_address.h"
 
+#include "app/main_controls.h"
+
 namespace {
 
 // A value cell as a number; an empty or garbled cell counts as 0, as the list reader would
@@ -27,4 +29,14 @@ DccAddressDisplay dccAddressDisplay(const CvTable& cvs)
     if (display.secondInUse)
         display.second = longAddresses ? longAddress(cvs, 15, 16) : cvs(3, 2);
     return display;
+}
+
+void showDccAddresses(const Context& ctx, MainControls& haupt)
+{
+    const DccAddressDisplay dcc = dccAddressDisplay(ctx.editor.cv_tabelle);
+    haupt.setCaption(MainControl::DCC1, dcc.first);
+    if (dcc.secondInUse)
+        haupt.setCaption(MainControl::DCC2, dcc.second);
+    haupt.setVisible(MainControl::Label4_1, dcc.secondInUse);
+    haupt.setVisible(MainControl::DCC2, dcc.secondInUse);
 }

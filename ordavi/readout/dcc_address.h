@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class MainControls;
+
 // What the two DCC address fields of the main window show after a read.
 struct DccAddressDisplay
 {
@@ -17,3 +19,7 @@ struct DccAddressDisplay
 // From the current values (column 2) of CV1, CV3, CV15 to CV18, CV21 and CV29. Any non-zero
 // CV29 selects the long addresses, taken whole as high part times 256 plus low part.
 DccAddressDisplay dccAddressDisplay(const CvTable& cvs);
+
+// Fills the main window's DCC address fields from the CV table: the first address, and the second
+// one with its label shown only while the decoder answers to it.
+void showDccAddresses(const Context& ctx, MainControls& haupt);

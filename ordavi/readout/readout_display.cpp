@@ -23,16 +23,6 @@ void fillEditor(Context& ctx, MainControls& haupt)
     haupt.setCaption(MainControl::Zusatz_Text, shortExplanation(ctx.editor.erklaerungen, cv));
 }
 
-void showDccAddresses(Context& ctx, MainControls& haupt)
-{
-    const DccAddressDisplay dcc = dccAddressDisplay(ctx.editor.cv_tabelle);
-    haupt.setCaption(MainControl::DCC1, dcc.first);
-    if (dcc.secondInUse)
-        haupt.setCaption(MainControl::DCC2, dcc.second);
-    haupt.setVisible(MainControl::Label4_1, dcc.secondInUse);
-    haupt.setVisible(MainControl::DCC2, dcc.secondInUse);
-}
-
 void enableEditing(MainControls& haupt)
 {
     for (const char* menu : {"mnu_fahrstufen", "mnu_standart", "mnu_reset", "mnu_fzg", "mnu_FzCVdrucken"})

@@ -7,6 +7,7 @@
 #include "dialogs/vehicle/main_list_line.h"
 #include "dialogs/vehicle/vehicle_values.h"
 #include "platform/ui.h"
+#include "readout/dcc_address.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ AddressCheck checkAddresses(AddressKind kind, const QString& first, const QStrin
 
 AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& form)
 {
-    if (form.first == form.second) {
+    // Only an address the decoder answers to can clash with the first one.
+    if (form.secondUsed && form.first == form.second) {
         ctx.texts.meldung = messageText(ctx, 101) + QStringLiteral("\r\n\r\n") + messageText(ctx, 102);
         ctx.texts.antwort = ctx.ui.message(ctx.texts.meldung, Buttons::YesNo, Icon::None, Answer::No);
         if (ctx.texts.antwort != Answer::Yes)
@@ -177,6 +179,10 @@ AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& 
     else
         writeShort(ctx, haupt, series, form);
     writeCv21(ctx, series, form.secondUsed);
+    // The main window's address fields show what the decoder took, also when the read after the
+    // window fails.
+    if (series.wroteAny())
+        showDccAddresses(ctx, haupt);
     series.report(256);
     ctx.link.serie_aktiv = false;
     return {AddressSave::Result::Written, 0, {}};

@@ -70,9 +70,10 @@ struct AddressSave
     QString text;
 };
 
-// Saves the form: asks about equal addresses, checks the addresses, then updates the CV table
-// and the main list and writes the CVs of the kind (long: CV17, CV18, CV15, CV16, CV29; short:
-// CV1 and CV3 where they changed, CV29), and CV21, without pauses. An unused second address that
-// is no address of the kind is left as the decoder holds it. The table and the list take each
-// address as the number written. Every message is shown here.
+// Saves the form: asks about equal addresses when the second one is used, checks the addresses,
+// then updates the CV table and the main list and writes the CVs of the kind (long: CV17, CV18,
+// CV15, CV16, CV29; short: CV1 and CV3 where they changed, CV29), and CV21, without pauses. An
+// unused second address that is no address of the kind is left as the decoder holds it. The table,
+// the list and the main window's address fields take each address as the number written. Every
+// message is shown here.
 AddressSave saveAddresses(Context& ctx, MainControls& haupt, const AddressForm& form);

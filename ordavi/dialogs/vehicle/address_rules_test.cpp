@@ -143,17 +143,19 @@ TEST_F(Addresses, FailedChecksCorrectOneBoxAndWriteNothing)
     EXPECT_TRUE(sim.requests().isEmpty());
 }
 
-TEST_F(Addresses, EqualAddressesAskFirst)
+// Equal addresses are asked about when the decoder answers to the second one; an unused second
+// address is no clash (the window's table below has those saves).
+TEST_F(Addresses, EqualAddressesAskFirstWhenTheSecondIsUsed)
 {
     ctx.link.serie_aktiv = true;
     ui.answerMessage(Answer::No, "M101\r\n\r\nM102");
-    EXPECT_EQ(save(Kind::Short, "5", "5").result, AddressSave::Result::Declined);
+    EXPECT_EQ(save(Kind::Short, "5", "5", true).result, AddressSave::Result::Declined);
     EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
     EXPECT_TRUE(ctx.link.serie_aktiv) << "No leaves the flag alone";
 
     // Neither kind and both boxes empty: equal as well, and then the first one is missing.
     ui.answerMessage(Answer::Yes, "M101").answerMessage(Answer::Ok, "M254");
-    EXPECT_EQ(save(Kind::None, "", "").result, AddressSave::Result::Corrected);
+    EXPECT_EQ(save(Kind::None, "", "", true).result, AddressSave::Result::Corrected);
     EXPECT_TRUE(sim.requests().isEmpty());
 }
 
@@ -316,6 +318,10 @@ TEST_F(AddressWindow, SavesWhatItsBoxesHoldAndChecksTheSecondAddressOnlyWhenUsed
         {"used second address 0", "0", "5", nullptr, true, "M916", {}, "5", "0"},
         {"used second address emptied", "0", "5", "", true, "M255", {}, "5", ""},
         {"first address outside", "0", "127", nullptr, false, "M915", {}, "3", "0"},
+        // The same text in both boxes asks nothing while the second address is not used.
+        {"0 typed as the first, the unused second 0", "0", "0", nullptr, false, "M915", {}, "3", "0"},
+        {"both emptied, the second unused", "0", "", "", false, "M254", {}, "", ""},
+        {"same in both, second unused", "0", "5", "5", false, "M256", {{1, 5}, {3, 5}, {29, 0}, {21, 0}}},
         {"long, unused 0", "32", "2000", nullptr, false, "M256", {{17, 7}, {18, 208}, {29, 32}, {21, 0}}},
         {"long, used 0", "32", "2000", nullptr, true, "M912", {}, "2000", "0"},
     };

@@ -157,7 +157,8 @@ bool saveBlueLights(Context& ctx, MainControls& haupt, const QList<std::pair<int
     for (const auto& [cv, text] : boxes) {
         const std::optional<int> value = blueLightValue(text);
         if (!value) {
-            showMessageNumber(ctx, 191);
+            // Eight boxes look alike: the message names the one refused and what it takes.
+            showMessage(ctx, QStringLiteral("CV%1 ").arg(cv) + messageText(ctx, 957));
             return false;
         }
         writes << std::pair{cv, *value};

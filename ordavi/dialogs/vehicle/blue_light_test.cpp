@@ -381,15 +381,37 @@ TEST_F(BlueLightWindow, BackToTheCvValuesPutsBackEachLightsOwnPair)
     EXPECT_TRUE(ui.allUsed());
 }
 
-TEST_F(BlueLightWindow, EmptyOrTooLargeBoxRefusesTheSave)
+// A box that no CV takes refuses the whole save before anything is written; of the eight boxes
+// that look alike, the message names the one refused and the values its CV takes.
+TEST_F(BlueLightWindow, ABoxNoCvTakesRefusesTheSaveAndIsNamed)
 {
-    Blaulicht window(ctx, haupt);
-    window.offBox[3]->setText(QStringLiteral("300"));
-    ui.answerMessage(Answer::Ok, "M191");
-    window.Speichern_Click();
-    window.onBox[0]->setText(QString());
-    ui.answerMessage(Answer::Ok, "M191");
-    window.Save_Click(0);
+    const struct
+    {
+        int light; // 0 to 3
+        bool onTime;
+        const char* typed; // over the box's text; empty: the box emptied
+        bool saveAll;      // "Alle speichern", else the light's own save button
+        const char* message;
+    } cases[] = {
+        {1, false, "400", false, "CV37 M957"},
+        {3, false, "300", true, "CV137 M957"},
+        {0, true, "", false, "CV34 M957"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Blaulicht window(ctx, haupt);
+        window.show();
+        ASSERT_TRUE(waitUntilExposed(&window));
+        QLineEdit* box = c.onTime ? window.onBox[c.light] : window.offBox[c.light];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        ui.answerMessage(Answer::Ok);
+        QTest::mouseClick(c.saveAll ? window.Speichern : window.Save[c.light], Qt::LeftButton);
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.lastMessage(), c.message);
+    }
     EXPECT_TRUE(sim.requests().isEmpty());
 }
 

@@ -24,7 +24,9 @@ bool CvSeries::write(int cv, int value)
             ctx_.link.ohne_meldung = quietBefore;
         }
     }
-    if (!written)
+    if (written)
+        wroteAny_ = true;
+    else
         failed_ << cv;
     return written;
 }

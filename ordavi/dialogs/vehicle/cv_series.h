@@ -23,6 +23,8 @@ class CvSeries
     void pause(double seconds);
 
     const QList<int>& failed() const { return failed_; }
+    // Whether the decoder took at least one of the writes.
+    bool wroteAny() const { return wroteAny_; }
 
     // Shows message text `successMessage`, or, when a write failed, reportNotWritten's box.
     void report(int successMessage) const;
@@ -36,4 +38,5 @@ class CvSeries
     MainControls& haupt_;
     WriteSeries series_;
     QList<int> failed_;
+    bool wroteAny_ = false;
 };
