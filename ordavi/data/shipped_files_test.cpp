@@ -102,14 +102,16 @@ TEST(ShippedFiles, EveryFileTheListReadersNameIsThere)
     }
 }
 
-// An explanation says which CVs its value shares a byte with as the program writes them: on an MV07
-// or MV08 with firmware 4, CV2 and CV5 share theirs with CV163 and CV164, not with the speed steps;
-// the receiver module's CV24, which the program writes with CV98 after a 1 or 3, says so on the
-// modules whose lists had called it unused.
+// An explanation says which CVs its value shares a byte with as the program writes them. The
+// files that the sublevel chooses for an MV07 or MV08 (F3 and F4) explain CV2 and CV5 as the bytes
+// of speed steps 1 and 28 and CV163 and CV164 as speed-step tables, as every firmware but 4 holds
+// them; firmware 4 takes those rows from files of its own. The receiver module's CV24, which the
+// program writes with CV98 after a 1 or 3, says so on the modules whose lists had called it unused.
 TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
 {
-    const QStringList firmware4 =
-        inLanguages("CV_exp_mv07_F4%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL");
+    const QStringList bySublevel =
+        inLanguages("CV_exp_mv07_F3%1.txt", "_NL") + inLanguages("CV_exp_mv07_F4%1.txt", "_NL") +
+        inLanguages("CV_exp_mv08_F3%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL");
     const struct
     {
         QStringList files;
@@ -117,11 +119,10 @@ TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
         const char* named;
         const char* notNamed;
     } cases[] = {
-        {firmware4, 2, "CV163", "CV97"},
-        {firmware4, 5, "CV164", "CV70"},
-        {firmware4, 163, "CV2", ""},
-        {firmware4, 164, "CV5", ""},
-        {inLanguages("CV_exp_mv07_F3%1.txt", "_NL"), 2, "CV97", "CV163"},
+        {bySublevel, 2, "CV97", "CV163"},
+        {bySublevel, 5, "CV70", "CV164"},
+        {bySublevel, 163, "128", "CV2"},
+        {bySublevel, 164, "128", "CV5"},
         {inLanguages("CV_exp_Receiver%1.txt", "_nl") + inLanguages("CV_exp_Receiver_010915%1.txt", "_nl"), 24,
          "CV98", ""},
     };

@@ -39,6 +39,8 @@ class ExplanationReader
             readSupplement(laneControlExplanationFile(typ, ctx_.texts.sprach_index), 183, {});
         if ((typ == 7 || typ == 8) && fw == 7)
             readSupplement(tachoExplanationFile(typ), 25, tachoRow);
+        if ((typ == 7 || typ == 8) && fw == 4)
+            readFirmware4Rows();
         if (typ < 80)
             putBuiltInRows();
         if (typ < 80 && fw > 0 && !paths.cv160.isEmpty())
@@ -140,6 +142,35 @@ class ExplanationReader
         placement.firstRow = firstRow;
         placement.nextRow = std::move(nextRow);
         readFile(findFileNoCase(folder_, name), placement);
+    }
+
+    // Firmware 4 keeps CV2 and CV5 in the bytes of CV163 and CV164. The files its sublevel chose
+    // explain those rows for the other firmware, so the rows are taken whole from the firmware's
+    // own file; a file without a block for each of them leaves all four as they were.
+    void readFirmware4Rows()
+    {
+        const QString name = firmware4ExplanationFile(ctx_.texts.sprach_index);
+        if (name.isEmpty())
+            return;
+        const QString path = findFileNoCase(folder_, name);
+        const FileRead<QStringList> lines = readFileLines(path);
+        if (!lines) {
+            problems_ << lines.problem();
+            return;
+        }
+        const FileRead<QList<QStringList>> blocks = readFirstBlocks(*lines, int(kFirmware4Cvs.size()));
+        if (!blocks) {
+            report(blocks.problem(), path);
+            return;
+        }
+        if (blocks->size() < qsizetype(kFirmware4Cvs.size())) {
+            problems_ << FileProblem{path, FileFault::FewerBlocksThanReplaced, int(lines->size()) + 1};
+            return;
+        }
+        for (std::size_t i = 0; i < kFirmware4Cvs.size(); ++i) {
+            ctx_.editor.erklaerungen.clearRow(kFirmware4Cvs[i]);
+            putBlock(ctx_.editor.erklaerungen, kFirmware4Cvs[i], blocks->at(qsizetype(i)));
+        }
     }
 
     // Rows the program writes itself, after the supplements: CV22 where the battery bit is

@@ -18,8 +18,8 @@ struct ExplanationPaths
 
 // Fills `erklaerungen` for the decoder just read: rows 0 to 200 are emptied, the main file goes
 // in block by block (an empty line takes a row of its own), then the receiver replacement
-// blocks, the lane-control or tachometer supplement, the built-in rows of CV22, CV56 and CV162 and
-// the CV160 block. Supplement files are looked up in `folder`. Each step that meets a missing
-// or malformed file leaves its rows as they were before that step and reports the file; the
-// other steps still run.
+// blocks, the lane-control or tachometer supplement, the rows of CV2, CV5, CV163 and CV164 of
+// firmware 4, the built-in rows of CV22, CV56 and CV162 and the CV160 block. Supplement files are
+// looked up in `folder`. Each step that meets a missing or malformed file leaves its rows as they
+// were before that step and reports the file; the other steps still run.
 QList<FileProblem> readExplanations(Context& ctx, const QString& folder, const ExplanationPaths& paths);

@@ -93,6 +93,51 @@ TEST_F(ExplanationReading, LaneControlFirmwareReadsTheLanguagesLaneControlFile)
     EXPECT_EQ(line(184, 1), "L184 1");
 }
 
+// Firmware 4 takes the rows of CV2, CV5, CV163 and CV164 whole from its own file, over what the
+// file of its sublevel explained there; a file without a block for each leaves all four, and is
+// reported at its end. Other firmware reads no such file.
+TEST_F(ExplanationReading, Firmware4TakesItsFourRowsWholeFromItsOwnFile)
+{
+    f.ctx.decoder.decoder_typ = 8;
+    f.ctx.decoder.firmware_nr = 4;
+    f.ctx.texts.sprach_index = 4;
+    const QString main = f.write("CV_exp_mv08_F3_ES.txt", explanationFile("M", 170, 3));
+    QStringList own = block(2, "W2", 1) + block(5, "W5", 2) + block(163, "W163", 1);
+    f.write("CV_exp_Firmware4_ES.txt", own + block(164, "W164", 1));
+    EXPECT_TRUE(read(main).isEmpty());
+
+    const struct
+    {
+        int row;
+        QString header, first, second;
+    } rows[] = {{2, "002;1", "W2 1", ""},
+                {5, "005;2", "W5 1", "W5 2"},
+                {163, "163;1", "W163 1", ""},
+                {164, "164;1", "W164 1", ""}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(line(r.row, 0), r.header);
+        EXPECT_EQ(line(r.row, 1), r.first);
+        EXPECT_EQ(line(r.row, 2), r.second) << "no line of the sublevel's block stays behind";
+        EXPECT_EQ(line(r.row, 3), "");
+    }
+    EXPECT_EQ(line(3, 1), "M3 1");
+    EXPECT_EQ(line(165, 1), "M165 1");
+
+    const QString shortFile = f.write("CV_exp_Firmware4_ES.txt", own);
+    const QList<FileProblem> problems = read(main);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].path, shortFile);
+    EXPECT_EQ(problems[0].fault, FileFault::FewerBlocksThanReplaced);
+    EXPECT_EQ(problems[0].line, 8);
+    for (const int row : {2, 5, 163, 164})
+        EXPECT_EQ(line(row, 1), QStringLiteral("M%1 1").arg(row));
+
+    f.write("CV_exp_Firmware4_ES.txt", own + block(164, "W164", 1));
+    f.ctx.decoder.firmware_nr = 3;
+    EXPECT_TRUE(read(main).isEmpty());
+    EXPECT_EQ(line(163, 1), "M163 1");
+}
+
 TEST_F(ExplanationReading, BuiltInRowOfCv22OnlyWithoutTheBatteryBit)
 {
     const struct

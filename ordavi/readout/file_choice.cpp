@@ -86,6 +86,8 @@ ExplanationChoice explanationByRule(const DecoderKey& k)
         if (fw == 3 || fw == 7)
             return explanation(k.decoder_sublevel == 3 ? "CV_exp_mv07_F3" : "CV_exp_mv07_F4",
                                "CV_exp_mv07_V1", Form::Underscore, lang);
+        // Firmware 4 reads the F3 file on both sublevels; the rows it holds otherwise than the
+        // firmware that file describes come from its own file (readout/supplement_files.h).
         if (fw == 4)
             return explanation("CV_exp_mv07_F3", lang <= 2 ? "CV_exp_mv07_V1" : "CV_exp_mv07_F3",
                                Form::Underscore, lang);
@@ -174,7 +176,8 @@ StandardListChoice olderList(const QString& base, int language)
     return choice;
 }
 
-// The rules of the standard list for list versions 1 and 2.
+// The rules of the standard list for list versions 1 and 2. The F3 and F4 lists go by the
+// sublevel; firmware 4 amends the rows it holds otherwise from a list of its own.
 StandardListChoice listByRule(const DecoderKey& k)
 {
     const int fw = k.firmware_nr;

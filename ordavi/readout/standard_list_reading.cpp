@@ -54,6 +54,8 @@ class ListReader
                          plusOne);
             if ((typ == 7 || typ == 8) && fw == 7)
                 putLines(findFileNoCase(folder_, tachoListFile(typ)), 26, tachoIndex);
+            if ((typ == 7 || typ == 8) && fw == 4)
+                mendFirmware4Lines(paths.main);
         }
         const int described = std::max(0, lineCount - 1);
         editor_.cv_anzahl = ctx_.decoder.byte80_option > 0 ? std::max(kOptionRows, described) : described;
@@ -138,6 +140,31 @@ class ListReader
             editor_.listen_zeilen[indices[i]] = lines->at(i);
     }
 
+    // Firmware 4 keeps CV2 and CV5 in the bytes of CV163 and CV164, and its speed steps below the
+    // top one mark no memory layout. The lists its sublevel and layout chose describe these CVs
+    // for the other firmware: the four lines come whole from the firmware's own list (all of them
+    // or, from a file too short, none), and steps 1 to 27 take every byte on either layout.
+    void mendFirmware4Lines(const QString& listPath)
+    {
+        const QString name = firmware4ListFile(ctx_.texts.sprach_index);
+        if (!name.isEmpty()) {
+            const QString path = findFileNoCase(folder_, name);
+            const FileRead<QStringList> lines = readListLines(path);
+            if (!lines) {
+                problems_ << lines.problem();
+            } else if (lines->size() < qsizetype(kFirmware4Cvs.size())) {
+                report(path, FileFault::FewerLinesThanReplaced, int(lines->size()) + 1);
+            } else {
+                for (std::size_t i = 0; i < kFirmware4Cvs.size(); ++i)
+                    editor_.listen_zeilen[kFirmware4Cvs[i] + 1] = lines->at(qsizetype(i));
+            }
+        }
+        for (int cv = 71; cv <= 97; ++cv) {
+            if (!replaceFields(listPath, cv + 1, {{13, QStringLiteral("0 - 255")}}))
+                break;
+        }
+    }
+
     // Firmware from 2 on has other permitted values for CV22 (and from 5 on for CV56) than
     // the list was written for; the tail of their lines is replaced.
     void changePermittedValues(const QString& listPath)
@@ -159,8 +186,9 @@ class ListReader
             replaceFields(listPath, 163, {{3, QStringLiteral("12")}, {13, QStringLiteral("12 / 24 / 36")}});
     }
 
-    // Replaces whole fields of a line, each named by the column of the CV table it fills.
-    void replaceFields(const QString& listPath, int index,
+    // Replaces whole fields of a line, each named by the column of the CV table it fills; false,
+    // reported, for a line too short.
+    bool replaceFields(const QString& listPath, int index,
                        std::initializer_list<std::pair<int, QString>> fields)
     {
         QString& line = editor_.listen_zeilen[index];
@@ -168,12 +196,13 @@ class ListReader
         for (const auto& [column, text] : fields) {
             if (parts.size() < column) {
                 report(listPath, FileFault::LineTooShortForValues, index);
-                return;
+                return false;
             }
         }
         for (const auto& [column, text] : fields)
             parts[column - 1] = text;
         line = parts.join(QLatin1Char(';'));
+        return true;
     }
 
     bool replaceTail(const QString& listPath, int index, int cut, const char* tail)

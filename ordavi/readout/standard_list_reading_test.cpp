@@ -161,6 +161,55 @@ TEST_F(StandardListReading, SupplementsAndReplacementsGoToTheirLines)
     EXPECT_EQ(listLine(185), "184;t184");
 }
 
+// Firmware 4 takes the lines of CV2, CV5, CV163 and CV164 from its own list, over the second list
+// too, and lets steps 1 to 27 (CV97 to CV71) take every byte where its layout's list keeps them
+// below 184; the top step keeps the list's values. A list too short for the four lines leaves
+// them and is reported at its end; the steps are opened all the same.
+TEST_F(StandardListReading, Firmware4TakesItsFourLinesAndOpensTheLowerSteps)
+{
+    f.ctx.decoder.decoder_typ = 7;
+    f.ctx.decoder.decoder_sublevel = 3;
+    f.ctx.decoder.firmware_nr = 4;
+    f.ctx.texts.sprach_index = 3;
+    QStringList list = listFile("L", 180);
+    for (int cv = 70; cv <= 97; ++cv)
+        list[cv].replace(QLatin1String("0 - 255"), QLatin1String("0 - 184"));
+    const QString main = f.write("CV_Standart_mv07_F3en.txt", list);
+    const QString second = f.write("CV_Standart_mv07_V1en.txt", listFile("S", 164).mid(160));
+    const QStringList own{"2;20;20;own 2;;;;;;;;;0 - 255;--", "5;255;255;own 5;;;;;;;;;0 - 255;--",
+                          "163;20;20;own 163;;;;;;;;;0 - 255;--"};
+    f.write("CV_Standart_Firmware4en.txt", own + QStringList{"164;255;255;own 164;;;;;;;;;0 - 255;--"});
+    EXPECT_TRUE(read(main, second).isEmpty());
+
+    EXPECT_EQ(cell(2, 4), "own 2");
+    EXPECT_EQ(cell(5, 4), "own 5");
+    EXPECT_EQ(cell(163, 4), "own 163");
+    EXPECT_EQ(cell(164, 4), "own 164");
+    EXPECT_EQ(cell(164, 3), "255");
+    EXPECT_EQ(cell(162, 4), "S 162");
+    EXPECT_EQ(cell(3, 4), "L 3");
+    EXPECT_EQ(cell(70, 13), "0 - 184");
+    for (const int cv : {71, 84, 97})
+        EXPECT_EQ(cell(cv, 13), "0 - 255") << "CV" << cv;
+    EXPECT_EQ(cell(98, 13), "0 - 255");
+    EXPECT_EQ(cell(97, 4), "L 97") << "only the permitted values change";
+
+    const QString shortList = f.write("CV_Standart_Firmware4en.txt", own);
+    const QList<FileProblem> problems = read(main, second);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].path, shortList);
+    EXPECT_EQ(problems[0].fault, FileFault::FewerLinesThanReplaced);
+    EXPECT_EQ(problems[0].line, 4);
+    EXPECT_EQ(cell(2, 4), "L 2");
+    EXPECT_EQ(cell(163, 4), "S 163");
+    EXPECT_EQ(cell(71, 13), "0 - 255");
+
+    f.ctx.decoder.firmware_nr = 3;
+    EXPECT_TRUE(read(main, second).isEmpty());
+    EXPECT_EQ(cell(71, 13), "0 - 184");
+    EXPECT_EQ(cell(163, 4), "S 163");
+}
+
 TEST_F(StandardListReading, UnusableListLeavesDescriptionsEmptyAndValuesInPlace)
 {
     f.ctx.decoder.decoder_typ = 7;

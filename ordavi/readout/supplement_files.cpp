@@ -40,6 +40,16 @@ QString tachoListFile(int decoderTyp)
     return QStringLiteral("CV_Standart_") + family(decoderTyp) + QStringLiteral("Tacho.txt");
 }
 
+QString firmware4ExplanationFile(int language)
+{
+    return suffixed(QStringLiteral("CV_exp_Firmware4"), LanguageForm::Underscore, language, ".txt");
+}
+
+QString firmware4ListFile(int language)
+{
+    return suffixed(QStringLiteral("CV_Standart_Firmware4"), LanguageForm::Glued, language, ".txt");
+}
+
 QString receiverReplacementExplanationFile(int language)
 {
     return suffixed(QStringLiteral("CV_exp_Receiver_240216"), LanguageForm::Lower, language, "_neu.txt");
