@@ -235,14 +235,16 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     port.emplace("ORDAVI_PORT", device);
     sim.stop();
     ASSERT_TRUE(QFile::remove(device));
-    // One box: the read that follows a single write is left out, since it could not open the port
-    // either. Behind it the write buttons show the captions they keep.
+    // One box, the system's reason and that nothing was written: the read that follows a single
+    // write is left out, since it could not open the port either. Behind it the write buttons show
+    // the captions they keep.
     QStringList behindTheBox;
-    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "),
-                     [&] { behindTheBox = writeButtonCaptions(); });
-    EXPECT_NO_THROW(window.Einzelne_speichern_Click());
+    const QString refusal = device + QStringLiteral(": ") + text(825) + QStringLiteral("\r\n") + text(215);
+    ui.answerMessage(Answer::Ok, refusal, [&] { behindTheBox = writeButtonCaptions(); });
+    EXPECT_NO_THROW(widgets.find<QPushButton>("Einzelne_speichern")->click());
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{refusal});
     EXPECT_EQ(behindTheBox, writeButtonCaptions()) << "the write buttons behind the box";
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
     EXPECT_EQ(markedLine(), marked);
