@@ -843,8 +843,9 @@ TEST_F(HauptformSimTest, ANumberTypedForACvTheListLeftEmptyIsWritten)
 
 // A number that no write frame carries is never cut to fit one, and a value never sent is never
 // blamed on the decoder: the single write says why it writes nothing, write-all does not offer
-// such a value and names it for that reason, in both modes. CV99's negative halves open with a
-// list; no list that opens holds the others, so the table is given them.
+// such a value and names it for that reason, in both modes, and says which of them the opened list
+// keeps. CV99's negative halves open with a list; no list that opens holds the others, so the
+// table is given them.
 TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
 {
     reopenWithListValues({{99, QStringLiteral("-3,5")}});
@@ -863,7 +864,9 @@ TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
     ui.answerMessage(Answer::No, text(200));
     QStringList offered;
     confirm(&offered);
-    const QString report = text(715) + QStringLiteral("\r\nCV 3, CV 60, CV 99 ") + text(870);
+    const QString report = text(715) + QStringLiteral("\r\nCV 3, CV 60, CV 99 ") + text(870) +
+                           QStringLiteral("\r\n\r\n") + text(951) + QStringLiteral("\r\nCV 3, CV 99\r\n") +
+                           text(952);
     ui.answerMessage(Answer::Ok, report);
     ui.answerMessage(Answer::Ok, text(628));
     ui.messages.clear();
@@ -947,8 +950,8 @@ TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
     ui.answerMessage(Answer::No, text(200))
         .answerMessage(Answer::Ok, text(199))
         .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
-    confirm();
     window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_FALSE(sim.requests().contains("EWS")) << shownMessages().toStdString();
 }
 
@@ -1020,14 +1023,12 @@ TEST_F(HauptformSimTest, ValuesTypedForTheReadDecoderNeverReachOneConnectedLater
         window.runMenuCommand(QStringLiteral("mnu_read_all"));
         ASSERT_EQ(ctx.decoder.decoder_typ, 1);
         sim.clearRecords();
+        // Nothing to offer: no confirmation list opens, the report comes at once.
         ui.answerMessage(Answer::No, text(200))
             .answerMessage(Answer::Ok, text(199))
             .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
-        QStringList offered;
-        confirm(&offered);
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_TRUE(offered.isEmpty()) << offered.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(sim.requests().contains("EWS"));
         for (int cv = 1; cv <= 256; ++cv) {
             const QString pending = ctx.editor.cv_tabelle(cv, 15);

@@ -278,7 +278,13 @@ bool Hauptform::writeAllConfirmed()
     }
     ctx_.results.abbruch = false;
     CV_Abfrage confirmation(ctx_, this);
-    ctx_.ui.showModal(confirmation);
+    // A list without a line leaves the user nothing to choose, and would keep the report of what it
+    // could not offer, and why, behind its save button: the report follows at once, as after
+    // confirming the empty list.
+    if (confirmation.lines().isEmpty())
+        confirmation.Command3_Click();
+    else
+        ctx_.ui.showModal(confirmation);
     if (ctx_.results.abbruch) {
         Alle_speichern->setText(writeAllCaption(cap(873)));
         Alle_speichern->setEnabled(true);

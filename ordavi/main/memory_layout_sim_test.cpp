@@ -209,17 +209,20 @@ std::vector<MarkRow> markRows()
 class ListedStepWindow : public WritePathWindow
 {
   protected:
-    // The list saved of the read with step 28 at `value`, opened without reading the decoder.
-    void openListWithStep28(int value)
+    // The list saved of the read with `values` in place of the decoder's, opened without reading
+    // the decoder.
+    void openListWith(const CvValues& values)
     {
         registerListWindows(windows);
         const QString path = folder.filePath(QStringLiteral("vehicle.mvr"));
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_save_as"));
         QStringList lines = readTextLines(path).value();
-        QStringList fields = lines[70].split(QLatin1Char(';'));
-        fields[1] = QString::number(value);
-        lines[70] = fields.join(QLatin1Char(';'));
+        for (const auto& [cv, value] : values) {
+            QStringList fields = lines[cv].split(QLatin1Char(';'));
+            fields[1] = QString::number(value);
+            lines[cv] = fields.join(QLatin1Char(';'));
+        }
         ASSERT_TRUE(writeTextLines(path, lines));
         ctx.decoder = DecoderState{};
         ctx.editor.decoder_gelesen = false;
@@ -227,10 +230,20 @@ class ListedStepWindow : public WritePathWindow
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_open"));
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        ASSERT_EQ(ctx.editor.cv_tabelle(70, 2), QString::number(value));
+        for (const auto& [cv, value] : values)
+            ASSERT_EQ(ctx.editor.cv_tabelle(cv, 2), QString::number(value));
         ui.messages.clear();
         sim.clearRecords();
     }
+    // The list with step 28 at `value`.
+    void openListWithStep28(int value) { openListWith({{70, value}}); }
+
+    // The paragraph of write-all's report on refused values that the opened list keeps.
+    QString keptByTheList(const QString& cvs) const
+    {
+        return text(951) + QStringLiteral("\r\n") + cvs + QStringLiteral("\r\n") + text(952);
+    }
+    QString closing() const { return text(628) + QStringLiteral("\r\n") + text(629); }
 };
 
 class LayoutMarkWalk : public ListedStepWindow, public testing::WithParamInterface<MarkRow>
@@ -282,21 +295,26 @@ class LayoutMarkWalk : public ListedStepWindow, public testing::WithParamInterfa
     }
 
     // Write-all, answering the speed-step question with `steps`: its confirmation list offers the
-    // value for `cv`, which is written, or its report names `cv` with the reason it is not.
-    void writeAll(bool steps, int cv)
+    // value for `cv`, which is written, or, with nothing to offer, no list opens and its report names
+    // `cv` at once with the reason it is not, and, for a value of the opened list, that the list
+    // keeps it.
+    void writeAll(bool steps, int cv, bool fromList)
     {
         ui.answerMessage(steps ? Answer::Yes : Answer::No, text(200));
         QStringList offered;
-        confirm(&offered);
-        const QString report = text(717) + QStringLiteral("\r\nCV %1 ").arg(cv) + text(94) +
-                               QStringLiteral("\r\n") + refusalReason();
+        if (!movesMark())
+            confirm(&offered);
+        QString report = text(717) + QStringLiteral("\r\nCV %1 ").arg(cv) + text(94) +
+                         QStringLiteral("\r\n") + refusalReason();
+        if (fromList)
+            report += QStringLiteral("\r\n\r\n") + keptByTheList(QStringLiteral("CV %1").arg(cv));
         ui.answerMessage(Answer::Ok, movesMark() ? report : text(198));
         ui.answerMessage(Answer::Ok, text(628));
-        window.Alle_speichern_Click();
+        widgets.Alle_speichern->click();
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         const QString written = QStringLiteral("CV%1 Alt = 163 Neu = %2").arg(cv).arg(value());
         EXPECT_EQ(offered, movesMark() ? QStringList() : QStringList{written});
-        EXPECT_EQ(ui.messages.value(1), movesMark() ? report : text(198));
+        EXPECT_EQ(ui.messages, (QStringList{text(200), movesMark() ? report : text(198), closing()}));
     }
 
     QString refusalReason() const { return text(newer() ? 718 : 719); }
@@ -329,7 +347,7 @@ TEST_P(LayoutMarkWalk, AStepThatWouldMoveTheMarkIsNeverSent)
     case Path::WriteAllTyped:
         if (!typeRefused()) {
             ui.messages.clear();
-            writeAll(false, 5);
+            writeAll(false, 5, false);
             const QList<QByteArray> written{"%", "ER", "%", "EWS", frame(5, value()), "%", "ER"};
             const QList<QByteArray> none{"%", "ER", "%", "ER"};
             EXPECT_EQ(sim.requests(), movesMark() ? none : written);
@@ -337,7 +355,7 @@ TEST_P(LayoutMarkWalk, AStepThatWouldMoveTheMarkIsNeverSent)
         break;
     case Path::WriteAllOfAList: {
         openListWithStep28(value());
-        writeAll(true, 70);
+        writeAll(true, 70, true);
         const QList<QByteArray> written{"%", "ER", "%", "EWS", frame(70, value()), "%", "ER"};
         const QList<QByteArray> none{"%", "ER", "%", "ER"};
         EXPECT_EQ(sim.requests(), movesMark() ? none : written);
@@ -399,15 +417,12 @@ TEST_F(MeasuredLayoutMark, TheBytesMeasuredDecideWhatMovesTheMark)
 
     openListWithStep28(163);
     ui.answerMessage(Answer::Yes, text(200));
-    QStringList offered;
-    confirm(&offered);
-    const QString report =
-        text(717) + QStringLiteral("\r\nCV 70 ") + text(94) + QStringLiteral("\r\n") + reason;
+    const QString report = text(717) + QStringLiteral("\r\nCV 70 ") + text(94) + QStringLiteral("\r\n") +
+                           reason + QStringLiteral("\r\n\r\n") + keptByTheList(QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, report).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(ui.messages.value(1), report);
-    EXPECT_TRUE(offered.isEmpty()) << offered.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"}));
     EXPECT_EQ(quint8(sim.image().at(0)), 255);
 }
@@ -445,5 +460,70 @@ TEST_F(MeasuredLayoutMark, AnOpenedListNamesTheLayoutOfItsDecoder)
     EXPECT_TRUE(sim.requests().isEmpty());
     EXPECT_EQ(quint8(sim.image().at(0)), 163);
 }
+
+// Write-all of a table whose only changes are values no write may send, from the opened list or
+// typed: no confirmation list opens with nothing to choose, and the report tells at once what is
+// not written and why, and which of the values the opened list keeps. Nothing is written; the
+// decoder is read back and read again.
+struct NothingToOfferRow
+{
+    const char* name;
+    Layout layout;
+    CvValues listed;     // the opened list's own values, in place of the decoder's
+    CvValues typed;      // values typed once the list is open
+    bool steps;          // the answer to the speed-step question
+    const char* refused; // the CVs the report names
+    const char* kept;    // those of them whose values the list keeps
+};
+
+const NothingToOfferRow kNothingToOffer[] = {
+    {"TopStepOfTheListOnTheNewerLayout", kMv05Of184, {{5, 185}}, {}, false, "CV 5", "CV 5"},
+    {"ListedAndTypedStepsOnTheOlderLayout", kMv05Of172, {{5, 175}}, {{70, 175}}, true, "CV 5, CV 70", "CV 5"},
+};
+
+void PrintTo(const NothingToOfferRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NothingToOffer : public ListedStepWindow, public testing::WithParamInterface<NothingToOfferRow>
+{
+};
+
+TEST_P(NothingToOffer, TheReportComesAtOnce)
+{
+    const NothingToOfferRow& row = GetParam();
+    QByteArray image = defaultImage(row.layout.family);
+    image[1 - 1] = char(163);
+    image[2 - 1] = char(row.layout.byte2);
+    startWindow(row.layout.family, image);
+    window.Start_Click();
+    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openListWith(row.listed));
+    for (const auto& [cv, value] : row.typed)
+        ASSERT_NO_FATAL_FAILURE(type(cv, value));
+
+    // An unscripted window fails the test: the confirmation list must not open.
+    const QString refused = QLatin1String(row.refused);
+    const QString report = text(717) + QStringLiteral("\r\n") + refused + QLatin1Char(' ') +
+                           text(refused.contains(QLatin1Char(',')) ? 870 : 94) + QStringLiteral("\r\n") +
+                           text(row.layout.byte2 == 21 ? 718 : 719) + QStringLiteral("\r\n\r\n") +
+                           keptByTheList(QLatin1String(row.kept));
+    ui.answerMessage(row.steps ? Answer::Yes : Answer::No, text(200));
+    ui.answerMessage(Answer::Ok, report).answerMessage(Answer::Ok, text(628));
+    widgets.Alle_speichern->click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, (QStringList{text(200), report, closing()}));
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"}));
+    EXPECT_EQ(quint8(sim.image().at(0)), 163);
+    for (const auto& [cv, value] : row.typed)
+        EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << "a typed value waits";
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedValues, NothingToOffer, testing::ValuesIn(kNothingToOffer),
+                         [](const testing::TestParamInfo<NothingToOfferRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -24,5 +24,14 @@ QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused
     if (!refused.movesLayoutMark.isEmpty())
         report << messageText(ctx, 717) + crLf + notProcessedList(ctx, refused.movesLayoutMark) + crLf +
                       layoutRefusalReason(ctx);
+    // A value the user typed waits, marked in the main list; one of the list is no edit the user sees
+    // waiting, and would be met again at every write-all of the list without a word why.
+    if (!refused.fromOpenedList.isEmpty()) {
+        QStringList names;
+        for (const int cv : refused.fromOpenedList)
+            names << QStringLiteral("CV %1").arg(cv);
+        report << messageText(ctx, 951) + crLf + names.join(QStringLiteral(", ")) + crLf +
+                      messageText(ctx, 952);
+    }
     return report;
 }
