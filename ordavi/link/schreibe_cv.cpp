@@ -134,7 +134,8 @@ bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
         // No reply of an earlier transaction stays behind to pass for this one's.
         ctx.link.empfangs_puffer.clear();
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, portError);
+        // A write of its own says that nothing went out; a series names the CVs it did not write.
+        lineLost(ctx, ctx.link.series.running ? portError : portError + crlf + messageText(ctx, 215));
         return false;
     }
     ctx.link.empfangs_puffer = flushInput(ctx);

@@ -162,8 +162,11 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         // moves the layout mark would be refused by every write.
         const std::optional<int> sent = frameValue(cv, value);
         if (!sent || writeMovesLayoutMark(ctx, cv, *sent)) {
-            if (refused)
+            if (refused) {
                 refused->take(ctx, sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
+                if (column == 2 && ctx.editor.savedList.opened)
+                    refused->fromOpenedList << cv;
+            }
             continue;
         }
         lines.append({cv, lineText(cv, words, readBack, value)});

@@ -23,7 +23,8 @@ struct ConfirmationLine
 // decoder's; while the table is the start-up list only the pending values. A value that no write
 // frame carries (frameValue, main/write_plan.h), or that would make the decoder show the other
 // memory layout (link/layout_mark.h), is not offered either: its CV goes to `refused`, where
-// write-all names it with that reason. Records in abfrage_spalte which column each line shows, and
+// write-all names it with that reason, and with the note that an opened list keeps it where the
+// value is the list's own. Records in abfrage_spalte which column each line shows, and
 // normalises column 2 of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused = nullptr);
 

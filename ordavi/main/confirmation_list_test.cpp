@@ -246,7 +246,8 @@ TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
 // A value that no write frame carries (a half outside CV99, a negative number, one above 255) is
 // not offered, to be cut to fit one or never sent, and neither is a top speed step that would make
 // the decoder show the other memory layout (above 184 on the newer one): each CV is handed on with
-// its reason for write-all to name.
+// its reason for write-all to name, and as one the opened list keeps where the value is the list's
+// own, not typed.
 TEST(ConfirmationList, AValueNoWriteSendsIsNamedNotOffered)
 {
     QTemporaryDir dir;
@@ -256,6 +257,7 @@ TEST(ConfirmationList, AValueNoWriteSendsIsNamedNotOffered)
     loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
     readMv07WithEveryCvAt1(ctx);
     ctx.link.measured = MeasuredDecoder{7, 3, {163, 21}};
+    ctx.editor.savedList.opened = true;
     const struct
     {
         int cv;
@@ -277,6 +279,7 @@ TEST(ConfirmationList, AValueNoWriteSendsIsNamedNotOffered)
     EXPECT_EQ(lines.value(1).text, QStringLiteral("CV47 Alt = 1 Neu = 11"));
     EXPECT_EQ(refused.outsideFrame, (QList<int>{3, 29, 60, 99, 100}));
     EXPECT_EQ(refused.movesLayoutMark, QList<int>{5});
+    EXPECT_EQ(refused.fromOpenedList, QList<int>{99});
 }
 
 // The start-up list was read from no decoder: write-all offers of it only the values the user typed,

@@ -5,10 +5,12 @@
 #include "tests/support/main_list_marks.h"
 #include "tools/decoder-sim/family_image.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -262,6 +264,54 @@ TEST_F(BatteryWindow, ALineLostDuringTheThresholdsIsToldOnce)
     const int shown = widgets.CV_Nummer->currentIndex() + 1;
     EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(),
               captionText(ctx, 900) + QStringLiteral(" %1 ").arg(shown) + captionText(ctx, 901));
+}
+
+// A battery decoder that has not been told its battery kind asks for it during the read, takes it,
+// and is read once more from the event loop. A write begun behind the read may still wait for its
+// reply when that read comes due: the read waits its turn, and follows the write.
+TEST_F(BatteryWindow, TheReadOnceMoreWaitsForAWriteThatHoldsTheLink)
+{
+    const QByteArray image = ImageBuilder(8)
+                                 .sublevel(3)
+                                 .firmware(8)
+                                 .listenVersion(1)
+                                 .batteryReadings()
+                                 .byte(929, 255)
+                                 .cv(3, 5)
+                                 .data();
+    sim.setRam(defaultRam(225));
+    startWindow("28", image);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 ") + captionText(ctx, 987));
+    ui.answerInput(QStringLiteral("3"));
+    ui.answerMessage(Answer::Ok, text(478));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 162  ") + text(297));
+    widgets.Start->click();
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    // By the next read the decoder has measured its battery: 400.
+    QByteArray measured = sim.image();
+    measured[929 - 1] = 1;
+    measured[930 - 1] = char(144);
+    sim.setImage(measured);
+
+    // CV3 = 9 goes out through the menu before the events run: its identification waits for the
+    // module while the read once more comes due.
+    window.selectCvIndex(3 - 1);
+    typeValue(QStringLiteral("9"));
+    ASSERT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9")) << shownMessages().toStdString();
+    QAction* writeValue = window.findChild<QAction*>(QStringLiteral("mnu_write_single"));
+    ASSERT_TRUE(writeValue);
+    sim.clearRecords();
+    sim.holdReplies();
+    QTimer::singleShot(0, &window, [this] { sim.releaseReplies(); });
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 3  ") + text(297));
+    writeValue->trigger();
+    QDeadlineTimer deadline(30000);
+    while (!sim.requests().contains("ER") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    const QList<QByteArray> writeThenRead{"%", "EWS", QByteArray("\x02\x09\x0B", 3), "%", "ER"};
+    EXPECT_EQ(sim.requests().mid(0, 5), writeThenRead) << "the decoder is read once more after the write";
 }
 
 } // namespace

@@ -235,14 +235,16 @@ TEST_F(HauptformSimTest, AnAdapterThatVanishedFailsTheWriteAndKeepsThePendingVal
     port.emplace("ORDAVI_PORT", device);
     sim.stop();
     ASSERT_TRUE(QFile::remove(device));
-    // One box: the read that follows a single write is left out, since it could not open the port
-    // either. Behind it the write buttons show the captions they keep.
+    // One box, the system's reason and that nothing was written: the read that follows a single
+    // write is left out, since it could not open the port either. Behind it the write buttons show
+    // the captions they keep.
     QStringList behindTheBox;
-    ui.answerMessage(Answer::Ok, device + QStringLiteral(": "),
-                     [&] { behindTheBox = writeButtonCaptions(); });
-    EXPECT_NO_THROW(window.Einzelne_speichern_Click());
+    const QString refusal = device + QStringLiteral(": ") + text(825) + QStringLiteral("\r\n") + text(215);
+    ui.answerMessage(Answer::Ok, refusal, [&] { behindTheBox = writeButtonCaptions(); });
+    EXPECT_NO_THROW(widgets.find<QPushButton>("Einzelne_speichern")->click());
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, QStringList{refusal});
     EXPECT_EQ(behindTheBox, writeButtonCaptions()) << "the write buttons behind the box";
     EXPECT_EQ(ctx.editor.cv_tabelle(3, 15), QStringLiteral("9"));
     EXPECT_EQ(markedLine(), marked);
@@ -841,8 +843,9 @@ TEST_F(HauptformSimTest, ANumberTypedForACvTheListLeftEmptyIsWritten)
 
 // A number that no write frame carries is never cut to fit one, and a value never sent is never
 // blamed on the decoder: the single write says why it writes nothing, write-all does not offer
-// such a value and names it for that reason, in both modes. CV99's negative halves open with a
-// list; no list that opens holds the others, so the table is given them.
+// such a value and names it for that reason, in both modes, and says which of them the opened list
+// keeps. CV99's negative halves open with a list; no list that opens holds the others, so the
+// table is given them.
 TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
 {
     reopenWithListValues({{99, QStringLiteral("-3,5")}});
@@ -861,7 +864,9 @@ TEST_F(HauptformSimTest, ValuesNoFrameCarriesAreNamedAndNeverSent)
     ui.answerMessage(Answer::No, text(200));
     QStringList offered;
     confirm(&offered);
-    const QString report = text(715) + QStringLiteral("\r\nCV 3, CV 60, CV 99 ") + text(870);
+    const QString report = text(715) + QStringLiteral("\r\nCV 3, CV 60, CV 99 ") + text(870) +
+                           QStringLiteral("\r\n\r\n") + text(951) + QStringLiteral("\r\nCV 3, CV 99\r\n") +
+                           text(952);
     ui.answerMessage(Answer::Ok, report);
     ui.answerMessage(Answer::Ok, text(628));
     ui.messages.clear();
@@ -945,8 +950,8 @@ TEST_F(HauptformSimTest, ValuesTypedForOneDecoderNeverReachAnother)
     ui.answerMessage(Answer::No, text(200))
         .answerMessage(Answer::Ok, text(199))
         .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
-    confirm();
     window.Alle_speichern_Click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_FALSE(sim.requests().contains("EWS")) << shownMessages().toStdString();
 }
 
@@ -1018,14 +1023,12 @@ TEST_F(HauptformSimTest, ValuesTypedForTheReadDecoderNeverReachOneConnectedLater
         window.runMenuCommand(QStringLiteral("mnu_read_all"));
         ASSERT_EQ(ctx.decoder.decoder_typ, 1);
         sim.clearRecords();
+        // Nothing to offer: no confirmation list opens, the report comes at once.
         ui.answerMessage(Answer::No, text(200))
             .answerMessage(Answer::Ok, text(199))
             .answerMessage(Answer::Ok, text(628) + "\r\n" + text(629));
-        QStringList offered;
-        confirm(&offered);
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_TRUE(offered.isEmpty()) << offered.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(sim.requests().contains("EWS"));
         for (int cv = 1; cv <= 256; ++cv) {
             const QString pending = ctx.editor.cv_tabelle(cv, 15);

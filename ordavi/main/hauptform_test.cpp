@@ -656,7 +656,7 @@ TEST_F(HauptformTest, WriteAllAndTheSingleWriteAgreeOnTheBatteryCvs)
         const char* cv22;
         int cv;
         const char* singleRefusal;   // empty: the single write writes the CV
-        const char* writeAllRefusal; // empty: write-all goes on to its confirmation list
+        const char* writeAllRefusal; // empty: write-all goes on, and finds nothing left to write
     } cases[] = {
         {"firmware 4, starting speed byte", 7, 4, "0", 163, "", ""},
         {"firmware 4, top speed byte", 8, 4, "0", 164, "", ""},
@@ -691,16 +691,8 @@ TEST_F(HauptformTest, WriteAllAndTheSingleWriteAgreeOnTheBatteryCvs)
             ui.answerMessage(Answer::Ok, QLatin1String(c.writeAllRefusal));
         } else {
             ui.answerMessage(Answer::No, QStringLiteral("T200"));
-            ui.onModal([](QDialog& dialog) {
-                auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
-                if (!list) {
-                    ADD_FAILURE() << "another window opened in place of the confirmation list: "
-                                  << dialog.objectName().toStdString();
-                    return dialog.result();
-                }
-                list->Command4_Click();
-                return int(QDialog::Rejected);
-            });
+            ui.answerMessage(Answer::Ok, QStringLiteral("T199"))
+                .answerMessage(Answer::Ok, QStringLiteral("T628"));
         }
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
@@ -883,8 +875,10 @@ TEST_F(HauptformTest, ExitChecks)
     ui.answerMessage(Answer::Cancel, QStringLiteral("T007"));
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
-    // Yes on the speed-table question ends the program only after a good write of all CVs.
+    // Yes on the speed-table question ends the program only after a good write of all CVs: not
+    // when the user cancels the confirmation list.
     ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
     ui.onModal([](QDialog& dialog) {
         static_cast<CV_Abfrage&>(dialog).Command4_Click();

@@ -140,10 +140,18 @@ void Hauptform::readAll(bool tableKept)
     if (!complete && List1->count() == 0 && !shown.isEmpty())
         replaceListLines(shown);
     // The battery decoder changed a CV during the read: its values are read once more, after this
-    // read has finished, and as this one, keeping what waits to be written.
+    // read has finished, and as this one, keeping what waits to be written. Another transaction may
+    // wait for its reply by then (a write that follows this read in the same step): the read then
+    // waits its turn on Timer3, whose tick comes again until the link is free, and which any read
+    // that begins first stops.
     if (ctx_.decoding.neu_lesen_anstehend) {
         ctx_.decoding.neu_lesen_anstehend = false;
-        QTimer::singleShot(0, this, [this] { runAction([this] { readAll(); }); });
+        QTimer::singleShot(0, this, [this] {
+            if (ctx_.link.link_belegt)
+                Timer3->setEnabled(true);
+            else
+                runAction([this] { readAll(); });
+        });
     }
     // A read of another kind of decoder drops the taken-over table, a failed one changes nothing.
     if (!complete || !ctx_.editor.fahrstufen_uebernommen)
@@ -274,7 +282,13 @@ bool Hauptform::writeAllConfirmed()
     }
     ctx_.results.abbruch = false;
     CV_Abfrage confirmation(ctx_, this);
-    ctx_.ui.showModal(confirmation);
+    // A list without a line leaves the user nothing to choose, and would keep the report of what it
+    // could not offer, and why, behind its save button: the report follows at once, as after
+    // confirming the empty list.
+    if (confirmation.lines().isEmpty())
+        confirmation.Command3_Click();
+    else
+        ctx_.ui.showModal(confirmation);
     if (ctx_.results.abbruch) {
         Alle_speichern->setText(writeAllCaption(cap(873)));
         Alle_speichern->setEnabled(true);

@@ -36,5 +36,14 @@ QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused
         report << messageText(ctx, 715) + QStringLiteral("\r\n") + notProcessedList(ctx, refused.outsideFrame);
     if (!refused.movesLayoutMark.isEmpty())
         report << layoutMarkText(ctx, refused.movesLayoutMark, refused.layoutReason);
+    // A value the user typed waits, marked in the main list; one of the list is no edit the user sees
+    // waiting, and would be met again at every write-all of the list without a word why.
+    if (!refused.fromOpenedList.isEmpty()) {
+        QStringList names;
+        for (const int cv : refused.fromOpenedList)
+            names << QStringLiteral("CV %1").arg(cv);
+        report << messageText(ctx, 951) + QStringLiteral("\r\n") + names.join(QStringLiteral(", ")) +
+                      QStringLiteral("\r\n") + messageText(ctx, 952);
+    }
     return report;
 }

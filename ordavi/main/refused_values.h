@@ -14,6 +14,9 @@ struct RefusedValues
     QList<int> outsideFrame;    // no write frame carries the value (frameValue)
     QList<int> movesLayoutMark; // it would make the decoder show the other memory layout
     int layoutReason = 0;       // why, in the layout measured (link/layout_mark.h)
+    // Of these, the CVs whose value is the opened saved list's own, not one the user typed: the list
+    // keeps it, so every write-all of the list meets it again.
+    QList<int> fromOpenedList;
 
     // Files `cv` under `refusal` when that is one of these reasons; false for any other refusal.
     // A value that moves the layout mark is named with the reason in the measured decoder's layout.
@@ -25,5 +28,6 @@ struct RefusedValues
 };
 
 // The paragraphs of a report that name them: message 715 with the CVs no frame carries, message
-// 717 with those that would move the layout mark and the reason in the decoder's layout.
+// 717 with those that would move the layout mark and the reason in the decoder's layout, and
+// messages 951 and 952 with those whose values the opened list keeps.
 QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused);

@@ -235,14 +235,8 @@ TEST_F(ShippedTexts, WriteAllQuestionAndClosingMessage)
         load(c.language);
         window.selectCvIndex(28);
         ui.requests.clear();
-        // Nothing marked in the confirmation list: "nothing to write", then the closing box.
+        // Nothing to offer, so no confirmation list: "nothing to write", then the closing box.
         ui.answerMessage(Answer::No).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
-        ui.onModal([](QDialog& dialog) {
-            auto& confirmation = static_cast<CV_Abfrage&>(dialog);
-            confirmation.Command2_Click();
-            confirmation.Command3_Click();
-            return int(QDialog::Accepted);
-        });
         window.Alle_speichern_Click();
         ASSERT_EQ(ui.requests.size(), 3) << c.language;
         EXPECT_EQ(ui.requests.value(0).text, c.question);
