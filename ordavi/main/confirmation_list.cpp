@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
+#include "image/cv_maps.h"
 #include "main/cv_spans.h"
 #include "link/layout_mark.h"
 #include "main/refused_values.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,6 +114,31 @@ QString withoutLeadingZeros(const QString& text)
     return whole ? QString::number(value) : text;
 }
 
+// The decoder's value of a CV as the read-back before write-all found it.
+struct DecoderValue
+{
+    QString text;
+    // The table holds no value of the decoder's for the CV: only a value typed for it is offered.
+    bool typedOnly = false;
+};
+
+// Nothing where the decoder may not have the CV at all. The module's read leaves out CVs that its
+// main list does not show (CV23 of the first modules, CV24 of those before 2016); the module keeps
+// them in their bytes all the same and takes them from the single write like any other CV, so their
+// value is that byte of the image read back.
+std::optional<DecoderValue> decoderValue(const Context& ctx, int cv)
+{
+    const QString& readBack = ctx.link.cv_rueckgelesen[cv];
+    if (!readBack.isEmpty())
+        return DecoderValue{readBack};
+    if (ctx.decoder.decoder_typ != 80)
+        return std::nullopt;
+    const int position = positionIn(decoderMapFor(80, ctx.decoder.firmware_nr), cv);
+    if (position == 0)
+        return std::nullopt;
+    return DecoderValue{QString::number(ctx.decoder.speicher_bild[position]), true};
+}
+
 QString lineText(int cv, const Words& words, const QString& old, const QString& value)
 {
     return QStringLiteral("CV%1").arg(cv) + words.oldValue + old + words.newValue +
@@ -134,12 +161,13 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
             continue;
         QString& current = ctx.editor.cv_tabelle(cv, 2);
         const QString& pending = ctx.editor.cv_tabelle(cv, 15);
-        const QString& readBack = ctx.link.cv_rueckgelesen[cv];
-        // A CV that the read-back gave no value has nothing to compare with, and the decoder may
-        // not have it at all: it is never offered for writing. One that the read or the list left
-        // empty offers what the user typed for it, if anything.
-        if (readBack.isEmpty())
+        // A CV whose value in the decoder is unknown has nothing to compare with, and the decoder
+        // may not have it at all: it is never offered for writing. One that the read or the list
+        // left empty offers what the user typed for it, if anything.
+        const std::optional<DecoderValue> decoder = decoderValue(ctx, cv);
+        if (!decoder)
             continue;
+        const QString& readBack = decoder->text;
         if (row.preparation == Preparation::IntegerNormalisation && ctx.editor.fahrstufen_neu) {
             if (cv == 2 || cv == 5)
                 continue;
@@ -152,7 +180,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         // A value the user typed is the one to write, also where the table's own value no longer
         // matches the decoder's: a list opened without a read holds the values of its save.
         const int column = !pending.isEmpty() && pending != current ? 15 : 2;
-        if (column == 2 && startUpList)
+        if (column == 2 && (startUpList || decoder->typedOnly))
             continue;
         const QString& value = column == 15 ? pending : current;
         // A value that is no number is no value: offered, it would be written as 0.
@@ -182,7 +210,8 @@ QList<int> editsNotOffered(const Context& ctx, const QList<ConfirmationLine>& li
         offered << line.cv;
     QList<int> leftOut;
     for (const int cv : unwrittenCvs(ctx.editor.cv_tabelle)) {
-        if (cv > ctx.editor.cv_anzahl || ctx.editor.cv_tabelle(cv, 15) == ctx.link.cv_rueckgelesen[cv])
+        const std::optional<DecoderValue> decoder = decoderValue(ctx, cv);
+        if (cv > ctx.editor.cv_anzahl || (decoder && ctx.editor.cv_tabelle(cv, 15) == decoder->text))
             continue;
         if (offered.contains(cv) || (speedStepsDeclined && cv >= 70 && cv <= 97))
             continue;

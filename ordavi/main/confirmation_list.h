@@ -17,7 +17,10 @@ struct ConfirmationLine
 
 // Builds the lines from cv_tabelle and cv_rueckgelesen by the family, firmware generation,
 // option byte and the answer to the question before the list (abfrage_antwort); a CV the
-// read-back gave no value, or whose value to write is no number, is never listed. A line offers
+// read-back gave no value, or whose value to write is no number, is never listed, except the
+// module's CVs that its read leaves out of the main list (CV23 of the first modules, CV24 of those
+// before 2016): their value is their byte of the image read back, and a value typed for them is
+// offered, as the single write writes it. A line offers
 // the CV's pending value where one waits (column 15, differing from column 2), also for a CV the
 // read or the list left without a value, else its current value, whenever that differs from the
 // decoder's; while the table is the start-up list only the pending values. A value that no write

@@ -220,7 +220,7 @@ TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
         // Not read back: the decoder's firmware has no such CV.
         ctx.editor.cv_tabelle(160, 2) = QStringLiteral("0");
         // Not read back, though typed for: the decoder may not have it.
-        ctx.editor.cv_tabelle(159, 15) = QStringLiteral("5");
+        ctx.editor.cv_tabelle(177, 15) = QStringLiteral("5");
         // Read back, but nothing read and nothing typed: no value to write.
         ctx.link.cv_rueckgelesen[161] = QStringLiteral("12");
         // Read back and read alike, with a pending edit.
@@ -235,12 +235,45 @@ TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
         ASSERT_EQ(lines.size(), 2);
         EXPECT_EQ(lines.value(0).text, QStringLiteral("CV162 Alt = 12 Neu = 13"));
         EXPECT_EQ(lines.value(1).text, QStringLiteral("CV163 Alt = 12 Neu = 6"));
-        EXPECT_EQ(editsNotOffered(ctx, lines, false), QList<int>{159});
+        EXPECT_EQ(editsNotOffered(ctx, lines, false), QList<int>{177});
         EXPECT_EQ(ctx.editor.cv_tabelle(161, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(163, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 2), QString());
         EXPECT_EQ(ctx.editor.cv_tabelle(170, 15), QString());
     }
+}
+
+// The module's read shows no CV23 and CV24 on its first sub-version, whose bytes hold them all the
+// same: what was typed for them is offered with the byte read back as the module's value, and the
+// list's own value, which is no value of the module's, is never offered.
+TEST(ConfirmationList, TheModulesCvsWithoutALineOfferWhatWasTypedForThem)
+{
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    SettingsStore settings{dir.filePath(QStringLiteral("s.ini"))};
+    Context ctx{ui, settings};
+    loadLanguageFiles(ctx, QStringLiteral("Deutsch"), programFolder());
+    ctx.texts.sprach_index = 1;
+    ctx.decoder.decoder_typ = 80;
+    ctx.editor.tableFamily = 80;
+    ctx.decoder.decoder_sublevel = 3;
+    ctx.editor.abfrage_antwort = 7;
+    ctx.editor.cv_anzahl = 190;
+    ctx.decoder.speicher_bild[463] = 1; // CV23
+    ctx.decoder.speicher_bild[464] = 2; // CV24
+    ctx.editor.cv_tabelle(23, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(24, 2) = QStringLiteral("0");
+    ctx.editor.cv_tabelle(24, 15) = QStringLiteral("7");
+
+    const QList<ConfirmationLine> lines = confirmationLines(ctx);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.value(0).text, QStringLiteral("CV24 Alt = 2 Neu = 7"));
+    EXPECT_EQ(editsNotOffered(ctx, lines, false), QList<int>{});
+
+    // A value typed that the module already holds leaves nothing to offer, and nothing left out.
+    ctx.editor.cv_tabelle(24, 15) = QStringLiteral("2");
+    EXPECT_EQ(confirmationLines(ctx).size(), 0);
+    EXPECT_EQ(editsNotOffered(ctx, {}, false), QList<int>{});
 }
 
 // A value that no write frame carries (a half outside CV99, a negative number, one above 255) is

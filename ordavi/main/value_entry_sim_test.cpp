@@ -6,7 +6,9 @@
 #include "tools/decoder-sim/family_image.h"
 #include "tools/decoder-sim/image_layouts.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <algorithm>
 
@@ -16,15 +18,23 @@ namespace {
 // never comes.
 constexpr int kTickBoundMs = 30000;
 
+// The frame that writes `value` into `cv`: CV - 1, value, check byte.
+QByteArray frame(int cv, int value)
+{
+    QByteArray bytes;
+    bytes.append(char(cv - 1)).append(char(value)).append(char((cv - 1 + value) % 256));
+    return bytes;
+}
+
 // A decoder of the family read with the read button, its CVs holding the values given.
 class ValueEntrySimTest : public SimulatedDecoderWindow
 {
   protected:
-    void read(const QByteArray& family, const CvValues& values)
+    void read(const QByteArray& family, const CvValues& values, int firmware = 3)
     {
         QByteArray image = defaultImage(family);
-        if (family == "27")
-            image[73 - 1] = 3; // firmware
+        if (family == "27" || family == "28")
+            image[73 - 1] = char(firmware);
         const layouts::Layout layout = layouts::layoutOf(family);
         for (const auto& [cv, value] : values)
             image[layouts::positionOf(layout, cv) - 1] = char(value);
@@ -37,6 +47,31 @@ class ValueEntrySimTest : public SimulatedDecoderWindow
     }
 
     CvValues marked() const { return markedValues(*widgets.List1, text(301)); }
+
+    // Chooses the CV as the user does: its number typed into the chooser, then Enter.
+    void chooseCv(int cv)
+    {
+        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
+        edit->clear();
+        for (const QChar c : QString::number(cv)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(edit, &enter);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
+    }
+
+    // The write frames the decoder received, without the identifications, commands and reads.
+    QList<QByteArray> framesReceived() const
+    {
+        QList<QByteArray> frames;
+        for (const QByteArray& request : sim.requests()) {
+            if (request != "%" && request != "EWS" && request != "ER")
+                frames << request;
+        }
+        return frames;
+    }
 
     // The Enter button shows yellow, not the button face: most of it is painted in yellow shades,
     // whose blue lies far below their red and green.
@@ -104,6 +139,60 @@ TEST_F(ValueEntrySimTest, TheModulesCv22KeepsItsValue)
     EXPECT_EQ(marked(), CvValues{});
     EXPECT_EQ(sim.requests(), QList<QByteArray>{});
 }
+
+// CV22 of an MV08 holding 4, with the battery part off: a value its firmware does not take is
+// refused in one box and the decoder's value comes back, so that the write pressed next sends only
+// what the decoder holds. Up to firmware 1 only 0 is taken; from firmware 2 on the values of its
+// list ("4 / 8 / 16").
+struct Cv22Case
+{
+    const char* what;
+    int firmware;
+    const char* typed;
+    bool refused;      // one box with text 191 on Enter
+    const char* shown; // in the value box afterwards
+    int written;       // the value the single write then sends
+};
+
+void PrintTo(const Cv22Case& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class Cv22Entry : public ValueEntrySimTest, public testing::WithParamInterface<Cv22Case>
+{
+};
+
+TEST_P(Cv22Entry, TakesOnlyWhatTheFirmwareHas)
+{
+    const Cv22Case& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(read("28", {{22, 4}}, c.firmware));
+    ASSERT_NO_FATAL_FAILURE(chooseCv(22));
+    const QStringList refusal = c.refused ? QStringList{text(191)} : QStringList{};
+    for (const QString& box : refusal)
+        ui.answerMessage(Answer::Ok, box);
+    typeValue(QLatin1String(c.typed));
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(ui.messages, refusal);
+    EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.shown));
+    EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), QLatin1String(c.shown));
+    EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window)) << "the edit is over";
+
+    ui.messages.clear();
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV 22  ") + text(297));
+    widgets.find<QPushButton>("Einzelne_speichern")->click();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{frame(22, c.written)});
+}
+
+const Cv22Case kCv22Cases[] = {
+    {"firmware 1 refuses the battery bit", 1, "32", true, "4", 4},
+    {"firmware 0 refuses a value of its range", 0, "16", true, "4", 4},
+    {"firmware 0 takes 0", 0, "0", false, "0", 0},
+    {"firmware 3 refuses a value outside its list once", 3, "32", true, "4", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Cv22Entry, testing::ValuesIn(kCv22Cases));
 
 // A typed value waits for its commit with the Enter button shown, which each tick of its timer
 // turns from the button face to yellow and back. The commit stops the blinking.

@@ -105,13 +105,21 @@ RuleEnd vehicleRules(const RuleInputs& in, RuleEditor& editor)
     }
 
     if (cv == 22) {
+        // The MV07 and MV08 take the values of their firmware's list from firmware 2 on; before it,
+        // where they have no battery part, a new value can only be 0. Any other value is refused
+        // once, and the decoder's value comes back and stands: tested on, it would be refused a
+        // second time or clamped to a value nobody typed.
         const bool mv0708 = in.decoder_typ == 7 || in.decoder_typ == 8;
         if (mv0708 && in.firmware_nr >= 2) {
             if (slashListAdmits(in.permitted, typed, v, bounds))
                 return RuleEnd::Continue;
-            refuseAndRevert(editor);
-        } else if (mv0708) {
-            editor.setValueText(QStringLiteral("0"));
+            return listOutcome(false, editor);
+        }
+        if (mv0708) {
+            const QString current = editor.currentValue();
+            if (v != 0 && (!holdsCvValue(current) || v != leadingInt(current)))
+                return listOutcome(false, editor);
+            editor.setValueText(v == 0 ? QStringLiteral("0") : current);
         } else if (editor.askAccessCode() != kAccessCode) {
             return RuleEnd::AccessDenied;
         }

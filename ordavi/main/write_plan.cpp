@@ -209,6 +209,14 @@ WritePlan batchPlan(const Context& ctx, const WriteRequest& request)
         plan.refusal = WriteRefusal::StaysQueued;
         return plan;
     }
+    // A value typed for the CV that an acknowledged write of the batch already took no longer
+    // waits (CV98, which the module's CV24 brought along with bits 4 and 5 cleared): written again,
+    // it would undo what the decoder took.
+    const auto& shownColumn = ctx.editor.abfrage_spalte;
+    if (shownColumn.contains(n) && shownColumn[n] == 15 && ctx.editor.cv_tabelle(n, 15).isEmpty()) {
+        plan.refusal = WriteRefusal::NoValue;
+        return plan;
+    }
     plan.steps << Step::quietWrite(n, v);
     if (!laterGeneration)
         return plan;

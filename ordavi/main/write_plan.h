@@ -83,7 +83,8 @@ enum class WriteRefusal
     AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
     OutsideFrame,         // a CV number or value that fits no write frame (frameValue)
-    NoValue,              // the value to write is empty or no number: "no value" is never written as 0
+    NoValue,              // the value to write is empty or no number: "no value" is never written as 0;
+                          // in a batch also a typed value that an acknowledged write of it took
     MovesLayoutMark, // the value would make the decoder show the other memory layout (link/layout_mark.h)
 };
 
