@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "readout/description_phase.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/typed_value_box.h"
 #include "texts/language_files.h"
 
 #include <QDir>
@@ -16,23 +17,11 @@
 
 namespace {
 
-// The value box of the value check, holding a typed battery kind.
-struct TypedValue : RuleEditor
-{
-    QString typed;
-    bool refused = false;
-
-    QString valueText() const override { return typed; }
-    void setValueText(const QString& text) override { typed = text; }
-    QString currentValue() const override { return QStringLiteral("1"); }
-    void refuse() override { refused = true; }
-    QString askAccessCode() override { return {}; }
-};
-
 // Whether the value check takes `kind` for CV162 with the permitted values the table holds.
 bool checkTakes(const Context& ctx, int kind)
 {
-    TypedValue box;
+    TypedValueBox box;
+    box.current = QStringLiteral("1");
     box.typed = QString::number(kind);
     const DecoderState& d = ctx.decoder;
     applyFamilyRules(
@@ -86,7 +75,8 @@ TEST(BatteryKind, EveryKindCanBeTyped)
             ++lists;
             for (const int sublevel : {3, 4}) {
                 for (int kind = 0; kind <= 7; ++kind) {
-                    TypedValue box;
+                    TypedValueBox box;
+                    box.current = QStringLiteral("1");
                     box.typed = QString::number(kind);
                     applyFamilyRules({8, sublevel, 5, 162, 162, fields.value(12)}, box);
                     EXPECT_EQ(box.refused, kind < 1 || kind > 6)

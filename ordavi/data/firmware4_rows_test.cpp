@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "readout/description_phase.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/typed_value_box.h"
 #include "texts/language_files.h"
 
 #include <QTemporaryDir>
@@ -11,23 +12,10 @@
 
 namespace {
 
-// The value box of the value check, holding a typed value.
-struct TypedValue : RuleEditor
-{
-    QString typed;
-    bool refused = false;
-
-    QString valueText() const override { return typed; }
-    void setValueText(const QString& text) override { typed = text; }
-    QString currentValue() const override { return QStringLiteral("0"); }
-    void refuse() override { refused = true; }
-    QString askAccessCode() override { return {}; }
-};
-
 // Whether the value check takes `value` typed for `cv` with the permitted values the table holds.
 bool checkTakes(const Context& ctx, int cv, int value)
 {
-    TypedValue box;
+    TypedValueBox box;
     box.typed = QString::number(value);
     const DecoderState& d = ctx.decoder;
     const RuleEnd end = applyFamilyRules(

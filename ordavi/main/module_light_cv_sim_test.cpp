@@ -102,30 +102,6 @@ class ModuleLightCv : public SimulatedDecoderWindow, public testing::WithParamIn
         ui.messages.clear();
     }
 
-    // Chooses the CV as the user does: its number typed into the chooser, then Enter.
-    void chooseCv(int cv)
-    {
-        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
-        edit->clear();
-        for (const QChar c : QString::number(cv)) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(edit, &key);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(edit, &enter);
-        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
-    }
-
-    // The write frames the module received, without the identifications, commands and reads.
-    QList<QByteArray> framesReceived() const
-    {
-        QList<QByteArray> frames;
-        for (const QByteArray& request : sim.requests()) {
-            if (request != "%" && request != "EWS" && request != "ER")
-                frames << request;
-        }
-        return frames;
-    }
 
     int moduleValue(int cv) const
     {

@@ -48,30 +48,6 @@ class ValueEntrySimTest : public SimulatedDecoderWindow
 
     CvValues marked() const { return markedValues(*widgets.List1, text(301)); }
 
-    // Chooses the CV as the user does: its number typed into the chooser, then Enter.
-    void chooseCv(int cv)
-    {
-        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
-        edit->clear();
-        for (const QChar c : QString::number(cv)) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(edit, &key);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(edit, &enter);
-        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
-    }
-
-    // The write frames the decoder received, without the identifications, commands and reads.
-    QList<QByteArray> framesReceived() const
-    {
-        QList<QByteArray> frames;
-        for (const QByteArray& request : sim.requests()) {
-            if (request != "%" && request != "EWS" && request != "ER")
-                frames << request;
-        }
-        return frames;
-    }
 
     // The Enter button shows yellow, not the button face: most of it is painted in yellow shades,
     // whose blue lies far below their red and green.

@@ -8,6 +8,9 @@
 #include "tests/support/hauptform_widgets_test_support.h"
 #include "tests/support/simulated_program.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,6 +117,31 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
         EXPECT_EQ(ui.messages, QStringList{refusal});
         EXPECT_EQ(sim.requests(), QList<QByteArray>{"%"}) << "nothing after the identification";
         EXPECT_EQ(behindTheBox, writeButtonCaptions()) << "the write buttons behind the box";
+    }
+
+    // Chooses the CV as the user does: its number typed into the chooser, then Enter.
+    void chooseCv(int cv)
+    {
+        QLineEdit* edit = widgets.CV_Nummer->lineEdit();
+        edit->clear();
+        for (const QChar c : QString::number(cv)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(edit, &enter);
+        ASSERT_EQ(ctx.editor.aktuelle_cv, cv);
+    }
+
+    // The write frames the decoder received, without the identifications, commands and reads.
+    QList<QByteArray> framesReceived() const
+    {
+        QList<QByteArray> frames;
+        for (const QByteArray& request : sim.requests()) {
+            if (request != "%" && request != "EWS" && request != "ER")
+                frames << request;
+        }
+        return frames;
     }
 
     // The captions of the write-all and the single-write button.
