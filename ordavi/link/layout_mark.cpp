@@ -50,8 +50,6 @@ bool writeRestoresLayout(const Context& ctx, int cv, int value)
 
 bool layoutMarkAllows(Context& ctx, int cv, int value)
 {
-    if (!writeMovesLayoutMark(ctx, cv, value))
-        return true;
     WriteSeriesState& series = ctx.link.series;
     const bool alone = !series.running && !ctx.link.ohne_meldung;
     if (alone && writeRestoresLayout(ctx, cv, value)) {

@@ -31,10 +31,10 @@ bool writeMovesLayoutMark(const Context& ctx, int cv, int value);
 // of the 184 layout at all.
 bool writeRestoresLayout(const Context& ctx, int cv, int value);
 
-// Whether the write of `value` into CV `cv` may be sent, judged by the measure taken for it. A value
-// that would move the mark is refused: alone, in one box; within a series, named in its report
-// (WriteSeriesState::movesLayoutMark), which goes on. Alone, a write that would bring a decoder
-// back to the 184 layout asks first, No being the answer that sends nothing.
+// For a write that would move the mark (writeMovesLayoutMark), whether it may be sent all the same:
+// alone, a write that would bring a decoder back to the 184 layout asks first, No being the answer
+// that sends nothing. Any other such write is refused: alone, in one box; within a series, named in
+// its report (WriteSeriesState::movesLayoutMark), which goes on.
 bool layoutMarkAllows(Context& ctx, int cv, int value);
 
 // The measured bytes after a write of `value` into CV `cv` that the decoder acknowledged.

@@ -39,6 +39,16 @@ QString singleWriteCaption(const Context& ctx, int cv, bool xtCaptions)
            captionText(ctx, first + 1);
 }
 
+// A write is in progress: the write-all button names its CV, and neither a read nor write-all can
+// start meanwhile.
+void showWriting(Context& ctx, MainControls& haupt, int cv)
+{
+    haupt.setCaption(MainControl::Alle_speichern,
+                     captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
+    haupt.setEnabled(MainControl::Start, false);
+    haupt.setEnabled(MainControl::Alle_speichern, false);
+}
+
 // After a failure before the data frame, before a box tells it. The write-all button drops its
 // progress caption: nothing is being written any more.
 void earlyReset(Context& ctx, MainControls& haupt, const QString& singleCaption)
@@ -204,17 +214,16 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
         showMessageNumber(ctx, 296);
         return false;
     }
-    haupt.setCaption(MainControl::Alle_speichern,
-                     captionText(ctx, 888) + QLatin1Char(' ') + QString::number(cv));
-    haupt.setEnabled(MainControl::Start, false);
-    haupt.setEnabled(MainControl::Alle_speichern, false);
-
+    showWriting(ctx, haupt, cv);
     writeReachesLine(ctx);
     if (!measuredForWrite(ctx, haupt, cv))
         return false;
-    if (!layoutMarkAllows(ctx, cv, wert)) {
+    if (writeMovesLayoutMark(ctx, cv, wert)) {
+        // The question or the refusal is no write in progress.
         earlyReset(ctx, haupt, cv);
-        return false;
+        if (!layoutMarkAllows(ctx, cv, wert))
+            return false;
+        showWriting(ctx, haupt, cv);
     }
     if (!identifiedForWrite(ctx, haupt, cv))
         return false;

@@ -78,8 +78,8 @@ struct Row
     int cv;
     int value;
     Outcome outcome;
-    int reason;    // 718 or 719 where refused
-    int byte1;     // image bytes 1 and 2 of the decoder afterwards
+    int reason; // 718 or 719 where refused
+    int byte1;  // image bytes 1 and 2 of the decoder afterwards
     int byte2;
     int layoutText; // the layout the read afterwards finds: 299 (184) or 298 (172)
 };
@@ -120,8 +120,8 @@ const char* pathName(Path path)
 
 std::string rowName(const Row& row)
 {
-    const char* outcome = row.outcome == Outcome::Sent      ? "Sent"
-                          : row.outcome == Outcome::Refused ? "Refused"
+    const char* outcome = row.outcome == Outcome::Sent       ? "Sent"
+                          : row.outcome == Outcome::Refused  ? "Refused"
                           : row.outcome == Outcome::AskedYes ? "AskedYes"
                                                              : "AskedNo";
     return std::string(stateName(row.state)) + row.connected.name + pathName(row.path) + "Cv" +
@@ -293,7 +293,8 @@ class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface
     }
     QString aloneRefusal() const
     {
-        return QStringLiteral("CV%1 ").arg(row().cv) + text(716) + QStringLiteral("\r\n") + text(row().reason);
+        return QStringLiteral("CV%1 ").arg(row().cv) + text(716) + QStringLiteral("\r\n") +
+               text(row().reason);
     }
     QString seriesRefusal() const
     {
@@ -305,20 +306,30 @@ class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface
     // The boxes a write alone shows, scripted, and the frames it sends.
     QList<QByteArray> scriptWriteAlone(bool readsAfter)
     {
+        normalCaptions = writeButtonCaptions();
+        const auto keepCaptions = [this] { behindTheBox = writeButtonCaptions(); };
         if (asked())
-            ui.answerMessage(row().outcome == Outcome::AskedYes ? Answer::Yes : Answer::No, question());
+            ui.answerMessage(row().outcome == Outcome::AskedYes ? Answer::Yes : Answer::No, question(),
+                             keepCaptions);
         if (row().outcome == kRefused)
-            ui.answerMessage(Answer::Ok, aloneRefusal());
+            ui.answerMessage(Answer::Ok, aloneRefusal(), keepCaptions);
         if (sent())
             ui.answerMessage(Answer::Ok, confirmed());
         QList<QByteArray> wire{"%", "ER"};
         if (sent()) {
-            wire << "%" << "EWS" << frame(row().cv, row().value);
+            wire << "%"
+                 << "EWS" << frame(row().cv, row().value);
             if (readsAfter)
-                wire << "%" << "ER";
+                wire << "%"
+                     << "ER";
         }
         return wire;
     }
+
+    // The write buttons' captions behind the question or the refusal of a write alone: no write is
+    // in progress while the user reads it.
+    QStringList behindTheBox;
+    QStringList normalCaptions;
 
     void typeIntoValueBox()
     {
@@ -367,8 +378,10 @@ class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface
             widgets.Alle_speichern->click();
             QList<QByteArray> wire{"%", "ER"};
             if (sent())
-                wire << "%" << "EWS" << frame(cv, value);
-            return wire << "%" << "ER";
+                wire << "%"
+                     << "EWS" << frame(cv, value);
+            return wire << "%"
+                        << "ER";
         }
         case Path::Preset: {
             ui.answerMessage(Answer::Ok, sent() ? text(235) : seriesRefusal());
@@ -382,7 +395,8 @@ class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface
             });
             QList<QByteArray> wire{"%", "EWS", frame(2, 20), "%", "ER"};
             if (sent())
-                wire << "%" << "EWS" << frame(5, value);
+                wire << "%"
+                     << "EWS" << frame(5, value);
             return wire;
         }
         }
@@ -396,6 +410,9 @@ TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
     const QList<QByteArray> wire = runPath();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests().mid(0, wire.size()), wire);
+    if (!behindTheBox.isEmpty()) {
+        EXPECT_EQ(behindTheBox, normalCaptions);
+    }
 
     EXPECT_EQ(decoderByte(1), row().byte1);
     EXPECT_EQ(decoderByte(2), row().byte2);
@@ -425,8 +442,9 @@ TEST_F(NewerLayoutTexts, TheTopStepAndTheStepsNameTheirRange)
         SCOPED_TRACE(cv);
         window.selectCvIndex(cv - 1);
         EXPECT_EQ(widgets.Grenzwert->text(), QStringLiteral("0 - 184"));
-        EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts 0 bis 184")) ||
-                    widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts von 0 bis 184")))
+        EXPECT_TRUE(
+            widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts 0 bis 184")) ||
+            widgets.Zusatz_Text->toPlainText().contains(QStringLiteral("Speicher-Layouts von 0 bis 184")))
             << widgets.Zusatz_Text->toPlainText().toStdString();
     }
 }

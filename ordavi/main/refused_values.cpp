@@ -33,7 +33,8 @@ QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused
 {
     QStringList report;
     if (!refused.outsideFrame.isEmpty())
-        report << messageText(ctx, 715) + QStringLiteral("\r\n") + notProcessedList(ctx, refused.outsideFrame);
+        report << messageText(ctx, 715) + QStringLiteral("\r\n") +
+                      notProcessedList(ctx, refused.outsideFrame);
     if (!refused.movesLayoutMark.isEmpty())
         report << layoutMarkText(ctx, refused.movesLayoutMark, refused.layoutReason);
     // A value the user typed waits, marked in the main list; one of the list is no edit the user sees
