@@ -26,6 +26,6 @@ std::optional<MemoryLayout> memoryLayout(int decoderTyp, int byte1, int byte2);
 // step that adds up to 184 with it is the one that moves the mark. Other bytes move no mark.
 bool movesLayoutMark(int byte1, int byte2, int position, int value);
 
-// The message text that names a layout in decoder_version and version_text: 299 for the 184
+// The message text that names a layout in versionMessage and version_text: 299 for the 184
 // layout, 298 for the 172 layout and for a module.
 int layoutText(std::optional<MemoryLayout> layout);
