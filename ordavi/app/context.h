@@ -72,7 +72,8 @@ struct LinkState
     QString kennung_rueck;
     QString kennung_vorher;
     IndexedArray<QString, 0, 256> cv_rueckgelesen;
-    QString version_text;      // message text 298 or 299: the layout the read-back image shows
+    // The layout the read-back image shows, as the message text that names it (298 or 299).
+    int version_text = 0;
     bool pruefung_ok = false;  // the read-back found the same decoder with the same memory layout
     int such_index = 0;        // the index the last successful list search found
     QString wartung_zusatz;    // the two-character code of the chosen maintenance entry
@@ -103,7 +104,14 @@ struct DecoderState
     int variante_cv183 = 0;
     int xt_version = 0;
     int listen_version = 0;
-    QString decoder_version; // message text 299 or 298, by the image layout
+    // The memory layout of the image read or of the list that filled the table, as the message text
+    // that names it: 299 for the layout whose image bytes 1 and 2 add up to 184, 298 for the other
+    // one and for a module; 0 while nothing named one. A number, so that a change of language
+    // leaves what a read established as it was (app/decoder_version.h sets both).
+    int versionMessage = 0;
+    // Its name in the language loaded, as a saved list's trailer stores it; a trailer's name of
+    // neither layout as the list stored it.
+    QString decoder_version;
     bool ist_atmega168 = false;
     bool ist_atmega328 = false;
     QString ident_wert59;

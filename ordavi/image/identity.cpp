@@ -1,6 +1,7 @@
 #include "image/identity.h"
 
 #include "app/context.h"
+#include "app/decoder_version.h"
 #include "app/texts_by_number.h"
 #include "image/decoding.h"
 #include "image/list_image.h"
@@ -101,7 +102,7 @@ void decodeIdentity(Decoding& d, const IdentityForm& form, int decoderTyp)
     ctx.decoder.ist_atmega168 = b192 == 0;
     ctx.decoder.ist_atmega328 = b192 != 0;
     ctx.decoder.listen_version = b192;
-    ctx.decoder.decoder_version = d.text(layoutText(memoryLayout(decoderTyp, d.byte(1), d.byte(2))));
+    setDecoderVersion(ctx, layoutText(memoryLayout(decoderTyp, d.byte(1), d.byte(2))));
 
     const QString wert = valueText(d.byte(form.wertPosition));
     d.add(QStringLiteral(" "));

@@ -57,11 +57,11 @@ ListedValues ListedValues::from(const Context& ctx)
 ListIdentity ListIdentity::from(const Context& ctx)
 {
     return {ctx.decoder.ist_atmega168,   ctx.decoder.ist_atmega328,   ctx.decoder.listen_version,
-            ctx.decoder.decoder_version, ctx.decoder.ident_wert59,    ctx.decoder.ident_text1,
-            ctx.decoder.ident_text2,     ctx.decoder.ident_text3,     ctx.decoder.ident_text4,
-            ctx.decoding.signatur_teil1, ctx.decoding.signatur_teil2, ctx.decoding.signatur_teil3,
-            ctx.decoding.signatur_teil4, ctx.decoding.signatur_teil5, ctx.decoding.signatur_teil6,
-            ctx.decoding.signatur_rest};
+            ctx.decoder.versionMessage,  ctx.decoder.decoder_version, ctx.decoder.ident_wert59,
+            ctx.decoder.ident_text1,     ctx.decoder.ident_text2,     ctx.decoder.ident_text3,
+            ctx.decoder.ident_text4,     ctx.decoding.signatur_teil1, ctx.decoding.signatur_teil2,
+            ctx.decoding.signatur_teil3, ctx.decoding.signatur_teil4, ctx.decoding.signatur_teil5,
+            ctx.decoding.signatur_teil6, ctx.decoding.signatur_rest};
 }
 
 void ListIdentity::restore(Context& ctx) const
@@ -69,6 +69,7 @@ void ListIdentity::restore(Context& ctx) const
     ctx.decoder.ist_atmega168 = ist_atmega168;
     ctx.decoder.ist_atmega328 = ist_atmega328;
     ctx.decoder.listen_version = listen_version;
+    ctx.decoder.versionMessage = versionMessage;
     ctx.decoder.decoder_version = decoder_version;
     ctx.decoder.ident_wert59 = ident_wert59;
     ctx.decoder.ident_text1 = ident_text1;

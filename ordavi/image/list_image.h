@@ -33,6 +33,7 @@ struct ListIdentity
 {
     bool ist_atmega168 = false, ist_atmega328 = false;
     int listen_version = 0;
+    int versionMessage = 0;
     QString decoder_version, ident_wert59, ident_text1, ident_text2, ident_text3, ident_text4;
     QVariant signatur_teil1, signatur_teil2, signatur_teil3, signatur_teil4, signatur_teil5, signatur_teil6;
     QString signatur_rest;

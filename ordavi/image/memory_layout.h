@@ -31,6 +31,6 @@ std::pair<int, int> layoutBytesAfterWrite(std::pair<int, int> bytes, int positio
 // step that adds up to 184 with byte 2.
 bool movesLayoutMark(std::pair<int, int> bytes, int position, int value);
 
-// The message text that names a layout in decoder_version and version_text: 299 for the 184
+// The message text that names a layout in versionMessage and version_text: 299 for the 184
 // layout, 298 for the 172 layout and for a module.
 int layoutText(std::optional<MemoryLayout> layout);

@@ -25,13 +25,6 @@ void restoreWriteAll(Context& ctx, MainControls& haupt, quint32 color)
     haupt.setEnabled(MainControl::Alle_speichern, true);
 }
 
-int versionNumber(const Context& ctx)
-{
-    if (ctx.decoder.decoder_version == messageText(ctx, 299))
-        return 299;
-    return ctx.decoder.decoder_version == messageText(ctx, 298) ? 298 : 0;
-}
-
 // One box with the reason, and that nothing was written: a fault of the line, unless told otherwise.
 // The button no longer says it checks the decoder while the box tells why nothing is written.
 ReadBack toldOnce(Context& ctx, MainControls& haupt, quint32 color, const QString& reason,
@@ -49,12 +42,12 @@ bool versionConfirmed(Context& ctx)
         ctx.decoder.ist_atmega168,
         ctx.decoder.ist_atmega328,
         ctx.decoder.listen_version,
-        versionNumber(ctx),
+        ctx.decoder.versionMessage,
         memoryLayout(ctx.decoder.decoder_typ, ctx.decoder.speicher_bild[1], ctx.decoder.speicher_bild[2]),
         ctx.decoder.speicher_bild[192]};
     const VersionResult result = pruefe_version(in);
     if (result.versionText)
-        ctx.link.version_text = messageText(ctx, *result.versionText);
+        ctx.link.version_text = *result.versionText;
     if (result.confirmed)
         ctx.link.pruefung_ok = true;
     return result.confirmed;

@@ -1,3 +1,4 @@
+#include "app/decoder_version.h"
 #include "link/link_fixture_test_support.h"
 #include "link/rueck_lesen.h"
 #include "tests/support/image_builder.h"
@@ -17,7 +18,7 @@ class RueckLesen : public LinkTest
         ctx.editor.tableFamily = 1;
         ctx.link.kennung_vorher = "15";
         ctx.decoder.ist_atmega168 = true;
-        ctx.decoder.decoder_version = "M298";
+        setDecoderVersion(ctx, 298);
         ctx.link.cv_rueckgelesen[29] = "old";
         haupt.list = QStringList{"CV1  = 3"};
         sim.setFamily("15");
@@ -40,7 +41,7 @@ TEST_F(RueckLesen, SameDecoderWithItsLayoutIsConfirmed)
 
     EXPECT_EQ(sim.received(), "%ER");
     EXPECT_TRUE(ctx.link.pruefung_ok);
-    EXPECT_EQ(ctx.link.version_text, "M298");
+    EXPECT_EQ(ctx.link.version_text, 298);
     EXPECT_EQ(ctx.link.kennung_rueck, "15");
     EXPECT_EQ(ctx.link.cv_rueckgelesen[29], "6");
     for (int p = 1; p <= 512; ++p)

@@ -15,7 +15,7 @@ struct VersionInputs
     bool atmega168;
     bool atmega328;
     int listenVersion;
-    int decoderVersion;                 // 298 or 299: the message text the read-out found
+    int decoderVersion;                 // 298 or 299: the message text of the layout recorded; 0 none
     std::optional<MemoryLayout> layout; // of the read-back image; none for a module
     int byte192;                        // image byte 192 of the read-back
 };

@@ -1,6 +1,7 @@
 #include "lists/list_open.h"
 
 #include "app/context.h"
+#include "app/decoder_version.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
@@ -91,7 +92,7 @@ void takeTrailer(Context& ctx, const MvrTrailer& trailer)
     }
     d.listen_version = trailer.listen_version;
     if (trailer.decoder_typ < 80)
-        d.decoder_version = trailer.decoder_version;
+        takeDecoderVersionName(ctx, trailer.decoder_version);
     ctx.link.kennung_vorher = trailer.kennung_vorher;
 }
 

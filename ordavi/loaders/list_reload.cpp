@@ -1,6 +1,7 @@
 #include "loaders/list_reload.h"
 
 #include "app/context.h"
+#include "app/decoder_version.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "formats/standard_list.h"
@@ -35,8 +36,8 @@ void takeFamily0to6Values(Context& ctx, int linesRead)
     const QByteArray& image = ctx.decoder.bild_kopie;
     const int imageFamily = ctx.decoder.bild_familie;
     if (linesRead >= 156 && imageFamily >= 0 && imageFamily <= 6 && image.size() >= 2)
-        ctx.decoder.decoder_version =
-            messageText(ctx, layoutText(memoryLayout(imageFamily, quint8(image.at(0)), quint8(image.at(1)))));
+        setDecoderVersion(ctx,
+                          layoutText(memoryLayout(imageFamily, quint8(image.at(0)), quint8(image.at(1)))));
 }
 
 QStringList familyLines(Context& ctx, int linesRead)
@@ -65,7 +66,7 @@ QStringList familyLines(Context& ctx, int linesRead)
 QString reloadListFile(const Context& ctx)
 {
     const DecoderState& d = ctx.decoder;
-    if (d.decoder_version == messageText(ctx, 299)) {
+    if (d.versionMessage == 299) {
         if (d.listen_version == 0)
             return QStringLiteral("CV_Standart180.txt");
         return d.listen_version == 1 ? QStringLiteral("CV_Standart180_v1.txt") : QString();

@@ -7,7 +7,7 @@ struct Context;
 
 // The main window's reload of the standard list for the decoder read last.
 
-// The list file the reload reads for the state of the last read or load (decoder_version,
+// The list file the reload reads for the state of the last read or load (versionMessage,
 // listen_version, decoder_typ, sprach_index); empty where it keeps standard_datei.
 QString reloadListFile(const Context& ctx);
 

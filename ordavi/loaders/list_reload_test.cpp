@@ -1,4 +1,5 @@
 #include "app/context.h"
+#include "app/decoder_version.h"
 #include "loaders/list_reload.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -34,7 +35,7 @@ class Reload : public testing::Test, protected OwnProgramFolder
 
     void state(bool version299, int listVersion, int family, int language = 1)
     {
-        ctx.decoder.decoder_version = version299 ? QStringLiteral("T299") : QStringLiteral("T298");
+        setDecoderVersion(ctx, version299 ? 299 : 298);
         ctx.decoder.listen_version = listVersion;
         ctx.decoder.decoder_typ = family;
         ctx.texts.sprach_index = language;
@@ -262,7 +263,7 @@ TEST_F(Reload, XtLinesShowTheKeptImageWithoutItsConditionalCvs)
     // A kept image too short for the module (no read of it): the table's values.
     keepImage(ctx, 80, 100);
     ctx.decoder.listen_version = 1;
-    ctx.decoder.decoder_version = QStringLiteral("T298");
+    setDecoderVersion(ctx, 298);
     ctx.editor.cv_tabelle(117, 2) = QStringLiteral("own");
     standart_liste_einlesen(ctx, haupt);
     ASSERT_EQ(haupt.list.size(), 146);

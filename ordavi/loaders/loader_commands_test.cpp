@@ -1,3 +1,4 @@
+#include "app/decoder_version.h"
 #include "lists/list_windows.h"
 #include "loaders/loader_windows.h"
 #include "platform/program_folder.h"
@@ -139,11 +140,10 @@ TEST_F(LoaderCommands, AFailedReloadLeavesTheEditorAsItWas)
 // The main window's hidden reload reads the list again through the registry.
 TEST_F(LoaderCommands, ReloadRunsBehindTheMainWindowsCommand)
 {
-    ctx.decoder.decoder_version.clear();
     ctx.decoder.listen_version = 0;
     ctx.decoder.decoder_typ = 0;
     ctx.texts.texte_var[299] = QStringLiteral("299 MV04-alt");
-    ctx.decoder.decoder_version = QStringLiteral("MV04-alt");
+    setDecoderVersion(ctx, 299);
     window.runMenuCommand(QStringLiteral("mnu_standart"));
     EXPECT_EQ(ctx.editor.standard_datei, folder.filePath(QStringLiteral("CV_Standart180.txt")));
     EXPECT_EQ(widgets.List1->count(), 157);

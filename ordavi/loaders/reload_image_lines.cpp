@@ -1,7 +1,7 @@
 #include "loaders/reload_image_lines.h"
 
 #include "app/context.h"
-#include "app/texts_by_number.h"
+#include "app/decoder_version.h"
 #include "image/base_blocks.h"
 #include "image/cv_maps.h"
 #include "image/decoding.h"
@@ -20,8 +20,7 @@ bool keptImage(const Context& ctx, int size)
 void takeVersions(Decoding& d)
 {
     d.ctx.decoder.listen_version = d.byte(192);
-    d.ctx.decoder.decoder_version =
-        d.text(layoutText(memoryLayout(d.ctx.decoder.decoder_typ, d.byte(1), d.byte(2))));
+    setDecoderVersion(d.ctx, layoutText(memoryLayout(d.ctx.decoder.decoder_typ, d.byte(1), d.byte(2))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "loaders/standard_list_loader.h"
 
+#include "app/decoder_version.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "formats/explanation_file.h"
@@ -238,7 +239,7 @@ void takeMemberValues(Context& ctx, const LoaderMember& member)
     d.ist_atmega168 = member.ist_atmega168;
     d.ist_atmega328 = member.ist_atmega328;
     d.listen_version = member.listen_version;
-    d.decoder_version = messageText(ctx, member.versionMessage);
+    setDecoderVersion(ctx, member.versionMessage);
     d.decoder_typ = member.decoder_typ;
     d.typ_code = member.typ_code;
     ctx.editor.tableFamily = member.decoder_typ;

@@ -136,8 +136,10 @@ void Hauptform::languageChanged()
             Zusatz_Text->clear();
         }
     }
-    // The new language's captions name no CV: the button names the shown one again.
-    Einzelne_speichern->setText(singleWriteCaptionOf(n));
+    // The new language's captions name no CV and no device: the single write names the shown CV
+    // (or the speed table it writes), and both buttons the device that was read.
+    Einzelne_speichern->setText(singleWriteCaption(Einzelne_speichern->text()));
+    Alle_speichern->setText(writeAllCaption(Alle_speichern->text()));
 }
 
 int Hauptform::shownCv() const

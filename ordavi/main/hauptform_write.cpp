@@ -263,7 +263,7 @@ bool Hauptform::writeAllConfirmed()
         // the decoder they were typed for: reading the one that answered would put its values under
         // them and offer them, or its own, to the wrong decoder.
         showMismatch(mismatchText(ctx_, ctx_.link.kennung_rueck,
-                                  readBack == ReadBack::NotConfirmed && ctx_.link.version_text == var(299)));
+                                  readBack == ReadBack::NotConfirmed && ctx_.link.version_text == 299));
         return false;
     case ReadBack::LineFault:
     case ReadBack::NoWrites:

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -20,7 +19,7 @@ namespace {
 struct ReadBack : FakeServices
 {
     QString kennung;
-    QString layout;
+    int layout = 0; // the message text that names the layout found
 
     ::ReadBack decoder_rueck_lesen() override
     {
@@ -255,39 +254,39 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     const struct
     {
         const char* kennung;
-        const char* layout;
+        int layout; // the message text that names it: 298 layout A, 299 layout B
         const char* family;
     } cases[] = {
-        {"04", "Layout B", "Connected decoder: MV04, layout B"},
-        {"04", "Layout A", "Connected decoder: MV04"},
-        {"15", "Layout B", "Connected decoder: MV05"},
-        {"15", "Layout A", "Connected decoder: MV05"},
-        {"16", "Layout A", "Connected decoder: MV06"},
-        {"24", "Layout A", "Connected decoder: MV04 (code 24)"},
-        {"25", "Layout A", "Connected decoder: MV05 or MV06 (code 25 or 26)"},
-        {"26", "Layout B", "Connected decoder: MV05 or MV06 (code 25 or 26)"},
-        {"26", "Layout A", "Connected decoder: MV06 (code 26)"},
-        {"27", "Layout A", "Connected decoder: MV07"},
-        {"27", "Layout B", ""},
-        {"28", "Layout A", "Connected decoder: MV08"},
-        {"80", "Layout A", "Connected decoder: Movrix XT module"},
-        {"81", "Layout A", "Connected decoder: Movrix XT module of the second kind (code 81)"},
-        {"14", "Layout A", "Connected decoder: MV04"},
-        {"A7", "Layout A", "Connected decoder: MV07 trailer decoder"},
-        {"99", "Layout A", "Unknown device connected."},
-        {"9Z", "Layout A", "Unknown device connected."},
+        {"04", 299, "Connected decoder: MV04, layout B"},
+        {"04", 298, "Connected decoder: MV04"},
+        {"15", 299, "Connected decoder: MV05"},
+        {"15", 298, "Connected decoder: MV05"},
+        {"16", 298, "Connected decoder: MV06"},
+        {"24", 298, "Connected decoder: MV04 (code 24)"},
+        {"25", 298, "Connected decoder: MV05 or MV06 (code 25 or 26)"},
+        {"26", 299, "Connected decoder: MV05 or MV06 (code 25 or 26)"},
+        {"26", 298, "Connected decoder: MV06 (code 26)"},
+        {"27", 298, "Connected decoder: MV07"},
+        {"27", 299, ""},
+        {"28", 298, "Connected decoder: MV08"},
+        {"80", 298, "Connected decoder: Movrix XT module"},
+        {"81", 298, "Connected decoder: Movrix XT module of the second kind (code 81)"},
+        {"14", 298, "Connected decoder: MV04"},
+        {"A7", 298, "Connected decoder: MV07 trailer decoder"},
+        {"99", 298, "Unknown device connected."},
+        {"9Z", 298, "Unknown device connected."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kennung) + " " + c.layout);
+        SCOPED_TRACE(std::string(c.kennung) + " " + std::to_string(c.layout));
         services.kennung = QLatin1String(c.kennung);
-        services.layout = QLatin1String(c.layout);
+        services.layout = c.layout;
         ui.requests.clear();
         EXPECT_EQ(writeAllMessage(),
                   QStringLiteral(
                       "The connected decoder could not be confirmed for this list.\r\nList: MV08\r\n\r\n") +
                       QLatin1String(c.family) + QStringLiteral("\r\n\r\nNothing was written."))
             << "write-all's report";
-        if (c.layout == std::string_view("Layout A")) {
+        if (c.layout == 298) {
             EXPECT_EQ(otherDecoderText(ctx, 7, QLatin1String(c.kennung)),
                       QStringLiteral("The connected decoder is not the one this window was opened for.\r\n"
                                      "Window opened for: MV07\r\n") +

@@ -46,7 +46,7 @@ DecoderKey decoderKeyOf(const Context& ctx)
     key.xt_version = ctx.decoder.xt_version;
     key.listen_version = ctx.decoder.listen_version;
     key.sprach_index = ctx.texts.sprach_index;
-    key.layout299 = ctx.decoder.decoder_version == messageText(ctx, 299);
+    key.layout299 = ctx.decoder.versionMessage == 299;
     return key;
 }
 

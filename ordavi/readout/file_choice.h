@@ -12,7 +12,7 @@ struct DecoderKey
     int xt_version = 0;
     int listen_version = 0;
     int sprach_index = 1;
-    // The memory layout whose image bytes 1 and 2 add up to 184 (decoder_version is message text 299).
+    // The memory layout whose image bytes 1 and 2 add up to 184 (versionMessage 299).
     bool layout299 = false;
 };
 

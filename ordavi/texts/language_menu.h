@@ -17,7 +17,9 @@ void setze_sprach_haken(QObject& form, int sprach_index);
 // captions change at once, and it is stored as "Language" once its files have loaded. The CV list
 // keeps its lines with their values and marks, its words now the new language's; the description
 // and the explanation are emptied, and `languageChanged` (when given) lets the window show them
-// anew. The title names what it named before, in the new language.
+// anew. The title names what it named before, in the new language, and so do the captions that
+// name the device read or the speed table to write; what a read established (the memory layout
+// among it) stays as it was.
 void waehle_sprache(Context& ctx, QMainWindow& form, int sprach_index,
                     const std::function<void()>& languageChanged = {});
 

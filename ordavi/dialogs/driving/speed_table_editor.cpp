@@ -60,7 +60,7 @@ void SpeedTableEditor::drawScale()
     if (kind_ == TableKind::Speeds)
         skala_ = 120;
     else
-        skala_ = ctx_.decoder.decoder_version == messageText(ctx_, 299) ? 180 : 168;
+        skala_ = ctx_.decoder.versionMessage == 299 ? 180 : 168;
 }
 
 void SpeedTableEditor::placeSquares()

@@ -1,3 +1,4 @@
+#include "app/decoder_version.h"
 #include "dialogs/driving/driving_test_support.h"
 #include "dialogs/driving/speed_table_editor.h"
 #include "tests/support/list_ends.h"
@@ -14,7 +15,7 @@ class SpeedTableEditorTest : public DrivingTest
             ctx.editor.fahrstufen_werte[step] = 5 + 5 * step;
             ctx.editor.cv_tabelle(98 - step, 2) = QString::number(5 + 5 * step);
         }
-        ctx.decoder.decoder_version = text(298);
+        setDecoderVersion(ctx, 298);
     }
 
     // Step lines as the image decoders write them, then the CV lines; with `heading` the table's
@@ -40,7 +41,7 @@ TEST_F(SpeedTableEditorTest, TheScaleTopFollowsTheMemoryLayout)
     EXPECT_EQ(firstOf(editor.scaleLabels()), 168);
     EXPECT_EQ(lastOf(editor.scaleLabels()), 8);
 
-    ctx.decoder.decoder_version = text(299);
+    setDecoderVersion(ctx, 299);
     editor.drawScale();
     EXPECT_EQ(editor.scaleTop(), 180);
     EXPECT_EQ(editor.scaleLabels().size(), 19);
@@ -92,7 +93,7 @@ TEST_F(SpeedTableEditorTest, ReadBackTablesShowTheirBytesCappedAtTheTop)
 
 TEST_F(SpeedTableEditorTest, DraggingStoresRoundedValuesWithinTheScale)
 {
-    ctx.decoder.decoder_version = text(299);
+    setDecoderVersion(ctx, 299);
     editor.load();
     const struct
     {
@@ -234,7 +235,7 @@ TEST_F(SpeedTableEditorTest, TakeOverWithoutChangesLeavesListAndFlag)
 TEST_F(SpeedTableEditorTest, AStandardTableIsTakenOverWithItsWorkingValues)
 {
     listLines(false);
-    ctx.decoder.decoder_version = text(299);
+    setDecoderVersion(ctx, 299);
     editor.load();
     editor.chooseStep(6);
     editor.generate(Curve::Standard);

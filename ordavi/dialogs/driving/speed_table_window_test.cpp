@@ -1,3 +1,4 @@
+#include "app/decoder_version.h"
 #include "dialogs/driving/driving_test_support.h"
 #include "dialogs/driving/speed_table_window.h"
 #include "dialogs/driving/step_graph.h"
@@ -59,7 +60,7 @@ class StepGraphTest : public DrivingTest
 
 TEST_F(StepGraphTest, SquaresStandAtTheirValuesOnTheScale)
 {
-    ctx.decoder.decoder_version = text(299);
+    setDecoderVersion(ctx, 299);
     editor.load();
     const QImage image = drawn();
     for (int k = 1; k <= 28; ++k) {
@@ -80,7 +81,7 @@ TEST_F(StepGraphTest, SquaresStandAtTheirValuesOnTheScale)
 
 TEST_F(StepGraphTest, TheLowerLayoutLabels168DownTo8)
 {
-    ctx.decoder.decoder_version = text(298);
+    setDecoderVersion(ctx, 298);
     editor.load();
     const QImage image = drawn();
     for (int v = 168; v >= 8; v -= 10)
@@ -134,7 +135,7 @@ TEST_F(SpeedTableWindowTest, ClosingTheWindowCancels)
 // its box showed.
 TEST_F(SpeedTableWindowTest, ADraggedStepIsTakenOverAsItsBoxShowedIt)
 {
-    ctx.decoder.decoder_version = text(299);
+    setDecoderVersion(ctx, 299);
     haupt.lines << text(574) + QStringLiteral(":");
     for (int step = 1; step <= 28; ++step) {
         ctx.editor.fahrstufen_werte[step] = 4 * step;

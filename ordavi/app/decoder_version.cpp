@@ -1,0 +1,29 @@
+#include "app/decoder_version.h"
+
+#include "app/context.h"
+#include "app/texts_by_number.h"
+
+void setDecoderVersion(Context& ctx, int versionMessage)
+{
+    ctx.decoder.versionMessage = versionMessage;
+    ctx.decoder.decoder_version = versionMessage > 0 ? messageText(ctx, versionMessage) : QString();
+}
+
+void takeDecoderVersionName(Context& ctx, const QString& name)
+{
+    // An empty name is no layout, also where a language table leaves a text empty.
+    for (const int versionMessage : {299, 298}) {
+        if (!name.isEmpty() && name == messageText(ctx, versionMessage)) {
+            setDecoderVersion(ctx, versionMessage);
+            return;
+        }
+    }
+    ctx.decoder.versionMessage = 0;
+    ctx.decoder.decoder_version = name;
+}
+
+void nameDecoderVersionAgain(Context& ctx)
+{
+    if (ctx.decoder.versionMessage > 0)
+        setDecoderVersion(ctx, ctx.decoder.versionMessage);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+struct Context;
+
+// The memory layout of the decoder the table belongs to (DecoderState::versionMessage) and its
+// name in the language loaded (DecoderState::decoder_version). The layout is kept as the number
+// of the message text that names it, so that a change of language changes nothing of it; the name
+// is what a saved list's trailer stores.
+
+// Sets the layout by the message text that names it: 299 or 298, or 0 for none (no name).
+void setDecoderVersion(Context& ctx, int versionMessage);
+
+// The layout a saved list's trailer names: the one whose message text of the language loaded
+// `name` is. A name of neither layout names none, and stays as the list stored it.
+void takeDecoderVersionName(Context& ctx, const QString& name);
+
+// After a change of language: the layout named in the language now loaded. A name that no message
+// text gave stays as it is.
+void nameDecoderVersionAgain(Context& ctx);
