@@ -111,9 +111,9 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     // The writes that follow reach this decoder, whatever the checks below find.
     ctx.decoder.layoutBytes = std::pair{int(ctx.decoder.speicher_bild[1]), int(ctx.decoder.speicher_bild[2])};
 
-    // The start-up list was made for no decoder in particular: no read or list recorded a decoder
-    // and its layout to compare the one connected with. A decoder of the list's kind is taken as it
-    // is, as the single write takes it.
+    // The start-up list, like a saved list without trailer opened before any read, was made for no
+    // decoder in particular: no read or list recorded a decoder and its layout to compare the one
+    // connected with. A decoder of the list's kind is taken as it is, as the single write takes it.
     if (!ctx.editor.tableFamily) {
         ctx.link.pruefung_ok = true;
         takeVersionBytes(ctx, ctx.link.empfangs_puffer);
