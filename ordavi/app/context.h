@@ -157,9 +157,10 @@ struct EditorState
     CvTable cv_tabelle;
     // The family (decoder_typ) of the decoder the CV table belongs to: that of the image that filled
     // it (a read whose image came whole and passed its check), of the saved list opened or of the
-    // standard list loaded; none while the table is the start-up's list. Every later answer is
-    // judged by it: a decoder of another kind (Protocol::decoderKind) is written nothing, and its
-    // read drops the values typed for this one. An identification alone never changes it.
+    // standard list loaded; none while the table records no decoder: the start-up's list, or a saved
+    // list without trailer opened before any read. Every later answer is judged by it: a decoder of
+    // another kind (Protocol::decoderKind) is written nothing, and its read drops the values typed
+    // for this one. An identification alone never changes it.
     std::optional<int> tableFamily;
     CvTable cv_tabelle_b;
     ExplanationTable erklaerungen;

@@ -107,9 +107,9 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     const bool oneKilobyte = imageLengthOf(ctx.decoder.decoder_typ) == 1024;
     ctx.link.measured = MeasuredDecoder{*family, oneKilobyte ? image[73] : 0, {image[1], image[2]}};
 
-    // The start-up list was made for no decoder in particular: no read or list recorded a decoder
-    // and its layout to compare the one connected with. A decoder of the list's kind is taken as it
-    // is, as the single write takes it.
+    // The start-up list, like a saved list without trailer opened before any read, was made for no
+    // decoder in particular: no read or list recorded a decoder and its layout to compare the one
+    // connected with. A decoder of the list's kind is taken as it is, as the single write takes it.
     if (!ctx.editor.tableFamily) {
         ctx.link.pruefung_ok = true;
         takeVersionBytes(ctx, ctx.link.empfangs_puffer);

@@ -7,8 +7,8 @@ struct Context;
 enum class ReadBack
 {
     // The decoder read before, with the memory layout the loaded lists were chosen for, or, while the
-    // table is the start-up list, any decoder of its kind: pruefung_ok is set and cv_rueckgelesen
-    // holds its values.
+    // table records no decoder (the start-up list, a saved list without trailer opened before any
+    // read), any decoder of its kind: pruefung_ok is set and cv_rueckgelesen holds its values.
     Confirmed,
     // A decoder of the table's kind answered that cannot be confirmed: No to the question about
     // another identification. The caller reports the mismatch.

@@ -9,6 +9,7 @@
 #include "formats/standard_list.h"
 #include "image/main_list_view.h"
 #include "lists/list_actions.h"
+#include "lists/list_decoder.h"
 #include "lists/mvr_file.h"
 #include "lists/opened_views.h"
 #include "lists/saved_list.h"
@@ -107,10 +108,13 @@ void takeFile(Context& ctx, const QString& path, const MvrFile& file, bool witho
     for (int n = 1; n <= file.lines.size(); ++n)
         editor.listen_zeilen[n] = file.lines[n - 1];
     editor.cv_anzahl = file.cv_anzahl;
-    if (withoutDecoder)
+    // Before any read the firmware variant is the file's own, not that of a list opened before.
+    if (withoutDecoder || !decoderWasRead(ctx))
         ctx.decoder.firmware_nr = file.firmware.value_or(0);
     if (file.trailer)
         takeTrailer(ctx, *file.trailer);
+    else
+        takeDecoderOfListWithoutTrailer(ctx);
     editor.cv_tabelle.clear();
     for (int row = 1; row <= editor.cv_anzahl; ++row)
         parseListLine(editor.listen_zeilen[row + 1], editor.cv_tabelle, row);
@@ -278,8 +282,8 @@ void mnu_open(Context& ctx, MainControls& haupt, const OpenHooks& hooks)
         showMessageNumber(ctx, 223);
         return;
     }
-    // A list without trailer joins the table's family, which its save records.
-    const MvrRead read = readMvrFile(path, tableDecoder(ctx));
+    // A list without trailer is judged as the list of the decoder read, or of none before any read.
+    const MvrRead read = readMvrFile(path, familyOfListWithoutTrailer(ctx));
     if (!read) {
         showMessage(ctx, fileProblemMessage(ctx, read.problem));
         return;

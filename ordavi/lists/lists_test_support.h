@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "readout/readout_test_support.h"
+#include "tests/support/image_builder.h"
 #include "tests/support/own_program_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
@@ -78,8 +79,8 @@ class ListFolder : public testing::Test, protected OwnProgramFolder
         mnu_open(ctx, haupt, hooks);
     }
 
-    // What a read of a decoder of that kind leaves: the family, firmware, row count and reply, and
-    // no current saved list.
+    // What a read of a decoder of that kind leaves: the family, firmware, row count, reply and kept
+    // image, and no current saved list.
     void simulateRead(int typ, int firmware, int rows, const QString& kennung)
     {
         ctx.editor.decoder_gelesen = true;
@@ -91,6 +92,7 @@ class ListFolder : public testing::Test, protected OwnProgramFolder
         ctx.link.kennung_rueck = kennung;
         ctx.link.kennung_vorher = kennung;
         ctx.decoder.bild_familie = typ;
+        ctx.decoder.bild_kopie = ImageBuilder(typ).sublevel(3).firmware(firmware).reply();
     }
 
     RecordingControls haupt;

@@ -77,10 +77,10 @@ struct MvrRead
     explicit operator bool() const { return file.has_value(); }
 };
 
-// `familyWithoutTrailer`: the family that a list without trailer belongs to once opened, which
-// its save records in the trailer (tableDecoder), so that every list that opens can be saved and
-// opened again; none for a list that fills no table (a comparison), which may then be any
-// family's.
+// `familyWithoutTrailer`: the family that a list without trailer belongs to once opened
+// (familyOfListWithoutTrailer), which its save records in the trailer or is judged by again, so
+// that every list that opens can be saved and opened again; none for a list that fills no table (a
+// comparison), which may then be any family's.
 MvrRead readMvr(const QStringList& lines, const QString& path, std::optional<int> familyWithoutTrailer);
 // A stray CR inside a line of CR LF lines is read as a blank (one line, not two).
 MvrRead readMvrFile(const QString& path, std::optional<int> familyWithoutTrailer);
@@ -106,5 +106,6 @@ QString signatureLine(const Context& ctx);
 
 // The file save_data writes for the list in memory. `mainList` is the main list as shown: a
 // decoder's battery list takes the texts of CV167 to CV172 and the computed speed tables from it.
-// An opened list is written back with its own rows, trailer, stored texts and speed tables.
+// An opened list is written back with its own rows, trailer, stored texts and speed tables; one
+// without trailer gets the trailer of the decoder read it belongs to, and before any read none.
 QStringList savedListLines(const Context& ctx, const QStringList& mainList);

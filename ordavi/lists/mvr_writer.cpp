@@ -1,6 +1,7 @@
 // The writing half of the saved list: the lines save_data puts into the file.
 #include "app/context.h"
 #include "formats/standard_list.h"
+#include "lists/list_decoder.h"
 #include "lists/mvr_file.h"
 
 namespace {
@@ -155,14 +156,16 @@ QStringList savedListLines(const Context& ctx, const QStringList& mainList)
             line += mainListText(mainList, r);
         lines << line;
     }
+    // An opened list without trailer is saved without one unless it belongs to the decoder read: a
+    // trailer would record an identity that neither the file nor a decoder gave.
     if (openedWithTrailer(ctx)) {
-        lines << keptTrailer(ctx);
-    } else {
+        lines << keptTrailer(ctx) << mvrEndOfFile();
+    } else if (!opened || tableIsDecoderRead(ctx)) {
         lines << newTrailer(ctx);
         if (!opened && batteryVariant(ctx))
             lines << speedTables(mainList);
+        lines << mvrEndOfFile();
     }
-    lines << mvrEndOfFile();
     // A decoder's identity texts are its raw bytes: a line break among them would split the line
     // and shift every trailer line behind it.
     for (QString& line : lines) {

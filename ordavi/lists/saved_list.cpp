@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/system_error_text.h"
 #include "app/texts_by_number.h"
+#include "lists/list_decoder.h"
 #include "lists/mvr_file.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
@@ -53,7 +54,7 @@ SaveResult save_data(Context& ctx, MainControls& haupt, const QString& path)
     // A file that could not be opened again is never written: the file it would replace may be
     // the only copy of the list.
     const QStringList lines = savedListLines(ctx, mainListOf(haupt));
-    if (const MvrRead check = readMvr(lines, path, tableDecoder(ctx)); !check) {
+    if (const MvrRead check = readMvr(lines, path, familyOfListWithoutTrailer(ctx)); !check) {
         haupt.setCaption(MainControl::Hauptform, title);
         showMessage(ctx, messageText(ctx, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              messageText(ctx, 709) + kBreak + messageText(ctx, 701) + QLatin1Char(' ') +

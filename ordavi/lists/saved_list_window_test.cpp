@@ -1,4 +1,5 @@
 #include "lists/list_windows.h"
+#include "lists/mvr_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 
@@ -177,8 +178,8 @@ TEST_P(SavedListRoundTrip, OpensAgainAndSavesTheSameFile)
     open();
     const int rows = ctx.editor.cv_anzahl;
     if (GetParam().olderRows) {
-        EXPECT_EQ(rows, GetParam().olderRows)
-            << "the rows of the older list; the trailer its save gave it holds none";
+        EXPECT_EQ(savedRowCount(ctx), GetParam().olderRows)
+            << "the rows of the older list; a trailer its save gave it holds none";
     }
     ui.answerMessage(Answer::Yes, text(112));
     window.runMenuCommand(QStringLiteral("mnu_save"));

@@ -152,8 +152,9 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
     const Words words = lineWords(ctx);
     const bool knownLanguage = ctx.texts.sprach_index >= 1 && ctx.texts.sprach_index <= 5;
     // The start-up list's own values are no decoder's: of it only what the user typed is offered,
-    // as the single write writes only that.
-    const bool startUpList = !ctx.editor.tableFamily;
+    // as the single write writes only that. A saved list's values are the user's, also those of a
+    // list without trailer opened before any read, which records no decoder either.
+    const bool startUpList = !ctx.editor.tableFamily && !ctx.editor.savedList.opened;
     QList<ConfirmationLine> lines;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
