@@ -1,5 +1,5 @@
 #include "app/context.h"
-#include "app/texts_by_number.h"
+#include "app/decoder_version.h"
 #include "main/value_rules.h"
 #include "platform/settings_store.h"
 #include "readout/description_phase.h"
@@ -84,7 +84,7 @@ TEST(Firmware4Rows, TheReadDescribesTheBytesAsTheFirmwareUsesThem)
                 ctx.decoder.decoder_sublevel = c.sublevel;
                 ctx.decoder.firmware_nr = c.firmware;
                 ctx.decoder.variante = c.variante;
-                ctx.decoder.decoder_version = messageText(ctx, c.newerLayout ? 299 : 298);
+                setDecoderVersion(ctx, c.newerLayout ? 299 : 298);
                 ctx.editor.cv_tabelle.clear();
                 ctx.editor.erklaerungen.clear();
                 readDescriptionFiles(ctx, 1);
