@@ -139,11 +139,15 @@ struct SavedListState
 {
     QString path;
     bool opened = false; // the list in memory was opened from a saved list and carries its lines
+    // The firmware variant its header names: that of the decoder the list was saved of, which a read
+    // of another decoder before the open does not change.
+    std::optional<int> firmware;
 
     void clear()
     {
         path.clear();
         opened = false;
+        firmware.reset();
     }
 };
 

@@ -104,6 +104,7 @@ void takeFile(Context& ctx, const QString& path, const MvrFile& file, bool witho
     editor.aktuelle_datei = path;
     editor.savedList.path = path;
     editor.savedList.opened = true;
+    editor.savedList.firmware = file.firmware;
     editor.listen_zeilen.fill(QString());
     for (int n = 1; n <= file.lines.size(); ++n)
         editor.listen_zeilen[n] = file.lines[n - 1];

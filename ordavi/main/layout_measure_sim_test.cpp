@@ -186,11 +186,10 @@ QByteArray frame(int cv, int value)
     return QByteArray(1, char(cv - 1)) + char(value) + char((cv - 1 + value) % 256);
 }
 
-class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface<Row>
+// A decoder of the table on the simulator, read, its lists saved and opened.
+class DecoderWindow : public WritePathWindow
 {
   protected:
-    const Row& row() const { return GetParam(); }
-
     // The decoder's image as the simulator holds it: the family's own with the row's firmware and
     // layout bytes; firmware 4 scales its word table to the top step in byte 795.
     static QByteArray imageOf(const Decoder& decoder)
@@ -232,6 +231,12 @@ class MarkByMeasure : public WritePathWindow, public testing::WithParamInterface
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_open"));
     }
+};
+
+class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<Row>
+{
+  protected:
+    const Row& row() const { return GetParam(); }
 
     // Brings the program into the row's state with the row's decoder connected.
     void enterState()
@@ -480,6 +485,50 @@ TEST_F(Firmware4Steps, AStepShownMovesWithTheTopStepTheDecoderTook)
 
     // 648 / (1008 / 200) = 128.6
     EXPECT_EQ(widgets.CV_Wert->text(), QStringLiteral("129"));
+}
+
+// The speed-step editors scale the steps by the firmware of the decoder they are written to: after
+// a decoder of one firmware was read, the list of a decoder of the other one, opened, gets the
+// editor of its own firmware.
+using EditorOfTheList = DecoderWindow;
+
+TEST_F(EditorOfTheList, FollowsTheFirmwareTheListWasSavedOf)
+{
+    const struct
+    {
+        Decoder listed;
+        int readBefore;
+        const char* editor;
+    } cases[] = {{kMv07Firmware3, 4, "Fahrstufen"}, {kMv07Firmware4, 3, "FahrstufenF5"}};
+    bool started = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        if (!started) {
+            start(c.listed);
+            started = true;
+        }
+        sim.setImage(imageOf(c.listed));
+        read();
+        const QString path = folder.filePath(QLatin1String(c.editor) + QStringLiteral(".mvr"));
+        saveList(path);
+        Decoder before = c.listed;
+        before.firmware = c.readBefore;
+        sim.setImage(imageOf(before));
+        read();
+        ASSERT_EQ(ctx.decoder.firmware_nr, c.readBefore);
+        sim.setImage(imageOf(c.listed));
+        openList(path);
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+
+        QString opened;
+        ui.onModal([&opened](QDialog& dialog) {
+            opened = dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        window.runMenuCommand(QStringLiteral("mnu_fahrstufen"));
+        EXPECT_EQ(opened, QLatin1String(c.editor));
+        ui.messages.clear();
+    }
 }
 
 } // namespace
