@@ -4,9 +4,12 @@
 // that decoder, of a decoder of the other layout or of the other firmware. The simulator's image
 // is the truth each row checks, together with the frames it received and the boxes shown.
 #include "dialogs/driving/pre_fahrstufen.h"
+#include "formats/main_list_lines.h"
 #include "lists/list_windows.h"
+#include "tests/support/answering_module.h"
 #include "tests/support/write_path_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +54,9 @@ enum class State
     OwnList,           // the decoder read, its list saved and opened again
     OtherLayoutList,   // the decoder read, then the list of a decoder of the other layout opened
     OtherFirmwareList, // a decoder of the other firmware read, then the connected one's list opened
+    LanguageSwitched,  // the decoder read, then French chosen from the language menu
+    FailedRead,        // the decoder read, then a read whose image failed its check
+    OtherKindRead,     // the decoder read, then one of another kind (an MV07) read in its place
 };
 
 enum class Path
@@ -68,6 +74,17 @@ enum class Outcome
     Refused,  // nothing sent for it, with the reason in the decoder's layout
     AskedYes, // the question of the way back, answered Yes: sent
     AskedNo,  // answered No: nothing sent
+    Failed,   // the measure failed (the row's failure): nothing sent, the box says why
+};
+
+// How the measure of the decoder connected fails.
+enum class Failure
+{
+    None,
+    NoAnswer,     // the module does not answer the identification
+    NoImage,      // it identifies the decoder but sends no image
+    DamagedImage, // the image fails its check byte
+    OtherKind,    // a decoder of another kind than the table's answers
 };
 
 struct Row
@@ -82,6 +99,7 @@ struct Row
     int byte1;  // image bytes 1 and 2 of the decoder afterwards
     int byte2;
     int layoutText; // the layout the read afterwards finds: 299 (184) or 298 (172)
+    Failure failure = Failure::None;
 };
 
 const char* stateName(State state)
@@ -97,6 +115,12 @@ const char* stateName(State state)
         return "OtherLayoutList";
     case State::OtherFirmwareList:
         return "OtherFirmwareList";
+    case State::LanguageSwitched:
+        return "LanguageSwitched";
+    case State::FailedRead:
+        return "FailedRead";
+    case State::OtherKindRead:
+        return "OtherKindRead";
     }
     return "";
 }
@@ -123,9 +147,12 @@ std::string rowName(const Row& row)
     const char* outcome = row.outcome == Outcome::Sent       ? "Sent"
                           : row.outcome == Outcome::Refused  ? "Refused"
                           : row.outcome == Outcome::AskedYes ? "AskedYes"
-                                                             : "AskedNo";
+                          : row.outcome == Outcome::AskedNo  ? "AskedNo"
+                                                             : "Failed";
+    const char* failures[] = {"", "NoAnswer", "NoImage", "DamagedImage", "OtherKind"};
     return std::string(stateName(row.state)) + row.connected.name + pathName(row.path) + "Cv" +
-           std::to_string(row.cv) + "Value" + std::to_string(row.value) + outcome;
+           std::to_string(row.cv) + "Value" + std::to_string(row.value) + outcome +
+           failures[int(row.failure)];
 }
 
 void PrintTo(const Row& row, std::ostream* out)
@@ -135,6 +162,7 @@ void PrintTo(const Row& row, std::ostream* out)
 
 constexpr Outcome kSent = Outcome::Sent;
 constexpr Outcome kRefused = Outcome::Refused;
+constexpr Outcome kFailed = Outcome::Failed;
 
 const Row kRows[] = {
     // Nothing read: the start-up list says nothing of the decoder connected.
@@ -179,6 +207,21 @@ const Row kRows[] = {
     {State::OtherFirmwareList, kMv07Firmware3, Path::CKey, 70, 200, kRefused, 718, 163, 21, 299},
     {State::OtherFirmwareList, kMv07Firmware3Of172, Path::Single, 5, 175, kRefused, 719, 163, 9, 298},
     {State::OtherFirmwareList, kMv07Firmware3Of172, Path::Direct, 5, 175, kRefused, 719, 163, 9, 298},
+    // A language chosen after the read, a read that failed, another kind read in between.
+    {State::LanguageSwitched, kMv05, Path::CKey, 5, 185, kRefused, 718, 163, 21, 299},
+    {State::LanguageSwitched, kMv05Of172, Path::Single, 5, 175, kRefused, 719, 163, 9, 298},
+    {State::LanguageSwitched, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},
+    {State::FailedRead, kMv05, Path::CKey, 5, 185, kRefused, 718, 163, 21, 299},
+    {State::FailedRead, kMv05, Path::Direct, 5, 184, kSent, 0, 184, 0, 299},
+    {State::OtherKindRead, kMv05, Path::CKey, 5, 184, kFailed, 0, 163, 21, 299, Failure::OtherKind},
+    {State::OtherKindRead, kMv05, Path::Direct, 5, 160, kFailed, 0, 163, 21, 299, Failure::OtherKind},
+    // A measure that fails sends nothing.
+    {State::Read, kMv05, Path::CKey, 5, 184, kFailed, 0, 163, 21, 299, Failure::NoAnswer},
+    {State::Read, kMv05, Path::CKey, 5, 184, kFailed, 0, 163, 21, 299, Failure::NoImage},
+    {State::Read, kMv05, Path::CKey, 70, 184, kFailed, 0, 163, 21, 299, Failure::DamagedImage},
+    {State::Read, kMv05, Path::Single, 5, 180, kFailed, 0, 163, 21, 299, Failure::OtherKind},
+    {State::Read, kMv05, Path::Direct, 5, 180, kFailed, 0, 163, 21, 299, Failure::NoImage},
+    {State::Read, kMv05Byte20, Path::Preset, 5, 160, kFailed, 0, 163, 20, 298, Failure::DamagedImage},
 };
 
 QByteArray frame(int cv, int value)
@@ -283,6 +326,33 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             openList(listPath);
             break;
         }
+        case State::LanguageSwitched: {
+            start(connected);
+            read();
+            QAction* french = window.findChild<QAction*>(QStringLiteral("mnu_franz"));
+            ASSERT_TRUE(french);
+            french->trigger();
+            ASSERT_EQ(ctx.texts.sprach_index, 5);
+            break;
+        }
+        case State::FailedRead:
+            start(connected);
+            read();
+            sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+            ui.answerMessage(Answer::Ok, text(273));
+            window.runMenuCommand(QStringLiteral("mnu_read_all"));
+            sim.setFault({});
+            break;
+        case State::OtherKindRead:
+            start(connected);
+            read();
+            sim.setFamily("27");
+            sim.setImage(imageOf(kMv07Firmware3));
+            read();
+            ASSERT_EQ(ctx.editor.tableFamily, 7);
+            sim.setFamily(connected.family);
+            sim.setImage(imageOf(connected));
+            break;
         }
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ui.messages.clear();
@@ -308,6 +378,65 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
     }
     QString confirmed() const { return QStringLiteral("CV %1  ").arg(row().cv) + text(297); }
 
+    // The module fails the measure as the row says, from now on.
+    void failTheMeasure()
+    {
+        switch (row().failure) {
+        case Failure::None:
+            return;
+        case Failure::NoAnswer:
+            useSilentModuleTimers(ctx.link);
+            sim.setFault({SimFault::Kind::Silence, "%"});
+            return;
+        case Failure::NoImage:
+            useSilentModuleTimers(ctx.link);
+            sim.setFault({SimFault::Kind::Silence, "ER"});
+            return;
+        case Failure::DamagedImage:
+            sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
+            return;
+        case Failure::OtherKind:
+            // After another kind was read, the row's own decoder is the other kind.
+            if (row().state != State::OtherKindRead)
+                sim.setFault({SimFault::Kind::OtherFamily, "%", "27"});
+            return;
+        }
+    }
+
+    // Why the failed measure sent nothing: the reason, and for a write alone that nothing was
+    // written; within a series the CVs not written follow the reason. Another kind answering is
+    // named with the table's decoder and the one connected (the box holds the text given).
+    QString failureBox(bool alone) const
+    {
+        const QString nothing = QStringLiteral("\r\n") + text(215);
+        switch (row().failure) {
+        case Failure::NoAnswer:
+            return text(233);
+        case Failure::NoImage:
+            return text(233) + (alone ? nothing : QString());
+        case Failure::DamagedImage:
+            return text(273) + (alone ? nothing : QString());
+        case Failure::OtherKind:
+            return text(alone ? 201 : 744);
+        case Failure::None:
+            break;
+        }
+        return {};
+    }
+    // The frames a failed measure sends: the identification, and the image asked for.
+    QList<QByteArray> failedMeasure() const
+    {
+        if (row().failure == Failure::NoAnswer || row().failure == Failure::OtherKind)
+            return {"%"};
+        return {"%", "ER"};
+    }
+    QString seriesFailure() const
+    {
+        const QString reason = failureBox(false);
+        return row().failure == Failure::OtherKind ? reason
+                                                   : reason + QStringLiteral("\r\nCV %1 ").arg(row().cv) + text(94);
+    }
+
     // The boxes a write alone shows, scripted, and the frames it sends.
     QList<QByteArray> scriptWriteAlone(bool readsAfter)
     {
@@ -318,6 +447,10 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
                              keepCaptions);
         if (row().outcome == kRefused)
             ui.answerMessage(Answer::Ok, aloneRefusal(), keepCaptions);
+        if (row().outcome == kFailed) {
+            ui.answerMessage(Answer::Ok, failureBox(true), keepCaptions);
+            return failedMeasure();
+        }
         if (sent())
             ui.answerMessage(Answer::Ok, confirmed());
         QList<QByteArray> wire{"%", "ER"};
@@ -374,6 +507,12 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         case Path::Direct: {
             typeIntoValueBox();
             widgets.Alle_speichern->setText(captionText(ctx, 886));
+            // A series the line or another decoder stopped reads nothing after it.
+            if (row().outcome == kFailed) {
+                ui.answerMessage(Answer::Ok, seriesFailure());
+                widgets.Alle_speichern->click();
+                return failedMeasure();
+            }
             if (sent()) {
                 ui.answerMessage(Answer::Ok, confirmed()).answerMessage(Answer::Ok, text(198));
             } else {
@@ -389,7 +528,9 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
                         << "ER";
         }
         case Path::Preset: {
-            ui.answerMessage(Answer::Ok, sent() ? text(235) : seriesRefusal());
+            ui.answerMessage(Answer::Ok, sent()                   ? text(235)
+                                         : row().outcome == kFailed ? seriesFailure()
+                                                                    : seriesRefusal());
             inWindow<Pre_Fahrstufen>(QStringLiteral("mnu_FS_Werk"), [value](Pre_Fahrstufen& preset) {
                 for (const auto& [box, typed] : {std::pair{preset.Fahrstufe1, QStringLiteral("20")},
                                                  {preset.Fahrstufe28, QString::number(value)}}) {
@@ -398,7 +539,8 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
                 }
                 preset.Command1->click();
             });
-            QList<QByteArray> wire{"%", "EWS", frame(2, 20), "%", "ER"};
+            QList<QByteArray> wire{"%", "EWS", frame(2, 20)};
+            wire += row().outcome == kFailed ? failedMeasure() : QList<QByteArray>{"%", "ER"};
             if (sent())
                 wire << "%"
                      << "EWS" << frame(5, value);
@@ -412,11 +554,29 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
 TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
 {
     ASSERT_NO_FATAL_FAILURE(enterState());
+    failTheMeasure();
     const QList<QByteArray> wire = runPath();
+    sim.setFault({});
+    useAnsweringModuleTimers(ctx.link);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests().mid(0, wire.size()), wire);
     if (!behindTheBox.isEmpty()) {
-        EXPECT_EQ(behindTheBox, normalCaptions);
+        EXPECT_EQ(behindTheBox, normalCaptions) << "the write buttons behind the box";
+    }
+    // A value typed and not written waits, and write-all offers it again; the main list marks it
+    // where it has a line for the CV (an opened list of these families has none for CV5). One the
+    // decoder took, or one never typed, waits for nothing.
+    const bool typed = row().path == Path::Single || row().path == Path::Direct;
+    const QString waiting = typed && !sent() ? QString::number(row().value) : QString();
+    EXPECT_EQ(ctx.editor.cv_tabelle(row().cv, 15), waiting) << "the value that waits for CV" << row().cv;
+    const CvValues marked = markedValues(*widgets.List1, text(301));
+    QStringList lines;
+    for (int line = 0; line < widgets.List1->count(); ++line)
+        lines << widgets.List1->item(line)->text();
+    if (!waiting.isEmpty() && listLineOfCv(ctx, lines, row().cv) >= 0) {
+        EXPECT_EQ(marked, (CvValues{{row().cv, row().value}})) << "the value typed is marked";
+    } else {
+        EXPECT_EQ(marked.count(row().cv), 0u) << "no mark for CV" << row().cv;
     }
 
     EXPECT_EQ(decoderByte(1), row().byte1);
