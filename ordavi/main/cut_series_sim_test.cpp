@@ -274,6 +274,22 @@ const SeriesPath kPaths[] = {
          t.ui.answerMessage(Answer::Ok, t.cutReport());
          t.window.Alle_speichern_Click();
      }},
+    // The top step is written after the decoder connected is measured: the cut meets the measure.
+    {"write-all direct with a top step", "27", 1,
+     [](CutSeries& t) {
+         t.type(5, 150);
+         t.widgets.Alle_speichern->setText(captionText(t.ctx, 886));
+         t.confirmedWrite(3);
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Alle_speichern_Click();
+     }},
+    {"speed steps taken over, cut at the measure before step 28", "27", 27,
+     [](CutSeries& t) {
+         ASSERT_TRUE(t.takeOverStandardCurve()) << t.shownMessages().toStdString();
+         t.ui.answerMessage(Answer::Ok, t.cutReport());
+         t.window.Einzelne_speichern_Click();
+         EXPECT_TRUE(t.ctx.editor.fahrstufen_uebernommen) << "step 28 still waits";
+     }},
     // The module checks the turnout positions, and reads, after every CV it writes.
     {"module: write-all", "80", 1,
      [](CutSeries& t) {
