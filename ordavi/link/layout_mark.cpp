@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "image/cv_maps.h"
 #include "image/memory_layout.h"
 #include "platform/ui.h"
 
@@ -29,8 +30,22 @@ bool mayMoveLayoutMark(const Context& ctx, int cv)
 
 int layoutBytePosition(int family, int firmware, int cv)
 {
-    const bool firmware4 = (family == 7 || family == 8) && firmware == 4;
-    return cv == 70 || (cv == 5 && !firmware4) ? 1 : 0;
+    // The byte the read takes the CV from, where the write lands too; firmware 4 shows its steps
+    // scaled from its table of words, and so reads step 28 from no byte, but a write of it still
+    // lands in byte 1 of its byte table.
+    int position = positionIn(decoderMapFor(family, firmware), cv);
+    if (position == 0 && cv == 70)
+        position = 1;
+    return position == 1 || position == 2 ? position : 0;
+}
+
+MeasuredDecoder measuredDecoder(int family, const QByteArray& image)
+{
+    const bool oneKilobyte = family == 7 || family == 8;
+    const auto byte = [&image](int position) {
+        return position <= image.size() ? int(quint8(image.at(position - 1))) : 0;
+    };
+    return {family, oneKilobyte ? byte(73) : 0, {byte(1), byte(2)}};
 }
 
 bool writeMovesLayoutMark(const Context& ctx, int cv, int value)

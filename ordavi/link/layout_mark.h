@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+struct MeasuredDecoder;
 
 struct Context;
 
@@ -20,6 +23,11 @@ bool mayMoveLayoutMark(const Context& ctx, int cv);
 // byte 1, except on an MV07 or MV08 with firmware 4, which keeps CV5 in byte 795 but still keeps
 // its byte speed table, step 28 in byte 1, beside the table of words it drives by.
 int layoutBytePosition(int family, int firmware, int cv);
+
+// What the rule needs of a decoder of family `family` whose memory image (data bytes, position p at
+// index p - 1) is `image`: its firmware variant (byte 73 of an MV07 or MV08) and bytes 1 and 2.
+// Write-all's read-back and the measure before a write take it alike.
+MeasuredDecoder measuredDecoder(int family, const QByteArray& image);
 
 // Whether writing `value` into CV `cv` makes the measured decoder show the other layout; false
 // while no measure holds.

@@ -4,6 +4,7 @@
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
 #include "link/image_read.h"
+#include "link/layout_mark.h"
 #include "link/link_frame.h"
 #include "link/protocol.h"
 #include "link/rueck_decode.h"
@@ -103,9 +104,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     image_zu_cv_werte(ctx);
     // The writes that follow reach this decoder: its family, firmware and layout bytes judge what
     // they may write (link/layout_mark.h), whatever the checks below find.
-    const auto& image = ctx.decoder.speicher_bild;
-    const bool oneKilobyte = imageLengthOf(ctx.decoder.decoder_typ) == 1024;
-    ctx.link.measured = MeasuredDecoder{*family, oneKilobyte ? image[73] : 0, {image[1], image[2]}};
+    ctx.link.measured = measuredDecoder(*family, ctx.link.empfangs_puffer);
 
     // The start-up list, like a saved list without trailer opened before any read, was made for no
     // decoder in particular: no read or list recorded a decoder and its layout to compare the one

@@ -185,17 +185,14 @@ bool measuredForWrite(Context& ctx, MainControls& haupt, int cv)
     if (!identifiedForWrite(ctx, haupt, cv))
         return false;
     const int family = ctx.decoder.decoder_typ;
-    const int length = imageLengthOf(family);
-    const ImageRead read = fetchDecoderImage(ctx, haupt, length, OnFault::Quiet);
+    const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(family), OnFault::Quiet);
     if (read != ImageRead::Taken) {
         const QString reason = messageText(ctx, read == ImageRead::TimedOut ? 233 : 273);
         earlyReset(ctx, haupt, cv);
         lineLost(ctx, ctx.link.series.running ? reason : reason + crlf + messageText(ctx, 215));
         return false;
     }
-    const QByteArray& image = ctx.link.empfangs_puffer;
-    const int firmware = length == 1024 ? quint8(image.at(73 - 1)) : 0;
-    ctx.link.measured = MeasuredDecoder{family, firmware, {quint8(image.at(0)), quint8(image.at(1))}};
+    ctx.link.measured = measuredDecoder(family, ctx.link.empfangs_puffer);
     return true;
 }
 

@@ -433,8 +433,9 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
     QString seriesFailure() const
     {
         const QString reason = failureBox(false);
-        return row().failure == Failure::OtherKind ? reason
-                                                   : reason + QStringLiteral("\r\nCV %1 ").arg(row().cv) + text(94);
+        return row().failure == Failure::OtherKind
+                   ? reason
+                   : reason + QStringLiteral("\r\nCV %1 ").arg(row().cv) + text(94);
     }
 
     // The boxes a write alone shows, scripted, and the frames it sends.
@@ -528,7 +529,7 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
                         << "ER";
         }
         case Path::Preset: {
-            ui.answerMessage(Answer::Ok, sent()                   ? text(235)
+            ui.answerMessage(Answer::Ok, sent()                     ? text(235)
                                          : row().outcome == kFailed ? seriesFailure()
                                                                     : seriesRefusal());
             inWindow<Pre_Fahrstufen>(QStringLiteral("mnu_FS_Werk"), [value](Pre_Fahrstufen& preset) {
