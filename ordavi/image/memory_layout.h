@@ -14,6 +14,10 @@ enum class MemoryLayout
     Layout184, // bytes 1 and 2 add up to 184
 };
 
+// Whether image bytes 1 and 2 of a vehicle decoder (added as numbers, not reduced to a byte) mark
+// the 184 layout.
+bool marksLayout184(std::pair<int, int> bytes);
+
 // The layout a decoder of family `decoderTyp` shows by image bytes 1 and 2 (added as numbers, not
 // reduced to a byte); none for the receiver modules (80 and up), whose bytes 1 and 2 are their
 // CV100 and CV101. The read, the reloads and the read-back all measure with this, so that they

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool isNewer(std::pair<int, int> bytes)
-{
-    return bytes.first + bytes.second == 184;
-}
-
 int measuredPosition(const MeasuredDecoder& decoder, int cv)
 {
     if (!memoryLayout(decoder.family, 0, 0))
@@ -97,7 +92,7 @@ void followLayoutWrite(Context& ctx, int cv, int value)
 int layoutRefusalReason(const Context& ctx)
 {
     const std::optional<MeasuredDecoder>& measured = ctx.link.measured;
-    return measured && isNewer(measured->layoutBytes) ? 718 : 719;
+    return measured && marksLayout184(measured->layoutBytes) ? 718 : 719;
 }
 
 QString layoutRefusalText(const Context& ctx, int cv)
