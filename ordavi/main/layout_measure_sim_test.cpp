@@ -692,4 +692,25 @@ TEST_F(EditorOfTheList, FollowsTheFirmwareTheListWasSavedOf)
     }
 }
 
+// The question of the way back is one the user may not know the answer to: Enter takes its default,
+// No, and Escape answers No as well. Either sends nothing after the measure.
+using WayBackKeys = DecoderWindow;
+
+TEST_F(WayBackKeys, EnterAndEscapeSendNothing)
+{
+    start(kMv05Step255);
+    read();
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
+        sim.clearRecords();
+        ui.answerInput(QStringLiteral("5")).answerInput(QStringLiteral("163"));
+        ui.pressOnMessage(key, QStringLiteral("CV5 = 163 ") + text(917));
+        QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+        QCoreApplication::sendEvent(widgets.Start, &c);
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
+        EXPECT_EQ(decoderByte(1), 255);
+    }
+}
+
 } // namespace
