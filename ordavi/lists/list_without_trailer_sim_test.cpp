@@ -68,13 +68,7 @@ class ListWithoutTrailer : public SimulatedDecoderWindow
     {
         ui.messages.clear();
         sim.clearRecords();
-        ui.answerMessage(Answer::No, text(200));
-        QStringList offered;
-        confirmAll(&offered);
-        ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
-        window.Alle_speichern_Click();
-        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        return offered;
+        return writeAllOffered();
     }
 };
 

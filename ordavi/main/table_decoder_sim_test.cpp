@@ -389,13 +389,7 @@ TEST_F(SimulatedDecoderWindow, TheSingleWriteAndWriteAllJudgeTheStartUpListAlike
     EXPECT_EQ(sim.requests().mid(0, 3), (QList<QByteArray>{"%", "EWS", QByteArray("\x2e\x0b\x39")}));
 
     typeIntoTheStartUpList("24");
-    ui.answerMessage(Answer::No, text(200));
-    QStringList offered;
-    confirmAll(&offered);
-    ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
-    window.Alle_speichern_Click();
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(offered, QStringList{"CV47 Alt = 0 Neu = 11"})
+    EXPECT_EQ(writeAllOffered(), QStringList{"CV47 Alt = 0 Neu = 11"})
         << "the start-up list's own values are no decoder's";
     EXPECT_EQ(sim.requests().mid(0, 6),
               (QList<QByteArray>{"%", "ER", "%", "EWS", QByteArray("\x2e\x0b\x39"), "%"}));

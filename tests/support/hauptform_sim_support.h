@@ -101,6 +101,19 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
     }
     // The confirmation list confirmed as offered, all of its lines marked.
     void confirmAll(QStringList* offered = nullptr) { confirm(offered); }
+
+    // Write-all in its confirmed mode, the speed steps declined, every line written: the lines its
+    // confirmation list offered.
+    QStringList writeAllOffered()
+    {
+        ui.answerMessage(Answer::No, text(200));
+        QStringList offered;
+        confirmAll(&offered);
+        ui.answerMessage(Answer::Ok, text(198)).answerMessage(Answer::Ok, text(628));
+        window.Alle_speichern_Click();
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        return offered;
+    }
     QString shownMessages() const { return ui.messages.join(QStringLiteral(" | ")); }
 
     // `press` is refused to the decoder connected, with `refusal` as the one box it shows and
