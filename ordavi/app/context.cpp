@@ -14,3 +14,14 @@ int tableDecoder(const Context& ctx)
 {
     return ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
 }
+
+int tableFirmware(const Context& ctx)
+{
+    const SavedListState& list = ctx.editor.savedList;
+    return list.opened && list.firmware ? *list.firmware : ctx.decoder.firmware_nr;
+}
+
+StepScale stepScaleOf(int family, int firmware)
+{
+    return (family == 7 || family == 8) && firmware == 4 ? StepScale::Speeds : StepScale::Steps;
+}

@@ -41,7 +41,7 @@ struct WriteSeriesState
 };
 
 // The connected decoder as a measure found it just before a write that may move its memory
-// layout mark (link/layout_guard.h): its family, its firmware variant (image byte 73 of an MV07 or
+// layout mark (link/layout_mark.h): its family, its firmware variant (image byte 73 of an MV07 or
 // MV08, else 0) and image bytes 1 and 2.
 struct MeasuredDecoder
 {
@@ -49,6 +49,18 @@ struct MeasuredDecoder
     int firmware = 0;
     std::pair<int, int> layoutBytes;
 };
+
+// How a decoder's speed table holds its 28 steps: an MV07 or MV08 of firmware variant 4 as speed
+// values (its editor's scale ends at 120), every other vehicle decoder as steps up to the top of
+// its layout's scale. Steps made in one scale drive a decoder of the other at the wrong speed.
+enum class StepScale
+{
+    Steps,
+    Speeds,
+};
+
+// The scale of the speed table of a decoder of family `family` with firmware variant `firmware`.
+StepScale stepScaleOf(int family, int firmware);
 
 // The interface module's port, the reply timer and what the transactions leave behind.
 struct LinkState
@@ -198,6 +210,8 @@ struct EditorState
     // A speed table taken over in a speed-step editor waits to be written: column 2 of CV70 to
     // CV97 holds the user's steps, which the program's own reads of the decoder keep.
     bool fahrstufen_uebernommen = false;
+    // The scale of the editor the taken-over table was made in.
+    StepScale fahrstufen_skala = StepScale::Steps;
     // While it waits: the steps (1 to 28) whose value the decoder has not acknowledged yet. The
     // table is written once none is left.
     IndexedArray<bool, 0, 28> stepsWaiting;
@@ -292,3 +306,8 @@ struct Context
 // follows (decoder_typ). The one answer for every write, read and save that asks whether the
 // decoder answering is the table's, so that no two of them can judge the same table apart.
 int tableDecoder(const Context& ctx);
+
+// The firmware variant of the decoder the CV table belongs to: the one an opened saved list names
+// in its header, whatever decoder was read before it, else that of the last read. The speed-step
+// editors scale their steps by it.
+int tableFirmware(const Context& ctx);

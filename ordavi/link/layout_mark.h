@@ -10,7 +10,7 @@ struct Context;
 // The memory layout of the decoder that a write reaches, and the top speed step values that would
 // make it show the other one (image/memory_layout.h): the program writes no such value, so that a
 // decoder keeps the standard list, the descriptions and the scale of its own layout. The rule
-// judges only by a measure of the connected decoder taken for the write (link/layout_guard.h),
+// judges only by a measure of the connected decoder taken for the write (link/schreibe_cv.h),
 // never by what a read, a list or an earlier step left behind.
 
 // Whether a write of CV `cv` may land in image byte 1 or 2 of the decoders of the table's kind,

@@ -175,12 +175,12 @@ bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
     return true;
 }
 
-// A write that may land in image byte 1 or 2 first measures the decoder connected now, as
-// write-all's read-back does, unless a measure holds for it already: its image tells its family,
-// firmware and layout bytes. A measure that fails sends nothing; alone, its box says so.
-bool measuredForWrite(Context& ctx, MainControls& haupt, int cv)
+// Measures the decoder connected now, as write-all's read-back does, unless a measure holds
+// already: its image tells its family, firmware and layout bytes. A measure that fails sends
+// nothing; alone, its box says so.
+bool measured(Context& ctx, MainControls& haupt, int cv)
 {
-    if (!mayMoveLayoutMark(ctx, cv) || ctx.link.measured)
+    if (ctx.link.measured)
         return true;
     if (!identifiedForWrite(ctx, haupt, cv))
         return false;
@@ -194,6 +194,12 @@ bool measuredForWrite(Context& ctx, MainControls& haupt, int cv)
     }
     ctx.link.measured = measuredDecoder(family, ctx.link.empfangs_puffer);
     return true;
+}
+
+// A write that may land in image byte 1 or 2 first measures the decoder connected now.
+bool measuredForWrite(Context& ctx, MainControls& haupt, int cv)
+{
+    return !mayMoveLayoutMark(ctx, cv) || measured(ctx, haupt, cv);
 }
 
 bool writeCv(Context& ctx, MainControls& haupt, int wert)
@@ -286,6 +292,22 @@ bool schreibe_cv(Context& ctx, MainControls& haupt, int wert)
     if (!ctx.link.series.running)
         ctx.link.measured.reset();
     return written;
+}
+
+bool measureForSeries(Context& ctx, MainControls& haupt, int firstCv)
+{
+    if (seriesStopped(ctx))
+        return false;
+    LinkClaim claim(ctx);
+    if (!claim.held())
+        return false;
+    showWriting(ctx, haupt, firstCv);
+    writeReachesLine(ctx);
+    if (!measured(ctx, haupt, firstCv))
+        return false;
+    // Nothing is being written until the series' first frame goes out.
+    earlyReset(ctx, haupt, firstCv);
+    return true;
 }
 
 bool refusedForAnotherDecoder(const Context& ctx)

@@ -17,6 +17,12 @@ struct Context;
 // holds the link (then nothing happens at all).
 bool schreibe_cv(Context& ctx, MainControls& haupt, int wert);
 
+// Before the first frame of a series that writes speed steps: measures the decoder connected, as a
+// write of the top step does, so that the series judges its steps by the decoder they reach
+// (link/step_scale.h). The measure holds for the rest of the series. A measure that fails stops
+// the series, whose report names why; false then, and while another transaction holds the link.
+bool measureForSeries(Context& ctx, MainControls& haupt, int firstCv);
+
 // After a write failed (schreibe_cv, a servo position, a maintenance entry): whether it was a
 // decoder of another kind that answered (also a module of the second kind, refused as a device no
 // write knows), whose identification is left in empfangs_puffer.

@@ -4,8 +4,9 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "image/cv_maps.h"
-#include "main/cv_spans.h"
 #include "link/layout_mark.h"
+#include "link/step_scale.h"
+#include "main/cv_spans.h"
 #include "main/refused_values.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
@@ -187,12 +188,17 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         // A value that is no number is no value: offered, it would be written as 0.
         if (!holdsCvValue(value) || readBack == value)
             continue;
-        // Offered, a value no frame carries would be cut to fit one or never sent, and one that
-        // moves the layout mark would be refused by every write.
+        // Offered, a value no frame carries would be cut to fit one or never sent, one that moves
+        // the layout mark would be refused by every write, and a speed step made for the other
+        // firmware would drive the decoder at the wrong speed.
         const std::optional<int> sent = frameValue(cv, value);
-        if (!sent || writeMovesLayoutMark(ctx, cv, *sent)) {
+        const WriteRefusal refusal = !sent                                  ? WriteRefusal::OutsideFrame
+                                     : writeMovesLayoutMark(ctx, cv, *sent) ? WriteRefusal::MovesLayoutMark
+                                     : stepScaleRefuses(ctx, cv)            ? WriteRefusal::OtherStepScale
+                                                                            : WriteRefusal::None;
+        if (refusal != WriteRefusal::None) {
             if (refused) {
-                refused->take(ctx, sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
+                refused->take(ctx, refusal, cv);
                 if (column == 2 && ctx.editor.savedList.opened)
                     refused->fromOpenedList << cv;
             }

@@ -7,6 +7,7 @@
 #include "formats/number_text.h"
 #include "link/family_texts.h"
 #include "link/schreibe_cv.h"
+#include "link/step_scale.h"
 #include "link/write_series.h"
 #include "main/cv_abfrage.h"
 #include "main/hauptform.h"
@@ -35,14 +36,6 @@ bool changed(const CvTable& table, int cv)
     return !table(cv, 15).isEmpty() && table(cv, 15) != table(cv, 2);
 }
 
-// The question whether to write the speed steps CV70 to CV97 is for the vehicle decoders: the
-// CVs there of the XT module (80) and of the trailer decoder (57) are no speed steps. The module of
-// the second kind gets no write at all.
-bool asksForSpeedSteps(int family)
-{
-    return family != 57 && family != 80;
-}
-
 int lastListedCv(const Context& ctx)
 {
     return std::min(ctx.editor.cv_anzahl, CvTable::rows - 1);
@@ -59,6 +52,18 @@ QString directValue(const Context& ctx, int cv)
     if (ctx.editor.fahrstufen_uebernommen && cv >= 70 && cv <= 97)
         return table(cv, 2);
     return {};
+}
+
+// Whether a write-all in the direct mode writes a speed step.
+bool writesSpeedSteps(const Context& ctx)
+{
+    if (!hasSpeedTable(tableDecoder(ctx)))
+        return false;
+    for (int cv = 70; cv <= std::min(97, lastListedCv(ctx)); ++cv) {
+        if (holdsCvValue(directValue(ctx, cv)))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -224,6 +229,10 @@ void Hauptform::writeAllDirect()
     QList<int> failed;
     QList<int> written;
     RefusedValues refused;
+    // Speed steps go only to a decoder of the scale they were made in: the decoder connected is
+    // measured before the first frame. A measure that fails stops the series, which sends nothing.
+    if (writesSpeedSteps(ctx_))
+        services_.measureForSeries(1);
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         const QString value = directValue(ctx_, cv);
         if (value.isEmpty())
@@ -272,7 +281,9 @@ bool Hauptform::writeAllConfirmed()
         // module that no write knows.
         return false;
     }
-    const bool asked = asksForSpeedSteps(ctx_.decoder.decoder_typ);
+    // The question is for the decoders whose CV70 to CV97 are speed steps; the module of the
+    // second kind gets no write at all.
+    const bool asked = hasSpeedTable(ctx_.decoder.decoder_typ);
     if (asked) {
         ctx_.texts.meldung = var(200);
         ctx_.editor.abfrage_antwort =
@@ -351,6 +362,12 @@ void Hauptform::writeSpeedSteps()
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
     RefusedValues refused;
+    // The table goes only to a decoder of the scale it was made in: the decoder connected is measured
+    // before the first step. A measure that fails stops the series, whose report says why.
+    if (hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(97) && stepScaleRefuses(ctx_, 97)) {
+        refuseSpeedTable();
+        return;
+    }
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
         // Once the line is gone the rest is neither sent nor waited for.
@@ -375,6 +392,21 @@ void Hauptform::writeSpeedSteps()
     if (ctx_.editor.fahrstufen_uebernommen)
         Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
     Start->setEnabled(true);
+}
+
+void Hauptform::refuseSpeedTable()
+{
+    // Nothing of the table went out: it waits, taken over, behind the button that writes it.
+    ctx_.editor.aktuelle_cv = shownCv();
+    controls_->setMousePointer(MousePointer::Default);
+    Alle_speichern->setText(writeAllCaption(cap(873)));
+    Alle_speichern->setEnabled(true);
+    Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
+    Einzelne_speichern->setEnabled(true);
+    Start->setEnabled(true);
+    message(var(918));
+    Start->setFocus();
+    ctx_.editor.schreiben_laeuft = false;
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,

@@ -49,7 +49,7 @@ TEST_F(HauptformTest, TheDirectModeWritesATakenOverSpeedTable)
 {
     startWithDecoder(7);
     for (int cv = 70; cv <= 97; ++cv)
-        takeOverStep(ctx, 98 - cv, cv - 60);
+        takeOverStep(ctx, 98 - cv, cv - 60, StepScale::Steps);
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ctx.editor.cv_tabelle(80, 15) = QStringLiteral("99");
     widgets.Alle_speichern->setText(QStringLiteral("C886"));

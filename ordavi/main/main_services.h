@@ -15,6 +15,8 @@ class MainServices
     virtual bool schreibe_cv(int value) = 0;
     // Reads the decoder back into cv_rueckgelesen and sets pruefung_ok; says how it ended.
     virtual ReadBack decoder_rueck_lesen() = 0;
+    // Measures the decoder connected for the running series before its first frame (firstCv).
+    virtual bool measureForSeries(int firstCv) = 0;
     // Reads all CVs; true when the table now holds the decoder's values.
     virtual bool lese_alle_cv() = 0;
     virtual void lese_ram() = 0;

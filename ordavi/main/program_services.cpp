@@ -18,6 +18,11 @@ bool ProgramServices::schreibe_cv(int value)
     return ::schreibe_cv(ctx_, *haupt_, value);
 }
 
+bool ProgramServices::measureForSeries(int firstCv)
+{
+    return ::measureForSeries(ctx_, *haupt_, firstCv);
+}
+
 ReadBack ProgramServices::decoder_rueck_lesen()
 {
     return ::decoder_rueck_lesen(ctx_, *haupt_);

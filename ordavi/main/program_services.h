@@ -23,6 +23,7 @@ class ProgramServices : public MainServices
 
     bool schreibe_cv(int value) override;
     ReadBack decoder_rueck_lesen() override;
+    bool measureForSeries(int firstCv) override;
     bool lese_alle_cv() override;
     void lese_ram() override;
     void warte_sekunden(double seconds) override;

@@ -32,7 +32,7 @@ void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int val
     }
 }
 
-void takeOverStep(Context& ctx, int step, int value)
+void takeOverStep(Context& ctx, int step, int value, StepScale scale)
 {
     EditorState& editor = ctx.editor;
     if (!editor.fahrstufen_uebernommen)
@@ -43,6 +43,7 @@ void takeOverStep(Context& ctx, int step, int value)
     editor.cv_tabelle(98 - step, 15).clear();
     editor.stepsWaiting[step] = true;
     editor.fahrstufen_uebernommen = true;
+    editor.fahrstufen_skala = scale;
 }
 
 QStringList tableSteps(const Context& ctx)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 struct Context;
+enum class StepScale;
 
 // The speed-table lines of the main list. Step k (1 to 28) is CV 98 - k. The 28 step lines stand
 // together, either below the heading line of the speed table (step k on line k) or from the top
@@ -20,11 +21,11 @@ int stepLineIndex(bool heading, int step);
 // "CV<98 - k>..." becomes "CV<98 - k> = v".
 void takeOverStepLines(const Context& ctx, QStringList& lines, int step, int value);
 
-// Takes value v of step k over from a speed-step editor into the CV table: the step's current
-// value (column 2) becomes v, a value pending for it no longer waits, and the table counts as
-// taken over with the step waiting to be written. A table taken over anew forgets what an
-// earlier one left waiting.
-void takeOverStep(Context& ctx, int step, int value);
+// Takes value v of step k over from a speed-step editor of scale `scale` into the CV table: the
+// step's current value (column 2) becomes v, a value pending for it no longer waits, and the table
+// counts as taken over, in that scale, with the step waiting to be written. A table taken over
+// anew forgets what an earlier one left waiting.
+void takeOverStep(Context& ctx, int step, int value, StepScale scale);
 
 // The speed table as the CV table holds it, step 1 first (CV97 down to CV70, column 2). While a
 // table taken over in a speed-step editor waits to be written (fahrstufen_uebernommen), these are

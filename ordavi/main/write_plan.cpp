@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "formats/number_text.h"
 #include "link/layout_mark.h"
+#include "link/step_scale.h"
 #include "main/unwritten_values.h"
 
 #include <QRegularExpression>
@@ -132,8 +133,9 @@ QString singleCv52Value(const CvTable& table)
 // one that no frame carries is never cut to fit one. A top speed step that would make the decoder
 // show the other memory layout is never sent: write-all's list, made after the read-back measured
 // the decoder, leaves it out; every other writer meets the rule as it writes, once the decoder
-// connected then is measured (link/layout_mark.h). The single write's address pair takes the
-// address instead.
+// connected then is measured (link/layout_mark.h). Nor is a speed step made in another scale than
+// that of the decoder measured for the series (link/step_scale.h). The single write's address pair
+// takes the address instead.
 WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
 {
     if (request.writer == Writer::Single && request.address)
@@ -147,6 +149,8 @@ WriteRefusal valueRefusal(const Context& ctx, const WriteRequest& request)
         return WriteRefusal::OutsideFrame;
     if (request.writer == Writer::Batch && writeMovesLayoutMark(ctx, request.cv, *sent))
         return WriteRefusal::MovesLayoutMark;
+    if (stepScaleRefuses(ctx, request.cv))
+        return WriteRefusal::OtherStepScale;
     return WriteRefusal::None;
 }
 

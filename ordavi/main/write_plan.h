@@ -86,6 +86,7 @@ enum class WriteRefusal
     NoValue,              // the value to write is empty or no number: "no value" is never written as 0;
                           // in a batch also a typed value that an acknowledged write of it took
     MovesLayoutMark, // the value would make the decoder show the other memory layout (link/layout_mark.h)
+    OtherStepScale,  // a speed step made in another scale than the measured decoder's (link/step_scale.h)
 };
 
 struct WritePlan

@@ -19,6 +19,7 @@ struct NoServices : MainServices
 {
     bool schreibe_cv(int) override { return false; }
     ReadBack decoder_rueck_lesen() override { return ReadBack::LinkBusy; }
+    bool measureForSeries(int) override { return false; }
     bool lese_alle_cv() override { return false; }
     void lese_ram() override {}
     void warte_sekunden(double) override {}

@@ -77,6 +77,8 @@ struct FakeServices : MainServices
             takeAcknowledgedWrite(*ctx, *haupt, ctx->editor.aktuelle_cv, value);
         return true;
     }
+    // The fake decoder takes every table: nothing is measured.
+    bool measureForSeries(int) override { return !seriesStopped(*ctx); }
     ReadBack decoder_rueck_lesen() override
     {
         for (const auto& [cv, value] : decoder)

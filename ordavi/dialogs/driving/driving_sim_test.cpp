@@ -68,16 +68,13 @@ class DrivingSimTest : public DrivingSimWindow
                                              136, 141, 145, 150, 154, 159, 163, 168};
 
     // The requests of writing the 28 steps of the standard curve one after another, step 1 first.
-    // The steps from 1 up; step 28 lands on the memory-layout mark, so the decoder connected is
-    // measured ("%", "ER") before it.
+    // The decoder connected is measured ("%", "ER") before the first step: its scale and its
+    // memory-layout mark, on which step 28 lands, judge the table.
     static QList<QByteArray> standardTableWrites()
     {
-        QList<QByteArray> writes;
-        for (int step = 1; step <= 28; ++step) {
-            if (step == 28)
-                writes << "%" << "ER";
+        QList<QByteArray> writes{"%", "ER"};
+        for (int step = 1; step <= 28; ++step)
             writes += write(98 - step, kStandard168[step - 1]);
-        }
         return writes;
     }
 

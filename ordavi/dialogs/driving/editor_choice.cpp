@@ -5,10 +5,7 @@
 
 QString speedEditorWindow(const Context& ctx)
 {
-    // The editors scale the steps by the firmware of the decoder they are written to: the decoder
-    // an opened list was saved of, as its header names it, whatever decoder was read before it.
-    const SavedListState& list = ctx.editor.savedList;
-    const int firmware = list.opened && list.firmware ? *list.firmware : ctx.decoder.firmware_nr;
+    const int firmware = tableFirmware(ctx);
     const QString steps = QStringLiteral("Fahrstufen");
     const QString chooser = QStringLiteral("Fahr_Tabellen");
     if (firmware <= 3) {

@@ -192,7 +192,8 @@ void SpeedTableEditor::takeOver()
             changed_[step - 1] = false;
             table()[step] = value;
             working_[step - 1] = value;
-            takeOverStep(ctx_, step, value);
+            takeOverStep(ctx_, step, value,
+                         kind_ == TableKind::Speeds ? StepScale::Speeds : StepScale::Steps);
         }
         haupt_.clearList();
         for (const QString& line : lines)
