@@ -3,6 +3,7 @@
 #include "platform/system_calls.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,15 +63,15 @@ bool fitsCp1252(const QString& text)
     return true;
 }
 
-std::optional<QString> readText(const QString& path, SystemError* error)
+namespace {
+
+// Reads a whole file on the raw descriptor, so that the cause of a failure is the system's own: 0,
+// or the system's error number.
+int readAllBytes(const QByteArray& path, QByteArray& bytes)
 {
-    // Read on the raw descriptor, so that the cause of a failure is the system's own.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        failWith(error, errno);
-        return std::nullopt;
-    }
-    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
     struct stat info
     {
     };
@@ -86,6 +87,15 @@ std::optional<QString> readText(const QString& path, SystemError* error)
             failure = errno;
     }
     ::close(fd);
+    return failure;
+}
+
+} // namespace
+
+std::optional<QString> readText(const QString& path, SystemError* error)
+{
+    QByteArray bytes;
+    const int failure = readAllBytes(QFile::encodeName(path), bytes);
     if (failure != 0) {
         failWith(error, failure);
         return std::nullopt;
@@ -173,6 +183,81 @@ QByteArray stage(const QString& path, const QByteArray& contents, SystemError* e
     return temporary;
 }
 
+// One file of a set written as one: its new contents staged beside it and, until the whole set
+// is in place, the old file kept beside it too.
+struct FileInSet
+{
+    QByteArray target;
+    QByteArray staged;
+    QByteArray kept; // empty when nothing was kept
+    bool existed = false;
+};
+
+// A free temporary name beside `target`, made as mkstemp makes its names, for a second name of a
+// file: link() chooses none itself.
+QByteArray freshTemporaryName(const QByteArray& target)
+{
+    static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = temporaryPattern(target);
+    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+        name[i] = kCharacters[QRandomGenerator::system()->bounded(62)];
+    return name;
+}
+
+// Keeps the old file of a target under a temporary name beside it: a second name of the same file,
+// or a copy where the file system has no second names. The target keeps its own name all along,
+// and a program killed before the set is in place leaves only temporary names, which the next
+// start removes. A folder is not kept: no rename puts a file in its place.
+bool keepOldFile(FileInSet& file, SystemError* error)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(file.target.constData(), &info) != 0)
+        return errno == ENOENT || failWith(error, errno);
+    file.existed = true;
+    if (S_ISDIR(info.st_mode))
+        return true;
+    int number = EEXIST;
+    for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
+        file.kept = freshTemporaryName(file.target);
+        number =
+            ::linkat(AT_FDCWD, file.target.constData(), AT_FDCWD, file.kept.constData(), 0) == 0 ? 0 : errno;
+    }
+    if (number == 0)
+        return true;
+    file.kept.clear();
+    if (!S_ISREG(info.st_mode))
+        return failWith(error, number);
+    QByteArray old;
+    number = readAllBytes(file.target, old);
+    if (number != 0)
+        return failWith(error, number);
+    file.kept = stage(QFile::decodeName(file.target), old, error);
+    return !file.kept.isEmpty();
+}
+
+// Puts a target back as it was before its rename: its kept old file, or no file.
+void putBack(FileInSet& file)
+{
+    if (!file.kept.isEmpty()) {
+        if (::rename(file.kept.constData(), file.target.constData()) == 0)
+            file.kept.clear();
+    } else if (!file.existed) {
+        ::unlink(file.target.constData());
+    }
+}
+
+void removeTemporaries(const QList<FileInSet>& set, qsizetype stagedFrom)
+{
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        if (i >= stagedFrom)
+            ::unlink(set[i].staged.constData());
+        if (!set[i].kept.isEmpty())
+            ::unlink(set[i].kept.constData());
+    }
+}
+
 } // namespace
 
 int writeAllBytes(int fd, const char* data, qsizetype size)
@@ -219,21 +304,39 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, System
 
 bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, SystemError* error)
 {
-    QStringList staged;
+    // A single file keeps nothing: its rename is the whole change.
+    const bool several = files.size() > 1;
+    QList<FileInSet> set;
     for (const auto& [path, contents] : files) {
-        const QByteArray temporary = stage(path, contents, error);
-        if (temporary.isEmpty()) {
-            for (const QString& done : std::as_const(staged))
-                QFile::remove(done);
+        FileInSet file{QFile::encodeName(path), stage(path, contents, error), {}, false};
+        if (!file.staged.isEmpty())
+            set << file;
+        if (file.staged.isEmpty() || (several && !keepOldFile(set.last(), error))) {
+            removeTemporaries(set, 0);
             return false;
         }
-        staged << QFile::decodeName(temporary);
     }
-    // Every new content is on the disk: only the renames remain.
-    bool ok = true;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        ok = replaceFile(staged[i], files[i].first, ok ? error : nullptr) && ok;
-    return ok;
+    // Every new content is on the disk and every old file kept: only the renames remain. Until all
+    // of them are done and synced, a failure puts every target back as it was.
+    qsizetype renamed = 0;
+    int number = 0;
+    while (renamed < set.size()) {
+        if (::rename(set[renamed].staged.constData(), set[renamed].target.constData()) != 0) {
+            number = errno;
+            break;
+        }
+        ++renamed;
+    }
+    for (qsizetype i = 0; i < set.size() && number == 0; ++i)
+        number = syncFolderOf(set[i].target);
+    if (number != 0 && several) {
+        for (qsizetype i = 0; i < renamed; ++i)
+            putBack(set[i]);
+        for (const FileInSet& file : std::as_const(set))
+            syncFolderOf(file.target);
+    }
+    removeTemporaries(set, number != 0 ? renamed : set.size());
+    return number == 0 || failWith(error, number);
 }
 
 QByteArray textFileBytes(const QStringList& lines)

@@ -32,8 +32,9 @@ bool writeTextLines(const QString& path, const QStringList& lines, SystemError* 
 // The bytes writeTextLines() writes: the lines in CP1252, each ended by CR LF.
 QByteArray textFileBytes(const QStringList& lines);
 bool writeFileAtomically(const QString& path, const QByteArray& contents, SystemError* error = nullptr);
-// Writes several files as one: every content goes to its temporary file first and only then are
-// they renamed over their targets, so a write that fails (a full disk) leaves all of them as they were.
+// Writes several files as one: every content goes to its temporary file and every old file is kept
+// under a temporary name beside it before the first rename; a rename or sync that fails puts every
+// target back as it was. So a false leaves all of them as they were, a true has written all.
 bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>>& files, SystemError* error = nullptr);
 
 // For writers that write the file themselves: an empty temporary file beside `path` (empty with

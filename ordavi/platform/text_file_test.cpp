@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/qstring_printing.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,5 +118,46 @@ TEST(TextFile, NamesOfTheLongestLengthAreWritten)
             EXPECT_EQ(readTextLines(dir.filePath(name)).value_or(QStringList()),
                       QStringList{QStringLiteral("CV1 = 3")});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.written.size());
+    }
+}
+
+// Files written as one are all written, or none of them changes: a rename that fails after others
+// succeeded puts the files already replaced back, and a file that did not exist goes again.
+TEST(TextFile, SeveralFilesAreWrittenAllOrNone)
+{
+    const struct
+    {
+        const char* what;
+        QStringList names; // written in this order; "folder" is a folder
+        bool written;
+    } cases[] = {
+        {"all renamed", {QStringLiteral("old.fcr"), QStringLiteral("new.bcr")}, true},
+        {"the last rename fails",
+         {QStringLiteral("old.fcr"), QStringLiteral("new.bcr"), QStringLiteral("folder")},
+         false},
+        {"the first rename fails", {QStringLiteral("folder"), QStringLiteral("old.fcr")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeFileAtomically(dir.filePath(QStringLiteral("old.fcr")), "old\r\n"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        const auto before = folderSnapshot(dir.path());
+        QList<std::pair<QString, QByteArray>> files;
+        for (const QString& name : c.names)
+            files.append({dir.filePath(name), "new " + name.toLatin1()});
+
+        SystemError error;
+        EXPECT_EQ(writeFilesAtomically(files, &error), c.written);
+
+        if (c.written) {
+            EXPECT_EQ(folderSnapshot(dir.path()),
+                      (QMap<QString, QByteArray>{{QStringLiteral("folder"), "<dir>"},
+                                                 {QStringLiteral("new.bcr"), "new new.bcr"},
+                                                 {QStringLiteral("old.fcr"), "new old.fcr"}}));
+        } else {
+            EXPECT_EQ(error.fault, SystemFault::IsFolder);
+            EXPECT_EQ(folderSnapshot(dir.path()), before);
+        }
     }
 }

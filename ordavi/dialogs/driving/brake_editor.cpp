@@ -232,6 +232,11 @@ void BrakeEditor::saveAs()
         tell(messageText(ctx_, 77) + kCrLf + kCrLf + messageText(ctx_, 78));
         return;
     }
+    // A saved list holds what OK would write, so that every reader of brake lists takes it: a box
+    // that OK refuses is refused here with the same message.
+    const auto values = valuesToWrite();
+    if (!values)
+        return;
     const QString chosen = ctx_.ui.saveFileName({}, kPattern, brakeFolder());
     if (chosen.isEmpty()) {
         showMessageNumber(ctx_, 245);
@@ -249,8 +254,8 @@ void BrakeEditor::saveAs()
     }
     QStringList lines{QStringLiteral("CV-Nummer;CV-Wert;CV-Text;")};
     for (int row = 0; row < 4; ++row)
-        lines << QString::number(brakeCv(row)) + QLatin1Char(';') + texts_[row] + QLatin1Char(';') +
-                     brakeDescription(row);
+        lines << QString::number(brakeCv(row)) + QLatin1Char(';') + QString::number((*values)[row]) +
+                     QLatin1Char(';') + brakeDescription(row);
     lines << QStringLiteral("Ende CV");
     SystemError error;
     if (!writeTextLines(path, lines, &error))

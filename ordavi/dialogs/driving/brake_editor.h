@@ -59,7 +59,8 @@ class BrakeEditor
     void load(BrakeFile file);
     // Loads a list the user chooses; the preset lists are refused.
     void loadOwnFile();
-    // Saves the four texts as a brake list the user names; a name without an ending gets ".bcr".
+    // Saves the four values OK would write as a brake list the user names; a name without an ending
+    // gets ".bcr". Boxes that OK refuses are refused with its message, and nothing is saved.
     void saveAs();
 
     // OK: the four values in row order, or nullopt after a message that refuses a box holding no

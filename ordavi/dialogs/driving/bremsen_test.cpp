@@ -1,10 +1,13 @@
 #include "dialogs/driving/bremsen.h"
 #include "dialogs/driving/driving_test_support.h"
+#include "dialogs/driving/list_procedures.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/support/shown_window.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -38,6 +41,13 @@ class BremsenWindowTest : public DrivingTest
         QAction* action = window.findChild<QAction*>(QLatin1String(item));
         ASSERT_TRUE(action) << item;
         action->trigger();
+    }
+
+    // Types a text over the whole of a box, key by key.
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
     }
 };
 
@@ -84,6 +94,68 @@ TEST_F(BremsenWindowTest, TheMenusFillTheBoxesSaveAndLoadBack)
         "54;88;Zeit in 5ms die zwischen jedem Hochschalten der Fahrstufe liegt, wenn die Fahrstufe oberhalb "
         "von CV 52 liegt\r\n"
         "Ende CV\r\n");
+}
+
+// A list is saved only with values OK would write: a box OK refuses is refused by "Save as" with
+// OK's own message, before a name is asked for, and no list changes. What is saved loads through
+// the main window's brake-list reader.
+TEST_F(BremsenWindowTest, SaveAsRefusesWhatOkRefusesAndSavesWhatTheListReaderTakes)
+{
+    writeFile(QStringLiteral("ABS_listen/lok.bcr"), {kHeader, "48;9;a", "52;99;b", "53;77;c", "54;88;d"});
+    const auto before = folderSnapshot(path(QStringLiteral("ABS_listen")));
+    Bremsen window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    const struct
+    {
+        QLineEdit* box;
+        const char* typed;
+        int rowText;
+    } cases[] = {
+        {window.Text1, "x5", 127},  {window.Text1, "-5", 127}, {window.Text4, "x5", 131},
+        {window.Text4, "300", 131}, {window.Text2, "x5", 129}, {window.Text2, "-1", 129},
+        {window.Text3, "x5", 130},  {window.Text3, "-7", 130},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(qPrintable(c.box->objectName())) + " " + c.typed);
+        choose(window, "mnu_aktuell");
+        type(c.box, QLatin1String(c.typed));
+        ASSERT_EQ(c.box->text(), QLatin1String(c.typed));
+        const QString refusal = text(128) + QStringLiteral("\r\n\r\n") + text(c.rowText);
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok);
+        choose(window, "mnu_saveas");
+        ui.answerMessage(Answer::Ok);
+        QTest::mouseClick(window.OKButton, Qt::LeftButton);
+        EXPECT_EQ(ui.messages, (QStringList{refusal, refusal})) << "save as, then OK";
+        EXPECT_TRUE(ui.allUsed()) << "no file dialog";
+        EXPECT_EQ(folderSnapshot(path(QStringLiteral("ABS_listen"))), before);
+        EXPECT_TRUE(window.isVisible());
+    }
+
+    choose(window, "mnu_aktuell");
+    type(window.Text4, QStringLiteral("99.9"));
+    ui.answerFile(path(QStringLiteral("ABS_listen/lok.bcr")))
+        .answerMessage(Answer::Yes, QStringLiteral(" lok.bcr "));
+    choose(window, "mnu_saveas");
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("ABS_listen/lok.bcr"))
+            .startsWith("CV-Nummer;CV-Wert;CV-Text;\r\n48;20;Bremswert wenn vom vorrausfahrenden Fahrzeug "
+                        "FAHRT empfangen wurde\r\n52;99;Unterhalb "));
+
+    for (const auto& [cv, line] :
+         {std::pair{48, "CV48 = 20"}, {52, "CV52 = 60"}, {53, "CV53 = 30"}, {54, "CV54 = 40"}}) {
+        ctx.editor.cv_tabelle(cv, 1) = QString::number(cv);
+        haupt.lines << QLatin1String(line);
+    }
+    ui.answerMessage(Answer::Ok, text(189));
+    lese_abs_liste(ctx, haupt, path(QStringLiteral("ABS_listen/lok.bcr")));
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.cv_tabelle(52, 15), QStringLiteral("99"));
+    EXPECT_TRUE(haupt.lines.value(1).startsWith(QStringLiteral("CV52 = 60")))
+        << haupt.lines.join(u'|').toStdString();
+    EXPECT_TRUE(haupt.lines.value(1).contains(QStringLiteral("[99]")))
+        << haupt.lines.join(u'|').toStdString();
 }
 
 // A click on a row's "?" shows that row's help: the labels are numbered 0 CV48, 1 CV53, 2 CV54,

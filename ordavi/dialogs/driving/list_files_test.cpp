@@ -330,37 +330,51 @@ TEST_F(ListFilesTest, CommandsNeedAListAndLeaveTheCurrentFileAlone)
     saveDriveLists(ctx, Drive::Werk);
 }
 
+// The brake list is renamed into place first, the speed-step list second: whichever fails, neither
+// file changes, and the box says so of both.
 TEST_F(ListFilesTest, APairThatCannotBeWrittenWholeLeavesBothFilesAsTheyWere)
 {
     writeFile(QStringLiteral("lok.fcr"), {QStringLiteral("old steps")});
     writeFile(QStringLiteral("lok.bcr"), {QStringLiteral("old brakes")});
+    QDir(folder.path()).mkdir(QStringLiteral("taken.fcr"));
+    QDir(folder.path()).mkdir(QStringLiteral("taken.bcr"));
     const auto before = folderSnapshot(folder.path());
     const struct
     {
         const char* what;
         QString steps;
+        QString brakes;
         rlim_t room; // the largest file the disk still takes
+        int reason;  // the message text of the system's cause
     } cases[] = {
         // The brake list (about 140 bytes) fits, the speed-step list (about 600) does not.
-        {"full disk", path(QStringLiteral("lok.fcr")), 300},
-        {"missing folder", path(QStringLiteral("missing/lok.fcr")), RLIM_INFINITY},
+        {"full disk", path(QStringLiteral("lok.fcr")), path(QStringLiteral("lok.bcr")), 300, 831},
+        {"missing folder", path(QStringLiteral("missing/lok.fcr")), path(QStringLiteral("lok.bcr")),
+         RLIM_INFINITY, 825},
+        {"a folder in the speed-step list's place", path(QStringLiteral("taken.fcr")),
+         path(QStringLiteral("lok.bcr")), RLIM_INFINITY, 827},
+        {"a folder in the brake list's place", path(QStringLiteral("lok.fcr")),
+         path(QStringLiteral("taken.bcr")), RLIM_INFINITY, 827},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Each existing file is asked about first.
-        if (QFileInfo::exists(c.steps))
-            ui.answerMessage(Answer::Yes, QStringLiteral("lok.fcr"));
-        ui.answerMessage(Answer::Yes, QStringLiteral("lok.bcr"));
+        for (const QString& file : {c.steps, c.brakes}) {
+            if (QFileInfo::exists(file))
+                ui.answerMessage(Answer::Yes,
+                                 QLatin1Char(' ') + QFileInfo(file).fileName() + QLatin1Char(' '));
+        }
         ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + c.steps + QLatin1Char(' ') + text(94) +
-                                         QStringLiteral("\r\n") + text(1) + QLatin1Char(' ') +
-                                         path(QStringLiteral("lok.bcr")) + QLatin1Char(' ') + text(94));
+                                         QStringLiteral("\r\n") + text(1) + QLatin1Char(' ') + c.brakes +
+                                         QLatin1Char(' ') + text(94));
         bool written = true;
         {
             const FileSizeLimit disk(c.room);
-            written = speichere_fs_abs_liste(ctx, c.steps, path(QStringLiteral("lok.bcr")));
+            written = speichere_fs_abs_liste(ctx, c.steps, c.brakes);
         }
         EXPECT_FALSE(written);
         EXPECT_TRUE(ui.allUsed());
+        EXPECT_TRUE(ui.lastMessage().contains(text(c.reason))) << ui.lastMessage().toStdString();
         EXPECT_EQ(folderSnapshot(folder.path()), before);
     }
 }
