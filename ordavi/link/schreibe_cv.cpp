@@ -134,6 +134,13 @@ int familyWritten(const Context& ctx)
     return ctx.link.series.running ? ctx.link.series.family : tableDecoder(ctx);
 }
 
+// The line failed before the data frame went out: a write of its own says that nothing was
+// written; a series names the CVs it did not write.
+void lostBeforeFrame(Context& ctx, const QString& reason)
+{
+    lineLost(ctx, ctx.link.series.running ? reason : reason + crlf + messageText(ctx, 215));
+}
+
 // The identification that opens every transaction of a write: the port, "%" and the family code of
 // a decoder of the kind the values are meant for. Any other outcome is told (or left to the
 // series' report) and ends the write before anything is written.
@@ -144,15 +151,14 @@ bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
         // No reply of an earlier transaction stays behind to pass for this one's.
         ctx.link.empfangs_puffer.clear();
         earlyReset(ctx, haupt, cv);
-        // A write of its own says that nothing went out; a series names the CVs it did not write.
-        lineLost(ctx, ctx.link.series.running ? portError : portError + crlf + messageText(ctx, 215));
+        lostBeforeFrame(ctx, portError);
         return false;
     }
     ctx.link.empfangs_puffer = flushInput(ctx);
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, messageText(ctx, 233));
+        lostBeforeFrame(ctx, messageText(ctx, 233));
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
@@ -187,9 +193,8 @@ bool measured(Context& ctx, MainControls& haupt, int cv)
     const int family = ctx.decoder.decoder_typ;
     const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(family), OnFault::Quiet);
     if (read != ImageRead::Taken) {
-        const QString reason = messageText(ctx, read == ImageRead::TimedOut ? 233 : 273);
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, ctx.link.series.running ? reason : reason + crlf + messageText(ctx, 215));
+        lostBeforeFrame(ctx, messageText(ctx, read == ImageRead::TimedOut ? 233 : 273));
         return false;
     }
     ctx.link.measured = measuredDecoder(family, ctx.link.empfangs_puffer);
@@ -234,7 +239,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, messageText(ctx, 233));
+        lostBeforeFrame(ctx, messageText(ctx, 233));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {

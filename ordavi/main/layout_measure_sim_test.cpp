@@ -411,7 +411,6 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         const QString nothing = QStringLiteral("\r\n") + text(215);
         switch (row().failure) {
         case Failure::NoAnswer:
-            return text(233);
         case Failure::NoImage:
             return text(233) + (alone ? nothing : QString());
         case Failure::DamagedImage:
