@@ -6,10 +6,23 @@
 #include "image/list_image.h"
 
 #include <algorithm>
+#include <set>
 
 void basis_fahrstufen(Decoding& d)
 {
     Context& ctx = d.ctx;
+    CvTable& table = ctx.editor.cv_tabelle;
+    // CV2 and steps 1 to 4 get the decoder's value as their pending one, which waits for nothing.
+    // A value typed or loaded for one of them that still waits is the user's: it keeps waiting.
+    std::set<int> waiting;
+    for (const int cv : {2, 94, 95, 96, 97}) {
+        if (!table(cv, 15).isEmpty() && table(cv, 15) != table(cv, 2))
+            waiting.insert(cv);
+    }
+    const auto setPending = [&](int cv, const QString& value) {
+        if (!waiting.count(cv))
+            table(cv, 15) = value;
+    };
     const QString prefix = d.text(301);
     for (int k = 1; k <= 28; ++k) {
         const int cv = 98 - k;
@@ -19,16 +32,16 @@ void basis_fahrstufen(Decoding& d)
         if (k == 1) {
             // An opened list keeps its own CV2 and CV5.
             if (!d.listed) {
-                ctx.editor.cv_tabelle(2, 2) = ctx.editor.cv_tabelle(97, 2);
-                ctx.editor.cv_tabelle(2, 15) = ctx.editor.cv_tabelle(97, 2);
+                table(2, 2) = table(97, 2);
+                setPending(2, table(97, 2));
             }
-            ctx.editor.cv_tabelle(97, 15) = ctx.editor.cv_tabelle(97, 2);
+            setPending(97, table(97, 2));
         } else if (k <= 4) {
-            ctx.editor.cv_tabelle(cv, 15) = v;
+            setPending(cv, v);
         }
     }
     if (!d.listed)
-        ctx.editor.cv_tabelle(5, 2) = ctx.editor.cv_tabelle(70, 2);
+        table(5, 2) = table(70, 2);
     d.add(QStringLiteral(" "));
 }
 

@@ -1,6 +1,7 @@
 #include "link/korrektur_dialog.h"
 #include "lists/list_windows.h"
 #include "main/cv_abfrage.h"
+#include "main/step_lines.h"
 #include "platform/text_file.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
@@ -450,15 +451,15 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 // not as a step the decoder refused, and nothing is sent for it.
 TEST_F(HauptformSimTest, ASpeedStepNoFrameCarriesIsNamedAndNeverSent)
 {
-    ctx.editor.fahrstufen_uebernommen = true;
-    ctx.editor.cv_tabelle(80, 2) = QStringLiteral("50"); // as the editor's take-over leaves step 18
-    ctx.editor.cv_tabelle(71, 2) = QStringLiteral("300");
+    // As the editor's take-over leaves steps 18 and 27.
+    takeOverStep(ctx, 18, 50);
+    takeOverStep(ctx, 27, 300);
     widgets.find<QPushButton>("Einzelne_speichern")->setText(captionText(ctx, 248));
     ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 71 ") + text(94));
     window.Einzelne_speichern_Click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(sim.requests().count("EWS"), 27);
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(80, 50)});
     EXPECT_EQ(decoderValue(80), 50);
 }
 

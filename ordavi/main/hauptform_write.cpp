@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <utility>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -355,27 +356,36 @@ void Hauptform::writeBatch(const QList<int>& notOffered, const RefusedValues& re
 
 void Hauptform::writeSpeedSteps()
 {
-    // The 28 steps as the main list shows them, one after another like a series editor's CVs.
+    // The steps of the taken-over table that wait, as the main list shows them, one after another
+    // like a series editor's CVs. A step the user did not take over holds the decoder's value:
+    // sending it would only end the wait of a value typed for a CV of its byte.
     WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
     QList<int> failed;
     RefusedValues refused;
+    bool attempted = false;
     // The table goes only to a decoder of the scale it was made in: the decoder connected is measured
-    // before the first step. A measure that fails stops the series, whose report says why.
-    if (hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(97) && stepScaleRefuses(ctx_, 97)) {
+    // before the first step that waits. A measure that fails stops the series, whose report says why.
+    int first = 1;
+    while (first <= 28 && !(ctx_.editor.fahrstufen_uebernommen && ctx_.editor.stepsWaiting[first]))
+        ++first;
+    if (first <= 28 && hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(98 - first) &&
+        stepScaleRefuses(ctx_, 98 - first)) {
         refuseSpeedTable();
         return;
     }
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
+        if (!ctx_.editor.fahrstufen_uebernommen || !ctx_.editor.stepsWaiting[step])
+            continue;
         // Once the line is gone the rest is neither sent nor waited for.
         if (series.stopped()) {
             failed << cv;
             continue;
         }
-        if (step > 1)
+        if (std::exchange(attempted, true))
             services_.warte_sekunden(0.1);
         const WritePlan plan =
             writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
@@ -384,9 +394,9 @@ void Hauptform::writeSpeedSteps()
         if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
             failed << cv;
     }
-    finishWriteAll(failed, true, {}, refused);
+    finishWriteAll(failed, attempted, {}, refused);
     // The read finds which steps the decoder holds now; the others stay the user's.
-    if (!writeAllStopped_)
+    if (attempted && !writeAllStopped_)
         readAll();
     // While steps of the user's table wait, the button writes it.
     if (ctx_.editor.fahrstufen_uebernommen)

@@ -4,6 +4,7 @@
 #include "app/texts_by_number.h"
 #include "formats/main_list_lines.h"
 #include "formats/number_text.h"
+#include "image/cv_maps.h"
 #include "platform/ui.h"
 
 #include <optional>
@@ -28,6 +29,29 @@ QList<int> unwrittenCvs(const CvTable& table)
             cvs << cv;
     }
     return cvs;
+}
+
+std::optional<int> valueWaitingForStep(const Context& ctx, int step)
+{
+    const CvTable& table = ctx.editor.cv_tabelle;
+    const auto waitingNumber = [&table](int cv) -> std::optional<int> {
+        const std::optional<QString> waiting = waitingValue(table, cv);
+        return waiting ? wholeNumber(*waiting) : std::nullopt;
+    };
+    const int cv = 98 - step;
+    if (const std::optional<int> own = waitingNumber(cv))
+        return own;
+    const std::vector<CvMapRow> map = decoderMapFor(ctx.decoder.decoder_typ, ctx.decoder.firmware_nr);
+    const int position = positionIn(map, cv);
+    if (position == 0)
+        return std::nullopt;
+    for (const CvMapRow& row : map) {
+        if (row.position != position || row.cv == cv)
+            continue;
+        if (const std::optional<int> shared = waitingNumber(row.cv))
+            return shared;
+    }
+    return std::nullopt;
 }
 
 QString valueToBuildOn(const CvTable& table, int cv)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 // Values typed for CVs that have not reached the decoder: a pending value (column 15) that differs
 // from the current one (column 2). The main list shows them in square brackets, write-all writes
@@ -11,6 +12,12 @@
 
 // The CVs with such a value, in order.
 QList<int> unwrittenCvs(const CvTable& table);
+
+// The value that waits for speed step `step` (1 to 28, CV 98 - step) as the main window shows it:
+// the whole number typed or loaded for the step's CV, else one typed for a CV that the table's
+// decoder keeps in the step's image byte (CV5 beside step 28, CV2 beside step 1, by the map the
+// read decodes by). None where nothing waits or what waits is no whole number.
+std::optional<int> valueWaitingForStep(const Context& ctx, int step);
 
 // The value a write the program makes of CV `cv` builds on, where it sets some bits and keeps the
 // others: the value that waits for the CV when that is a number, so that what the user typed goes

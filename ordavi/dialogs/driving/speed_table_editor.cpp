@@ -7,6 +7,7 @@
 #include "dialogs/driving/driving_session.h"
 #include "formats/number_text.h"
 #include "main/step_lines.h"
+#include "main/unwritten_values.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -71,7 +72,11 @@ void SpeedTableEditor::placeSquares()
     for (int i = 0; i < 28; ++i, position -= 2) {
         if (squares_[i])
             continue;
-        const int value = table()[i + 1];
+        // A value that waits in the main window for the step (typed, loaded, or typed for CV5 or
+        // CV2 in the step's byte) is the user's: the step starts from it as if typed here, so
+        // that the take-over carries it and no table writes the decoder's value over it.
+        const std::optional<int> waiting = readBack() ? std::nullopt : valueWaitingForStep(ctx_, i + 1);
+        const int value = waiting.value_or(table()[i + 1]);
         opening_[i] = value;
         working_[i] = value;
         if (readBack()) {
@@ -80,7 +85,8 @@ void SpeedTableEditor::placeSquares()
             if (i == 0)
                 valueText_ = QString::number(code);
         } else {
-            squares_[i] = float(value + 2);
+            squares_[i] = float(waiting ? value : value + 2);
+            changed_[i] = waiting.has_value();
             if (i == 0)
                 valueText_ = QString::number(value);
         }

@@ -28,7 +28,8 @@ class SpeedTableEditor
     SpeedTableEditor(Context& ctx, MainControls& haupt, DrivingSession& session, TableKind kind);
 
     // The window's load: the chooser on step 1, the description, the squares placed from the
-    // table the decoder gave (or from the chosen read-back table).
+    // table the decoder gave (or from the chosen read-back table). A step for which a value waits
+    // in the main window starts from that value, changed, as if it had been typed here.
     void load();
     // Every drawing sets the scale top again: 180 for the layout of message text 299, else 168; 120
     // in the speed-value editor (whose standard table lowers it to 80 until the next drawing).
