@@ -24,6 +24,7 @@ class WindowRegistry;
 class WindowTimer;
 struct Context;
 struct RefusedValues;
+struct TablesBeforeRead;
 struct WriteStep;
 
 // The main window: the list of the decoder's CVs on the left, the editor of the selected CV on
@@ -233,9 +234,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // pending values keep their marks in the main list, and the steps of a taken-over speed table
     // that the decoder does not hold keep the user's values in the table and the list. A read that
     // fails leaves the table as it was: where its damaged image emptied the list, the list shows the
-    // table again as before, with the values that wait, unless the read button emptied the table
-    // for it (`tableKept` false).
-    void readAll(bool tableKept = true);
+    // table again as before, with the values that wait. `emptied`: what the read button emptied for
+    // this read, put back when it brings no image.
+    void readAll(const TablesBeforeRead* emptied = nullptr);
     void mnu_reset();
     void writeAnyCv();
 

@@ -4,6 +4,7 @@
 #include "formats/number_text.h"
 #include "main/hauptform.h"
 #include "main/main_services.h"
+#include "main/tables_before_read.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
 #include "platform/ui.h"
@@ -126,19 +127,14 @@ void Hauptform::mnu_reset()
 
 void Hauptform::Start_Click()
 {
-    // The button empties the tables, typed values and a taken-over speed table included; the
-    // program's own re-reads keep them.
+    // The program's own re-reads keep typed values and a taken-over speed table; the button lets
+    // them go, once the user agreed, unless its read fails.
+    const TablesBeforeRead before = tablesBeforeRead(ctx_);
     if (!mayLoseUnwrittenValues(ctx_))
         return;
     ctx_.decoding.lesen_aktiv = true;
-    for (int i = 0; i <= 500; ++i)
-        ctx_.editor.listen_zeilen[i].clear();
-    ctx_.editor.cv_tabelle.clear();
-    ctx_.editor.cv_tabelle_b.clear();
-    ctx_.link.cv_rueckgelesen.fill(QString());
-    ctx_.editor.cv_sende_liste.fill(QString());
-    ctx_.editor.timer4_sperre = false;
-    readAll(false);
+    emptyTablesForRead(ctx_);
+    readAll(&before);
     ctx_.decoding.lesen_aktiv = false;
 }
 

@@ -15,6 +15,7 @@
 #include "main/main_services.h"
 #include "main/refused_values.h"
 #include "main/step_lines.h"
+#include "main/tables_before_read.h"
 #include "main/value_check.h"
 #include "main/write_plan.h"
 #include "main/write_steps.h"
@@ -136,11 +137,13 @@ void Hauptform::showBatteryBlock()
     List1_DblClick();
 }
 
-void Hauptform::readAll(bool tableKept)
+void Hauptform::readAll(const TablesBeforeRead* emptied)
 {
     const QStringList taken = ctx_.editor.fahrstufen_uebernommen ? tableSteps(ctx_) : QStringList();
-    const QStringList shown = tableKept ? listLines() : QStringList();
+    const QStringList shown = listLines();
     const bool complete = services_.lese_alle_cv();
+    if (!complete && emptied)
+        putBackTables(ctx_, *emptied);
     // The values that wait stay with the table, and write-all offers them: the list goes on marking
     // them, also where a damaged image emptied it.
     if (!complete && List1->count() == 0 && !shown.isEmpty())

@@ -198,13 +198,13 @@ const FilledBy kFillers[] = {
      "Second short address"},
 };
 
-class EmptiedTableLanguageTest : public SimulatedDecoderWindow
+class FailedButtonReadLanguageTest : public SimulatedDecoderWindow
 {
 };
 
-// The read button empties the table, and a read that fails leaves nothing to describe again: a
-// change of language then shows no description nor explanation left over from the old language.
-TEST_F(EmptiedTableLanguageTest, ShowsNothingOfTheOldLanguage)
+// The read button's read that fails keeps the table it emptied for the read: a change of language
+// then describes the start-up's list in the new language.
+TEST_F(FailedButtonReadLanguageTest, DescribesTheTableKept)
 {
     startWindow("27", defaultImage("27"));
     registerAllWindows(windows);
@@ -212,14 +212,15 @@ TEST_F(EmptiedTableLanguageTest, ShowsNothingOfTheOldLanguage)
     ASSERT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Zweite kurze Adresse"));
     sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
     ui.answerMessage(Answer::Ok, text(273));
-    window.Start_Click();
+    widgets.Start->click();
     ASSERT_FALSE(ctx.editor.decoder_gelesen);
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
     window.findChild<QAction*>(QStringLiteral("mnu_english"))->trigger();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QString());
-    EXPECT_EQ(widgets.Zusatz_Text->toPlainText(), QString());
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Second short address"));
+    EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Second short address")))
+        << widgets.Zusatz_Text->toPlainText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WhatFilledTheTable, LanguageChangeTest,

@@ -3,9 +3,9 @@
 #include "app/context.h"
 #include "app/main_controls.h"
 #include "app/texts_by_number.h"
+#include "link/family_texts.h"
 #include "link/image_read.h"
 #include "link/link_frame.h"
-#include "link/family_texts.h"
 #include "link/protocol.h"
 #include "link/write_series.h"
 #include "platform/program_exit.h"
@@ -69,7 +69,6 @@ bool takeDecoderImage(Context& ctx, MainControls& haupt)
     haupt.setVisible(MainControl::Enter_Taste, false);
     haupt.setEnabled(MainControl::Timer2, false);
     ctx.editor.aktuelle_datei.clear();
-    ctx.editor.savedList.clear();
     haupt.setCaption(MainControl::Start, captionText(ctx, 884));
     for (int p = 1; p <= 1030; ++p)
         ctx.decoder.speicher_bild[p] = 0;

@@ -15,6 +15,9 @@ bool lese_alle_cv(Context& ctx, MainControls& haupt)
     const int listed = tableDecoder(ctx);
     if (!takeDecoderImage(ctx, haupt))
         return false;
+    // The list shown stays the saved list it was opened from until a decoder's image replaces it:
+    // saved after a failed read, it keeps the identity its file gave.
+    ctx.editor.savedList.clear();
     // Values typed or a speed table taken over for another kind of decoder than the table's are no
     // values for this one: they are not carried over as its pending values, so that no write-all
     // offers them to it.
