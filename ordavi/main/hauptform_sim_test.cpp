@@ -452,8 +452,8 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 TEST_F(HauptformSimTest, ASpeedStepNoFrameCarriesIsNamedAndNeverSent)
 {
     // As the editor's take-over leaves steps 18 and 27.
-    takeOverStep(ctx, 18, 50);
-    takeOverStep(ctx, 27, 300);
+    takeOverStep(ctx, 18, 50, StepScale::Steps);
+    takeOverStep(ctx, 27, 300, StepScale::Steps);
     widgets.find<QPushButton>("Einzelne_speichern")->setText(captionText(ctx, 248));
     ui.answerMessage(Answer::Ok, text(715) + QStringLiteral("\r\nCV 71 ") + text(94));
     window.Einzelne_speichern_Click();
