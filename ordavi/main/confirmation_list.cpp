@@ -4,8 +4,8 @@
 #include "app/texts_by_number.h"
 #include "formats/number_text.h"
 #include "image/cv_maps.h"
-#include "main/cv_spans.h"
 #include "link/layout_mark.h"
+#include "main/cv_spans.h"
 #include "main/refused_values.h"
 #include "main/unwritten_values.h"
 #include "main/write_plan.h"
@@ -139,6 +139,16 @@ std::optional<DecoderValue> decoderValue(const Context& ctx, int cv)
     return DecoderValue{QString::number(ctx.decoder.speicher_bild[position]), true};
 }
 
+// The battery CVs go out after CV22, which the batch writes first when its line is marked: one is
+// offered while the decoder's CV22, or the one offered for it, switches the battery part on, and
+// the batch judges it again by the CV22 the decoder then holds.
+bool batteryPartOffForList(const Context& ctx, int cv, const std::optional<QString>& offeredCv22)
+{
+    const std::optional<DecoderValue> decoderCv22 = decoderValue(ctx, 22);
+    const QString cv22 = decoderCv22 ? decoderCv22->text : ctx.editor.cv_tabelle(22, 2);
+    return batteryPartRefuses(ctx, cv, cv22) && (!offeredCv22 || batteryPartRefuses(ctx, cv, *offeredCv22));
+}
+
 QString lineText(int cv, const Words& words, const QString& old, const QString& value)
 {
     return QStringLiteral("CV%1").arg(cv) + words.oldValue + old + words.newValue +
@@ -156,6 +166,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
     // list without trailer opened before any read, which records no decoder either.
     const bool startUpList = !ctx.editor.tableFamily && !ctx.editor.savedList.opened;
     QList<ConfirmationLine> lines;
+    std::optional<QString> offeredCv22;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
         if (!within(cv, row.cvs))
@@ -187,17 +198,25 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         // A value that is no number is no value: offered, it would be written as 0.
         if (!holdsCvValue(value) || readBack == value)
             continue;
-        // Offered, a value no frame carries would be cut to fit one or never sent, and one that
-        // moves the layout mark would be refused by every write.
+        // Offered, a value no frame carries would be cut to fit one or never sent, one that moves
+        // the layout mark would be refused by every write, and a battery CV while the battery
+        // part stays off by the batch.
         const std::optional<int> sent = frameValue(cv, value);
-        if (!sent || writeMovesLayoutMark(ctx, cv, *sent)) {
+        const WriteRefusal refusal = !sent                                  ? WriteRefusal::OutsideFrame
+                                     : writeMovesLayoutMark(ctx, cv, *sent) ? WriteRefusal::MovesLayoutMark
+                                     : batteryPartOffForList(ctx, cv, offeredCv22)
+                                         ? WriteRefusal::NotBatteryDecoder
+                                         : WriteRefusal::None;
+        if (refusal != WriteRefusal::None) {
             if (refused) {
-                refused->take(ctx, sent ? WriteRefusal::MovesLayoutMark : WriteRefusal::OutsideFrame, cv);
+                refused->take(ctx, refusal, cv);
                 if (column == 2 && ctx.editor.savedList.opened)
                     refused->fromOpenedList << cv;
             }
             continue;
         }
+        if (cv == 22)
+            offeredCv22 = value;
         lines.append({cv, lineText(cv, words, readBack, value)});
         ctx.editor.abfrage_spalte[cv] = column;
     }

@@ -12,6 +12,8 @@ bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv)
     } else if (refusal == WriteRefusal::MovesLayoutMark) {
         movesLayoutMark << cv;
         layoutReason = layoutRefusalReason(ctx);
+    } else if (refusal == WriteRefusal::NotBatteryDecoder) {
+        batteryPartOff << cv;
     } else {
         return false;
     }
@@ -37,6 +39,9 @@ QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused
                       notProcessedList(ctx, refused.outsideFrame);
     if (!refused.movesLayoutMark.isEmpty())
         report << layoutMarkText(ctx, refused.movesLayoutMark, refused.layoutReason);
+    if (!refused.batteryPartOff.isEmpty())
+        report << messageText(ctx, 612) + QStringLiteral("\r\n") +
+                      notProcessedList(ctx, refused.batteryPartOff);
     // A value the user typed waits, marked in the main list; one of the list is no edit the user sees
     // waiting, and would be met again at every write-all of the list without a word why.
     if (!refused.fromOpenedList.isEmpty()) {
