@@ -140,6 +140,16 @@ std::optional<DecoderValue> decoderValue(const Context& ctx, int cv)
     return DecoderValue{QString::number(ctx.decoder.speicher_bild[position]), true};
 }
 
+// The battery CVs go out after CV22, which the batch writes first when its line is marked: one is
+// offered while the decoder's CV22, or the one offered for it, switches the battery part on, and
+// the batch judges it again by the CV22 the decoder then holds.
+bool batteryPartOffForList(const Context& ctx, int cv, const std::optional<QString>& offeredCv22)
+{
+    const std::optional<DecoderValue> decoderCv22 = decoderValue(ctx, 22);
+    const QString cv22 = decoderCv22 ? decoderCv22->text : ctx.editor.cv_tabelle(22, 2);
+    return batteryPartRefuses(ctx, cv, cv22) && (!offeredCv22 || batteryPartRefuses(ctx, cv, *offeredCv22));
+}
+
 QString lineText(int cv, const Words& words, const QString& old, const QString& value)
 {
     return QStringLiteral("CV%1").arg(cv) + words.oldValue + old + words.newValue +
@@ -157,6 +167,7 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
     // list without trailer opened before any read, which records no decoder either.
     const bool startUpList = !ctx.editor.tableFamily && !ctx.editor.savedList.opened;
     QList<ConfirmationLine> lines;
+    std::optional<QString> offeredCv22;
     const int last = std::min(ctx.editor.cv_anzahl, 200);
     for (int cv = 1; cv <= last; ++cv) {
         if (!within(cv, row.cvs))
@@ -189,13 +200,16 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
         if (!holdsCvValue(value) || readBack == value)
             continue;
         // Offered, a value no frame carries would be cut to fit one or never sent, one that moves
-        // the layout mark would be refused by every write, and a speed step made for the other
-        // firmware would drive the decoder at the wrong speed.
+        // the layout mark would be refused by every write, a battery CV while the battery part
+        // stays off by the batch, and a speed step made for the other firmware would drive the
+        // decoder at the wrong speed.
         const std::optional<int> sent = frameValue(cv, value);
         const WriteRefusal refusal = !sent                                  ? WriteRefusal::OutsideFrame
                                      : writeMovesLayoutMark(ctx, cv, *sent) ? WriteRefusal::MovesLayoutMark
-                                     : stepScaleRefuses(ctx, cv)            ? WriteRefusal::OtherStepScale
-                                                                            : WriteRefusal::None;
+                                     : batteryPartOffForList(ctx, cv, offeredCv22)
+                                         ? WriteRefusal::NotBatteryDecoder
+                                     : stepScaleRefuses(ctx, cv) ? WriteRefusal::OtherStepScale
+                                                                 : WriteRefusal::None;
         if (refusal != WriteRefusal::None) {
             if (refused) {
                 refused->take(ctx, refusal, cv);
@@ -204,6 +218,8 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
             }
             continue;
         }
+        if (cv == 22)
+            offeredCv22 = value;
         lines.append({cv, lineText(cv, words, readBack, value)});
         ctx.editor.abfrage_spalte[cv] = column;
     }

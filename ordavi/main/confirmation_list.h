@@ -26,10 +26,11 @@ struct ConfirmationLine
 // decoder's; while the table is the start-up list only the pending values (a saved list's own
 // values are offered, also where the list records no decoder). A value that no write frame carries
 // (frameValue, main/write_plan.h), or that would make the decoder show the other memory layout
-// (link/layout_mark.h), is not offered either: its CV goes to `refused`, where write-all names it
-// with that reason, and with the note that an opened list keeps it where the value is the list's
-// own. Records in abfrage_spalte which column each line shows, and normalises column 2 of the CVs
-// looked at where the family's row asks for it.
+// (link/layout_mark.h), is not offered either, nor a battery CV while neither the decoder's CV22 nor
+// the CV22 offered switches the battery part on (batteryPartRefuses): its CV goes to `refused`,
+// where write-all names it with that reason, and with the note that an opened list keeps it where
+// the value is the list's own. Records in abfrage_spalte which column each line shows, and normalises column
+// 2 of the CVs looked at where the family's row asks for it.
 QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused = nullptr);
 
 // The CVs whose pending edit the lines leave out though the user did not choose so: a CV of the

@@ -111,6 +111,9 @@ QList<int> listedWhenEveryCvIsEdited(int family, int sublevel, int option, int a
         ctx.link.cv_rueckgelesen[cv] = QStringLiteral("1");
         ctx.editor.cv_tabelle(cv, 15) = QStringLiteral("2");
     }
+    // The battery part on, so that its CVs may be offered.
+    ctx.editor.cv_tabelle(22, 2) = ctx.link.cv_rueckgelesen[22] = QStringLiteral("33");
+    ctx.editor.cv_tabelle(22, 15) = QStringLiteral("34");
     QList<int> listed;
     for (const ConfirmationLine& line : confirmationLines(ctx))
         listed << line.cv;
@@ -223,6 +226,8 @@ TEST(ConfirmationList, ACvWithoutAValueOffersOnlyWhatWasTyped)
         ctx.editor.cv_tabelle(177, 15) = QStringLiteral("5");
         // Read back, but nothing read and nothing typed: no value to write.
         ctx.link.cv_rueckgelesen[161] = QStringLiteral("12");
+        // The battery part on, so that CV162 and CV163 may be offered.
+        ctx.link.cv_rueckgelesen[22] = QStringLiteral("32");
         // Read back and read alike, with a pending edit.
         ctx.link.cv_rueckgelesen[162] = QStringLiteral("12");
         ctx.editor.cv_tabelle(162, 2) = QStringLiteral("12");

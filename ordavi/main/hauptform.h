@@ -199,7 +199,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     bool writeAllConfirmed();
     // Writes the CVs the confirmation list queued; `notOffered` are edits the list left out,
     // `refused` CVs it left out because no write sends their values as they stand.
-    void writeBatch(const QList<int>& notOffered, const RefusedValues& refused);
+    void writeBatch(const QList<int>& notOffered, RefusedValues refused);
     void writeSpeedSteps();
     // The report of a write-all: the CVs whose writes `failed`, the edits the confirmation list
     // did not offer, and the CVs whose values no write sends, by the reason (nothing was sent for

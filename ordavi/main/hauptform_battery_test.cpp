@@ -1,5 +1,7 @@
 // The main window on a simulated battery decoder: the battery CVs it writes and the thresholds
 // the read calculates after the user wrote the battery kind.
+#include "lists/list_windows.h"
+#include "main/unwritten_values.h"
 #include "tests/support/hauptform_sim_support.h"
 #include "tests/support/image_builder.h"
 #include "tests/support/main_list_marks.h"
@@ -112,6 +114,51 @@ class BatteryWindow : public SimulatedDecoderWindow
     QStringList newMessages() const { return ui.messages.mid(shownBefore); }
 
     qsizetype shownBefore = 0;
+
+    // The battery decoder of read() with the extension byte, its CV22 taking 4 to 127: its battery
+    // part on (CV22 = 36) or off (CV22 = 4), CV165 holding `cv165`, read. The first read starts the
+    // window, a later one reads the decoder again.
+    void readWithPart(bool on, int cv165)
+    {
+        const QByteArray image = ImageBuilder(8)
+                                     .sublevel(3)
+                                     .firmware(8)
+                                     .listenVersion(1)
+                                     .batteryReadings()
+                                     .word(929, 170)
+                                     .byte80(1)
+                                     .cv(22, on ? 36 : 4)
+                                     .cv(162, 1)
+                                     .cv(172, 1)
+                                     .cv(165, cv165)
+                                     .data();
+        if (!ctx.editor.decoder_gelesen) {
+            ASSERT_NO_FATAL_FAILURE(readImage("28", image));
+            return;
+        }
+        sim.setImage(image);
+        // The values the last case left waiting are dropped.
+        if (!unwrittenCvs(ctx.editor.cv_tabelle).isEmpty())
+            ui.answerMessage(Answer::Yes, text(880));
+        window.Start_Click();
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        ASSERT_EQ(ctx.editor.cv_tabelle(22, 2), QString::number(on ? 36 : 4));
+        sim.clearRecords();
+    }
+
+    void typeFor(int cv, int value)
+    {
+        window.selectCvIndex(cv - 1);
+        typeValue(QString::number(value));
+        ASSERT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << shownMessages().toStdString();
+    }
+
+    // The paragraph of write-all's report that names the battery CVs it sent nothing for: the
+    // reason the single write gives.
+    QString batteryPartOff(int cv) const
+    {
+        return text(612) + QStringLiteral("\r\nCV %1 ").arg(cv) + text(94);
+    }
 
     static int positionOf(int cv) { return layouts::positionOf(layouts::Layout::OneKilobyte, cv); }
     int decoderValue(int cv) const { return quint8(sim.image().at(positionOf(cv) - 1)); }
@@ -264,6 +311,182 @@ TEST_F(BatteryWindow, ALineLostDuringTheThresholdsIsToldOnce)
     const int shown = widgets.CV_Nummer->currentIndex() + 1;
     EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(),
               captionText(ctx, 900) + QStringLiteral(" %1 ").arg(shown) + captionText(ctx, 901));
+}
+
+// A battery CV takes effect only while the battery part is on (CV22 bit 5): write-all judges each
+// by the CV22 the decoder holds as the CV goes out, as the single write does, and sends nothing for
+// one while the part is off. Its report names the CV with the single write's reason, and the value
+// typed still waits. A CV22 written before it in the same write-all counts: switched off, the CV is
+// not sent; switched on, it is.
+TEST_F(BatteryWindow, WriteAllSendsNoBatteryCvWhileThePartIsOff)
+{
+    enum class Mode
+    {
+        Confirmed, // after the read-back, every line of the confirmation list marked
+        Direct,    // each changed CV as it stands
+    };
+    ASSERT_NO_FATAL_FAILURE(readWithPart(false, 7));
+    const struct
+    {
+        const char* name;
+        Mode mode;
+        bool partOn;                            // in the decoder read
+        std::vector<std::pair<int, int>> typed; // in this order
+        QStringList offered;                    // the confirmation list's lines
+        QList<QByteArray> frames;               // the write frames the decoder takes
+        QStringList messages;                   // the boxes shown, the closing one left out
+        CvValues waiting;                       // marked in the main list after the read that follows
+        int cv22;                               // the decoder's afterwards
+    } cases[] = {
+        {"part off, CV165 typed, confirmed",
+         Mode::Confirmed,
+         false,
+         {{165, 99}},
+         {},
+         {},
+         {batteryPartOff(165)},
+         {{165, 99}},
+         4},
+        {"part off, CV165 typed, direct",
+         Mode::Direct,
+         false,
+         {{165, 99}},
+         {},
+         {},
+         {batteryPartOff(165)},
+         {{165, 99}},
+         4},
+        {"CV165 typed, then CV22 without bit 5, confirmed",
+         Mode::Confirmed,
+         true,
+         {{165, 99}, {22, 4}},
+         {QStringLiteral("CV22 Alt = 36 Neu = 4"), QStringLiteral("CV165 Alt = 7 Neu = 99")},
+         {cvFrame(22, 4)},
+         {batteryPartOff(165)},
+         {{165, 99}},
+         4},
+        {"CV165 typed, then CV22 without bit 5, direct",
+         Mode::Direct,
+         true,
+         {{165, 99}, {22, 4}},
+         {},
+         {cvFrame(22, 4)},
+         {QStringLiteral("CV 22  ") + text(297), batteryPartOff(165)},
+         {{165, 99}},
+         4},
+        {"part off, CV22 with bit 5 and CV165 typed, confirmed",
+         Mode::Confirmed,
+         false,
+         {{22, 36}, {165, 99}},
+         {QStringLiteral("CV22 Alt = 4 Neu = 36"), QStringLiteral("CV165 Alt = 7 Neu = 99")},
+         {cvFrame(22, 36), cvFrame(165, 99)},
+         {text(198)},
+         {},
+         36},
+        {"part off, CV22 with bit 5 and CV165 typed, direct",
+         Mode::Direct,
+         false,
+         {{22, 36}, {165, 99}},
+         {},
+         {cvFrame(22, 36), cvFrame(165, 99)},
+         {QStringLiteral("CV 22  ") + text(297), QStringLiteral("CV 165  ") + text(297), text(198)},
+         {},
+         36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(readWithPart(c.partOn, 7));
+        for (const auto& [cv, value] : c.typed)
+            ASSERT_NO_FATAL_FAILURE(typeFor(cv, value));
+        // Write-all refuses to run while a battery CV is chosen.
+        window.selectCvIndex(0);
+        sim.clearRecords();
+        ui.messages.clear();
+        QStringList offered;
+        if (c.mode == Mode::Confirmed) {
+            ui.answerMessage(Answer::No, text(200));
+            // A list without a line is not shown.
+            if (!c.offered.isEmpty())
+                confirmAll(&offered);
+        } else {
+            widgets.Alle_speichern->setText(captionText(ctx, 886));
+        }
+        for (const QString& message : c.messages)
+            ui.answerMessage(Answer::Ok, message);
+        ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
+        widgets.Alle_speichern->click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(frames(), c.frames);
+        EXPECT_EQ(decoderValue(165), c.frames.contains(cvFrame(165, 99)) ? 99 : 7);
+        EXPECT_EQ(decoderValue(22), c.cv22);
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting);
+        for (const auto& [cv, value] : c.waiting)
+            EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << "CV" << cv << " waits";
+    }
+}
+
+// A list saved while the battery part was on, opened over the decoder read with it off: its CV165
+// goes out only behind its CV22, which switches the part on. Left out of the confirmation list,
+// that CV22 leaves the part off, and CV165 is named with the reason and the note that the list
+// keeps it.
+TEST_F(BatteryWindow, AListSavedWithThePartOnSendsItsBatteryCvsOnlyBehindItsCv22)
+{
+    registerListWindows(windows);
+    ASSERT_NO_FATAL_FAILURE(readWithPart(true, 99));
+    const struct
+    {
+        const char* name;
+        QList<int> unmarked; // lines of the confirmation list
+        QList<QByteArray> frames;
+        QStringList messages;
+        int cv22;
+        int cv165;
+    } cases[] = {
+        {"every line marked", {}, {cvFrame(22, 36), cvFrame(165, 99)}, {text(198)}, 36, 99},
+        {"CV22 left out",
+         {0},
+         {},
+         {batteryPartOff(165) + QStringLiteral("\r\n\r\n") + text(951) + QStringLiteral("\r\nCV 165\r\n") +
+          text(952)},
+         4,
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(readWithPart(true, 99));
+        const QString path = folder.filePath(QLatin1String(c.name) + QStringLiteral(".mvr"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+        QByteArray image = sim.image();
+        image[positionOf(22) - 1] = 4;
+        image[positionOf(165) - 1] = 7;
+        sim.setImage(image);
+        window.Start_Click();
+        ASSERT_EQ(ctx.editor.cv_tabelle(22, 2), QStringLiteral("4"));
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        window.selectCvIndex(0);
+        sim.clearRecords();
+        ui.messages.clear();
+
+        QStringList offered;
+        ui.answerMessage(Answer::No, text(200));
+        confirm(&offered, c.unmarked);
+        for (const QString& message : c.messages)
+            ui.answerMessage(Answer::Ok, message);
+        ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
+        widgets.Alle_speichern->click();
+
+        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("CV22 Alt = 4 Neu = 36"),
+                                        QStringLiteral("CV165 Alt = 7 Neu = 99")}));
+        EXPECT_EQ(frames(), c.frames);
+        EXPECT_EQ(decoderValue(22), c.cv22);
+        EXPECT_EQ(decoderValue(165), c.cv165);
+    }
 }
 
 // A battery decoder that has not been told its battery kind asks for it during the read, takes it,

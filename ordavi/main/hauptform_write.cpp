@@ -198,7 +198,9 @@ void Hauptform::Alle_speichern_Click()
         if (chosen == 59)
             message(var(197));
         else
-            message(batteryPartOn(ctx_) ? var(524) : var(612) + kCrLf + var(215));
+            message(batteryPartRefuses(ctx_, chosen, ctx_.editor.cv_tabelle(22, 2))
+                        ? var(612) + kCrLf + var(215)
+                        : var(524));
         Start->setEnabled(true);
         return;
     }
@@ -322,7 +324,7 @@ bool Hauptform::writeAllConfirmed()
     return true;
 }
 
-void Hauptform::writeBatch(const QList<int>& notOffered, const RefusedValues& refused)
+void Hauptform::writeBatch(const QList<int>& notOffered, RefusedValues refused)
 {
     WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
@@ -333,14 +335,29 @@ void Hauptform::writeBatch(const QList<int>& notOffered, const RefusedValues& re
     std::optional<int> newCv41;
     QList<int> failed;
     QList<int> written;
+    // A battery CV is judged by the CV22 the decoder holds as it goes out: the one read back, until
+    // the batch has written CV22 (the table then holds what the decoder took) or read the decoder
+    // again (which empties the read-back and fills the table from the decoder).
+    bool cv22Written = false;
     for (int cv = 1; cv <= lastListedCv(ctx_); ++cv) {
         QString& queued = ctx_.editor.cv_sende_liste[cv];
         if (queued.isEmpty())
             continue;
-        const WritePlan plan = writePlan(ctx_, {Writer::Batch, cv, queued, std::nullopt});
+        WriteRequest request{Writer::Batch, cv, queued, std::nullopt};
+        if (const QString& readBack = ctx_.link.cv_rueckgelesen[22]; !cv22Written && !readBack.isEmpty())
+            request.decoderCv22 = readBack;
+        const WritePlan plan = writePlan(ctx_, request);
         if (plan.refusal == WriteRefusal::StaysQueued)
             continue;
         if (plan.refusal == WriteRefusal::NoValue) {
+            queued.clear();
+            continue;
+        }
+        // The value still waits; one of the opened list's own stays in the list.
+        if (refused.take(ctx_, plan.refusal, cv)) {
+            const auto& shownColumn = ctx_.editor.abfrage_spalte;
+            if (shownColumn.contains(cv) && shownColumn[cv] == 2 && ctx_.editor.savedList.opened)
+                refused.fromOpenedList << cv;
             queued.clear();
             continue;
         }
@@ -349,10 +366,12 @@ void Hauptform::writeBatch(const QList<int>& notOffered, const RefusedValues& re
         if (cv == 41)
             newCv41 = leadingInt(queued);
         queued.clear();
-        if (runWriteSteps(plan.steps, newCv40, newCv41))
+        if (runWriteSteps(plan.steps, newCv40, newCv41)) {
             written << cv;
-        else
+            cv22Written = cv22Written || cv == 22;
+        } else {
             failed << cv;
+        }
     }
     finishWriteAll(failed, !written.isEmpty() || !failed.isEmpty(), notOffered, refused);
 }

@@ -44,6 +44,7 @@ const Decoder kMv05Step255{"Mv05Step255", "15", 0, 255, 21};
 const Decoder kMv07Firmware3{"Mv07Firmware3", "27", 3, 163, 21};
 const Decoder kMv07Firmware3Of172{"Mv07Firmware3Of172", "27", 3, 163, 9};
 const Decoder kMv07Firmware4{"Mv07Firmware4", "27", 4, 163, 21};
+const Decoder kMv08Firmware4{"Mv08Firmware4", "28", 4, 163, 21};
 const Decoder kMv08Firmware4Of172{"Mv08Firmware4Of172", "28", 4, 163, 9};
 
 // What the program knows when the write is made.
@@ -183,6 +184,12 @@ const Row kRows[] = {
     {State::Read, kMv07Firmware4, Path::CKey, 70, 200, kRefused, 718, 163, 21, 299},
     {State::Read, kMv07Firmware4, Path::CKey, 5, 255, kSent, 0, 163, 21, 299},
     {State::Read, kMv08Firmware4Of172, Path::CKey, 70, 175, kRefused, 719, 163, 9, 298},
+    // An MV08 of firmware 4 is measured by its own firmware too: its CV5 leaves bytes 1 and 2 as
+    // they are, whichever layout they mark.
+    {State::Read, kMv08Firmware4, Path::CKey, 5, 255, kSent, 0, 163, 21, 299},
+    {State::Read, kMv08Firmware4Of172, Path::CKey, 5, 175, kSent, 0, 163, 9, 298},
+    {State::Read, kMv08Firmware4Of172, Path::Single, 5, 175, kSent, 0, 163, 9, 298},
+    {State::Read, kMv08Firmware4, Path::Direct, 5, 200, kSent, 0, 163, 21, 299},
     // The way back for a decoder of the 184 layout whose top step went above 184: asked on the
     // writes alone, refused within a series.
     {State::Read, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},

@@ -12,6 +12,8 @@ bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv)
     } else if (refusal == WriteRefusal::MovesLayoutMark) {
         movesLayoutMark << cv;
         layoutReason = layoutRefusalReason(ctx);
+    } else if (refusal == WriteRefusal::NotBatteryDecoder) {
+        batteryPartOff << cv;
     } else if (refusal == WriteRefusal::OtherStepScale) {
         otherStepScale << cv;
     } else {
@@ -39,6 +41,9 @@ QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused
                       notProcessedList(ctx, refused.outsideFrame);
     if (!refused.movesLayoutMark.isEmpty())
         report << layoutMarkText(ctx, refused.movesLayoutMark, refused.layoutReason);
+    if (!refused.batteryPartOff.isEmpty())
+        report << messageText(ctx, 612) + QStringLiteral("\r\n") +
+                      notProcessedList(ctx, refused.batteryPartOff);
     if (!refused.otherStepScale.isEmpty())
         report << messageText(ctx, 918) + QStringLiteral("\r\n") +
                       notProcessedList(ctx, refused.otherStepScale);

@@ -14,6 +14,7 @@ struct RefusedValues
     QList<int> outsideFrame;    // no write frame carries the value (frameValue)
     QList<int> movesLayoutMark; // it would make the decoder show the other memory layout
     int layoutReason = 0;       // why, in the layout measured (link/layout_mark.h)
+    QList<int> batteryPartOff;  // a battery CV while the decoder's battery part is off
     QList<int> otherStepScale;  // a speed step made in another scale than the decoder's
     // Of these, the CVs whose value is the opened saved list's own, not one the user typed: the list
     // keeps it, so every write-all of the list meets it again.
@@ -26,16 +27,19 @@ struct RefusedValues
     void takeFromSeries(const Context& ctx, QList<int>& failed);
     bool isEmpty() const
     {
-        return outsideFrame.isEmpty() && movesLayoutMark.isEmpty() && otherStepScale.isEmpty();
+        return outsideFrame.isEmpty() && movesLayoutMark.isEmpty() && batteryPartOff.isEmpty() &&
+               otherStepScale.isEmpty();
     }
     bool contains(int cv) const
     {
-        return outsideFrame.contains(cv) || movesLayoutMark.contains(cv) || otherStepScale.contains(cv);
+        return outsideFrame.contains(cv) || movesLayoutMark.contains(cv) || batteryPartOff.contains(cv) ||
+               otherStepScale.contains(cv);
     }
 };
 
 // The paragraphs of a report that name them: message 715 with the CVs no frame carries, message
 // 717 with those that would move the layout mark and the reason in the decoder's layout, message
-// 918 with the speed steps made for a decoder of the other firmware, and
-// messages 951 and 952 with those whose values the opened list keeps.
+// 612 (the single write's reason) with the battery CVs, message 918 with the speed steps made
+// for a decoder of the other firmware, and messages 951 and 952 with those whose values the opened
+// list keeps.
 QStringList refusedValuesReport(const Context& ctx, const RefusedValues& refused);

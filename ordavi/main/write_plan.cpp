@@ -159,13 +159,8 @@ WritePlan singlePlan(const Context& ctx, const WriteRequest& request)
     const int n = request.cv;
     const CvTable& table = ctx.editor.cv_tabelle;
     WritePlan plan;
-    const bool batteryOn = batteryPartOn(ctx);
-    if (batteryOn && (n == 162 || n == 172)) {
+    if (batteryPartOn(ctx) && (n == 162 || n == 172))
         plan.confirmFirst = true;
-    } else if (!batteryOn && batteryPartCv(ctx, n)) {
-        plan.refusal = WriteRefusal::NotBatteryDecoder;
-        return plan;
-    }
     // A CV22 typed with the battery bit: the user is told to set the battery CVs next.
     const bool batterySwitchedOn = n == 22 && !table(22, 15).isEmpty() && batteryBit(table(22, 15));
     if (batterySwitchedOn)
@@ -259,12 +254,22 @@ WritePlan seriesPlan(const Context& ctx, const WriteRequest& request)
     return plan;
 }
 
+// The single write and write-all send no battery CV while the battery part is off; a series editor
+// and the "c" key write the CVs they are given.
+bool judgesBatteryPart(Writer writer)
+{
+    return writer == Writer::Single || writer == Writer::Batch || writer == Writer::Direct;
+}
+
 } // namespace
 
 WritePlan writePlan(const Context& ctx, const WriteRequest& request)
 {
     if (const WriteRefusal refusal = valueRefusal(ctx, request); refusal != WriteRefusal::None)
         return {refusal, false, {}, {}};
+    const QString cv22 = request.decoderCv22.value_or(ctx.editor.cv_tabelle(22, 2));
+    if (judgesBatteryPart(request.writer) && batteryPartRefuses(ctx, request.cv, cv22))
+        return {WriteRefusal::NotBatteryDecoder, false, {}, {}};
     switch (request.writer) {
     case Writer::Single:
         return singlePlan(ctx, request);
@@ -291,6 +296,13 @@ bool batteryPartCv(const Context& ctx, int cv)
 bool batteryPartOn(const Context& ctx)
 {
     return batteryBit(ctx.editor.cv_tabelle(22, 2));
+}
+
+bool batteryPartRefuses(const Context& ctx, int cv, const QString& cv22)
+{
+    // The XT module has no battery part: its CV22 is its software level, which nobody changes,
+    // and CV162 to CV175 are settings of its own.
+    return ctx.decoder.decoder_typ != kXtModule && batteryPartCv(ctx, cv) && !batteryBit(cv22);
 }
 
 bool takesNoWrites(const Context& ctx)

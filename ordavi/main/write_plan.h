@@ -39,6 +39,9 @@ struct WriteRequest
     std::optional<AccessoryAddress> address;
     // The single write: the last CV the chooser offers for the decoder shown (0: none known).
     int offeredUpTo = 0;
+    // The value of CV22 the decoder holds when this CV goes out, where the command knows it better
+    // than the table (write-all after its read-back); none: the table's current CV22.
+    std::optional<QString> decoderCv22 = std::nullopt;
 };
 
 struct WriteStep
@@ -79,7 +82,7 @@ WriteStep showBatteryBlock();
 enum class WriteRefusal
 {
     None,
-    NotBatteryDecoder,    // a battery-part CV while the battery part is off (messages 612, 613)
+    NotBatteryDecoder,    // a battery-part CV while the battery part is off (batteryPartRefuses)
     AddressLayoutUnknown, // an address pair while image byte 78 is neither 0 nor 1 (message 83)
     StaysQueued,          // the batch leaves CV59, and CV99 below firmware generation 3, in the queue
     OutsideFrame,         // a CV number or value that fits no write frame (frameValue)
@@ -111,6 +114,12 @@ bool batteryPartCv(const Context& ctx, int cv);
 
 // Whether bit 5 of CV22's current value switches the battery part on.
 bool batteryPartOn(const Context& ctx);
+
+// Whether a write of CV `cv` is refused because the battery part is off: a battery-part CV while
+// `cv22`, the value of CV22 the decoder holds when the CV goes out, has bit 5 clear. Such a value
+// would not take effect. The single write and write-all, in both its modes, judge by this. Never
+// on the XT module, which has no battery part (its CV22 is its software level).
+bool batteryPartRefuses(const Context& ctx, int cv, const QString& cv22);
 
 // Whether the CVs shown are those of a decoder no write of the program's knows: the XT module of
 // the second kind, which the program reads and shows but never writes to.

@@ -103,6 +103,14 @@ WriteRequest batch(int cv, const char* value)
     return {Writer::Batch, cv, QString::fromUtf8(value), std::nullopt};
 }
 
+// The batch of a CV while the decoder holds `cv22` as its CV22, whatever the table holds.
+WriteRequest batchBehind(const char* cv22, int cv, const char* value)
+{
+    WriteRequest request = batch(cv, value);
+    request.decoderCv22 = QString::fromUtf8(cv22);
+    return request;
+}
+
 WriteRequest direct(int cv, const char* value)
 {
     return {Writer::Direct, cv, QString::fromUtf8(value), std::nullopt};
@@ -188,6 +196,20 @@ const PlanCase kCases[] = {
     {"without option CV185 beyond the chooser", {}, offered(185, "1", 184), {readAll()}},
     {"CV170 without the battery bit", {.option = 1}, single(170, "1"), {}, WriteRefusal::NotBatteryDecoder},
     {"CV162 without the battery bit", {.cv22 = "31"}, single(162, "1"), {}, WriteRefusal::NotBatteryDecoder},
+    // Write-all judges by the CV22 the decoder holds when the CV goes out; the module has no
+    // battery part, and the "c" key writes any CV.
+    {"batch CV170 behind a CV22 without the battery bit",
+     {.cv22 = "36"},
+     batchBehind("4", 170, "1"),
+     {},
+     WriteRefusal::NotBatteryDecoder},
+    {"batch CV170 behind a CV22 with the battery bit",
+     {.cv22 = "4"},
+     batchBehind("36", 170, "1"),
+     {quietWrite(170, 1), dropPending(170), checkTurnoutInBatch()}},
+    {"direct CV170 without the battery bit", {}, direct(170, "1"), {}, WriteRefusal::NotBatteryDecoder},
+    {"XT CV170 whatever its CV22", {.typ = kXt}, single(170, "1"), {write(170, 1), readAll()}},
+    {"c key CV170 without the battery bit", {}, anyCv(170, "1"), {write(170, 1), pause(0.2), readAll()}},
     // CV22's battery bit opens the battery block once CV22 is written; it waits meanwhile.
     {"pending battery bit waits while another CV is written",
      {.pending22 = "33"},

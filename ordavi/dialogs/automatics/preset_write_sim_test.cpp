@@ -38,8 +38,9 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
 
     // Write-all without the speed steps, with every offered line kept marked but that of CV5: the
     // top speed shares its byte with speed step 28, which the simulator also takes as its layout
-    // mark, so the list's value would make the decoder unknown to the next write-all. Returns the
-    // offered lines.
+    // mark, so the list's value would make the decoder unknown to the next write-all. The preset's
+    // battery kind CV162 is not written while the decoder's battery part is off: the report names
+    // it. Returns the offered lines.
     QStringList writeAll()
     {
         QStringList offered;
@@ -54,7 +55,7 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
             list.Command3_Click();
             return int(QDialog::Accepted);
         });
-        ui.answerMessage(Answer::Ok, text(198));
+        ui.answerMessage(Answer::Ok, text(612) + QStringLiteral("\r\nCV 162 ") + text(94));
         ui.answerMessage(Answer::Ok, text(628));
         window.Alle_speichern_Click();
         return offered;
