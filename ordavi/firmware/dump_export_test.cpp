@@ -205,6 +205,30 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
     EXPECT_EQ(fileBytes(program(QStringLiteral("other.hex"))), QByteArray("kept"));
 }
 
+// An export whose file could not be written leaves the caption as it was: it names the file last
+// written, or none.
+TEST_F(DumpWindows, TheCaptionNamesNoFileThatCouldNotBeWritten)
+{
+    ctx.decoder.bild_kopie = pattern(513);
+    QStringList captions;
+    ui.onModal([&](QDialog& dialog) {
+        auto& window = static_cast<DumpWindow&>(dialog);
+        for (int press = 0; press < 3; ++press) {
+            window.Command1->click();
+            captions << window.windowTitle();
+        }
+        return 0;
+    });
+    ui.answerFile(program(QStringLiteral("missing/first.hex"))).answerMessage(Answer::Ok, "M94");
+    ui.answerFile(program(QStringLiteral("EEPROM/dump.hex")));
+    ui.answerFile(program(QStringLiteral("missing/second.hex"))).answerMessage(Answer::Ok, "M94");
+    zeige_eeprom(ctx, nullptr);
+
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(captions, (QStringList{"C983", " [ dump.hex ]", " [ dump.hex ]"}));
+    EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("missing"))));
+}
+
 TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
 {
     ctx.link.ram_puffer = pattern(512);

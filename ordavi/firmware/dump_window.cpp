@@ -76,8 +76,12 @@ void DumpWindow::Command3_Click()
 
 void DumpWindow::save(ExportTarget target)
 {
-    const auto nameInCaption = [this](const QString& path) {
-        setWindowTitle(QStringLiteral(" [ ") + displayName(path) + QStringLiteral(" ]"));
+    // The caption names the file chosen from the overwrite question on, but never one that could
+    // not be written: it then names what it named before.
+    const QString before = windowTitle();
+    const auto nameInCaption = [this, before](const QString& path) {
+        setWindowTitle(path.isEmpty() ? before
+                                      : QStringLiteral(" [ ") + displayName(path) + QStringLiteral(" ]"));
     };
     const bool eeprom = kind_ == Kind::Eeprom;
     exportIntelHex(ctx_, bytes_, firstAddress_, eeprom ? QStringLiteral("EEPROM") : QStringLiteral("RAM"),

@@ -55,6 +55,8 @@ QString exportIntelHex(Context& ctx, const QByteArray& bytes, int firstAddress, 
         return {};
     SystemError error;
     if (!writeTextLines(path, intelHexLines(bytes, firstAddress), &error)) {
+        if (chosen)
+            chosen({});
         showMessage(ctx, fileNotWrittenText(ctx, path) + kCrLf + systemErrorText(ctx, error));
         return {};
     }

@@ -18,8 +18,9 @@ enum class ExportTarget
 // folder the chosen file's folder stored (with a trailing separator) in atmel_pfad and "ATMELpath"
 // before anything else; `chosen` told the path; the overwrite question (texts 1, 112, 113, No
 // preselected); then `bytes` written from `firstAddress` on as an Intel HEX file through the
-// atomic writer (texts 1 and 94 when that fails). The CV list the main window saves stays the
-// current file. Returns the written path, or the empty text when nothing was written.
+// atomic writer; when that fails, `chosen` told the empty text (no file to name) before texts 1
+// and 94. The CV list the main window saves stays the current file. Returns the written path, or
+// the empty text when nothing was written.
 QString exportIntelHex(Context& ctx, const QByteArray& bytes, int firstAddress, const QString& subfolder,
                        ExportTarget target, const std::function<void(const QString&)>& chosen = {});
 

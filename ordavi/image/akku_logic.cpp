@@ -48,15 +48,21 @@ AkkuEnd rewrite(Decoding& d, const AkkuLink& link, int cv, int value)
     return AkkuEnd::Rewritten;
 }
 
-// The battery kind typed by the user: 1 to 6, or nothing (cancelled, empty or out of range).
+// The battery kind typed by the user: 1 to 6, or nothing when the query is cancelled or left
+// empty. Any other answer is told and the query asked again.
 std::optional<int> askBatteryKind(Decoding& d)
 {
     show(d, QStringLiteral("CV162 ") + captionText(d.ctx, 987));
-    bool ok = false;
-    const int kind = d.ctx.ui.inputBox(QStringLiteral("CV162 1-4"), d.text(266), {}).trimmed().toInt(&ok);
-    if (!ok || kind < 1 || kind > 6)
-        return std::nullopt;
-    return kind;
+    for (;;) {
+        const QString typed = d.ctx.ui.inputBox(QStringLiteral("CV162 1-4"), d.text(266), {}).trimmed();
+        if (typed.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const int kind = typed.toInt(&ok);
+        if (ok && kind >= 1 && kind <= 6)
+            return kind;
+        show(d, QStringLiteral("CV162: ") + typed + kBreak + d.text(946), QStringLiteral("CV162"));
+    }
 }
 
 bool warnFirstReading(Decoding& d, KindCheck check)

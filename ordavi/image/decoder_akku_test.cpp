@@ -71,17 +71,33 @@ TEST_F(Akku, AskedBatteryKindIsWrittenAndAFreshReadIsDue)
     EXPECT_TRUE(ui.allUsed());
 }
 
-TEST_F(Akku, AnswerOutsideOneToSixWritesNothing)
+// An answer that is no battery type is told, naming what was typed, and the query comes again;
+// cancelling it writes nothing and the read goes on.
+TEST_F(Akku, AnswerOutsideOneToSixIsToldAndAskedAgain)
 {
-    for (const char* answer : {"", "9", "abc", "0"}) {
-        image.byte(929, 255).cv(162, 7);
-        ui.answerMessage(Answer::Ok).answerInput(QString::fromLatin1(answer));
-        view = MainListView{};
-        decode();
-        EXPECT_TRUE(writes.empty()) << answer;
-        EXPECT_FALSE(ctx.decoding.neu_lesen_anstehend);
-        EXPECT_TRUE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805)))) << answer;
+    image.byte(929, 255).cv(162, 7);
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 C987"));
+    for (const char* answer : {"a", "9", "0", "2b"}) {
+        ui.answerInput(QString::fromLatin1(answer));
+        ui.answerMessage(Answer::Ok,
+                         QStringLiteral("CV162: ") + QLatin1String(answer) + QStringLiteral("\r\nT946"));
     }
+    ui.answerInput(QString());
+    decode();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+    EXPECT_EQ(ui.prompts.count(QStringLiteral("CV162 1-4")), 5);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_FALSE(ctx.decoding.neu_lesen_anstehend);
+    EXPECT_TRUE(view.lines.contains(QStringLiteral("CV174 = %1").arg(image.at(805))));
+
+    // Asked again, a battery type is written.
+    view = MainListView{};
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162 C987")).answerInput(QStringLiteral("x"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("CV162: x\r\nT946")).answerInput(QStringLiteral("6"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T478"));
+    decode();
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+    EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{162, 6}}));
 }
 
 TEST_F(Akku, ZeroReadingsAreReportedAndTheListGoesOn)

@@ -20,6 +20,7 @@
 #include "main/write_plan.h"
 #include "main/write_steps.h"
 #include "platform/ui.h"
+#include "readout/dcc_address.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -72,7 +73,12 @@ bool writesSpeedSteps(const Context& ctx)
 bool Hauptform::writeOne(int cv, int value)
 {
     ctx_.editor.aktuelle_cv = cv;
-    return services_.schreibe_cv(value);
+    const bool written = services_.schreibe_cv(value);
+    // An address the decoder took is its address from now on: the read after the write may fail,
+    // and the menu's write of the value box reads nothing.
+    if (written && showsInDccAddresses(cv))
+        showDccAddresses(ctx_, controls());
+    return written;
 }
 
 bool Hauptform::runWriteSteps(const QList<WriteStep>& steps, std::optional<int> newCv40,

@@ -31,6 +31,11 @@ DccAddressDisplay dccAddressDisplay(const CvTable& cvs)
     return display;
 }
 
+bool showsInDccAddresses(int cv)
+{
+    return cv == 1 || cv == 3 || (cv >= 15 && cv <= 18) || cv == 21 || cv == 29;
+}
+
 void showDccAddresses(const Context& ctx, MainControls& haupt)
 {
     const DccAddressDisplay dcc = dccAddressDisplay(ctx.editor.cv_tabelle);

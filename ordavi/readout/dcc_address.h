@@ -20,6 +20,9 @@ struct DccAddressDisplay
 // CV29 selects the long addresses, taken whole as high part times 256 plus low part.
 DccAddressDisplay dccAddressDisplay(const CvTable& cvs);
 
+// Whether the fields show `cv`: CV1, CV3, CV15 to CV18, CV21 or CV29.
+bool showsInDccAddresses(int cv);
+
 // Fills the main window's DCC address fields from the CV table: the first address, and the second
 // one with its label shown only while the decoder answers to it.
 void showDccAddresses(const Context& ctx, MainControls& haupt);

@@ -210,7 +210,6 @@ void BrakeEditor::loadOwnFile()
 
 void BrakeEditor::loadPath(const QString& path)
 {
-    caption_ = fileCaption(path);
     const FileRead<QStringList> lines = readFileLines(path);
     if (!lines) {
         tell(fileProblemMessage(ctx_, lines.problem()));
@@ -223,6 +222,13 @@ void BrakeEditor::loadPath(const QString& path)
         if (row >= 0 && semicolon >= 0)
             texts.append({row, lineValue(line, semicolon)});
     }
+    // A file of another kind (a speed-step list, say) would change nothing without a word: it is
+    // told, and the caption does not name it.
+    if (texts.isEmpty()) {
+        tell(messageText(ctx_, 1) + QLatin1Char(' ') + path + QLatin1Char(' ') + messageText(ctx_, 943));
+        return;
+    }
+    caption_ = fileCaption(path);
     fill(texts);
 }
 

@@ -51,7 +51,8 @@ class BrakeEditor
     // The current values of the CV table, in the order the window fills its boxes.
     void setCurrentValues();
     void setPreset(BrakePreset preset);
-    // The window's caption: caption text 52, or the list file last loaded or saved.
+    // The window's caption: caption text 52, or the list file last loaded or saved. A file that
+    // could not be read, or holds no line for the four CVs, is told and named nowhere.
     QString caption() const { return caption_; }
 
     // The help of the "?" label with that index (0 CV48, 1 CV53, 2 CV54, 3 CV52).

@@ -161,7 +161,7 @@ TEST_F(BrakeEditorTest, ListsLoadAndSaveThroughTheDialogs)
     }
     ui.answerMessage(Answer::Ok, text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/CI_26.bcr")));
     editor.load(BrakeFile::CI26);
-    EXPECT_EQ(editor.caption(), QStringLiteral(" [ CI_26.bcr ]"));
+    EXPECT_EQ(editor.caption(), QStringLiteral(" [ werk.bcr ]")) << "names no file that was not read";
     EXPECT_EQ(texts(), (QStringList{"11", "142", "100", "100"}));
 
     // Saving over a file asks; No keeps it.

@@ -96,6 +96,46 @@ TEST_F(BremsenWindowTest, TheMenusFillTheBoxesSaveAndLoadBack)
         "Ende CV\r\n");
 }
 
+// A file that holds no braking values, or cannot be read, changes no box and says why; the caption
+// keeps naming the list the boxes came from.
+TEST_F(BremsenWindowTest, AFileNotTakenIsToldAndNamedNowhere)
+{
+    writeFile(QStringLiteral("FS_listen/lok.fcr"),
+              {kHeader, "97;5;Fahrstufe 1", "96;9;Fahrstufe 2", "70;163;x"});
+    writeFile(QStringLiteral("ABS_listen/notiz.bcr"), {"Bremsen wie bei Lok 3", "Ende CV"});
+    Bremsen window(ctx, haupt);
+    window.show();
+    ASSERT_TRUE(waitUntilExposed(&window));
+    choose(window, "mnu_L_Werk");
+    ASSERT_EQ(window.windowTitle(), QStringLiteral(" [ Werk.bcr ]"));
+    const struct
+    {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"a speed-step list", path(QStringLiteral("FS_listen/lok.fcr")),
+         text(1) + QLatin1Char(' ') + path(QStringLiteral("FS_listen/lok.fcr")) + QLatin1Char(' ') +
+             text(943)},
+        {"a note", path(QStringLiteral("ABS_listen/notiz.bcr")),
+         text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/notiz.bcr")) + QLatin1Char(' ') +
+             text(943)},
+        {"a list that is not there", path(QStringLiteral("ABS_listen/weg.bcr")),
+         text(1) + QLatin1Char(' ') + path(QStringLiteral("ABS_listen/weg.bcr")) + QLatin1Char(' ') +
+             text(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        ui.answerFile(c.path).answerMessage(Answer::Ok, c.message);
+        choose(window, "menu_L_Datei");
+        EXPECT_TRUE(ui.allUsed()) << ui.messages.join(u'|').toStdString();
+        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(boxes(window), (QStringList{"9", "99", "77", "88"}));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral(" [ Werk.bcr ]"));
+    }
+}
+
 // A list is saved only with values OK would write: a box OK refuses is refused by "Save as" with
 // OK's own message, before a name is asked for, and no list changes. What is saved loads through
 // the main window's brake-list reader.

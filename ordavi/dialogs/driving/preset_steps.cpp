@@ -154,9 +154,13 @@ std::optional<std::pair<int, int>> PresetStepsEditor::valuesToWrite()
     const int start = first ? roundHalfEven(*first) : 0;
     const int end = top ? roundHalfEven(*top) : 0;
     int refusal = 0;
-    if (!first || start < 3 || wholePart(*first) < 3)
+    if (!first)
+        refusal = 944;
+    else if (start < 3 || wholePart(*first) < 3)
         refusal = 133;
-    else if (!top || end > 168 || wholePart(*top) > 168)
+    else if (!top)
+        refusal = 945;
+    else if (end > 168 || wholePart(*top) > 168)
         refusal = 135;
     else if (end - start < 28 || wholePart(*top) - wholePart(*first) < 28)
         refusal = 136;

@@ -39,7 +39,7 @@ class PresetStepsEditor
     bool commitStep28();
 
     // OK: the two values to write, rounded to whole numbers, or nullopt after the message of the
-    // box that holds no number or breaks a limit.
+    // box that holds no number (944, 945) or breaks a limit.
     std::optional<std::pair<int, int>> valuesToWrite();
 
   private:

@@ -1,5 +1,11 @@
 #include "dialogs/driving/driving_test_support.h"
+#include "dialogs/driving/pre_fahrstufen.h"
 #include "dialogs/driving/preset_steps.h"
+#include "tests/support/shown_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -31,7 +37,7 @@ TEST_F(PresetStepsTest, EachPresetReadsItsOwnFile)
     PresetStepsEditor werk(ctx, 5);
     werk.load();
     EXPECT_TRUE(werk.step1().isEmpty());
-    ui.answerMessage(Answer::Ok, text(133));
+    ui.answerMessage(Answer::Ok, text(944));
     EXPECT_FALSE(werk.valuesToWrite()) << "an empty box is not written";
 }
 
@@ -98,6 +104,38 @@ TEST_F(PresetStepsTest, OkWritesOnlyValuesWithinTheLimits)
     close.changeStep28(QStringLiteral("68"));
     EXPECT_EQ(close.valuesToWrite(), (std::pair{40, 68}));
     EXPECT_TRUE(ui.allUsed());
+}
+
+// A box typed with letters is left alone until OK, which says that the box holds no number instead
+// of naming a limit, and keeps the dialog open with what was typed.
+TEST_F(PresetStepsTest, OkNamesTheBoxThatHoldsNoNumber)
+{
+    presetFile("FS_CI26_12_CV2_CV5.fcr", "10", "100");
+    const struct
+    {
+        bool first;
+        const char* typed;
+        int message;
+    } cases[] = {{true, "3a", 944}, {true, "", 944}, {false, "1OO", 945}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Pre_Fahrstufen dialog(ctx, 1);
+        dialog.show();
+        ASSERT_TRUE(waitUntilActive(&dialog));
+        QLineEdit* box = c.first ? dialog.Fahrstufe1 : dialog.Fahrstufe28;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok);
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+
+        EXPECT_TRUE(ui.allUsed());
+        EXPECT_EQ(ui.messages, QStringList{text(c.message)});
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "still open";
+        EXPECT_EQ(box->text(), QLatin1String(c.typed));
+    }
 }
 
 } // namespace

@@ -275,7 +275,13 @@ void Blaulicht::save(const QList<std::pair<int, QString>>& boxes, int successMes
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
-    saveBlueLights(ctx_, haupt_, boxes, successMessage);
+    const std::optional<int> refused = saveBlueLights(ctx_, haupt_, boxes, successMessage);
     for (QPushButton* button : buttons)
         button->setEnabled(true);
+    // The refused box, named after its CV, takes the focus with its text marked to be typed over;
+    // the disabled buttons passed the focus on to a box of another light.
+    if (QLineEdit* box = refused ? findChild<QLineEdit*>(QStringLiteral("CV%1").arg(*refused)) : nullptr) {
+        box->setFocus();
+        box->selectAll();
+    }
 }

@@ -150,8 +150,8 @@ std::optional<int> blueLightValue(const QString& text)
     return value;
 }
 
-bool saveBlueLights(Context& ctx, MainControls& haupt, const QList<std::pair<int, QString>>& boxes,
-                    int successMessage)
+std::optional<int> saveBlueLights(Context& ctx, MainControls& haupt,
+                                  const QList<std::pair<int, QString>>& boxes, int successMessage)
 {
     QList<std::pair<int, int>> writes;
     for (const auto& [cv, text] : boxes) {
@@ -159,7 +159,7 @@ bool saveBlueLights(Context& ctx, MainControls& haupt, const QList<std::pair<int
         if (!value) {
             // Eight boxes look alike: the message names the one refused and what it takes.
             showMessage(ctx, QStringLiteral("CV%1 ").arg(cv) + messageText(ctx, 957));
-            return false;
+            return cv;
         }
         writes << std::pair{cv, *value};
     }
@@ -173,5 +173,5 @@ bool saveBlueLights(Context& ctx, MainControls& haupt, const QList<std::pair<int
     }
     ctx.link.serie_aktiv = false;
     series.report(successMessage);
-    return true;
+    return std::nullopt;
 }

@@ -97,6 +97,7 @@ std::optional<int> blueLightValue(const QString& text);
 
 // Writes the CVs of the pairs (CV, box text) in order, 0.1 s apart, as one series, and reports it
 // with message text `successMessage`. A box that is empty or outside 0 to 255 refuses the whole save
-// before anything is written, with a message that names its CV and the values it takes; false then.
-bool saveBlueLights(Context& ctx, MainControls& haupt, const QList<std::pair<int, QString>>& boxes,
-                    int successMessage);
+// before anything is written, with a message that names its CV and the values it takes; that CV is
+// returned then, nullopt when the series ran.
+std::optional<int> saveBlueLights(Context& ctx, MainControls& haupt,
+                                  const QList<std::pair<int, QString>>& boxes, int successMessage);

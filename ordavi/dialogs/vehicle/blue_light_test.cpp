@@ -382,7 +382,8 @@ TEST_F(BlueLightWindow, BackToTheCvValuesPutsBackEachLightsOwnPair)
 }
 
 // A box that no CV takes refuses the whole save before anything is written; of the eight boxes
-// that look alike, the message names the one refused and the values its CV takes.
+// that look alike, the message names the one refused and the values its CV takes, and the focus
+// goes back to it, its text marked to be typed over.
 TEST_F(BlueLightWindow, ABoxNoCvTakesRefusesTheSaveAndIsNamed)
 {
     const struct
@@ -401,7 +402,7 @@ TEST_F(BlueLightWindow, ABoxNoCvTakesRefusesTheSaveAndIsNamed)
         SCOPED_TRACE(c.message);
         Blaulicht window(ctx, haupt);
         window.show();
-        ASSERT_TRUE(waitUntilExposed(&window));
+        ASSERT_TRUE(waitUntilActive(&window));
         QLineEdit* box = c.onTime ? window.onBox[c.light] : window.offBox[c.light];
         box->setFocus();
         box->selectAll();
@@ -411,6 +412,8 @@ TEST_F(BlueLightWindow, ABoxNoCvTakesRefusesTheSaveAndIsNamed)
         QTest::mouseClick(c.saveAll ? window.Speichern : window.Save[c.light], Qt::LeftButton);
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(ui.lastMessage(), c.message);
+        EXPECT_EQ(window.focusWidget(), box) << qPrintable(window.focusWidget()->objectName());
+        EXPECT_EQ(box->selectedText(), box->text());
     }
     EXPECT_TRUE(sim.requests().isEmpty());
 }
