@@ -212,7 +212,11 @@ TEST_P(FailedButtonRead, LeavesWhatWaitsWaiting)
     ASSERT_EQ(stepsBefore.size(), 28);
     ASSERT_FALSE(stepsBefore.contains(QStringLiteral("CV97 = 3"))) << "the decoder's own step 1";
 
-    ASSERT_NO_FATAL_FAILURE(failTheRead(text(880) + "\r\n" + text(882) + "\r\n\r\n" + text(881)));
+    const QString everyStep = QStringLiteral(
+        "\r\nCV 97, CV 96, CV 95, CV 94, CV 93, CV 92, CV 91, CV 90, CV 89, CV 88, CV 87, CV 86, CV 85, "
+        "CV 84, CV 83, CV 82, CV 81, CV 80, CV 79, CV 78, CV 77, CV 76, CV 75, CV 74, CV 73, "
+        "CV 72, CV 71, CV 70");
+    ASSERT_NO_FATAL_FAILURE(failTheRead(text(880) + "\r\n" + text(882) + everyStep + "\r\n\r\n" + text(881)));
     EXPECT_EQ(shownList(), listBefore);
     EXPECT_EQ(marked(), (CvValues{{3, 9}}));
 

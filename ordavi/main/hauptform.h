@@ -50,6 +50,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // The caption the single-write button shows for `caption`: the speed table's captions (248,
     // 249) as they are, any other names the CV and the device the fields show.
     QString singleWriteCaption(const QString& caption) const;
+    // The caption the single write's button shows now: the taken-over table while it waits, else
+    // the write of the CV shown.
+    QString singleWriteCaption() const;
     // The decoder read or listed is the receiver module, which the write messages name as such.
     bool onModule() const;
 

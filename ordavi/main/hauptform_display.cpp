@@ -172,6 +172,13 @@ QString Hauptform::singleWriteCaption(const QString& caption) const
     return singleWriteCaptionOf(shownCv());
 }
 
+QString Hauptform::singleWriteCaption() const
+{
+    if (ctx_.editor.fahrstufen_uebernommen)
+        return cap(onModule() ? 249 : 248);
+    return singleWriteCaptionOf(shownCv());
+}
+
 bool Hauptform::onModule() const
 {
     return ctx_.decoder.decoder_typ >= 80;

@@ -422,8 +422,7 @@ TEST_F(HauptformSimTest, ARefusedTurnoutCorrectionIsNamedInTheClosingReport)
 
 TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
 {
-    ctx.editor.fahrstufen_uebernommen = true;
-    ctx.editor.cv_tabelle(70, 2) = QStringLiteral("5"); // as the editor's take-over leaves step 28
+    takeOverStep(ctx, 28, 5, StepScale::Steps); // as the editor's take-over leaves step 28
 
     // The decoder refuses: the user stays in the program with the step still taken over.
     sim.setFault({SimFault::Kind::Refusal, "frame"});

@@ -387,48 +387,56 @@ void Hauptform::writeSpeedSteps()
     // The steps of the taken-over table that wait, as the main list shows them, one after another
     // like a series editor's CVs. A step the user did not take over holds the decoder's value:
     // sending it would only end the wait of a value typed for a CV of its byte.
-    WriteSeries series(ctx_);
     ctx_.editor.schreiben_laeuft = true;
     Start->setEnabled(false);
     Einzelne_speichern->setEnabled(false);
-    QList<int> failed;
-    RefusedValues refused;
     bool attempted = false;
-    // The table goes only to a decoder of the scale it was made in: the decoder connected is measured
-    // before the first step that waits. A measure that fails stops the series, whose report says why.
-    int first = 1;
-    while (first <= 28 && !(ctx_.editor.fahrstufen_uebernommen && ctx_.editor.stepsWaiting[first]))
-        ++first;
-    if (first <= 28 && hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(98 - first) &&
-        stepScaleRefuses(ctx_, 98 - first)) {
-        refuseSpeedTable();
-        return;
-    }
-    for (int step = 1; step <= 28; ++step) {
-        const int cv = 98 - step;
-        if (!ctx_.editor.fahrstufen_uebernommen || !ctx_.editor.stepsWaiting[step])
-            continue;
-        // Once the line is gone the rest is neither sent nor waited for.
-        if (series.stopped()) {
-            failed << cv;
-            continue;
+    {
+        WriteSeries series(ctx_);
+        QList<int> failed;
+        RefusedValues refused;
+        // The table goes only to a decoder of the scale it was made in: the decoder connected is
+        // measured before the first step that waits. A measure that fails stops the series, whose
+        // report says why.
+        int first = 1;
+        while (first <= 28 && !(ctx_.editor.fahrstufen_uebernommen && ctx_.editor.stepsWaiting[first]))
+            ++first;
+        if (first <= 28 && hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(98 - first) &&
+            stepScaleRefuses(ctx_, 98 - first)) {
+            refuseSpeedTable();
+            return;
         }
-        if (std::exchange(attempted, true))
-            services_.warte_sekunden(0.1);
-        const WritePlan plan =
-            writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
-        if (refused.take(ctx_, plan.refusal, cv))
-            continue;
-        if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
-            failed << cv;
+        for (int step = 1; step <= 28; ++step) {
+            const int cv = 98 - step;
+            if (!ctx_.editor.fahrstufen_uebernommen || !ctx_.editor.stepsWaiting[step])
+                continue;
+            // Once the line is gone the rest is neither sent nor waited for.
+            if (series.stopped()) {
+                failed << cv;
+                continue;
+            }
+            if (std::exchange(attempted, true))
+                services_.warte_sekunden(0.1);
+            const WritePlan plan =
+                writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
+            if (refused.take(ctx_, plan.refusal, cv))
+                continue;
+            if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
+                failed << cv;
+        }
+        // A step whose value would move the layout mark never goes out with the table: it waits no
+        // more, so that the read after shows the decoder's value on its line, as on the line of the
+        // CV that shares its byte. The report names it.
+        refused.takeFromSeries(ctx_, failed);
+        for (const int cv : std::as_const(refused.movesLayoutMark))
+            ctx_.editor.stepsWaiting[98 - cv] = false;
+        finishWriteAll(failed, attempted, {}, refused);
     }
-    finishWriteAll(failed, attempted, {}, refused);
-    // The read finds which steps the decoder holds now; the others stay the user's.
+    // The read finds which steps the decoder holds now; the others stay the user's. It is no part
+    // of the series: a read that fails says so in its own box.
     if (attempted && !writeAllStopped_)
         readAll();
-    // While steps of the user's table wait, the button writes it.
-    if (ctx_.editor.fahrstufen_uebernommen)
-        Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
+    Einzelne_speichern->setText(singleWriteCaption());
     Start->setEnabled(true);
 }
 
@@ -439,7 +447,7 @@ void Hauptform::refuseSpeedTable()
     controls_->setMousePointer(MousePointer::Default);
     Alle_speichern->setText(writeAllCaption(cap(873)));
     Alle_speichern->setEnabled(true);
-    Einzelne_speichern->setText(cap(ctx_.decoder.decoder_typ >= 80 ? 249 : 248));
+    Einzelne_speichern->setText(singleWriteCaption());
     Einzelne_speichern->setEnabled(true);
     Start->setEnabled(true);
     message(var(918));
@@ -472,6 +480,7 @@ void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const 
     Alle_speichern->setText(writeAllCaption(cap(873)));
     Alle_speichern->setEnabled(true);
     Start->setEnabled(true);
+    Einzelne_speichern->setText(singleWriteCaption());
     Einzelne_speichern->setEnabled(true);
     QStringList report;
     if (!notWritten.isEmpty())

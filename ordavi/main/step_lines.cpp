@@ -57,11 +57,14 @@ QStringList tableSteps(const Context& ctx)
 void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken)
 {
     bool waiting = false;
+    // A step that waits no more (the decoder took it, or it never goes out with the table) shows
+    // what the decoder holds.
+    const IndexedArray<bool, 0, 28> waitedBefore = ctx.editor.stepsWaiting;
     ctx.editor.stepsWaiting.fill(false);
     for (int step = 1; step <= 28; ++step) {
         const QString mine = taken.value(step - 1).trimmed();
         QString& current = ctx.editor.cv_tabelle(98 - step, 2);
-        if (mine.isEmpty() || leadingInt(mine) == leadingInt(current))
+        if (!waitedBefore[step] || mine.isEmpty() || leadingInt(mine) == leadingInt(current))
             continue;
         // The read gives some steps the decoder's value as their pending one, which is no value
         // typed: beside the user's step it would wait to put the decoder's back.

@@ -33,6 +33,7 @@ void takeOverStep(Context& ctx, int step, int value, StepScale scale);
 QStringList tableSteps(const Context& ctx);
 
 // After a read of the decoder that a table was taken over for, `taken` being tableSteps() before
-// the read: a step whose value the decoder holds now is written; every other step goes back into
-// the CV table and the lines, and waits. The table stays taken over while a step is left to write.
+// the read: a step whose value the decoder holds now is written; every other step that still waited
+// goes back into the CV table and the lines, and waits. The table stays taken over while a step is
+// left to write.
 void keepTakenOverSteps(Context& ctx, QStringList& lines, const QStringList& taken);

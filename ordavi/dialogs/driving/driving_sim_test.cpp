@@ -360,7 +360,14 @@ TEST_F(DrivingSimTest, TheReadButtonAsksBeforeItDropsATakenOverTable)
 {
     ASSERT_NO_FATAL_FAILURE(readMv07());
     takeOverStandardTable();
-    const QString question = text(882) + QStringLiteral("\r\n\r\n") + text(881);
+    // Every step of the table waits, each named.
+    const QString question =
+        text(882) +
+        QStringLiteral(
+            "\r\nCV 97, CV 96, CV 95, CV 94, CV 93, CV 92, CV 91, CV 90, CV 89, CV 88, CV 87, CV 86, CV 85, "
+            "CV 84, CV 83, CV 82, CV 81, CV 80, CV 79, CV 78, CV 77, CV 76, CV 75, CV 74, CV 73, "
+            "CV 72, CV 71, CV 70") +
+        QStringLiteral("\r\n\r\n") + text(881);
     ui.answerMessage(Answer::No, question);
     widgets.Start->click();
     EXPECT_EQ(ui.lastRequest().defaultAnswer, Answer::No);
