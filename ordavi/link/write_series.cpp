@@ -45,6 +45,11 @@ bool seriesStopped(const Context& ctx)
     return ctx.link.series.running && ctx.link.series.stopped;
 }
 
+bool linkInUse(const Context& ctx)
+{
+    return ctx.link.link_belegt || ctx.link.series.running;
+}
+
 const QList<int>& WriteSeries::notWritten() const
 {
     return ctx_.link.series.notWritten;

@@ -54,6 +54,12 @@ QString notProcessedList(const Context& ctx, const QList<int>& cvs);
 // True while the running series has stopped: its writes and pauses are left out.
 bool seriesStopped(const Context& ctx);
 
+// True while a transaction waits on the line or a series of writes runs. The waits of both keep
+// the windows live, so a close box or the exit can come in the middle: what would end the program
+// or close the window that writes waits until this is false, for a decoder left with half of a
+// series holds what nobody chose.
+bool linkInUse(const Context& ctx);
+
 // The paragraph of a report that names `cvs`, not sent because their values would make the decoder
 // show the other memory layout: message 717, the CVs, and the reason in the decoder's layout
 // (message `reason`, link/layout_mark.h).

@@ -266,6 +266,9 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // the one about typed values, then the plausibility check. True when the program stays open;
     // else it has ended.
     bool endingKeepsOpen(Ending ending);
+    // A transaction, a series of writes or another action of the window is under way as the user
+    // ends the program `ending`.
+    bool workRunning(Ending ending) const;
 
     // ValueCheckHost
     QString valueText() const override;

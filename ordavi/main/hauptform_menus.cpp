@@ -173,6 +173,11 @@ void Hauptform::mnu_exit()
 
 bool Hauptform::endingKeepsOpen(Ending ending)
 {
+    // The waits of a transaction or a series keep the window live, and the close box and the exit
+    // reach it from inside them: they do nothing until the work is over, also where nothing would
+    // be asked, for the program would end in the middle of it.
+    if (workRunning(ending))
+        return true;
     // The question about a taken-over speed table offers to write every changed CV: it stands
     // for the question about typed values too.
     if (!ctx_.editor.fahrstufen_uebernommen) {
@@ -186,9 +191,13 @@ bool Hauptform::endingKeepsOpen(Ending ending)
     const int answer =
         ctx_.ui.messageBox({ctx_.texts.meldung, Buttons::YesNoCancel, Icon::Question, 0, var(231)});
     if (answer == Answer::Yes) {
-        // The program ends only once the taken-over speed table is in the decoder.
+        // The program ends only once the taken-over speed table is in the decoder: a write-all that
+        // left its steps out (the speed steps declined, a failed read-back, a step not taken) keeps
+        // the program open, and says why.
         Alle_speichern_Click();
-        if (writeAllSucceeded_)
+        if (ctx_.editor.fahrstufen_uebernommen)
+            message(waitingStepsText(ctx_) + kCrLf + var(920));
+        else if (writeAllSucceeded_)
             endProgramNow();
         return true;
     }
@@ -196,6 +205,13 @@ bool Hauptform::endingKeepsOpen(Ending ending)
         return plausibilityCheckKeepsOpen();
     // Cancel, or the box closed: the program stays as it is.
     return true;
+}
+
+bool Hauptform::workRunning(Ending ending) const
+{
+    // The exit command runs as an action of its own; the close box comes from outside any.
+    const int ownDepth = ending == Ending::ExitCommand ? 1 : 0;
+    return linkInUse(ctx_) || actionDepth_ > ownDepth;
 }
 
 bool Hauptform::plausibilityCheckKeepsOpen()

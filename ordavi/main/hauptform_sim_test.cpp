@@ -431,6 +431,7 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     confirm();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
+    ui.answerMessage(Answer::Ok, text(882) + QStringLiteral("\r\nCV 70\r\n") + text(920));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
     EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("5"));
     EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);

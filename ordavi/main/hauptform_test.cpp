@@ -876,7 +876,7 @@ TEST_F(HauptformTest, ExitChecks)
     EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
 
     // Yes on the speed-table question ends the program only after a good write of all CVs: not
-    // when the user cancels the confirmation list.
+    // when the user cancels the confirmation list, which leaves the table waiting, as a box says.
     ctx.editor.fahrstufen_uebernommen = true;
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
@@ -884,6 +884,7 @@ TEST_F(HauptformTest, ExitChecks)
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
+    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nT920"));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
 }
 
@@ -930,10 +931,11 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
+    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nT920"));
     EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
 
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(ui.messages.size(), shown + 5) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(ui.messages.size(), shown + 6) << ui.messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(services.writes.empty());
     EXPECT_EQ(ctx.editor.cv_tabelle(1, 15), QStringLiteral("5"));
 }

@@ -60,20 +60,24 @@ QString valueToBuildOn(const CvTable& table, int cv)
     return waiting && holdsCvValue(*waiting) ? *waiting : table(cv, 2);
 }
 
+QString waitingStepsText(const Context& ctx)
+{
+    // A table partly written names only the steps the decoder has not taken.
+    QStringList steps;
+    for (int step = 1; step <= 28; ++step) {
+        if (ctx.editor.stepsWaiting[step])
+            steps << QStringLiteral("CV %1").arg(98 - step);
+    }
+    return messageText(ctx, 882) + QStringLiteral("\r\n") + steps.join(QStringLiteral(", "));
+}
+
 bool mayLoseUnwrittenValues(Context& ctx)
 {
     QStringList waiting;
     if (!unwrittenCvs(ctx.editor.cv_tabelle).isEmpty())
         waiting << messageText(ctx, 880);
-    if (ctx.editor.fahrstufen_uebernommen) {
-        // Which steps: a table partly written names only those the decoder has not taken.
-        QStringList steps;
-        for (int step = 1; step <= 28; ++step) {
-            if (ctx.editor.stepsWaiting[step])
-                steps << QStringLiteral("CV %1").arg(98 - step);
-        }
-        waiting << messageText(ctx, 882) + QStringLiteral("\r\n") + steps.join(QStringLiteral(", "));
-    }
+    if (ctx.editor.fahrstufen_uebernommen)
+        waiting << waitingStepsText(ctx);
     if (waiting.isEmpty())
         return true;
     ctx.texts.meldung =

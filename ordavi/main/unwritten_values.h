@@ -24,6 +24,9 @@ std::optional<int> valueWaitingForStep(const Context& ctx, int step);
 // out with it (the acknowledged write ends the wait); else the current value.
 QString valueToBuildOn(const CvTable& table, int cv);
 
+// Message 882 and the CVs of the taken-over steps that still wait.
+QString waitingStepsText(const Context& ctx);
+
 // Asks once, before an action that replaces the CV table, whether to go on while typed values or a
 // speed table taken over in a speed-step editor wait: true when nothing waits or the user chose
 // Yes, false when the user keeps them (No, the default button). On Yes the taken-over table is let

@@ -142,6 +142,16 @@ void DecoderSim::releaseReplies()
         wake();
 }
 
+void DecoderSim::passHeldReplies()
+{
+    {
+        std::lock_guard lock(mutex_);
+        passHeld_ = true;
+    }
+    if (thread_.joinable())
+        wake();
+}
+
 std::optional<LineProbe> DecoderSim::lineSettings() const
 {
     return master_ >= 0 ? probeLine(slave_) : std::nullopt;
@@ -160,6 +170,7 @@ void DecoderSim::serve()
     QByteArray unsent;              // due, but the terminal has not taken them yet
     Clock::time_point inLineFree;
     Clock::time_point outLineFree;
+    std::size_t passing = 0; // reply bytes that leave though replies are held
 
     for (;;) {
         Clock::time_point now = Clock::now();
@@ -167,7 +178,13 @@ void DecoderSim::serve()
         {
             std::lock_guard lock(mutex_);
             held = repliesHeld_;
+            // Every reply taken so far is queued by now: the request was recorded with it.
+            if (passHeld_)
+                passing = outgoing.size();
+            passHeld_ = false;
         }
+        if (!held)
+            passing = 0;
         while (!incoming.empty() && incoming.front().at <= now) {
             const TimedByte in = incoming.front();
             incoming.pop_front();
@@ -191,9 +208,11 @@ void DecoderSim::serve()
             if (!reply.bytes.isEmpty() || !reply.late.isEmpty())
                 outLineFree = at;
         }
-        while (!held && !outgoing.empty() && outgoing.front().at <= now) {
+        while ((!held || passing > 0) && !outgoing.empty() && outgoing.front().at <= now) {
             unsent.append(outgoing.front().byte);
             outgoing.pop_front();
+            if (held)
+                --passing;
         }
         if (!unsent.isEmpty()) {
             const ssize_t n = ::write(master_, unsent.constData(), size_t(unsent.size()));
@@ -204,7 +223,7 @@ void DecoderSim::serve()
         std::optional<Clock::time_point> next;
         if (!incoming.empty())
             next = incoming.front().at;
-        if (!held && !outgoing.empty()) {
+        if ((!held || passing > 0) && !outgoing.empty()) {
             // Like a USB adapter, hand reply bytes over in small batches rather than one by one:
             // the last byte still arrives on time, and the reader wakes a few times less.
             std::size_t batch = 1;

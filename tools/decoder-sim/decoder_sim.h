@@ -62,6 +62,10 @@ class DecoderSim
     // reply can end the wait before the test has acted.
     void holdReplies();
     void releaseReplies();
+    // While replies are held: the replies to the requests taken so far leave, and later ones are
+    // held still. A test that steps the program through its requests passes each reply once it
+    // has acted while the program waited for it.
+    void passHeldReplies();
 
     // The line settings the program has set on the terminal; nullopt while not started.
     std::optional<LineProbe> lineSettings() const;
@@ -91,6 +95,7 @@ class DecoderSim
     Stk500Adapter adapter_;
     std::chrono::nanoseconds byteTime_{0};
     bool repliesHeld_ = false;
+    bool passHeld_ = false;
     bool stopping_ = false;
 
     int master_ = -1;

@@ -251,6 +251,20 @@ TEST_F(SimLineTest, HeldRepliesLeaveWhenReleased)
     EXPECT_EQ(exchange("ER", 1025, Count::Exactly).size(), 1025) << "later replies leave at once";
 }
 
+// Passed, the replies held so far leave, and the next one is held again.
+TEST_F(SimLineTest, PassedRepliesLeaveAndLaterOnesStayHeld)
+{
+    sim.holdReplies();
+    EXPECT_TRUE(exchangeUntilTimeOut("%", 2).isEmpty());
+    sim.passHeldReplies();
+    EXPECT_EQ(awaitBytes(2), "27");
+    EXPECT_TRUE(exchangeUntilTimeOut("%", 2).isEmpty()) << "the next reply is held";
+    sim.passHeldReplies();
+    EXPECT_EQ(awaitBytes(2), "27");
+    sim.releaseReplies();
+    EXPECT_EQ(exchange("%", 2), "27");
+}
+
 TEST_F(SimLineTest, RefusedCommandTakesNoFrame)
 {
     sim.setFault(fault(Kind::Refusal, "EWS"));

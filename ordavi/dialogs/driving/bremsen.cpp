@@ -3,6 +3,8 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/driving/series_write.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/named_widget.h"
 #include "platform/title_width.h"
 #include "platform/window_keys.h"
@@ -32,6 +34,8 @@ Bremsen::Bremsen(Context& ctx, MainControls& haupt, QWidget* parent)
     CancelButton->setText(captionText(ctx_, 54));
     showEditor();
     setWindowKeys(*this, {OKButton, CancelButton});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 QLineEdit* Bremsen::box(int row) const

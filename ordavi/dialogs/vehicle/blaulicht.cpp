@@ -4,6 +4,8 @@
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/vehicle_values.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/window_keys.h"
 
 #include <QButtonGroup>
@@ -84,6 +86,8 @@ Blaulicht::Blaulicht(Context& ctx, MainControls& haupt, QWidget* parent)
     column->addLayout(buttons);
     load();
     setWindowKeys(*this, {nullptr, Abbrechen});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 void Blaulicht::buildLight(int k)

@@ -2,6 +2,8 @@
 
 #include "app/context.h"
 #include "app/texts_by_number.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/title_width.h"
 #include "platform/window_keys.h"
 
@@ -37,6 +39,8 @@ DCC_Adresse::DCC_Adresse(Context& ctx, MainControls& haupt, QWidget* parent)
     buildLayout();
     load();
     setWindowKeys(*this, {Command1, Command2});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 void DCC_Adresse::buildLayout()

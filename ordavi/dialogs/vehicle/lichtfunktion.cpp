@@ -4,6 +4,8 @@
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/column_heading.h"
 #include "dialogs/vehicle/light_coupling.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/window_keys.h"
 
 #include <QCheckBox>
@@ -32,6 +34,8 @@ Lichtfunktion::Lichtfunktion(Context& ctx, MainControls& haupt, QWidget* parent)
     buildLayout();
     load();
     setWindowKeys(*this, {Command2, Command1});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 void Lichtfunktion::buildLayout()

@@ -3,6 +3,8 @@
 #include "app/context.h"
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/ir_source.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/title_width.h"
 #include "platform/window_keys.h"
 
@@ -48,6 +50,8 @@ TSOP::TSOP(Context& ctx, MainControls& haupt, QWidget* parent) : QDialog(parent)
 
     load();
     setWindowKeys(*this, {Command2, Command1});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 void TSOP::load()

@@ -2,6 +2,8 @@
 
 #include "app/texts_by_number.h"
 #include "dialogs/vehicle/lane_control.h"
+#include "link/write_series.h"
+#include "platform/close_guard.h"
 #include "platform/title_width.h"
 #include "platform/window_keys.h"
 
@@ -47,6 +49,8 @@ ZizoVoviziz::ZizoVoviziz(Context& ctx, MainControls& haupt, std::function<void()
     if (form.lane != 0)
         Option1[form.lane - 1]->setChecked(true);
     setWindowKeys(*this, {Command1, Command2});
+    // Its save writes a series: the window stays until the series is over.
+    keepOpenWhile(*this, [this] { return linkInUse(ctx_); });
 }
 
 void ZizoVoviziz::Command1_Click()
