@@ -15,6 +15,11 @@ int tableDecoder(const Context& ctx)
     return ctx.editor.tableFamily.value_or(ctx.decoder.decoder_typ);
 }
 
+bool listNamesNoDecoder(const Context& ctx)
+{
+    return !ctx.editor.tableFamily && ctx.editor.savedList.opened;
+}
+
 int tableFirmware(const Context& ctx)
 {
     const SavedListState& list = ctx.editor.savedList;

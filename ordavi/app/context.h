@@ -307,6 +307,10 @@ struct Context
 // decoder answering is the table's, so that no two of them can judge the same table apart.
 int tableDecoder(const Context& ctx);
 
+// Whether the CV table is a saved list that names no decoder: one without trailer, opened before
+// any read. It follows the rules of the start-up list, but names neither its decoder nor any other.
+bool listNamesNoDecoder(const Context& ctx);
+
 // The firmware variant of the decoder the CV table belongs to: the one an opened saved list names
 // in its header, whatever decoder was read before it, else that of the last read. The speed-step
 // editors scale their steps by it.

@@ -9,14 +9,11 @@ void setDecoderVersion(Context& ctx, int versionMessage)
     ctx.decoder.decoder_version = versionMessage > 0 ? messageText(ctx, versionMessage) : QString();
 }
 
-void takeDecoderVersionName(Context& ctx, const QString& name)
+void takeDecoderVersionName(Context& ctx, const QString& name, int layout)
 {
-    // An empty name is no layout, also where a language table leaves a text empty.
-    for (const int versionMessage : {299, 298}) {
-        if (!name.isEmpty() && name == messageText(ctx, versionMessage)) {
-            setDecoderVersion(ctx, versionMessage);
-            return;
-        }
+    if (layout > 0) {
+        setDecoderVersion(ctx, layout);
+        return;
     }
     ctx.decoder.versionMessage = 0;
     ctx.decoder.decoder_version = name;

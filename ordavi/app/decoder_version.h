@@ -12,9 +12,9 @@ struct Context;
 // Sets the layout by the message text that names it: 299 or 298, or 0 for none (no name).
 void setDecoderVersion(Context& ctx, int versionMessage);
 
-// The layout a saved list's trailer names: the one whose message text of the language loaded
-// `name` is. A name of neither layout names none, and stays as the list stored it.
-void takeDecoderVersionName(Context& ctx, const QString& name);
+// The layout a saved list's trailer names by `name`: `layout` (299 or 298, named anew in the
+// language loaded), or, for 0, none, and the name stays as the list stored it.
+void takeDecoderVersionName(Context& ctx, const QString& name, int layout);
 
 // After a change of language: the layout named in the language now loaded. A name that no message
 // text gave stays as it is.

@@ -8,9 +8,9 @@
 
 namespace {
 
-// A saved list's name of the layout becomes the layout it names in the language loaded; a name of
-// neither layout names none and is kept as the list stored it. A change of language renames a
-// layout, never a name that named none.
+// A saved list's name of the layout gives the layout found for it, named in the language loaded
+// (also a name of another language's); a name that names none is kept as the list stored it. A
+// change of language renames a layout, never a name that named none.
 TEST(DecoderVersion, ATrailersNameGivesTheLayoutWhichTheNextLanguageNamesAnew)
 {
     QTemporaryDir dir;
@@ -25,19 +25,21 @@ TEST(DecoderVersion, ATrailersNameGivesTheLayoutWhichTheNextLanguageNamesAnew)
     {
         const char* name;
         int layout;
+        const char* taken;
         const char* renamed;
     } cases[] = {
-        {"Layout B", 299, "Disposition B"},
-        {"Layout A", 298, "Disposition A"},
-        {"Layout C", 0, "Layout C"},
-        {"", 0, ""},
+        {"Layout B", 299, "Layout B", "Disposition B"},
+        {"Layout A", 298, "Layout A", "Disposition A"},
+        {"Indeling A", 298, "Layout A", "Disposition A"},
+        {"Layout C", 0, "Layout C", "Layout C"},
+        {"", 0, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         language("Layout A", "Layout B");
-        takeDecoderVersionName(ctx, QLatin1String(c.name));
+        takeDecoderVersionName(ctx, QLatin1String(c.name), c.layout);
         EXPECT_EQ(ctx.decoder.versionMessage, c.layout);
-        EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(c.name));
+        EXPECT_EQ(ctx.decoder.decoder_version, QLatin1String(c.taken));
 
         language("Disposition A", "Disposition B");
         nameDecoderVersionAgain(ctx);

@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/ui.h"
 #include "texts/file_problem_text.h"
+#include "texts/layout_name.h"
 
 #include <cmath>
 #include <memory>
@@ -133,6 +134,17 @@ CompareOutcome failed()
     return CompareOutcome{CompareEnd::Failed, {}, {}, {}, {}};
 }
 
+// Whether the layout a list stored by its name `stored` is the layout `layout`, named `name`: the
+// layouts by their number, whatever language a list named them in; names that name no layout as
+// they stand.
+bool sameLayout(const Context& ctx, const QString& stored, int layout, const QString& name)
+{
+    const int storedLayout = layoutNamed(ctx, stored);
+    if (storedLayout > 0 || layout > 0)
+        return storedLayout == layout;
+    return stored == name;
+}
+
 // Why a saved list does not belong to the decoder read, or none when it does.
 std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& trailer)
 {
@@ -157,7 +169,7 @@ std::optional<QString> savedListRefusal(const Context& ctx, const MvrTrailer& tr
     // A receiver list stores "80" and no identification: its family is its identity.
     if (trailer.decoder_typ >= 80 && trailer.decoder_typ == d.decoder_typ)
         return std::nullopt;
-    if (trailer.decoder_version != d.decoder_version)
+    if (!sameLayout(ctx, trailer.decoder_version, d.versionMessage, d.decoder_version))
         return messageText(ctx, 165) + kBreak + messageText(ctx, 164);
     if (trailer.kennung_vorher != ctx.link.kennung_vorher)
         return messageText(ctx, 166) + kBreak + messageText(ctx, 164);
@@ -215,7 +227,7 @@ std::optional<QString> twoListRefusal(const Context& ctx, const MvrFile& a, cons
                    kBreak + messageText(ctx, 164);
         return messageText(ctx, 161) + kBreak + messageText(ctx, 164);
     }
-    if (ta.decoder_version != tb.decoder_version)
+    if (!sameLayout(ctx, ta.decoder_version, layoutNamed(ctx, tb.decoder_version), tb.decoder_version))
         return messageText(ctx, 165) + kBreak + messageText(ctx, 164);
     if (ta.kennung_vorher != tb.kennung_vorher)
         return messageText(ctx, 166) + kBreak + messageText(ctx, 164);

@@ -199,6 +199,33 @@ TEST_F(VergleichenTest, PrintoutInTheListFont)
     EXPECT_TRUE(ui.allUsed());
 }
 
+// A speed-step list chosen as a saved list, alone or as the second of two, is no CV list: the
+// window says so with the file and its first line, and keeps the comparison and the headings it
+// showed, which name no file it did not take.
+TEST_F(VergleichenTest, ASpeedStepListIsNoCvList)
+{
+    connect(0);
+    const QString saved = list(QStringLiteral("saved.mvr"), 120, {{29, QStringLiteral("3")}});
+    ui.answerFile(saved);
+    window.mnu_saved->trigger();
+    const QStringList compared = shown();
+    ASSERT_EQ(compared.value(1), row(QStringLiteral("CV29 = 0"), QStringLiteral("3")));
+
+    const QString steps = dir.filePath(QStringLiteral("FS_Werk.fcr"));
+    ASSERT_TRUE(
+        writeTextLines(steps, {QStringLiteral("CV-Nummer;CV-Wert;CV-Text"),
+                               QStringLiteral("97;1;Fahrstufe 1"), QStringLiteral("96;61;Fahrstufe 2")}));
+    const QString refusal = QStringLiteral("T001 ") + steps + QStringLiteral(" T700\r\nT701 1: T940");
+    ui.answerFile(steps).answerMessage(Answer::Ok, refusal);
+    window.mnu_saved->trigger();
+    ui.answerFile(saved).answerFile(steps).answerMessage(Answer::Ok, refusal);
+    window.mnu_saved_2->trigger();
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(shown(), compared);
+    EXPECT_EQ(window.Label1[0]->text(), QStringLiteral("C815"));
+    EXPECT_EQ(window.Label1[1]->text(), QStringLiteral("saved.mvr"));
+}
+
 // After two lists, a comparison with the decoder heads the left column as the decoder's again.
 TEST_F(VergleichenTest, DecoderHeadingReturnsAfterTwoLists)
 {

@@ -37,6 +37,7 @@ enum class FileFault
     NoCvLines,        // no line between the header and the trailer holds a ";"
     CvValueNotNumber, // a CV line whose value field is neither empty nor a number
     CvValueNotHeld,   // a CV line whose value is a number its CV never holds
+    StepOrBrakeList,  // a speed-step or brake list, no CV list
     // Speed-step and brake lists
     EmptyFile,
     MoreThan28DataLines,

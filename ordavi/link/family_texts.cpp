@@ -61,8 +61,13 @@ bool anotherKindAnswered(const Context& ctx, int meantFor)
 
 QString mismatchText(const Context& ctx, const QString& reply, bool layoutB)
 {
-    return notConfirmedText(ctx, messageText(ctx, 202) + QLatin1Char(' ') + listedDecoderName(ctx) +
-                                     QStringLiteral("\r\n\r\n") + connectedDecoderText(ctx, reply, layoutB));
+    // A list that names no decoder is no list of the decoder whose rules it follows: the user
+    // is told so, and how to make it the list of the decoder connected.
+    const QString listed = listNamesNoDecoder(ctx)
+                               ? messageText(ctx, 939)
+                               : messageText(ctx, 202) + QLatin1Char(' ') + listedDecoderName(ctx);
+    return notConfirmedText(ctx,
+                            listed + QStringLiteral("\r\n\r\n") + connectedDecoderText(ctx, reply, layoutB));
 }
 
 QString notConfirmedText(const Context& ctx, const QString& reason)

@@ -30,8 +30,8 @@ QString listedDecoderName(const Context& ctx);
 bool anotherKindAnswered(const Context& ctx, int meantFor);
 
 // Why the decoder that answered with identification `reply` gets nothing: message 201, then the
-// decoder the table belongs to (202) and the one that answered (connectedDecoderText), then 215
-// (nothing was written).
+// decoder the table belongs to (202; a list that names no decoder says so and to read the decoder
+// first, 939) and the one that answered (connectedDecoderText), then 215 (nothing was written).
 QString mismatchText(const Context& ctx, const QString& reply, bool layoutB);
 
 // Message 201, `reason` in place of the two decoders, then 215: the decoder that answered is the

@@ -18,7 +18,9 @@
 #include "platform/ui.h"
 #include "readout/description_again.h"
 #include "readout/description_phase.h"
+#include "readout/explanation_reading.h"
 #include "texts/file_problem_text.h"
+#include "texts/layout_name.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,7 +95,7 @@ void takeTrailer(Context& ctx, const MvrTrailer& trailer)
     }
     d.listen_version = trailer.listen_version;
     if (trailer.decoder_typ < 80)
-        takeDecoderVersionName(ctx, trailer.decoder_version);
+        takeDecoderVersionName(ctx, trailer.decoder_version, layoutNamed(ctx, trailer.decoder_version));
     ctx.link.kennung_vorher = trailer.kennung_vorher;
 }
 
@@ -122,7 +124,8 @@ void takeFile(Context& ctx, const QString& path, const MvrFile& file, bool witho
 }
 
 // The explanations of the list's family, firmware variant and language into `table`, left empty
-// when the file cannot be read; returns what could not be read.
+// when the file cannot be read, with the rows a read of the decoder the list was saved of puts over
+// that file; returns what could not be read.
 std::optional<QString> readListExplanations(const Context& ctx, ExplanationTable& table)
 {
     table.clear();
@@ -133,7 +136,14 @@ std::optional<QString> readListExplanations(const Context& ctx, ExplanationTable
         table.clear();
         return fileProblemMessage(ctx, *problem);
     }
-    return std::nullopt;
+    // The list's own firmware variant, whatever decoder was read before it was opened.
+    QStringList messages;
+    for (const FileProblem& problem :
+         amendExplanations(ctx, table, programFolder(), ctx.decoder.decoder_typ, tableFirmware(ctx)))
+        messages << fileProblemMessage(ctx, problem);
+    if (messages.isEmpty())
+        return std::nullopt;
+    return messages.join(kBreak + kBreak);
 }
 
 void readExplanations(Context& ctx)

@@ -187,4 +187,26 @@ TEST_F(ListWithoutTrailer, BeforeAnyReadAListIsSavedAsItWasOpened)
     }
 }
 
+// Opened before any read with a decoder of another kind connected than the start-up list's (an
+// MV05's list, its end cut): the list names no decoder, and the refusal of write-all and of the
+// single write says so, and that the decoder is to be read first, naming no decoder as the list's.
+TEST_F(ListWithoutTrailer, BeforeAnyReadAnotherKindIsToldTheListNamesNoDecoder)
+{
+    startWindow("25", ImageBuilder(5).sublevel(3).cv(1, 3).cv(3, 5).data());
+    registerListWindows(windows);
+    open(write(QStringLiteral("cut.mvr"),
+               listWithoutTrailer(QStringLiteral("CV-Liste MV05*0"), 60, {{3, 9}})));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    ASSERT_TRUE(ctx.editor.savedList.opened);
+
+    const QString crlf = QStringLiteral("\r\n");
+    const QString refusal = text(201) + crlf + text(939) + crlf + crlf + text(209) + crlf + crlf + text(215);
+    expectRefusedAlone(refusal, [this] { window.Alle_speichern_Click(); });
+
+    chooseCv(3);
+    typeValue(QStringLiteral("7"));
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    expectRefusedAlone(refusal, [this] { window.Einzelne_speichern_Click(); });
+}
+
 } // namespace

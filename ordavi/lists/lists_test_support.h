@@ -22,9 +22,9 @@ inline QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A program folder of the test's own with CV_listen, an explanation file for every name an
-// opened list may ask for, message texts that name their number ("T36"), and the main window
-// as plain state.
+// A program folder of the test's own with CV_listen, an explanation file for every name an opened
+// list may ask for (and the files of the rows a firmware amends), message texts that name their
+// number ("T36"), and the main window as plain state.
 class ListFolder : public testing::Test, protected OwnProgramFolder
 {
   protected:
@@ -40,6 +40,10 @@ class ListFolder : public testing::Test, protected OwnProgramFolder
             writeTextLines(folder.filePath(QLatin1String(name)),
                            {QStringLiteral("001;2"), QLatin1String(name), QStringLiteral("zweite Zeile"),
                             QString(), QStringLiteral("002;1"), QStringLiteral("CV2 erklärt")});
+        // The rows a firmware's read puts over the main file, which an opened list takes too.
+        for (const char* name : {"CV_exp_Firmware4.txt", "CV_exp_mv07LC.txt", "CV_exp_mv08LC.txt",
+                                 "CV_exp_mv07Tacho.txt", "CV_exp_mv08Tacho.txt"})
+            writeTextLines(folder.filePath(QLatin1String(name)), explanationFile(QLatin1String(name), 4, 1));
         hooks.lese_alle_cv = [this] { ++reads; };
         hooks.zeige_korrektur = [this](int cv) {
             corrections << cv;

@@ -1,6 +1,7 @@
 #include "lists/mvr_file.h"
 
 #include "formats/number_text.h"
+#include "formats/step_list_header.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -170,6 +171,10 @@ MvrRead readMvr(const QStringList& lines, const QString& path, std::optional<int
     file.lines = lines;
     const auto line = [&](int n) { return n >= 1 && n <= count ? lines[n - 1] : QString(); };
 
+    // A speed-step or brake list holds lines of a CV number and a value too, but of 28 or 4 CVs by
+    // their number: read as a saved list, its lines would stand for CV1 on.
+    if (isStepListHeader(line(1)))
+        return refused(path, 1, FileFault::StepOrBrakeList);
     file.firmware = headerFirmware(line(1));
     if (file.firmware == -1)
         return refused(path, 1, FileFault::NoFirmwareNumber);

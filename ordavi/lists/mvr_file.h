@@ -65,10 +65,11 @@ struct MvrFile
 };
 
 // A whole file checked and taken apart, or why it is refused. Besides the limits, a file is a CV
-// list only when a line between its header and its trailer holds a ";" (a CV row) and every CV
-// row's value field is empty (no value) or a number its CV holds as the program writes one: a
-// byte, CV99's halves and negatives, an MV07's or MV08's scaled speed table. The family whose CVs
-// they are is the trailer's; a list without trailer is judged by `familyWithoutTrailer`.
+// list only when it does not begin as a speed-step or brake list does, and a line between its
+// header and its trailer holds a ";" (a CV row) and every CV row's value field is empty (no value)
+// or a number its CV holds as the program writes one: a byte, CV99's halves and negatives, an
+// MV07's or MV08's scaled speed table. The family whose CVs they are is the trailer's; a list
+// without trailer is judged by `familyWithoutTrailer`.
 struct MvrRead
 {
     std::optional<MvrFile> file;

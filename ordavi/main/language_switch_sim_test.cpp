@@ -1,3 +1,4 @@
+#include "compare/vergleichen.h"
 #include "platform/program_folder.h"
 #include "program/all_windows.h"
 #include "tests/support/scoped_env.h"
@@ -191,6 +192,55 @@ TEST_F(FrenchLayoutWindow, ASaveAfterTheChangeNamesTheLayoutInTheNewLanguage)
     ASSERT_GE(end, 0);
     // The ninth line after "Ende CV" names the layout.
     EXPECT_EQ(lines.value(end + 9), QByteArray("Layout B\r"));
+}
+
+// A list keeps the name of the memory layout in the language it was saved in. After a change of
+// language the comparison takes a list saved in French for the layout it names, with the decoder
+// read and with a list saved in German, and so does the opening of that list.
+TEST_F(FrenchLayoutWindow, AListSavedInAnotherLanguageNamesItsLayoutStill)
+{
+    readInFrench("15", withByte(defaultImage("15"), 2, 21));
+    const QString french = folder.filePath(QStringLiteral("french.mvr"));
+    ui.answerFile(french);
+    pick("mnu_save_as");
+    pick("mnu_german");
+    const QString german = folder.filePath(QStringLiteral("german.mvr"));
+    ui.answerFile(german);
+    pick("mnu_save_as");
+    ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+
+    // The headings each comparison leaves: the file compared, or the two lists compared.
+    const auto compare = [this, french, german] {
+        QStringList headings;
+        ui.onModal([&](QDialog& dialog) {
+            auto* window = dynamic_cast<Vergleichen*>(&dialog);
+            if (!window) {
+                ADD_FAILURE() << "another window opened: " << dialog.objectName().toStdString();
+                return dialog.result();
+            }
+            ui.answerFile(french);
+            window->mnu_saved->trigger();
+            headings << window->Label1[1]->text();
+            ui.answerFile(french).answerFile(german);
+            window->mnu_saved_2->trigger();
+            headings << window->Label1[0]->text() << window->Label1[1]->text();
+            return int(QDialog::Accepted);
+        });
+        pick("mnu_vergleichen");
+        return headings;
+    };
+    const QStringList compared{QStringLiteral("french.mvr"), QStringLiteral("french.mvr"),
+                               QStringLiteral("german.mvr")};
+    ui.messages.clear();
+    EXPECT_EQ(compare(), compared);
+    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+
+    ui.answerFile(french);
+    pick("mnu_open");
+    ASSERT_TRUE(ctx.editor.savedList.opened);
+    EXPECT_EQ(compare(), compared) << "the list opened names the layout of the list compared";
+    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+    EXPECT_TRUE(ui.allUsed());
 }
 
 class TakenOverTableLanguage : public WritePathWindow

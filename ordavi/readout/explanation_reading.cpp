@@ -22,34 +22,44 @@ int tachoRow(int row)
     return row == 25 ? 56 : row == 56 ? 183 : row + 1;
 }
 
+// Reads into `table` the explanations of a decoder of `family` with `firmware`.
 class ExplanationReader
 {
   public:
-    ExplanationReader(Context& ctx, const QString& folder) : ctx_(ctx), folder_(folder) {}
+    ExplanationReader(const Context& ctx, ExplanationTable& table, const QString& folder, int family,
+                      int firmware)
+        : ctx_(ctx), table_(table), folder_(folder), typ_(family), fw_(firmware)
+    {
+    }
 
     QList<FileProblem> run(const ExplanationPaths& paths)
     {
         for (int row = 0; row <= 200; ++row)
-            ctx_.editor.erklaerungen.clearRow(row);
+            table_.clearRow(row);
         if (!paths.main.isEmpty())
             readMainFile(paths.main);
-        const int typ = ctx_.decoder.decoder_typ;
-        const int fw = ctx_.decoder.firmware_nr;
-        if ((typ == 7 || typ == 8) && fw == 6)
-            readSupplement(laneControlExplanationFile(typ, ctx_.texts.sprach_index), 183, {});
-        if ((typ == 7 || typ == 8) && fw == 7)
-            readSupplement(tachoExplanationFile(typ), 25, tachoRow);
-        if ((typ == 7 || typ == 8) && fw == 4)
-            readFirmware4Rows();
-        if (typ < 80)
-            putBuiltInRows();
-        if (typ < 80 && fw > 0 && !paths.cv160.isEmpty())
+        amend();
+        if (typ_ < 80 && fw_ > 0 && !paths.cv160.isEmpty())
             readCv160Block(paths.cv160);
         return problems_;
     }
 
+    // The rows the firmware holds otherwise than the main file describes.
+    QList<FileProblem> amend()
+    {
+        if ((typ_ == 7 || typ_ == 8) && fw_ == 6)
+            readSupplement(laneControlExplanationFile(typ_, ctx_.texts.sprach_index), 183, {});
+        if ((typ_ == 7 || typ_ == 8) && fw_ == 7)
+            readSupplement(tachoExplanationFile(typ_), 25, tachoRow);
+        if ((typ_ == 7 || typ_ == 8) && fw_ == 4)
+            readFirmware4Rows();
+        if (typ_ < 80)
+            putBuiltInRows();
+        return problems_;
+    }
+
   private:
-    bool isReceiver43() const { return ctx_.decoder.decoder_typ >= 80 && ctx_.decoder.xt_unterversion == 43; }
+    bool isReceiver43() const { return typ_ >= 80 && ctx_.decoder.xt_unterversion == 43; }
 
     // A problem in lines taken from `path` after `linesBefore` others; the reader of lines
     // leaves the file unnamed.
@@ -67,7 +77,7 @@ class ExplanationReader
         if (problem)
             report(*problem, path);
         else
-            ctx_.editor.erklaerungen = table;
+            table_ = table;
     }
 
     // Reads a file's blocks into a copy of the explanations, placed as `placement` says; the
@@ -79,7 +89,7 @@ class ExplanationReader
             problems_ << lines.problem();
             return;
         }
-        ExplanationTable table = ctx_.editor.erklaerungen;
+        ExplanationTable table = table_;
         if (replaceReceiverRows)
             placement.afterBlock = [&](int row, int) { replaceReceiverRow(table, row); };
         commitOrReport(readExplanations(*lines, table, placement), path, table);
@@ -168,8 +178,8 @@ class ExplanationReader
             return;
         }
         for (std::size_t i = 0; i < kFirmware4Cvs.size(); ++i) {
-            ctx_.editor.erklaerungen.clearRow(kFirmware4Cvs[i]);
-            putBlock(ctx_.editor.erklaerungen, kFirmware4Cvs[i], blocks->at(qsizetype(i)));
+            table_.clearRow(kFirmware4Cvs[i]);
+            putBlock(table_, kFirmware4Cvs[i], blocks->at(qsizetype(i)));
         }
     }
 
@@ -178,27 +188,25 @@ class ExplanationReader
     // named are written, except that CV162's row is the program's alone.
     void putBuiltInRows()
     {
-        const int fw = ctx_.decoder.firmware_nr;
-        const int typ = ctx_.decoder.decoder_typ;
         const int cv22 = ctx_.editor.cv_tabelle(22, 2).trimmed().toInt();
-        if (fw >= 2 && fw <= 4 && (cv22 & 32) == 0) {
-            ctx_.editor.erklaerungen(22, 0) = QStringLiteral("022;4");
+        if (fw_ >= 2 && fw_ <= 4 && (cv22 & 32) == 0) {
+            table_(22, 0) = QStringLiteral("022;4");
             for (int i = 0; i < 4; ++i)
-                ctx_.editor.erklaerungen(22, i + 1) = messageText(ctx_, 398 + i);
+                table_(22, i + 1) = messageText(ctx_, 398 + i);
         }
-        if (fw >= 5) {
-            ctx_.editor.erklaerungen(56, 0) = QStringLiteral("056;10");
+        if (fw_ >= 5) {
+            table_(56, 0) = QStringLiteral("056;10");
             for (int i = 0; i < 10; ++i)
-                ctx_.editor.erklaerungen(56, i + 1) = messageText(ctx_, 402 + i);
+                table_(56, i + 1) = messageText(ctx_, 402 + i);
         }
         // Firmware 4 holds the battery type as 12, 24 or 36, where the files it shares with the
         // battery firmware explain the types 1 to 6.
-        if ((typ == 7 || typ == 8) && fw == 4) {
-            ctx_.editor.erklaerungen.clearRow(162);
-            ctx_.editor.erklaerungen(162, 0) = QStringLiteral("162;4");
-            ctx_.editor.erklaerungen(162, 1) = messageText(ctx_, 513);
+        if ((typ_ == 7 || typ_ == 8) && fw_ == 4) {
+            table_.clearRow(162);
+            table_(162, 0) = QStringLiteral("162;4");
+            table_(162, 1) = messageText(ctx_, 513);
             for (int i = 0; i < 3; ++i)
-                ctx_.editor.erklaerungen(162, i + 2) = messageText(ctx_, 531 + i);
+                table_(162, i + 2) = messageText(ctx_, 531 + i);
         }
     }
 
@@ -225,11 +233,14 @@ class ExplanationReader
             report(block.problem(), path, pos);
             return;
         }
-        putBlock(ctx_.editor.erklaerungen, 160, block->first());
+        putBlock(table_, 160, block->first());
     }
 
-    Context& ctx_;
+    const Context& ctx_;
+    ExplanationTable& table_;
     QString folder_;
+    int typ_;
+    int fw_;
     QList<FileProblem> problems_;
     QString replacementPath_;
     QList<QStringList> replacement_;
@@ -242,5 +253,13 @@ class ExplanationReader
 
 QList<FileProblem> readExplanations(Context& ctx, const QString& folder, const ExplanationPaths& paths)
 {
-    return ExplanationReader(ctx, folder).run(paths);
+    return ExplanationReader(ctx, ctx.editor.erklaerungen, folder, ctx.decoder.decoder_typ,
+                             ctx.decoder.firmware_nr)
+        .run(paths);
+}
+
+QList<FileProblem> amendExplanations(const Context& ctx, ExplanationTable& table, const QString& folder,
+                                     int family, int firmware)
+{
+    return ExplanationReader(ctx, table, folder, family, firmware).amend();
 }

@@ -54,6 +54,8 @@ int faultTextNumber(FileFault fault)
         return 711;
     case FileFault::CvValueNotHeld:
         return 713;
+    case FileFault::StepOrBrakeList:
+        return 940;
     case FileFault::EmptyFile:
         return 813;
     case FileFault::MoreThan28DataLines:

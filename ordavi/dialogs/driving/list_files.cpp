@@ -31,11 +31,6 @@ std::optional<QString> valueField(const QString& line)
 
 } // namespace
 
-QString listHeader()
-{
-    return QStringLiteral("CV-Nummer;CV-Wert;CV-Text");
-}
-
 QList<int> listCvs(ListKind kind)
 {
     QList<int> cvs;

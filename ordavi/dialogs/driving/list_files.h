@@ -9,16 +9,13 @@
 struct Context;
 
 // The speed-step lists (*.fcr in FS_listen: CV97 down to CV70) and brake lists (*.bcr in
-// ABS_listen: CV48, CV52, CV53, CV54). Line 1 is a header; every further line is the CV number,
-// the value (0 to 255) and a description, separated by ";".
+// ABS_listen: CV48, CV52, CV53, CV54). Line 1 is a header (formats/step_list_header.h); every
+// further line is the CV number, the value (0 to 255) and a description, separated by ";".
 enum class ListKind
 {
     Steps,
     Brakes,
 };
-
-// The header every list writer puts in line 1.
-QString listHeader();
 
 // A data line that the reader applies: the CV of its first two characters and its value.
 struct ListEntry

@@ -6,6 +6,7 @@
 #include "app/texts_by_number.h"
 #include "dialogs/driving/list_files.h"
 #include "formats/number_text.h"
+#include "formats/step_list_header.h"
 #include "main/step_lines.h"
 #include "main/unwritten_values.h"
 #include "platform/file_name.h"
@@ -174,7 +175,7 @@ bool speichere_fs_abs_liste(Context& ctx, const QString& stepsPath, const QStrin
         return false;
     // The two lists belong together: both are written, or neither is.
     const auto contents = [&ctx](ListKind kind) {
-        return textFileBytes(QStringList{listHeader()} + listFileLines(ctx, kind));
+        return textFileBytes(QStringList{stepListHeader()} + listFileLines(ctx, kind));
     };
     SystemError error;
     if (!writeFilesAtomically(

@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "dialogs/driving/list_files.h"
 #include "dialogs/driving/preset_steps.h"
+#include "formats/step_list_header.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -51,7 +52,7 @@ TEST(ShippedLists, EveryListReadsAndWritesBackUnchanged)
                     QStringLiteral("%1;;;").arg(cv) + line.section(QLatin1Char(';'), 2);
             }
             const QString copy = scratch.filePath(name);
-            ASSERT_TRUE(writeTextLines(copy, QStringList{listHeader()} + listFileLines(ctx, kind)));
+            ASSERT_TRUE(writeTextLines(copy, QStringList{stepListHeader()} + listFileLines(ctx, kind)));
             EXPECT_EQ(bytesOf(copy), bytesOf(path)) << name.toStdString();
             ++lists;
         }
