@@ -878,13 +878,14 @@ TEST_F(HauptformTest, ExitChecks)
     // Yes on the speed-table question ends the program only after a good write of all CVs: not
     // when the user cancels the confirmation list, which leaves the table waiting, as a box says.
     ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.stepsWaiting[28] = true;
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
     ui.onModal([](QDialog& dialog) {
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nT920"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nCV 70\r\nT920"));
     window.runMenuCommand(QStringLiteral("mnu_exit"));
 }
 
@@ -917,6 +918,7 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     // only one asked, by the exit and by the close box. Cancel keeps the program, No goes on to
     // the turnout check, and Yes writes all, keeping the program while that does not succeed.
     ctx.editor.fahrstufen_uebernommen = true;
+    ctx.editor.stepsWaiting[28] = true;
     const QString tableQuestion = QStringLiteral("T030\r\n\r\nT031");
     ui.answerMessage(Answer::Cancel, tableQuestion);
     window.runMenuCommand(QStringLiteral("mnu_exit"));
@@ -931,7 +933,7 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
         static_cast<CV_Abfrage&>(dialog).Command4_Click();
         return int(QDialog::Rejected);
     });
-    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nT920"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nCV 70\r\nT920"));
     EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
 
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
