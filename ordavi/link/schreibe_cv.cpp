@@ -152,7 +152,7 @@ bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
@@ -187,7 +187,7 @@ bool measured(Context& ctx, MainControls& haupt, int cv)
     const int family = ctx.decoder.decoder_typ;
     const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(family), OnFault::Quiet);
     if (read != ImageRead::Taken) {
-        const QString reason = messageText(ctx, read == ImageRead::TimedOut ? 233 : 273);
+        const QString reason = read == ImageRead::TimedOut ? noAnswerText(ctx) : messageText(ctx, 273);
         earlyReset(ctx, haupt, cv);
         lineLost(ctx, ctx.link.series.running ? reason : reason + crlf + messageText(ctx, 215));
         return false;
@@ -234,7 +234,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -251,7 +251,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     // tells how it ended.
     lateReset(ctx, haupt);
     if (!answered) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
