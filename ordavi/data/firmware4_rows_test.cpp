@@ -46,9 +46,9 @@ const QString speedTable1[] = {"Fahrstufentabelle 1", "Rijstappentabel 1", "Spee
 // CV164, and the program writes them there, CV5 at any value. The read describes these CVs so,
 // whatever sublevel (image byte 72), variant and memory layout chose its files: CV163 is the start
 // speed's byte and takes what CV2 takes, CV5 takes every byte on the newer layout too, and so do
-// the speed steps below the top one, while a top step above 184 would move the layout mark. A
-// decoder of sublevel 4 and firmware 3 reads the same sublevel's files and keeps its speed-step
-// tables. In every language.
+// the speed steps below the top one, and their explanations say so, while a top step above 184
+// would move the layout mark. A decoder of sublevel 4 and firmware 3 reads the same sublevel's
+// files and keeps its speed-step tables. In every language.
 TEST(Firmware4Rows, TheReadDescribesTheBytesAsTheFirmwareUsesThem)
 {
     const struct
@@ -109,6 +109,14 @@ TEST(Firmware4Rows, TheReadDescribesTheBytesAsTheFirmwareUsesThem)
                         EXPECT_TRUE(checkTakes(ctx, cv, 50) && checkTakes(ctx, cv, 255)) << "CV" << cv;
                     for (const int cv : {5, 164, 71, 84, 97})
                         EXPECT_TRUE(checkTakes(ctx, cv, 190) && checkTakes(ctx, cv, 255)) << "CV" << cv;
+                    // The steps below the top one say what they take.
+                    for (const int cv : {71, 84, 97}) {
+                        const QString text = explanationOf(ctx, cv);
+                        EXPECT_TRUE(text.contains(QLatin1String("255")))
+                            << "CV" << cv << ": " << text.toStdString();
+                        EXPECT_FALSE(text.contains(QLatin1String("184")))
+                            << "CV" << cv << ": " << text.toStdString();
+                    }
                 } else {
                     EXPECT_EQ(ctx.editor.cv_tabelle(163, 4), speedTable1[language - 1])
                         << where.toStdString();

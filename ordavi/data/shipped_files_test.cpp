@@ -107,11 +107,17 @@ TEST(ShippedFiles, EveryFileTheListReadersNameIsThere)
 // of speed steps 1 and 28 and CV163 and CV164 as speed-step tables, as every firmware but 4 holds
 // them; firmware 4 takes those rows from files of its own. The receiver module's CV24, which the
 // program writes with CV98 after a 1 or 3, says so on the modules whose lists had called it unused.
+// CV22 of the MV04 to MV06 has no bit 5 (32) that switches a speed table: the files name none.
 TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
 {
     const QStringList bySublevel =
         inLanguages("CV_exp_mv07_F3%1.txt", "_NL") + inLanguages("CV_exp_mv07_F4%1.txt", "_NL") +
         inLanguages("CV_exp_mv08_F3%1.txt", "_NL") + inLanguages("CV_exp_mv08_F4%1.txt", "_NL");
+    QStringList olderFamilies{QStringLiteral("CV_exp_v1.txt")};
+    for (const char* name : {"CV_exp%1.txt", "CV_exp_v1_5%1.txt", "CV_exp_v1_6%1.txt", "CV_exp_Mai10_4%1.txt",
+                             "CV_exp_Mai10_5%1.txt", "CV_exp_Mai10_6%1.txt", "CV_exp_November12_5%1.txt",
+                             "CV_exp_November12_6%1.txt"})
+        olderFamilies += inLanguages(name, "_NL");
     const struct
     {
         QStringList files;
@@ -125,6 +131,7 @@ TEST(ShippedFiles, AnExplanationNamesTheCvsItsValueGoesWith)
         {bySublevel, 164, "128", "CV5"},
         {inLanguages("CV_exp_Receiver%1.txt", "_nl") + inLanguages("CV_exp_Receiver_010915%1.txt", "_nl"), 24,
          "CV98", ""},
+        {olderFamilies, 22, "", "32"},
     };
     for (const auto& c : cases) {
         for (const QString& name : c.files) {

@@ -11,7 +11,7 @@ struct Context;
 // The number of image bytes a family sends: 1024 for MV07 and MV08, else 512.
 int imageLengthOf(int decoderTyp);
 
-// Whether a fault of the line is reported where it happens (a time-out: message 233; an image that
+// Whether a fault of the line is reported where it happens (a time-out: noAnswerText; an image that
 // fails its check: message 273, and the main list cleared), or left to the caller, which tells it
 // within a report of its own and leaves the screen as it is.
 enum class OnFault

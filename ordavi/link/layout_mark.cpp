@@ -92,7 +92,13 @@ void followLayoutWrite(Context& ctx, int cv, int value)
 int layoutRefusalReason(const Context& ctx)
 {
     const std::optional<MeasuredDecoder>& measured = ctx.link.measured;
-    return measured && marksLayout184(measured->layoutBytes) ? 718 : 719;
+    if (!measured)
+        return 719;
+    if (marksLayout184(measured->layoutBytes))
+        return layoutBytePosition(measured->family, measured->firmware, 5) == 1 ? 718 : 947;
+    // A top step above 184 shows the 172 layout: the one value that moves the mark is the way back,
+    // which only the single write offers, with its question.
+    return measured->layoutBytes.first > 184 ? 948 : 719;
 }
 
 QString layoutRefusalText(const Context& ctx, int cv)

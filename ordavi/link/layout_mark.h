@@ -48,8 +48,11 @@ bool layoutMarkAllows(Context& ctx, int cv, int value);
 // The measured bytes after a write of `value` into CV `cv` that the decoder acknowledged.
 void followLayoutWrite(Context& ctx, int cv, int value);
 
-// The message that says why such a value is refused, in the measured decoder's layout: 718 (the
-// top step's range) on the 184 layout, 719 (the sum it would make) on the 172 layout.
+// The message that says why such a value is refused, in the measured decoder's layout: on the 184
+// layout the top step's range, naming CV5 and step 28 where they share byte 1 (718) and step 28
+// alone where CV5 lies elsewhere (947); on the 172 layout that only this one value is refused (719),
+// or, where the top step lies above 184 and the value is the way back, that the single write of the
+// CV offers it with its question (948).
 int layoutRefusalReason(const Context& ctx);
 
 // "CVn ", that its value is not written, and why: a write outside a series.

@@ -100,15 +100,20 @@ bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteAr
     return exchange(ctx, count, reply, await);
 }
 
+QString noAnswerText(const Context& ctx)
+{
+    return messageText(ctx, ctx.decoder.decoder_typ >= 80 ? 950 : 233);
+}
+
 void reportTimeout(Context& ctx)
 {
     // Within a write series (a read between its writes) the lost line stops the series, whose one
     // report tells it.
     if (ctx.link.series.running) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return;
     }
-    showMessageNumber(ctx, 233);
+    showMessage(ctx, noAnswerText(ctx));
 }
 
 QString unknownDeviceText(const Context& ctx)

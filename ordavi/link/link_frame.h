@@ -60,7 +60,9 @@ bool exchange(Context& ctx, int count, QByteArray& reply, Await await = Await::A
 bool exchangeRequest(Context& ctx, const QByteArray& request, int count, QByteArray& reply,
                      Await await = Await::AtLeast);
 
-// Message 233: the reply did not come in time.
+// The time-out: the reply did not come in time. It names the device as the write buttons do: the
+// module (message 950) while the XT module was read or listed last, else the decoder (message 233).
+QString noAnswerText(const Context& ctx);
 void reportTimeout(Context& ctx);
 // Messages 234 and 572 after the default mouse pointer: the device is none the transaction knows.
 void reportUnknownDevice(Context& ctx, MainControls& haupt);

@@ -77,7 +77,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     const bool answered = identifyDecoder(ctx, haupt, kennung, OnFault::Quiet);
     ctx.link.kennung_rueck = QString::fromLatin1(kennung);
     if (!answered)
-        return toldOnce(ctx, haupt, color, messageText(ctx, 233));
+        return toldOnce(ctx, haupt, color, noAnswerText(ctx));
     // Another kind of decoder than the table's gets asked nothing more: its image has another
     // length and its CVs other meanings, and the values in the table were never meant for it.
     const std::optional<int> family = Protocol::familyOf(kennung);
@@ -98,7 +98,7 @@ ReadBack decoder_rueck_lesen(Context& ctx, MainControls& haupt)
     const ImageRead read =
         fetchDecoderImage(ctx, haupt, imageLengthOf(ctx.decoder.decoder_typ), OnFault::Quiet);
     if (read == ImageRead::TimedOut)
-        return toldOnce(ctx, haupt, color, messageText(ctx, 233));
+        return toldOnce(ctx, haupt, color, noAnswerText(ctx));
     if (read == ImageRead::Damaged)
         return toldOnce(ctx, haupt, color, messageText(ctx, 273));
     image_zu_cv_werte(ctx);

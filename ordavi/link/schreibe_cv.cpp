@@ -158,7 +158,7 @@ bool identifiedForWrite(Context& ctx, MainControls& haupt, int cv)
 
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lostBeforeFrame(ctx, messageText(ctx, 233));
+        lostBeforeFrame(ctx, noAnswerText(ctx));
         return false;
     }
     const auto family = Protocol::familyOf(ctx.link.empfangs_puffer, Protocol::Families::WithoutXt81);
@@ -194,7 +194,7 @@ bool measured(Context& ctx, MainControls& haupt, int cv)
     const ImageRead read = fetchDecoderImage(ctx, haupt, imageLengthOf(family), OnFault::Quiet);
     if (read != ImageRead::Taken) {
         earlyReset(ctx, haupt, cv);
-        lostBeforeFrame(ctx, messageText(ctx, read == ImageRead::TimedOut ? 233 : 273));
+        lostBeforeFrame(ctx, read == ImageRead::TimedOut ? noAnswerText(ctx) : messageText(ctx, 273));
         return false;
     }
     ctx.link.measured = measuredDecoder(family, ctx.link.empfangs_puffer);
@@ -239,7 +239,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     ctx.link.empfangs_puffer.clear();
     if (!exchangeRequest(ctx, Protocol::WriteCv, 1, ctx.link.empfangs_puffer)) {
         earlyReset(ctx, haupt, cv);
-        lostBeforeFrame(ctx, messageText(ctx, 233));
+        lostBeforeFrame(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -256,7 +256,7 @@ bool writeCv(Context& ctx, MainControls& haupt, int wert)
     // tells how it ended.
     lateReset(ctx, haupt);
     if (!answered) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {

@@ -55,7 +55,8 @@ TEST_F(ServoLive, FailuresAreReportedAndStopTheTransaction)
         {"silence", "80", simFault(Kind::Silence, "%"), "M233", 1},
         {"command refused", "80", simFault(Kind::Refusal, "EWM"), "M294", 2},
         {"frame refused", "80", simFault(Kind::Refusal, "frame"), "M83\r\nM84", 3},
-        {"frame unanswered", "80", simFault(Kind::Silence, "frame"), "M233", 3},
+        // Once the module answered, the time-out names it.
+        {"frame unanswered", "80", simFault(Kind::Silence, "frame"), "M950", 3},
         {"vehicle decoder in the module's place", "27", {}, "M201\r\nM202 MV-XT\r\n\r\nM212\r\n\r\nM215", 1},
     };
     for (const auto& f : failures) {

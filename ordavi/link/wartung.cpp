@@ -60,7 +60,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
     // Any two characters answer: the log is written whatever the family, but not into another kind
     // of decoder than the one whose list is shown, which is not the decoder the entry is about.
     if (!exchangeRequest(ctx, Protocol::Identify, 2, ctx.link.empfangs_puffer)) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (anotherKindAnswered(ctx, tableDecoder(ctx))) {
@@ -70,7 +70,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
     ctx.link.empfangs_puffer.clear();
     const QByteArray command = header ? Protocol::LogHeader : Protocol::LogEntry;
     if (!exchangeRequest(ctx, command, 1, ctx.link.empfangs_puffer)) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {
@@ -80,7 +80,7 @@ bool wartung_schreiben(Context& ctx, const QString& eintragZeile, const QString&
 
     ctx.link.sende_puffer = Protocol::frameWithCheck(payload);
     if (!exchange(ctx, 1, ctx.link.empfangs_puffer)) {
-        lineLost(ctx, messageText(ctx, 233));
+        lineLost(ctx, noAnswerText(ctx));
         return false;
     }
     if (!Protocol::acknowledged(ctx.link.empfangs_puffer)) {

@@ -97,7 +97,7 @@ class CutSeries : public WritePathWindow, public testing::WithParamInterface<std
     QString cutReport() const
     {
         if (cut() == Cut::LineLost)
-            return text(233);
+            return text(onModule() ? 950 : 233);
         const char* decoder = onModule() ? " MV-XT" : path().read == "28" ? " MV08" : " MV07";
         return text(744) + "\r\n" + text(745) + decoder + "\r\n" + text(onModule() ? 212 : 206);
     }

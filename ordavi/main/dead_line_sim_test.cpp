@@ -98,9 +98,14 @@ class DeadLine : public WritePathWindow, public testing::WithParamInterface<Dead
     }
 
     bool silent() const { return fault() == Fault::SilentIdentification || fault() == Fault::SilentFrame; }
-    // What the one box says: the time-out, or the unknown device; alone or at the head of a
-    // series' report.
-    QString failure() const { return silent() ? text(233) : text(234) + "\r\n" + text(572); }
+    // What the one box says: the time-out, naming the module where one was read as the write
+    // buttons do, or the unknown device; alone or at the head of a series' report.
+    QString failure() const
+    {
+        if (!silent())
+            return text(234) + "\r\n" + text(572);
+        return text(path().family == "80" ? 950 : 233);
+    }
     void told()
     {
         ui.answerMessage(Answer::Ok, failure(), [this] { captionsBehindTheBox = writeButtonCaptions(); });

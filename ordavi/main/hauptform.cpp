@@ -330,6 +330,11 @@ void Hauptform::refuse()
     message(var(191));
 }
 
+void Hauptform::refuseWithReason(int reason)
+{
+    message(var(191) + QStringLiteral("\r\n") + var(reason));
+}
+
 QString Hauptform::askAccessCode()
 {
     return ctx_.ui.inputBox(var(280), var(281));

@@ -275,6 +275,7 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     void setValueText(const QString& text) override;
     QString currentValue() const override;
     void refuse() override;
+    void refuseWithReason(int reason) override;
     QString askAccessCode() override;
     QString chooserText() const override;
     QString permittedText() const override;

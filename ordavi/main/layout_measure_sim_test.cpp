@@ -96,7 +96,7 @@ struct Row
     int cv;
     int value;
     Outcome outcome;
-    int reason; // 718 or 719 where refused
+    int reason; // where refused: the message that says why
     int byte1;  // image bytes 1 and 2 of the decoder afterwards
     int byte2;
     int layoutText; // the layout the read afterwards finds: 299 (184) or 298 (172)
@@ -180,8 +180,9 @@ const Row kRows[] = {
     {State::Read, kMv05Of172, Path::CKey, 70, 175, kRefused, 719, 163, 9, 298},
     {State::Read, kMv05Byte20, Path::Preset, 5, 164, kRefused, 719, 163, 20, 298},
     {State::Read, kMv05Byte20, Path::Preset, 5, 160, kSent, 0, 160, 20, 298},
-    // Firmware 4 keeps CV5 in byte 795 but step 28 of its byte table in byte 1.
-    {State::Read, kMv07Firmware4, Path::CKey, 70, 200, kRefused, 718, 163, 21, 299},
+    // Firmware 4 keeps CV5 in byte 795 but step 28 of its byte table in byte 1: the refusal names
+    // step 28 alone.
+    {State::Read, kMv07Firmware4, Path::CKey, 70, 200, kRefused, 947, 163, 21, 299},
     {State::Read, kMv07Firmware4, Path::CKey, 5, 255, kSent, 0, 163, 21, 299},
     {State::Read, kMv08Firmware4Of172, Path::CKey, 70, 175, kRefused, 719, 163, 9, 298},
     // An MV08 of firmware 4 is measured by its own firmware too: its CV5 leaves bytes 1 and 2 as
@@ -191,13 +192,13 @@ const Row kRows[] = {
     {State::Read, kMv08Firmware4Of172, Path::Single, 5, 175, kSent, 0, 163, 9, 298},
     {State::Read, kMv08Firmware4, Path::Direct, 5, 200, kSent, 0, 163, 21, 299},
     // The way back for a decoder of the 184 layout whose top step went above 184: asked on the
-    // writes alone, refused within a series.
+    // writes alone, refused within a series, whose report points to the write alone.
     {State::Read, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},
     {State::Read, kMv05Step255, Path::CKey, 5, 163, Outcome::AskedNo, 0, 255, 21, 298},
     {State::Read, kMv05Step255, Path::Single, 5, 163, Outcome::AskedYes, 0, 163, 21, 299},
     {State::Read, kMv05Step255, Path::HiddenMenu, 5, 163, Outcome::AskedNo, 0, 255, 21, 298},
-    {State::Read, kMv05Step255, Path::Direct, 5, 163, kRefused, 719, 255, 21, 298},
-    {State::Read, kMv05Step255, Path::Preset, 5, 163, kRefused, 719, 255, 21, 298},
+    {State::Read, kMv05Step255, Path::Direct, 5, 163, kRefused, 948, 255, 21, 298},
+    {State::Read, kMv05Step255, Path::Preset, 5, 163, kRefused, 948, 255, 21, 298},
     {State::Read, kMv05Byte20, Path::CKey, 5, 164, kRefused, 719, 163, 20, 298},
     // The decoder's own list, saved and opened again.
     {State::OwnList, kMv05Byte20, Path::CKey, 5, 164, kRefused, 719, 163, 20, 298},

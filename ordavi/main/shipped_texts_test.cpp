@@ -2,6 +2,8 @@
 // separators, rendered from the shipped language files by the window's own code.
 #include "app/window_registry.h"
 #include "link/family_texts.h"
+#include "link/layout_mark.h"
+#include "link/write_series.h"
 #include "main/cv_abfrage.h"
 #include "main/decoder_info.h"
 #include "tests/support/hauptform_test_support.h"
@@ -312,6 +314,103 @@ TEST_F(ShippedTexts, MismatchNamesTheConnectedFamily)
     services.kennung = QStringLiteral("16");
     ui.requests.clear();
     EXPECT_TRUE(writeAllMessage().contains(QStringLiteral("\r\nListe: MV07\r\n")));
+}
+
+// The words of the layout rule, as a write alone and a series' report assemble them: what the user
+// sees (the decoder taken for the other kind, another list of CVs) and can do, in every language
+// without the words of a memory layout. On firmware 4 the top step's range names step 28 alone, as
+// CV5 takes every byte there; the way back refused within a series points to the write alone.
+TEST_F(ShippedTexts, TheLayoutRuleSpeaksOfWhatTheUserSees)
+{
+    const struct
+    {
+        int family, firmware, byte1, byte2;
+        int cv, value;
+        QString alone;  // English: the box of a write alone, the question where it asks
+        QString series; // English: the series' report
+    } cases[] = {
+        {5, 0, 163, 21, 5, 200,
+         QStringLiteral(
+             "CV5 has a value that would make Ordavi treat the decoder as the other kind and show it "
+             "another list of CVs. Nothing was written.\r\nOn this decoder the top speed step (CV5, "
+             "speed step 28) takes 0 to 184."),
+         QStringLiteral(
+             "These CVs hold a value that would make Ordavi treat the decoder as the other kind and "
+             "show it another list of CVs:\r\nCV 5 – not processed.\r\nOn this decoder the top speed "
+             "step (CV5, speed step 28) takes 0 to 184.")},
+        {7,
+         4,
+         163,
+         21,
+         70,
+         200,
+         QStringLiteral(
+             "CV70 has a value that would make Ordavi treat the decoder as the other kind and show it "
+             "another list of CVs. Nothing was written.\r\nOn this decoder speed step 28 (CV70) takes 0 "
+             "to 184; the top speed CV5 takes 0 to 255."),
+         {}},
+        {5,
+         0,
+         163,
+         20,
+         5,
+         164,
+         QStringLiteral(
+             "CV5 has a value that would make Ordavi treat the decoder as the other kind and show it "
+             "another list of CVs. Nothing was written.\r\nOn this decoder only one value does so; "
+             "every other value from 0 to 255 can be written."),
+         {}},
+        {5, 0, 255, 21, 5, 163,
+         QStringLiteral(
+             "CV5 = 163 would make Ordavi treat the decoder as the other kind and show it another list "
+             "of CVs. That is right only if another program set the top speed step above 184. Write it "
+             "anyway?"),
+         QStringLiteral(
+             "These CVs hold a value that would make Ordavi treat the decoder as the other kind and "
+             "show it another list of CVs:\r\nCV 5 – not processed.\r\nThat is right only if another "
+             "program set the top speed step above 184. To write it anyway, choose the CV and write it "
+             "on its own: Ordavi then asks first.")},
+    };
+    const struct
+    {
+        const char* language;
+        QStringList jargon;
+    } languages[] = {
+        {"Deutsch", {"Layout", "Speicher-"}},   {"Dutch", {"indeling", "geheugen"}},
+        {"English", {"layout", "memory"}},      {"Spanisch", {"distribución", "memoria"}},
+        {"Franz", {"organisation", "mémoire"}},
+    };
+    for (const auto& language : languages) {
+        load(language.language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, CV%2 = %3 on %4 + %5")
+                             .arg(QLatin1String(language.language))
+                             .arg(c.cv)
+                             .arg(c.value)
+                             .arg(c.byte1)
+                             .arg(c.byte2)
+                             .toStdString());
+            ctx.link.measured = MeasuredDecoder{c.family, c.firmware, {c.byte1, c.byte2}};
+            ASSERT_TRUE(writeMovesLayoutMark(ctx, c.cv, c.value));
+            ui.requests.clear();
+            ui.answerMessage(writeRestoresLayout(ctx, c.cv, c.value) ? Answer::No : Answer::Ok);
+            EXPECT_FALSE(layoutMarkAllows(ctx, c.cv, c.value));
+            ASSERT_EQ(ui.requests.size(), 1);
+            const QString alone = ui.requests[0].text;
+            const QString series = layoutMarkText(ctx, {c.cv}, layoutRefusalReason(ctx));
+            for (const QString& text : {alone, series}) {
+                EXPECT_TRUE(text.contains(QLatin1String("Ordavi"))) << text.toStdString();
+                for (const QString& word : language.jargon)
+                    EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << text.toStdString();
+            }
+            if (QLatin1String(language.language) == QLatin1String("English")) {
+                EXPECT_EQ(alone, c.alone);
+                if (!c.series.isEmpty())
+                    EXPECT_EQ(series, c.series);
+            }
+        }
+    }
+    ctx.link.measured.reset();
 }
 
 } // namespace

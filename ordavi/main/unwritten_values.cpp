@@ -74,8 +74,9 @@ QString waitingStepsText(const Context& ctx)
 bool mayLoseUnwrittenValues(Context& ctx)
 {
     QStringList waiting;
+    // The device is named as the write buttons name it.
     if (!unwrittenCvs(ctx.editor.cv_tabelle).isEmpty())
-        waiting << messageText(ctx, 880);
+        waiting << messageText(ctx, ctx.decoder.decoder_typ >= 80 ? 967 : 880);
     if (ctx.editor.fahrstufen_uebernommen)
         waiting << waitingStepsText(ctx);
     if (waiting.isEmpty())

@@ -30,11 +30,14 @@ QByteArray frame(int cv, int value)
 class ValueEntrySimTest : public SimulatedDecoderWindow
 {
   protected:
-    void read(const QByteArray& family, const CvValues& values, int firmware = 3)
+    // `byte2`: image byte 2, whose sum with the top step (163) tells the layout: 9 the 172 layout
+    // the simulator starts with, 21 the 184 layout.
+    void read(const QByteArray& family, const CvValues& values, int firmware = 3, int byte2 = 9)
     {
         QByteArray image = defaultImage(family);
         if (family == "27" || family == "28")
             image[73 - 1] = char(firmware);
+        image[2 - 1] = char(byte2);
         const layouts::Layout layout = layouts::layoutOf(family);
         for (const auto& [cv, value] : values)
             image[layouts::positionOf(layout, cv) - 1] = char(value);
@@ -47,7 +50,6 @@ class ValueEntrySimTest : public SimulatedDecoderWindow
     }
 
     CvValues marked() const { return markedValues(*widgets.List1, text(301)); }
-
 
     // The Enter button shows yellow, not the button face: most of it is painted in yellow shades,
     // whose blue lies far below their red and green.
@@ -118,14 +120,16 @@ TEST_F(ValueEntrySimTest, TheModulesCv22KeepsItsValue)
 
 // CV22 of an MV08 holding 4, with the battery part off: a value its firmware does not take is
 // refused in one box and the decoder's value comes back, so that the write pressed next sends only
-// what the decoder holds. Up to firmware 1 only 0 is taken; from firmware 2 on the values of its
-// list ("4 / 8 / 16").
+// what the decoder holds. Up to firmware 1 only 0 is taken, and the permitted values, the refusal
+// and the explanation say so on either layout; from firmware 2 on the values of its list
+// ("4 / 8 / 16").
 struct Cv22Case
 {
     const char* what;
     int firmware;
+    int byte2; // 9: the 172 layout, 21: the 184 layout
     const char* typed;
-    bool refused;      // one box with text 191 on Enter
+    bool refused;      // one box on Enter
     const char* shown; // in the value box afterwards
     int written;       // the value the single write then sends
 };
@@ -142,9 +146,22 @@ class Cv22Entry : public ValueEntrySimTest, public testing::WithParamInterface<C
 TEST_P(Cv22Entry, TakesOnlyWhatTheFirmwareHas)
 {
     const Cv22Case& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(read("28", {{22, 4}}, c.firmware));
+    ASSERT_NO_FATAL_FAILURE(read("28", {{22, 4}}, c.firmware, c.byte2));
     ASSERT_NO_FATAL_FAILURE(chooseCv(22));
-    const QStringList refusal = c.refused ? QStringList{text(191)} : QStringList{};
+    const bool onlyZero = c.firmware < 2;
+    EXPECT_EQ(widgets.Grenzwert->text(), onlyZero ? QStringLiteral("0") : QStringLiteral("4 / 8 / 16"));
+    if (onlyZero) {
+        const QString explanation = widgets.Zusatz_Text->toPlainText();
+        EXPECT_TRUE(explanation.contains(QStringLiteral("CV22 lässt sich dann nur auf 0 setzen")))
+            << explanation.toStdString();
+        EXPECT_FALSE(explanation.contains(QStringLiteral("ändert"))) << explanation.toStdString();
+    }
+    const QString box = onlyZero
+                            ? text(191) + QStringLiteral("\r\n") +
+                                  QStringLiteral("Bei diesem Decoder (Firmware 0 oder 1) lässt sich CV22 nur "
+                                                 "auf 0 setzen.")
+                            : text(191);
+    const QStringList refusal = c.refused ? QStringList{box} : QStringList{};
     for (const QString& box : refusal)
         ui.answerMessage(Answer::Ok, box);
     typeValue(QLatin1String(c.typed));
@@ -162,10 +179,13 @@ TEST_P(Cv22Entry, TakesOnlyWhatTheFirmwareHas)
 }
 
 const Cv22Case kCv22Cases[] = {
-    {"firmware 1 refuses the battery bit", 1, "32", true, "4", 4},
-    {"firmware 0 refuses a value of its range", 0, "16", true, "4", 4},
-    {"firmware 0 takes 0", 0, "0", false, "0", 0},
-    {"firmware 3 refuses a value outside its list once", 3, "32", true, "4", 4},
+    {"firmware 1 refuses the battery bit", 1, 9, "32", true, "4", 4},
+    {"firmware 0 refuses a value of its range", 0, 9, "16", true, "4", 4},
+    {"firmware 1 of the 184 layout refuses 3", 1, 21, "3", true, "4", 4},
+    {"firmware 0 of the 184 layout refuses 8", 0, 21, "8", true, "4", 4},
+    {"firmware 0 takes 0", 0, 9, "0", false, "0", 0},
+    {"firmware 1 of the 184 layout takes 0", 1, 21, "0", false, "0", 0},
+    {"firmware 3 refuses a value outside its list once", 3, 9, "32", true, "4", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cv22Entry, testing::ValuesIn(kCv22Cases));

@@ -6,6 +6,8 @@
 
 namespace {
 const QString kAccessCode = QStringLiteral("5807");
+// "On this decoder (firmware 0 or 1) CV22 can only be set to 0."
+constexpr int kCv22OnlyZero = 949;
 
 int typedNumber(const RuleEditor& editor)
 {
@@ -117,8 +119,11 @@ RuleEnd vehicleRules(const RuleInputs& in, RuleEditor& editor)
         }
         if (mv0708) {
             const QString current = editor.currentValue();
-            if (v != 0 && (!holdsCvValue(current) || v != leadingInt(current)))
-                return listOutcome(false, editor);
+            if (v != 0 && (!holdsCvValue(current) || v != leadingInt(current))) {
+                editor.refuseWithReason(kCv22OnlyZero);
+                editor.setValueText(current);
+                return RuleEnd::Continue;
+            }
             editor.setValueText(v == 0 ? QStringLiteral("0") : current);
         } else if (editor.askAccessCode() != kAccessCode) {
             return RuleEnd::AccessDenied;

@@ -27,6 +27,9 @@ class RuleEditor
     virtual QString currentValue() const = 0;
     // Tells the user that the value is not permitted (message 191).
     virtual void refuse() = 0;
+    // The same, with message `reason` on the next line: the values the CV takes where its
+    // permitted values cannot say it all.
+    virtual void refuseWithReason(int reason) = 0;
     // Asks for the CV22 access code; the empty text when cancelled.
     virtual QString askAccessCode() = 0;
 };

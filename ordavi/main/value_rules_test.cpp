@@ -15,6 +15,7 @@ struct FakeEditor : RuleEditor
     void setValueText(const QString& text) override { value = text; }
     QString currentValue() const override { return current; }
     void refuse() override { ++refusals; }
+    void refuseWithReason(int) override { ++refusals; }
     QString askAccessCode() override
     {
         askedForCode = true;
@@ -76,9 +77,9 @@ const RuleCase kCases[] = {
     {"cv69 above 100 reverts", 5, 3, 0, 69, "0 - 100", "101", RuleEnd::Continue, "5", 1},
     // CV22 of an MV07 or MV08 refuses once and gives back the decoder's value, which stands; up to
     // firmware 1 it changes only to 0.
-    {"cv22 mv07 firmware 1 takes 0", 7, 3, 1, 22, "0 - 16", "00", RuleEnd::Continue, "0", 0},
-    {"cv22 mv07 firmware 1 refuses the battery bit", 7, 3, 1, 22, "0 - 16", "32", RuleEnd::Continue, "5", 1},
-    {"cv22 mv07 firmware 1 keeps its value", 7, 3, 1, 22, "0 - 16", "05", RuleEnd::Continue, "5", 0},
+    {"cv22 mv07 firmware 1 takes 0", 7, 3, 1, 22, "0", "00", RuleEnd::Continue, "0", 0},
+    {"cv22 mv07 firmware 1 refuses the battery bit", 7, 3, 1, 22, "0", "32", RuleEnd::Continue, "5", 1},
+    {"cv22 mv07 firmware 1 keeps its value", 7, 3, 1, 22, "0", "05", RuleEnd::Continue, "5", 0},
     {"cv22 mv08 slash list", 8, 3, 3, 22, "0 / 4", "4", RuleEnd::Continue, "4", 0},
     {"cv22 mv08 refused once", 8, 3, 3, 22, "4 / 8 / 16", "9", RuleEnd::Continue, "5", 1},
     {"cv22 mv05 wrong code", 1, 3, 0, 22, "0 - 255", "9", RuleEnd::AccessDenied, "9", 0},

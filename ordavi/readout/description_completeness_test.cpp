@@ -115,6 +115,7 @@ class FactoryValueBox : public RuleEditor
     void setValueText(const QString& text) override { value_ = text; }
     QString currentValue() const override { return factory_; }
     void refuse() override { refused_ = true; }
+    void refuseWithReason(int) override { refused_ = true; }
     // The code that unlocks CV22 for the families that guard it.
     QString askAccessCode() override { return QStringLiteral("5807"); }
 

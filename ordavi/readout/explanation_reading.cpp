@@ -154,9 +154,10 @@ class ExplanationReader
         readFile(findFileNoCase(folder_, name), placement);
     }
 
-    // Firmware 4 keeps CV2 and CV5 in the bytes of CV163 and CV164. The files its sublevel chose
-    // explain those rows for the other firmware, so the rows are taken whole from the firmware's
-    // own file; a file without a block for each of them leaves all four as they were.
+    // Firmware 4 keeps CV2 and CV5 in the bytes of CV163 and CV164, and its speed steps below the
+    // top one take every byte. The files its sublevel and layout chose explain those rows for the
+    // other firmware, so the rows are taken whole from the firmware's own file; a file without a
+    // block for each of them leaves them all as they were.
     void readFirmware4Rows()
     {
         const QString name = firmware4ExplanationFile(ctx_.texts.sprach_index);
@@ -168,18 +169,19 @@ class ExplanationReader
             problems_ << lines.problem();
             return;
         }
-        const FileRead<QList<QStringList>> blocks = readFirstBlocks(*lines, int(kFirmware4Cvs.size()));
+        const FileRead<QList<QStringList>> blocks =
+            readFirstBlocks(*lines, int(kFirmware4ExplainedCvs.size()));
         if (!blocks) {
             report(blocks.problem(), path);
             return;
         }
-        if (blocks->size() < qsizetype(kFirmware4Cvs.size())) {
+        if (blocks->size() < qsizetype(kFirmware4ExplainedCvs.size())) {
             problems_ << FileProblem{path, FileFault::FewerBlocksThanReplaced, int(lines->size()) + 1};
             return;
         }
-        for (std::size_t i = 0; i < kFirmware4Cvs.size(); ++i) {
-            table_.clearRow(kFirmware4Cvs[i]);
-            putBlock(table_, kFirmware4Cvs[i], blocks->at(qsizetype(i)));
+        for (std::size_t i = 0; i < kFirmware4ExplainedCvs.size(); ++i) {
+            table_.clearRow(kFirmware4ExplainedCvs[i]);
+            putBlock(table_, kFirmware4ExplainedCvs[i], blocks->at(qsizetype(i)));
         }
     }
 

@@ -93,16 +93,19 @@ TEST_F(ExplanationReading, LaneControlFirmwareReadsTheLanguagesLaneControlFile)
     EXPECT_EQ(line(184, 1), "L184 1");
 }
 
-// Firmware 4 takes the rows of CV2, CV5, CV163 and CV164 whole from its own file, over what the
-// file of its sublevel explained there; a file without a block for each leaves all four, and is
-// reported at its end. Other firmware reads no such file.
-TEST_F(ExplanationReading, Firmware4TakesItsFourRowsWholeFromItsOwnFile)
+// Firmware 4 takes the rows of CV2, CV5, the speed steps CV71 to CV97, CV163 and CV164 whole from
+// its own file, in this order, over what the file of its sublevel explained there; a file without a
+// block for each leaves them all, and is reported at its end. Other firmware reads no such file.
+TEST_F(ExplanationReading, Firmware4TakesItsRowsWholeFromItsOwnFile)
 {
     f.ctx.decoder.decoder_typ = 8;
     f.ctx.decoder.firmware_nr = 4;
     f.ctx.texts.sprach_index = 4;
     const QString main = f.write("CV_exp_mv08_F3_ES.txt", explanationFile("M", 170, 3));
-    QStringList own = block(2, "W2", 1) + block(5, "W5", 2) + block(163, "W163", 1);
+    QStringList own = block(2, "W2", 1) + block(5, "W5", 2);
+    for (int cv = 71; cv <= 97; ++cv)
+        own += block(cv, QStringLiteral("W%1").arg(cv), 1);
+    own += block(163, "W163", 1);
     f.write("CV_exp_Firmware4_ES.txt", own + block(164, "W164", 1));
     EXPECT_TRUE(read(main).isEmpty());
 
@@ -110,10 +113,8 @@ TEST_F(ExplanationReading, Firmware4TakesItsFourRowsWholeFromItsOwnFile)
     {
         int row;
         QString header, first, second;
-    } rows[] = {{2, "002;1", "W2 1", ""},
-                {5, "005;2", "W5 1", "W5 2"},
-                {163, "163;1", "W163 1", ""},
-                {164, "164;1", "W164 1", ""}};
+    } rows[] = {{2, "002;1", "W2 1", ""},   {5, "005;2", "W5 1", "W5 2"}, {71, "071;1", "W71 1", ""},
+                {97, "097;1", "W97 1", ""}, {163, "163;1", "W163 1", ""}, {164, "164;1", "W164 1", ""}};
     for (const auto& r : rows) {
         EXPECT_EQ(line(r.row, 0), r.header);
         EXPECT_EQ(line(r.row, 1), r.first);
@@ -121,6 +122,7 @@ TEST_F(ExplanationReading, Firmware4TakesItsFourRowsWholeFromItsOwnFile)
         EXPECT_EQ(line(r.row, 3), "");
     }
     EXPECT_EQ(line(3, 1), "M3 1");
+    EXPECT_EQ(line(70, 1), "M70 1") << "the top step is the layout's";
     EXPECT_EQ(line(165, 1), "M165 1");
 
     const QString shortFile = f.write("CV_exp_Firmware4_ES.txt", own);
@@ -128,8 +130,8 @@ TEST_F(ExplanationReading, Firmware4TakesItsFourRowsWholeFromItsOwnFile)
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0].path, shortFile);
     EXPECT_EQ(problems[0].fault, FileFault::FewerBlocksThanReplaced);
-    EXPECT_EQ(problems[0].line, 8);
-    for (const int row : {2, 5, 163, 164})
+    EXPECT_EQ(problems[0].line, 62) << "the line after the file's 61";
+    for (const int row : {2, 5, 71, 97, 163, 164})
         EXPECT_EQ(line(row, 1), QStringLiteral("M%1 1").arg(row));
 
     f.write("CV_exp_Firmware4_ES.txt", own + block(164, "W164", 1));

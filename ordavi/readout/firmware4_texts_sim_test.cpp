@@ -74,6 +74,23 @@ TEST_P(Firmware4TextsSimTest, Cv5IsTheTopSpeedInTheByteOfCv164)
     }
 }
 
+// The speed steps below the top one take every byte on either layout, and their explanation says
+// so: no word of 184, as it says of the top step on the newer layout.
+TEST_P(Firmware4TextsSimTest, TheLowerStepsSayTheyTakeEveryByte)
+{
+    ASSERT_NO_FATAL_FAILURE(read());
+    for (const int cv : {71, 84, 97}) {
+        SCOPED_TRACE(cv);
+        show(cv);
+        EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Fahrstufe %1").arg(98 - cv));
+        EXPECT_EQ(widgets.Grenzwert->text(), QStringLiteral("0 - 255"));
+        EXPECT_TRUE(explanation().contains(QLatin1String("von 0 bis 255"))) << explanation().toStdString();
+        EXPECT_FALSE(explanation().contains(QLatin1String("184"))) << explanation().toStdString();
+    }
+    show(70);
+    EXPECT_TRUE(explanation().contains(QLatin1String("184"))) << explanation().toStdString();
+}
+
 // CV163 is the byte of the start speed CV2, no speed-step table: it says so, takes a typed 50, and
 // the single write puts 50 into the decoder's byte of CV2.
 TEST_P(Firmware4TextsSimTest, Cv163IsTheByteOfTheStartSpeed)

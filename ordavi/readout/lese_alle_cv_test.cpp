@@ -169,7 +169,7 @@ TEST_F(ReadAll, TransferFailuresAreReportedAndLeaveTheReadToBeTriedAgain)
         SCOPED_TRACE(c.message);
         decoder(c.code, {});
         sim.setFault(c.fault);
-        ctx.decoder.decoder_typ = 99;
+        ctx.decoder.decoder_typ = 42; // no family a read sets, and no module
         ctx.link.kennung_vorher = "old";
         haupt.list = QStringList{"before"};
         if (*c.message)

@@ -166,10 +166,15 @@ class ListReader
     }
 
     // Firmware from 2 on has other permitted values for CV22 (and from 5 on for CV56) than
-    // the list was written for; the tail of their lines is replaced.
+    // the list was written for; the tail of their lines is replaced. Before it an MV07 or MV08 has
+    // no battery part, and its CV22 can only be set to 0 (main/value_rules.h), whatever the list
+    // its layout chose says.
     void changePermittedValues(const QString& listPath)
     {
         const int fw = ctx_.decoder.firmware_nr;
+        const int typ = ctx_.decoder.decoder_typ;
+        if ((typ == 7 || typ == 8) && fw < 2)
+            replaceFields(listPath, 23, {{13, QStringLiteral("0")}});
         if (fw >= 2) {
             const bool plain = ctx_.decoder.byte80_option == 0;
             if (replaceTail(listPath, 23, plain ? 13 : 10, plain ? "4 / 8 / 16;--" : "4 - 127;--") && plain) {
@@ -181,7 +186,6 @@ class ListReader
             replaceTail(listPath, 57, 10, "0 - 7;--");
         // The MV07 and MV08 firmware 4 holds the battery type as 12, 24 or 36 (one to three
         // cells); the lists it shares with the battery firmware have the types 1 to 6.
-        const int typ = ctx_.decoder.decoder_typ;
         if ((typ == 7 || typ == 8) && fw == 4)
             replaceFields(listPath, 163, {{3, QStringLiteral("12")}, {13, QStringLiteral("12 / 24 / 36")}});
     }

@@ -89,7 +89,8 @@ TEST_F(StandardListReading, PermittedValuesOfCv22AndCv56FollowTheFirmware)
 {
     f.ctx.decoder.decoder_typ = 7;
     f.ctx.decoder.decoder_sublevel = 3;
-    // The list's CV22 line ends in the 13 characters that the firmware's values replace.
+    // The list's CV22 line ends in the 13 characters that the firmware's values replace; up to
+    // firmware 1 CV22 can only be set to 0, whatever the list says.
     QStringList list = listFile("L", 100);
     list[22] = "22;;;L 22;;;;;;;;;2 / 4 / 8;rot";
     const QString main = f.write("list.txt", list);
@@ -101,7 +102,8 @@ TEST_F(StandardListReading, PermittedValuesOfCv22AndCv56FollowTheFirmware)
         QString line23, line57;
         bool explanationCut;
     } cases[] = {
-        {1, 0, cv22, cv56, false},
+        {0, 0, "22;;;L 22;;;;;;;;;0;rot", cv56, false},
+        {1, 0, "22;;;L 22;;;;;;;;;0;rot", cv56, false},
         {2, 0, cv22.chopped(13) + "4 / 8 / 16;--", cv56, true},
         {3, 1, cv22.chopped(10) + "4 - 127;--", cv56, false},
         {5, 0, cv22.chopped(13) + "4 / 8 / 16;--", cv56.chopped(10) + "0 - 7;--", true},

@@ -16,5 +16,6 @@ struct TypedValueBox : RuleEditor
     void setValueText(const QString& text) override { typed = text; }
     QString currentValue() const override { return current; }
     void refuse() override { refused = true; }
+    void refuseWithReason(int) override { refused = true; }
     QString askAccessCode() override { return {}; }
 };

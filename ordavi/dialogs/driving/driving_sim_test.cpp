@@ -500,8 +500,8 @@ TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
 
 // A decoder of the newer layout whose top step went above 184 shows the older one, its old
 // complement 21 beside the step: a preset's top step of 163 would make it show the newer layout
-// again. The series sends the start step and names the top step with that reason; nothing of it
-// reaches the decoder.
+// again. The series sends the start step and names the top step, pointing to the write of that CV
+// alone, which asks; nothing of it reaches the decoder.
 TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
 {
     QByteArray image = defaultImage("27");
@@ -524,7 +524,7 @@ TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
         return dialog.result();
     });
     const QString report =
-        text(717) + QStringLiteral("\r\nCV 5 ") + text(94) + QStringLiteral("\r\n") + text(719);
+        text(717) + QStringLiteral("\r\nCV 5 ") + text(94) + QStringLiteral("\r\n") + text(948);
     ui.answerMessage(Answer::Ok, report);
     windows.runCommand(QStringLiteral("mnu_FS_Werk"));
 

@@ -248,7 +248,7 @@ TEST_F(EvaluationSave, ADeadLineOrAnotherDecoderEndsTheSaveWithOneReportAndNothi
         QString reason;
     } cases[] = {
         {"an MV07 in the module's place", "27", {}, "M744\r\nM745 MV-XT\r\nM212"},
-        {"no answer", "80", simFault(SimFault::Kind::Silence), "M233"},
+        {"no answer", "80", simFault(SimFault::Kind::Silence), "M950"},
         {"an unknown device", "81", {}, "M234\r\nM572"},
     };
     for (const auto& c : cases) {

@@ -341,7 +341,7 @@ TEST_F(EvaluationWindows, AnEditorWhoseSaveDidNotWriteEverythingStaysOpenWithIts
 
     sim.setFault(simFault(SimFault::Kind::Silence));
     useSilentModuleTimers(ctx.link);
-    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M233"));
+    ui.answerMessage(Answer::No, QStringLiteral("M480")).answerMessage(Answer::Ok, QStringLiteral("M950"));
     editor.Command1_Click();
     ASSERT_TRUE(ui.allUsed());
     EXPECT_TRUE(editor.isVisible());

@@ -109,7 +109,7 @@ TEST_F(ReceiverCommands, APresetOnASilentLineStopsAtItsFirstCvAndTellsItOnce)
     setCv(42, QStringLiteral("1"));
     ui.answerMessage(Answer::Ok, QStringLiteral("M41"));
     ui.answerMessage(Answer::Ok,
-                     QStringLiteral("M233\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M870"));
+                     QStringLiteral("M950\r\nCV 39, CV 40, CV 41, CV 96, CV 98, CV 99, CV 100 M870"));
 
     windows.runCommand(QStringLiteral("mnu_Pre_Licht3"));
 

@@ -271,7 +271,7 @@ TEST_F(ServoSetupOnModule, ASaveThatDidNotWriteEverythingLeavesTheWindowOpenWith
     silence.cvs = {32};
     sim.setFault(silence);
     sim.clearRecords();
-    ui.answerMessage(Answer::Ok, QStringLiteral("M233\r\nCV 32, CV 33, CV 42 M870"));
+    ui.answerMessage(Answer::Ok, QStringLiteral("M950\r\nCV 32, CV 33, CV 42 M870"));
     w->Command2_Click();
     ASSERT_TRUE(ui.allUsed());
     EXPECT_TRUE(w->isVisible());
