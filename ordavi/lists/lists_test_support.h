@@ -41,9 +41,12 @@ class ListFolder : public testing::Test, protected OwnProgramFolder
                            {QStringLiteral("001;2"), QLatin1String(name), QStringLiteral("zweite Zeile"),
                             QString(), QStringLiteral("002;1"), QStringLiteral("CV2 erklärt")});
         // The rows a firmware's read puts over the main file, which an opened list takes too.
-        for (const char* name : {"CV_exp_Firmware4.txt", "CV_exp_mv07LC.txt", "CV_exp_mv08LC.txt",
-                                 "CV_exp_mv07Tacho.txt", "CV_exp_mv08Tacho.txt"})
+        for (const char* name :
+             {"CV_exp_mv07LC.txt", "CV_exp_mv08LC.txt", "CV_exp_mv07Tacho.txt", "CV_exp_mv08Tacho.txt"})
             writeTextLines(folder.filePath(QLatin1String(name)), explanationFile(QLatin1String(name), 4, 1));
+        // Firmware 4's own file: CV2, CV5, steps 1 to 27, CV163 and CV164.
+        writeTextLines(folder.filePath(QStringLiteral("CV_exp_Firmware4.txt")),
+                       explanationFile(QStringLiteral("Firmware 4"), 31, 1));
         hooks.lese_alle_cv = [this] { ++reads; };
         hooks.zeige_korrektur = [this](int cv) {
             corrections << cv;

@@ -275,7 +275,7 @@ TEST_F(SimulatedDecoderList, SavedListReopensWithoutQuestionAndSavesUnchanged)
         writeTextLines(folder.filePath(openedListExplanationFile(ctx)),
                        {QStringLiteral("001;1"), QStringLiteral("erklärt")});
         writeTextLines(folder.filePath(QStringLiteral("CV_exp_Firmware4.txt")),
-                       explanationFile(QStringLiteral("Firmware 4"), 4, 1));
+                       explanationFile(QStringLiteral("Firmware 4"), 31, 1));
         const QString path = folder.filePath(QStringLiteral("%1.mvr").arg(QLatin1String(c.family)));
         QFile::remove(path);
         ASSERT_EQ(save_data(ctx, haupt, path), SaveResult::Written);

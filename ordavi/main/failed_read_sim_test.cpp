@@ -73,7 +73,9 @@ class FailedReadWindow : public WritePathWindow, public testing::WithParamInterf
         }
         if (!question.isEmpty())
             ui.answerMessage(Answer::Yes, question);
-        ui.answerMessage(Answer::Ok, text(c.failure == Failure::DamagedImage ? 273 : 233));
+        // The module's time-out names the module.
+        const int noAnswer = c.family == "80" ? 950 : 233;
+        ui.answerMessage(Answer::Ok, text(c.failure == Failure::DamagedImage ? 273 : noAnswer));
         if (c.command == Command::Button)
             widgets.Start->click();
         else

@@ -128,7 +128,7 @@ TEST_F(TableWriteEnd, AStepTheTableNeverBringsShowsWhatTheDecoderHolds)
     sim.clearRecords();
 
     ui.answerMessage(Answer::Ok, text(717) + QStringLiteral("\r\nCV 70 ") + text(94) +
-                                     QStringLiteral("\r\n") + text(719));
+                                     QStringLiteral("\r\n") + text(948));
     tableButton()->click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"})) << "the measure and the read";
