@@ -263,25 +263,6 @@ class DecoderWindow : public WritePathWindow
         registerListWindows(windows);
         registerDrivingWindows(windows);
     }
-
-    void read()
-    {
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-    }
-
-    void saveList(const QString& path)
-    {
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_save_as"));
-    }
-
-    // Opens a saved list over the table.
-    void openList(const QString& path)
-    {
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_open"));
-    }
 };
 
 class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<Row>
@@ -300,43 +281,43 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             break;
         case State::Read:
             start(connected);
-            read();
+            readDecoder();
             break;
         case State::OwnList:
             start(connected);
-            read();
-            saveList(listPath);
-            openList(listPath);
+            readDecoder();
+            saveListAs(listPath);
+            openSavedList(listPath);
             break;
         case State::OtherLayoutList: {
             Decoder other = connected;
             other.byte2 = connected.byte1 + connected.byte2 == 184 ? 9 : 184 - connected.byte1;
             start(other);
-            read();
-            saveList(listPath);
+            readDecoder();
+            saveListAs(listPath);
             sim.setImage(imageOf(connected));
-            read();
+            readDecoder();
             // The lists of the two layouts differ in their rows: the user goes on all the same.
             ui.answerMessage(Answer::No, text(37));
-            openList(listPath);
+            openSavedList(listPath);
             break;
         }
         case State::OtherFirmwareList: {
             start(connected);
-            read();
-            saveList(listPath);
+            readDecoder();
+            saveListAs(listPath);
             Decoder other = connected;
             other.firmware = connected.firmware == 4 ? 3 : 4;
             sim.setImage(imageOf(other));
-            read();
+            readDecoder();
             ASSERT_EQ(ctx.decoder.firmware_nr, other.firmware);
             sim.setImage(imageOf(connected));
-            openList(listPath);
+            openSavedList(listPath);
             break;
         }
         case State::LanguageSwitched: {
             start(connected);
-            read();
+            readDecoder();
             QAction* french = window.findChild<QAction*>(QStringLiteral("mnu_franz"));
             ASSERT_TRUE(french);
             french->trigger();
@@ -345,7 +326,7 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         }
         case State::FailedRead:
             start(connected);
-            read();
+            readDecoder();
             sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
             ui.answerMessage(Answer::Ok, text(273));
             window.runMenuCommand(QStringLiteral("mnu_read_all"));
@@ -353,10 +334,10 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             break;
         case State::OtherKindRead:
             start(connected);
-            read();
+            readDecoder();
             sim.setFamily("27");
             sim.setImage(imageOf(kMv07Firmware3));
-            read();
+            readDecoder();
             ASSERT_EQ(ctx.editor.tableFamily, 7);
             sim.setFamily(connected.family);
             sim.setImage(imageOf(connected));
@@ -676,16 +657,16 @@ TEST_F(EditorOfTheList, FollowsTheFirmwareTheListWasSavedOf)
             started = true;
         }
         sim.setImage(imageOf(c.listed));
-        read();
+        readDecoder();
         const QString path = folder.filePath(QLatin1String(c.editor) + QStringLiteral(".mvr"));
-        saveList(path);
+        saveListAs(path);
         Decoder before = c.listed;
         before.firmware = c.readBefore;
         sim.setImage(imageOf(before));
-        read();
+        readDecoder();
         ASSERT_EQ(ctx.decoder.firmware_nr, c.readBefore);
         sim.setImage(imageOf(c.listed));
-        openList(path);
+        openSavedList(path);
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
         QString opened;
@@ -706,7 +687,7 @@ using WayBackKeys = DecoderWindow;
 TEST_F(WayBackKeys, EnterAndEscapeSendNothing)
 {
     start(kMv05Step255);
-    read();
+    readDecoder();
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
         sim.clearRecords();

@@ -97,20 +97,10 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
         registerListWindows(windows);
         registerDrivingWindows(windows);
     }
-    void read()
+    // Opens the saved list `path` over the table, as the table's list.
+    void openListOver(const QString& path)
     {
-        window.Start_Click();
-        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
-    }
-    void saveList(const QString& path)
-    {
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_save_as"));
-    }
-    void openList(const QString& path)
-    {
-        ui.answerFile(path);
-        window.runMenuCommand(QStringLiteral("mnu_open"));
+        openSavedList(path);
         ASSERT_TRUE(ctx.editor.savedList.opened) << shownMessages().toStdString();
     }
     // The list of a decoder of `firmware` whose steps are `stepBase` + k, saved and opened while
@@ -119,11 +109,11 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
     {
         const QString path = folder.filePath(QStringLiteral("listed.mvr"));
         start(mv07(firmware, stepBase));
-        read();
-        saveList(path);
+        readDecoder();
+        saveListAs(path);
         sim.setImage(connected);
-        read();
-        openList(path);
+        readDecoder();
+        openListOver(path);
     }
 
     // The decoder connected when the steps are written.
@@ -134,13 +124,13 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
         switch (row().state) {
         case State::Firmware4ReadThen3:
             start(mv07(4, 30));
-            read();
+            readDecoder();
             // No step of it holds the value the curve gives the same step.
             connected_ = mv07(3, 60);
             break;
         case State::StandardListAfter4Then3:
             start(mv07(4, 30));
-            read();
+            readDecoder();
             window.runMenuCommand(QStringLiteral("mnu_MV07"));
             ASSERT_EQ(ctx.decoder.firmware_nr, 4);
             connected_ = mv07(3, 60);
@@ -156,23 +146,23 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
         case State::Firmware4Read:
             connected_ = mv07(4, 50);
             start(connected_);
-            read();
+            readDecoder();
             break;
         case State::Firmware3Read:
             connected_ = mv07(3, 50);
             start(connected_);
-            read();
+            readDecoder();
             break;
         case State::List3OverItsOwnAfter4Read: {
             const QString path = folder.filePath(QStringLiteral("own.mvr"));
             connected_ = mv07(3, 50);
             start(connected_);
-            read();
-            saveList(path);
+            readDecoder();
+            saveListAs(path);
             sim.setImage(mv07(4, 30));
-            read();
+            readDecoder();
             sim.setImage(connected_);
-            openList(path);
+            openListOver(path);
             break;
         }
         }

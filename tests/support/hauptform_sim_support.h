@@ -59,6 +59,24 @@ class SimulatedDecoderWindow : public testing::Test, protected SimulatedProgram
             QTest::keyClick(widgets.CV_Wert, Qt::Key_Return);
     }
 
+    // The read button's read, which takes the decoder's image.
+    void readDecoder()
+    {
+        window.Start_Click();
+        ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    }
+    // "Save CV list as" `path`, and "Open" of the saved list `path`.
+    void saveListAs(const QString& path)
+    {
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_save_as"));
+    }
+    void openSavedList(const QString& path)
+    {
+        ui.answerFile(path);
+        window.runMenuCommand(QStringLiteral("mnu_open"));
+    }
+
     // Saves the list shown as `path` and opens it again as a later start of the program would,
     // knowing no decoder yet: the user declines to read the decoder first. `restart`: the program
     // starts afresh between the two. The list windows are registered by the caller.

@@ -35,6 +35,19 @@ class DrivingSimWindow : public SimulatedDecoderWindow
         sim.clearRecords();
     }
 
+    // Reads an MV07 of firmware 3 of the newer layout whose top speed step another program set to
+    // 255: beside its old complement 21 it shows the older layout.
+    void readMv07OfTopStep255()
+    {
+        QByteArray image = defaultImage("27");
+        image[73 - 1] = 3;
+        image[1 - 1] = char(255);
+        image[2 - 1] = char(21);
+        startWindow("27", image);
+        registerDrivingWindows(windows);
+        readDecoder();
+    }
+
     // The value of `cv` as the simulated decoder holds it.
     int decoderValue(int cv) const
     {

@@ -504,14 +504,7 @@ TEST_F(DrivingSimTest, CiFortySixPresetsWriteTheirTopIntoCv28)
 // alone, which asks; nothing of it reaches the decoder.
 TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
 {
-    QByteArray image = defaultImage("27");
-    image[73 - 1] = 3;
-    image[1 - 1] = char(255);
-    image[2 - 1] = char(21);
-    startWindow("27", image);
-    registerDrivingWindows(windows);
-    window.Start_Click();
-    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_NO_FATAL_FAILURE(readMv07OfTopStep255());
     sim.clearRecords();
     ui.messages.clear();
 

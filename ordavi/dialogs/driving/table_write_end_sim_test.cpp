@@ -112,14 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Request, ReadAfterTheTable, testing::Values("%", "ER"),
 // for the byte that step 28 and CV5 share, and the next read asks about nothing.
 TEST_F(TableWriteEnd, AStepTheTableNeverBringsShowsWhatTheDecoderHolds)
 {
-    QByteArray image = defaultImage("27");
-    image[73 - 1] = 3;
-    image[1 - 1] = char(255);
-    image[2 - 1] = char(21);
-    startWindow("27", image);
-    registerDrivingWindows(windows);
-    window.Start_Click();
-    ASSERT_TRUE(ctx.editor.decoder_gelesen) << shownMessages().toStdString();
+    ASSERT_NO_FATAL_FAILURE(readMv07OfTopStep255());
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ui.messages.clear();
     ASSERT_NO_FATAL_FAILURE(takeOver(std::pair{28, 163}));
