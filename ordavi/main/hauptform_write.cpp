@@ -180,6 +180,8 @@ void Hauptform::readAll(const TablesBeforeRead* emptied)
         if (lines[row] != read[row])
             controls_->replaceListItem(row, lines[row]);
     }
+    // While steps of the user's table wait, the button writes it.
+    Einzelne_speichern->setText(singleWriteCaption());
 }
 
 void Hauptform::Alle_speichern_Click()

@@ -77,6 +77,23 @@ TEST_F(TableWriteEnd, TheReportStandsBeforeTheButtonThatWritesWhatWaits)
     EXPECT_EQ(decoderValue(90), 3) << "step 8 as the decoder kept it";
 }
 
+// Write-all that leaves the speed steps out reads the decoder after it: the table still waits, and
+// the button writes it.
+TEST_F(TableWriteEnd, AReadThatKeepsTheTableLeavesItsButton)
+{
+    ASSERT_NO_FATAL_FAILURE(readMv07WithSteps([](int) { return 3; }));
+    ASSERT_NO_FATAL_FAILURE(takeOver(std::nullopt));
+    ui.answerMessage(Answer::No, text(200));
+    ui.answerMessage(Answer::Ok, text(199));
+    ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
+    widgets.Alle_speichern->click();
+
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"})) << "the read-back and the read";
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(tableButton()->text(), captionText(ctx, 248));
+}
+
 // The read after the table's writes is the user's to know about: when the module does not answer
 // it, or its image does not come, its box says so.
 class ReadAfterTheTable : public TableWriteEnd, public testing::WithParamInterface<const char*>
