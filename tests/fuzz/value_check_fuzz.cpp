@@ -23,6 +23,7 @@ class Host : public ValueCheckHost
     void setValueText(const QString& text) override { value_ = text; }
     QString currentValue() const override { return ctx_.editor.cv_tabelle(cv_, 2); }
     void refuse() override {}
+    void refuseWithReason(int) override {}
     QString askAccessCode() override { return QStringLiteral("5807"); }
     QString chooserText() const override { return QString::number(cv_); }
     QString permittedText() const override { return permitted_; }
