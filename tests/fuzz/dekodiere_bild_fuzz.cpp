@@ -9,6 +9,8 @@
 #include "main/main_list.h"
 #include "tests/fuzz/fuzz_support.h"
 
+#include <utility>
+
 namespace {
 // Answers typed into an input box and the choice in yes/no boxes, both from one byte.
 class AnsweringUi : public DecliningUi
@@ -22,14 +24,19 @@ class AnsweringUi : public DecliningUi
             return (choice_ & 0x80) ? Answer::Yes : Answer::No;
         return DecliningUi::messageBox(request);
     }
-    QString inputBox(const QString&, const QString&, const QString&) override
+    // The answer comes from the byte; a box asked again at once after its answer was refused is
+    // cancelled, as a user would end it.
+    QString inputBox(const QString& prompt, const QString&, const QString&) override
     {
         static const char* const answers[] = {"", "1", "2", "3", "4", "5", "0", "x", "99999999999", "-1"};
+        if (std::exchange(lastPrompt_, prompt) == prompt)
+            return {};
         return QString::fromLatin1(answers[(choice_ & 0x7f) % std::size(answers)]);
     }
 
   private:
     std::uint8_t choice_;
+    QString lastPrompt_;
 };
 
 // Message texts that name their number, as the decoders' own tests use.
