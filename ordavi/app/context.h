@@ -215,6 +215,8 @@ struct EditorState
     // While it waits: the steps (1 to 28) whose value the decoder has not acknowledged yet. The
     // table is written once none is left.
     IndexedArray<bool, 0, 28> stepsWaiting;
+    // Whether step `step` (1 to 28) of a taken-over table waits to be written.
+    bool stepWaits(int step) const { return fahrstufen_uebernommen && stepsWaiting[step]; }
     int gesuchte_cv = 0;
     IndexedArray<QString, 0, 256> cv_sende_liste;
     IndexedArray<int, 0, 200> abfrage_spalte;

@@ -92,7 +92,7 @@ QList<int> moveScaledSteps(Context& ctx, MainControls& haupt, int reference)
     EditorState& editor = ctx.editor;
     QList<int> moved;
     for (int k = 1; k <= int(steps.size()); ++k) {
-        if (editor.fahrstufen_uebernommen && editor.stepsWaiting[k])
+        if (editor.stepWaits(k))
             continue;
         const std::optional<int> step = steps[k - 1];
         editor.cv_tabelle(98 - k, 2) = step ? QString::number(*step) : QString();

@@ -207,8 +207,6 @@ class Hauptform : public QMainWindow, private ValueCheckHost
     // The report of a write-all: the CVs whose writes `failed`, the edits the confirmation list
     // did not offer, and the CVs whose values no write sends, by the reason (nothing was sent for
     // them).
-    // The taken-over speed table was made for a decoder of the other firmware: one box, nothing sent.
-    void refuseSpeedTable();
     void finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,
                         RefusedValues refused);
     // The read-back found no decoder that fits the list: `text` says why, and nothing is written.

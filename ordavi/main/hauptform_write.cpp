@@ -398,31 +398,28 @@ void Hauptform::writeSpeedSteps()
         QList<int> failed;
         RefusedValues refused;
         // The table goes only to a decoder of the scale it was made in: the decoder connected is
-        // measured before the first step that waits. A measure that fails stops the series, whose
-        // report says why.
+        // measured before the first step that waits, and the plans then refuse every step of the
+        // other scale. A measure that fails stops the series, whose report says why.
         int first = 1;
-        while (first <= 28 && !(ctx_.editor.fahrstufen_uebernommen && ctx_.editor.stepsWaiting[first]))
+        while (first <= 28 && !ctx_.editor.stepWaits(first))
             ++first;
-        if (first <= 28 && hasSpeedTable(tableDecoder(ctx_)) && services_.measureForSeries(98 - first) &&
-            stepScaleRefuses(ctx_, 98 - first)) {
-            refuseSpeedTable();
-            return;
-        }
-        for (int step = 1; step <= 28; ++step) {
+        if (first <= 28 && hasSpeedTable(tableDecoder(ctx_)))
+            services_.measureForSeries(98 - first);
+        for (int step = first; step <= 28; ++step) {
             const int cv = 98 - step;
-            if (!ctx_.editor.fahrstufen_uebernommen || !ctx_.editor.stepsWaiting[step])
+            if (!ctx_.editor.stepWaits(step))
                 continue;
             // Once the line is gone the rest is neither sent nor waited for.
             if (series.stopped()) {
                 failed << cv;
                 continue;
             }
-            if (std::exchange(attempted, true))
-                services_.warte_sekunden(0.1);
             const WritePlan plan =
                 writePlan(ctx_, {Writer::Series, cv, ctx_.editor.cv_tabelle(cv, 2), std::nullopt});
             if (refused.take(ctx_, plan.refusal, cv))
                 continue;
+            if (std::exchange(attempted, true))
+                services_.warte_sekunden(0.1);
             if (plan.refusal != WriteRefusal::None || !runWriteSteps(plan.steps))
                 failed << cv;
         }
@@ -440,21 +437,6 @@ void Hauptform::writeSpeedSteps()
         readAll();
     Einzelne_speichern->setText(singleWriteCaption());
     Start->setEnabled(true);
-}
-
-void Hauptform::refuseSpeedTable()
-{
-    // Nothing of the table went out: it waits, taken over, behind the button that writes it.
-    ctx_.editor.aktuelle_cv = shownCv();
-    controls_->setMousePointer(MousePointer::Default);
-    Alle_speichern->setText(writeAllCaption(cap(873)));
-    Alle_speichern->setEnabled(true);
-    Einzelne_speichern->setText(singleWriteCaption());
-    Einzelne_speichern->setEnabled(true);
-    Start->setEnabled(true);
-    message(var(918));
-    Start->setFocus();
-    ctx_.editor.schreiben_laeuft = false;
 }
 
 void Hauptform::finishWriteAll(const QList<int>& failed, bool anyWritten, const QList<int>& notOffered,

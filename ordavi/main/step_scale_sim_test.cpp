@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -261,10 +262,14 @@ TEST_P(StepScaleWrites, OnlyTheDecoderOfTheTablesScaleTakesIt)
 
     switch (row().action) {
     case Action::TableWrite:
-        if (row().sent)
+        if (row().sent) {
             ui.answerMessage(Answer::Ok, text(198));
-        else
-            ui.answerMessage(Answer::Ok, text(918));
+        } else {
+            // One box: why, and every step of the table, step 1 first.
+            QList<int> steps = allSteps();
+            std::reverse(steps.begin(), steps.end());
+            ui.answerMessage(Answer::Ok, refusalReport(steps));
+        }
         widgets.find<QPushButton>("Einzelne_speichern")->click();
         break;
     case Action::TableDirect:

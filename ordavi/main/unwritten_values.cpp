@@ -65,7 +65,7 @@ QString waitingStepsText(const Context& ctx)
     // A table partly written names only the steps the decoder has not taken.
     QStringList steps;
     for (int step = 1; step <= 28; ++step) {
-        if (ctx.editor.stepsWaiting[step])
+        if (ctx.editor.stepWaits(step))
             steps << QStringLiteral("CV %1").arg(98 - step);
     }
     return messageText(ctx, 882) + QStringLiteral("\r\n") + steps.join(QStringLiteral(", "));
