@@ -211,11 +211,8 @@ QList<ConfirmationLine> confirmationLines(Context& ctx, RefusedValues* refused)
                                      : stepScaleRefuses(ctx, cv) ? WriteRefusal::OtherStepScale
                                                                  : WriteRefusal::None;
         if (refusal != WriteRefusal::None) {
-            if (refused) {
-                refused->take(ctx, refusal, cv);
-                if (column == 2 && ctx.editor.savedList.opened)
-                    refused->fromOpenedList << cv;
-            }
+            if (refused)
+                refused->take(ctx, refusal, cv, column);
             continue;
         }
         if (cv == 22)

@@ -362,10 +362,8 @@ void Hauptform::writeBatch(const QList<int>& notOffered, RefusedValues refused)
             continue;
         }
         // The value still waits; one of the opened list's own stays in the list.
-        if (refused.take(ctx_, plan.refusal, cv)) {
-            const auto& shownColumn = ctx_.editor.abfrage_spalte;
-            if (shownColumn.contains(cv) && shownColumn[cv] == 2 && ctx_.editor.savedList.opened)
-                refused.fromOpenedList << cv;
+        const auto& shownColumn = ctx_.editor.abfrage_spalte;
+        if (refused.take(ctx_, plan.refusal, cv, shownColumn.contains(cv) ? shownColumn[cv] : 15)) {
             queued.clear();
             continue;
         }

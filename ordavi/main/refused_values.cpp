@@ -5,7 +5,7 @@
 #include "link/layout_mark.h"
 #include "link/write_series.h"
 
-bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv)
+bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv, int column)
 {
     if (refusal == WriteRefusal::OutsideFrame) {
         outsideFrame << cv;
@@ -19,6 +19,8 @@ bool RefusedValues::take(const Context& ctx, WriteRefusal refusal, int cv)
     } else {
         return false;
     }
+    if (column == 2 && ctx.editor.savedList.opened)
+        fromOpenedList << cv;
     return true;
 }
 

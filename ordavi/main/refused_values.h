@@ -22,7 +22,9 @@ struct RefusedValues
 
     // Files `cv` under `refusal` when that is one of these reasons; false for any other refusal.
     // A value that moves the layout mark is named with the reason in the measured decoder's layout.
-    bool take(const Context& ctx, WriteRefusal refusal, int cv);
+    // `column`: the column of the CV table the value came from, which tells a value of an opened
+    // saved list's own (column 2) from one the user typed (column 15).
+    bool take(const Context& ctx, WriteRefusal refusal, int cv, int column = 15);
     // Takes the CVs the running or last series left unsent for the layout mark out of `failed`.
     void takeFromSeries(const Context& ctx, QList<int>& failed);
     bool isEmpty() const
