@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -207,5 +211,64 @@ TEST(WidgetUi, EscapeOnAMessageBoxGivesItsSafeAnswer)
         box.show();
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_EQ(box.clickedButton(), box.button(c.pressed)) << "Escape pressed another button";
+    }
+}
+
+namespace {
+
+// The lines in which a shown message box's text stands, wrapped at its label's width as the label
+// wraps it.
+QStringList shownLines(const QMessageBox& box)
+{
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        ADD_FAILURE() << "the message box has no text label";
+        return {};
+    }
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setPlainText(label->text());
+    document.setTextWidth(label->contentsRect().width());
+    document.size(); // lays the text out
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// A message that lists many CVs (the 28 speed steps a taken-over table still waits with) wraps
+// between the entries: no line of the box ends with a "CV" whose number stands on the next line.
+// The list starts at several places in its line, so that the wraps fall at every place of an entry.
+TEST(WidgetUi, AMessageBoxWrapsAListOfCvsBetweenItsEntries)
+{
+    QStringList steps;
+    for (int cv = 97; cv >= 70; --cv)
+        steps << QStringLiteral("CV %1").arg(cv);
+    const WidgetUi ui(QStringLiteral("Ordavi"));
+    for (int lead = 0; lead < 8; ++lead) {
+        SCOPED_TRACE(testing::Message() << lead << " characters before the list");
+        QMessageBox box;
+        MessageBoxRequest request;
+        request.text =
+            QStringLiteral("These speed steps taken over have not been written to the decoder yet:\r\n") +
+            QString(lead, QLatin1Char('m')) + QLatin1Char(' ') + steps.join(QStringLiteral(", ")) +
+            QStringLiteral("\r\nThe program stays open so that they are not lost.");
+        ui.prepareMessageBox(box, request);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QStringList lines = shownLines(box);
+        ASSERT_GT(lines.size(), 3) << "the list of 28 CVs fits on one line: nothing to wrap";
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.trimmed().endsWith(QStringLiteral("CV")))
+                << "a line ends with \"CV\": " << qPrintable(line);
+        EXPECT_EQ(lines.join(QString()).count(QStringLiteral("CV")), 28) << "CVs were lost from the list";
     }
 }

@@ -38,6 +38,13 @@ QList<ButtonAnswer> buttonsOf(Buttons set)
     return {{QMessageBox::Ok, Answer::Ok}};
 }
 
+// A list of CVs ("CV 97, CV 96, …") wraps between its entries, never between "CV" and its number.
+QString withCvNumbersKept(QString text)
+{
+    static const QRegularExpression cvBeforeNumber(QStringLiteral("\\bCV (?=\\d)"));
+    return text.replace(cvBeforeNumber, QStringLiteral("CV") + QChar(0x00A0));
+}
+
 QMessageBox::Icon iconOf(Icon icon)
 {
     switch (icon) {
@@ -62,7 +69,7 @@ void WidgetUi::prepareMessageBox(QMessageBox& box, const MessageBoxRequest& requ
     box.setWindowTitle(request.title.isEmpty() ? title_ : request.title);
     box.setIcon(iconOf(request.icon));
     // The program assembles messages with CR LF line breaks.
-    box.setText(QString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setText(withCvNumbersKept(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QList<ButtonAnswer> buttons = buttonsOf(request.buttons);
     for (const ButtonAnswer& b : buttons) {
         box.addButton(b.button);
