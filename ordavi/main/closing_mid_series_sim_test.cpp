@@ -155,6 +155,13 @@ class ClosingMidSeries : public WritePathWindow, public testing::WithParamInterf
             if (!seriesWindow->isVisible())
                 closed << moment;
         }
+        // Escape, where the box that has the focus passes it on to the window.
+        if (seriesWindow && seriesWindow->isVisible()) {
+            QWidget* focused = seriesWindow->focusWidget();
+            QTest::keyClick(focused ? focused : seriesWindow.data(), Qt::Key_Escape);
+            if (!seriesWindow->isVisible())
+                closed << QStringLiteral("Escape ") + moment;
+        }
     }
 };
 
