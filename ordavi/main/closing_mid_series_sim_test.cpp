@@ -150,17 +150,17 @@ class ClosingMidSeries : public WritePathWindow, public testing::WithParamInterf
         } catch (const ProgramEnded&) {
             ended << QStringLiteral("Exit ") + moment;
         }
+        // Escape, where the box that has the focus passes it on to the window; then its close box.
         if (seriesWindow) {
-            seriesWindow->close();
-            if (!seriesWindow->isVisible())
-                closed << moment;
-        }
-        // Escape, where the box that has the focus passes it on to the window.
-        if (seriesWindow && seriesWindow->isVisible()) {
             QWidget* focused = seriesWindow->focusWidget();
             QTest::keyClick(focused ? focused : seriesWindow.data(), Qt::Key_Escape);
             if (!seriesWindow->isVisible())
                 closed << QStringLiteral("Escape ") + moment;
+        }
+        if (seriesWindow && seriesWindow->isVisible()) {
+            seriesWindow->close();
+            if (!seriesWindow->isVisible())
+                closed << moment;
         }
     }
 };
