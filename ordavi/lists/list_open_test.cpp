@@ -443,6 +443,27 @@ TEST_F(ListFolder, OpenedListKeepsTheFirmwareOfTheDecoderRead)
     EXPECT_EQ(ctx.editor.savedList.path, listFolder() + QStringLiteral("/mv07_v0.mvr"));
 }
 
+// A firmware-4 list is explained as a read of its decoder is: firmware 4's own file gives CV2's row
+// over the main file's. A file of its own without a block for each of its rows is told at the
+// open, with the file and the line where the blocks end, and every row stays the main file's.
+TEST_F(ListFolder, AFirmware4ListTakesItsOwnRowsOrTellsWhyNot)
+{
+    QStringList lines = readTextLines(fixture(QStringLiteral("mv07_v0.mvr"))).value();
+    ASSERT_FALSE(lines.isEmpty());
+    lines[0] = QStringLiteral("CV-Liste MV07*4");
+    const QString list = write(QStringLiteral("firmware4.mvr"), lines);
+    open(list);
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.erklaerungen(2, 1), QStringLiteral("Firmware 41 1")) << "firmware 4's row of CV2";
+
+    const QString own = folder.filePath(QStringLiteral("CV_exp_Firmware4.txt"));
+    writeTextLines(own, explanationFile(QStringLiteral("Firmware 4"), 30, 1));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + own + QStringLiteral(" T700\r\nT701 61: T812"));
+    open(list);
+    EXPECT_TRUE(ui.allUsed()) << "the short file is told";
+    EXPECT_EQ(ctx.editor.erklaerungen(2, 1), QStringLiteral("CV2 erklärt")) << "the main file's row of CV2";
+}
+
 // Variants 0 to 3 have no firmware update: their firmware line hides the menu.
 TEST_F(ListFolder, FirmwareLineOfVariant3HidesTheFirmwareMenu)
 {
