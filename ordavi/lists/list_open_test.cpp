@@ -231,8 +231,8 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
 {
     // Before any read: an MV04 list without CV99.
     open(fixture(QStringLiteral("mv04.mvr")));
-    EXPECT_EQ(haupt.list[93], QStringLiteral("CV98 = 98"));
-    EXPECT_EQ(haupt.list[94], QStringLiteral("CV100 = 100"));
+    EXPECT_EQ(haupt.list.value(93), QStringLiteral("CV98 = 98"));
+    EXPECT_EQ(haupt.list.value(94), QStringLiteral("CV100 = 100"));
     EXPECT_EQ(lastOf(haupt.list), QStringLiteral("MV04"));
 
     // After a read of sublevel 3 whose image computes CV99 as 0: the list's own CV99.
@@ -241,7 +241,7 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
     ctx.link.empfangs_puffer = mv04.reply();
     simulateRead(0, 0, 180, QStringLiteral("04"));
     open(fixture(QStringLiteral("mv04.mvr")));
-    EXPECT_EQ(haupt.list[94], QStringLiteral("CV99 = 99"));
+    EXPECT_EQ(haupt.list.value(94), QStringLiteral("CV99 = 99"));
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("99"));
 
     // A variant-6 list after a read of another family's image of sublevel 4.
@@ -271,10 +271,10 @@ TEST_F(ListFolder, BatteryListShowsItsStoredLinesAndTail)
     ctx.link.empfangs_puffer = mv08.reply();
     open(fixture(QStringLiteral("mv08_akku.mvr")));
     EXPECT_EQ(ctx.decoder.variante, 161);
-    EXPECT_EQ(haupt.list[0], QStringLiteral("T574:"));
-    EXPECT_EQ(haupt.list[163], QStringLiteral("CV167 = 3,7 Volt (17)"));
-    EXPECT_EQ(haupt.list[169], QStringLiteral("CV172 = 12   || 3,5 Volt (70)"));
-    EXPECT_EQ(haupt.list[176], QStringLiteral("Ende CV"));
+    EXPECT_EQ(haupt.list.value(0), QStringLiteral("T574:"));
+    EXPECT_EQ(haupt.list.value(163), QStringLiteral("CV167 = 3,7 Volt (17)"));
+    EXPECT_EQ(haupt.list.value(169), QStringLiteral("CV172 = 12   || 3,5 Volt (70)"));
+    EXPECT_EQ(haupt.list.value(176), QStringLiteral("Ende CV"));
     EXPECT_EQ(lastOf(haupt.list), QStringLiteral("Fahrstufe 25 = 225"));
     EXPECT_FALSE(haupt.list.contains(QStringLiteral("Kalibrierung")));
 

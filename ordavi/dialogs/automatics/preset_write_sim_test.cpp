@@ -66,9 +66,12 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
         return offered;
     }
 
+    // The value of `cv` as the simulated decoder holds it; -1 when its image holds no byte for it.
     int decoderValue(int cv) const
     {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+        const QByteArray image = sim.image();
+        const qsizetype at = layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1;
+        return at >= 0 && at < image.size() ? quint8(image[at]) : -1;
     }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.
