@@ -271,6 +271,33 @@ TEST_F(ComparisonTest, SavedListChecksAgainstTheDecoder)
     }
 }
 
+// A list's memory layout is compared by the layout its stored name names: a list of the other
+// layout than the decoder read, or than the other list, is refused, one of the same is compared.
+TEST_F(ComparisonTest, TheLayoutIsJudgedByItsNumber)
+{
+    const QString p328 = QStringLiteral("ATmega328");
+    connect(7, p328);
+    ctx.decoder.versionMessage = 299;
+    ctx.decoder.decoder_version = QStringLiteral("T299");
+    const auto saved = [&](const char* name, const char* layout) {
+        QStringList tail = trailer(7, p328);
+        tail[9] = QLatin1String(layout);
+        return list(QLatin1String(name), 160, {}, tail);
+    };
+    const QString layoutA = saved("a.mvr", "T298");
+    const QString layoutB = saved("b.mvr", "T299");
+    const QString refusal = QStringLiteral("T165\r\nT164");
+    ctx.options.expert_modus = 0;
+
+    ui.answerMessage(Answer::Ok, refusal);
+    EXPECT_EQ(compareSavedList(ctx, layoutA, width).end, CompareEnd::Refused) << "the other layout";
+    EXPECT_EQ(compareSavedList(ctx, layoutB, width).end, CompareEnd::Compared) << "the decoder's layout";
+    ui.answerMessage(Answer::Ok, refusal);
+    EXPECT_EQ(compareTwoLists(ctx, layoutB, layoutA, width).end, CompareEnd::Refused) << "two layouts";
+    EXPECT_EQ(compareTwoLists(ctx, layoutB, layoutB, width).end, CompareEnd::Compared) << "one layout";
+    EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QLatin1Char('|'));
+}
+
 class TwoListsTest : public ComparisonTest
 {
   protected:

@@ -139,11 +139,11 @@ TEST_F(VergleichenTest, MenusInTurnShowOnlyTheirOwnList)
     window.mnu_saved->trigger();
     EXPECT_EQ(shown().mid(0, 2),
               (QStringList{QStringLiteral(" "), row(QStringLiteral("CV29 = 0"), QStringLiteral("3"))}));
-    EXPECT_EQ(shown()[2], row(QStringLiteral("CV121 = 0"), {}));
+    EXPECT_EQ(shown().value(2), row(QStringLiteral("CV121 = 0"), {}));
 
     ui.answerFile({}).answerMessage(Answer::Ok, QStringLiteral("T223"));
     window.mnu_saved->trigger();
-    EXPECT_EQ(shown()[1], row(QStringLiteral("CV29 = 0"), QStringLiteral("3")));
+    EXPECT_EQ(shown().value(1), row(QStringLiteral("CV29 = 0"), QStringLiteral("3")));
     EXPECT_TRUE(ui.allUsed());
 }
 

@@ -25,6 +25,16 @@ QStringList listLines(const QListWidget* list)
     return lines;
 }
 
+// The dump window a view opened, or a failure that names the window that opened instead.
+DumpWindow* dumpWindowOf(QDialog& dialog)
+{
+    auto* window = dynamic_cast<DumpWindow*>(&dialog);
+    if (!window)
+        ADD_FAILURE() << "another window opened in place of the dump window: "
+                      << dialog.objectName().toStdString();
+    return window;
+}
+
 TEST(DumpLines, EightBytesALineBehindTheirAddress)
 {
     QByteArray bytes = QByteArray::fromHex("0a1b2c3d4e5f6071"
@@ -165,7 +175,10 @@ TEST_F(DumpWindows, EepromViewNeedsAReadImageAndNamesTheExportInItsCaption)
     QString atmelSetting;
     writeBytes(program(QStringLiteral("other.hex")), "kept");
     ui.onModal([&](QDialog& dialog) {
-        auto& window = static_cast<DumpWindow&>(dialog);
+        DumpWindow* shownWindow = dumpWindowOf(dialog);
+        if (!shownWindow)
+            return 0;
+        DumpWindow& window = *shownWindow;
         shown = listLines(window.List1);
         EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
                                window.Command3->text()}),
@@ -212,7 +225,10 @@ TEST_F(DumpWindows, TheCaptionNamesNoFileThatCouldNotBeWritten)
     ctx.decoder.bild_kopie = pattern(513);
     QStringList captions;
     ui.onModal([&](QDialog& dialog) {
-        auto& window = static_cast<DumpWindow&>(dialog);
+        DumpWindow* shownWindow = dumpWindowOf(dialog);
+        if (!shownWindow)
+            return 0;
+        DumpWindow& window = *shownWindow;
         for (int press = 0; press < 3; ++press) {
             window.Command1->click();
             captions << window.windowTitle();
@@ -234,7 +250,10 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
     ctx.link.ram_puffer = pattern(512);
     QStringList shown;
     ui.onModal([&](QDialog& dialog) {
-        auto& window = static_cast<DumpWindow&>(dialog);
+        DumpWindow* shownWindow = dumpWindowOf(dialog);
+        if (!shownWindow)
+            return 0;
+        DumpWindow& window = *shownWindow;
         shown = listLines(window.List1);
         window.Command1_Click();
         EXPECT_EQ((QStringList{window.windowTitle(), window.Command1->text(), window.Command2->text(),
@@ -254,7 +273,8 @@ TEST_F(DumpWindows, RamViewShowsTheBytesThatArrivedAndSavesThemFrom0360)
     // A short reply (a time-out, or a family that is not waited for) shows what came.
     ctx.link.ram_puffer = pattern(10);
     ui.onModal([&](QDialog& dialog) {
-        shown = listLines(static_cast<DumpWindow&>(dialog).List1);
+        if (const DumpWindow* window = dumpWindowOf(dialog))
+            shown = listLines(window->List1);
         return 0;
     });
     zeige_ram(ctx, nullptr);

@@ -231,8 +231,8 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
 {
     // Before any read: an MV04 list without CV99.
     open(fixture(QStringLiteral("mv04.mvr")));
-    EXPECT_EQ(haupt.list[93], QStringLiteral("CV98 = 98"));
-    EXPECT_EQ(haupt.list[94], QStringLiteral("CV100 = 100"));
+    EXPECT_EQ(haupt.list.value(93), QStringLiteral("CV98 = 98"));
+    EXPECT_EQ(haupt.list.value(94), QStringLiteral("CV100 = 100"));
     EXPECT_EQ(lastOf(haupt.list), QStringLiteral("MV04"));
 
     // After a read of sublevel 3 whose image computes CV99 as 0: the list's own CV99.
@@ -241,7 +241,7 @@ TEST_F(ListFolder, OpenedListShowsItsOwnValuesWhateverTheBufferHolds)
     ctx.link.empfangs_puffer = mv04.reply();
     simulateRead(0, 0, 180, QStringLiteral("04"));
     open(fixture(QStringLiteral("mv04.mvr")));
-    EXPECT_EQ(haupt.list[94], QStringLiteral("CV99 = 99"));
+    EXPECT_EQ(haupt.list.value(94), QStringLiteral("CV99 = 99"));
     EXPECT_EQ(ctx.editor.cv_tabelle(99, 2), QStringLiteral("99"));
 
     // A variant-6 list after a read of another family's image of sublevel 4.
@@ -271,10 +271,10 @@ TEST_F(ListFolder, BatteryListShowsItsStoredLinesAndTail)
     ctx.link.empfangs_puffer = mv08.reply();
     open(fixture(QStringLiteral("mv08_akku.mvr")));
     EXPECT_EQ(ctx.decoder.variante, 161);
-    EXPECT_EQ(haupt.list[0], QStringLiteral("T574:"));
-    EXPECT_EQ(haupt.list[163], QStringLiteral("CV167 = 3,7 Volt (17)"));
-    EXPECT_EQ(haupt.list[169], QStringLiteral("CV172 = 12   || 3,5 Volt (70)"));
-    EXPECT_EQ(haupt.list[176], QStringLiteral("Ende CV"));
+    EXPECT_EQ(haupt.list.value(0), QStringLiteral("T574:"));
+    EXPECT_EQ(haupt.list.value(163), QStringLiteral("CV167 = 3,7 Volt (17)"));
+    EXPECT_EQ(haupt.list.value(169), QStringLiteral("CV172 = 12   || 3,5 Volt (70)"));
+    EXPECT_EQ(haupt.list.value(176), QStringLiteral("Ende CV"));
     EXPECT_EQ(lastOf(haupt.list), QStringLiteral("Fahrstufe 25 = 225"));
     EXPECT_FALSE(haupt.list.contains(QStringLiteral("Kalibrierung")));
 
@@ -441,6 +441,27 @@ TEST_F(ListFolder, OpenedListKeepsTheFirmwareOfTheDecoderRead)
     open(fixture(QStringLiteral("mv07_v0.mvr")));
     EXPECT_EQ(ctx.decoder.firmware_nr, 4);
     EXPECT_EQ(ctx.editor.savedList.path, listFolder() + QStringLiteral("/mv07_v0.mvr"));
+}
+
+// A firmware-4 list is explained as a read of its decoder is: firmware 4's own file gives CV2's row
+// over the main file's. A file of its own without a block for each of its rows is told at the
+// open, with the file and the line where the blocks end, and every row stays the main file's.
+TEST_F(ListFolder, AFirmware4ListTakesItsOwnRowsOrTellsWhyNot)
+{
+    QStringList lines = readTextLines(fixture(QStringLiteral("mv07_v0.mvr"))).value();
+    ASSERT_FALSE(lines.isEmpty());
+    lines[0] = QStringLiteral("CV-Liste MV07*4");
+    const QString list = write(QStringLiteral("firmware4.mvr"), lines);
+    open(list);
+    EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ctx.editor.erklaerungen(2, 1), QStringLiteral("Firmware 41 1")) << "firmware 4's row of CV2";
+
+    const QString own = folder.filePath(QStringLiteral("CV_exp_Firmware4.txt"));
+    writeTextLines(own, explanationFile(QStringLiteral("Firmware 4"), 30, 1));
+    ui.answerMessage(Answer::Ok, QStringLiteral("T001 ") + own + QStringLiteral(" T700\r\nT701 61: T812"));
+    open(list);
+    EXPECT_TRUE(ui.allUsed()) << "the short file is told";
+    EXPECT_EQ(ctx.editor.erklaerungen(2, 1), QStringLiteral("CV2 erklärt")) << "the main file's row of CV2";
 }
 
 // Variants 0 to 3 have no firmware update: their firmware line hides the menu.

@@ -113,6 +113,7 @@ TEST(MvrReader, TakesHeaderRowsAndTrailer)
     ASSERT_TRUE(read);
     EXPECT_EQ(read.file->firmware, 5);
     EXPECT_EQ(read.file->cv_anzahl, 182);
+    ASSERT_TRUE(read.file->trailer) << "the list's trailer is read";
     const MvrTrailer& t = *read.file->trailer;
     EXPECT_EQ(t.ident_wert59, QStringLiteral("59"));
     EXPECT_EQ(t.ident_text4, QStringLiteral("C 15.Jan.2018 #12  AB"));

@@ -31,7 +31,8 @@ TEST_F(ListFolder, SaveWritesToTheOpenedListAfterAsking)
 
     ui.answerMessage(Answer::Yes, QStringLiteral("T112"));
     mnu_save(ctx, haupt);
-    EXPECT_EQ(readTextLines(path).value()[1], QStringLiteral("1;42;1;Beschreibung CV 1;;;;;;;;;0 - 255;"));
+    EXPECT_EQ(readTextLines(path).value_or(QStringList{}).value(1),
+              QStringLiteral("1;42;1;Beschreibung CV 1;;;;;;;;;0 - 255;"));
 }
 
 TEST_F(ListFolder, SaveAfterAListLoadAsksForAName)
@@ -48,7 +49,7 @@ TEST_F(ListFolder, SaveAfterAListLoadAsksForAName)
     const QString written = listFolder() + QStringLiteral("/neu.mvr");
     EXPECT_EQ(ctx.editor.savedList.path, written);
     EXPECT_EQ(haupt.caption(MainControl::Hauptform), QStringLiteral(" [ neu.mvr ]"));
-    EXPECT_EQ(readTextLines(written).value()[1].left(5), QStringLiteral("1;5;5"));
+    EXPECT_EQ(readTextLines(written).value_or(QStringList{}).value(1).left(5), QStringLiteral("1;5;5"));
 }
 
 TEST_F(ListFolder, SaveAsRefusesTheProgramFolderAndACancelledDialog)

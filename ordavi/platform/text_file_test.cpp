@@ -154,10 +154,12 @@ TEST(TextFile, SeveralFilesAreWrittenAllOrNone)
             EXPECT_EQ(folderSnapshot(dir.path()),
                       (QMap<QString, QByteArray>{{QStringLiteral("folder"), "<dir>"},
                                                  {QStringLiteral("new.bcr"), "new new.bcr"},
-                                                 {QStringLiteral("old.fcr"), "new old.fcr"}}));
+                                                 {QStringLiteral("old.fcr"), "new old.fcr"}}))
+                << "every file written, no temporary left";
         } else {
             EXPECT_EQ(error.fault, SystemFault::IsFolder);
-            EXPECT_EQ(folderSnapshot(dir.path()), before);
+            EXPECT_EQ(folderSnapshot(dir.path()), before)
+                << "every file as it was: a replaced one put back, a new one gone, no temporary left";
         }
     }
 }

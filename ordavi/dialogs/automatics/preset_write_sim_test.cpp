@@ -46,13 +46,18 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
         QStringList offered;
         ui.answerMessage(Answer::No, text(200));
         ui.onModal([&offered](QDialog& dialog) {
-            auto& list = dynamic_cast<CV_Abfrage&>(dialog);
-            for (int i = 0; i < list.CV_Update->count(); ++i) {
-                offered << list.CV_Update->item(i)->text();
-                if (offered.last().startsWith(QStringLiteral("CV5 ")))
-                    list.CV_Update->item(i)->setCheckState(Qt::Unchecked);
+            auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+            if (!list) {
+                ADD_FAILURE() << "another window opened in place of the confirmation list: "
+                              << dialog.objectName().toStdString();
+                return dialog.result();
             }
-            list.Command3_Click();
+            for (int i = 0; i < list->CV_Update->count(); ++i) {
+                offered << list->CV_Update->item(i)->text();
+                if (offered.last().startsWith(QStringLiteral("CV5 ")))
+                    list->CV_Update->item(i)->setCheckState(Qt::Unchecked);
+            }
+            list->Command3_Click();
             return int(QDialog::Accepted);
         });
         ui.answerMessage(Answer::Ok, text(612) + QStringLiteral("\r\nCV 162 ") + text(94));
@@ -61,9 +66,12 @@ class PresetWriteSimTest : public SimulatedDecoderWindow
         return offered;
     }
 
+    // The value of `cv` as the simulated decoder holds it; -1 when its image holds no byte for it.
     int decoderValue(int cv) const
     {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+        const QByteArray image = sim.image();
+        const qsizetype at = layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1;
+        return at >= 0 && at < image.size() ? quint8(image[at]) : -1;
     }
 
     // The frame that writes `value` into `cv`: CV - 1, value, check byte.

@@ -48,9 +48,12 @@ class DrivingSimWindow : public SimulatedDecoderWindow
         readDecoder();
     }
 
-    // The value of `cv` as the simulated decoder holds it.
+    // The value of `cv` as the simulated decoder holds it; -1 when its image holds no byte for it,
+    // which fails the case that expected one.
     int decoderValue(int cv) const
     {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1));
+        const QByteArray image = sim.image();
+        const qsizetype at = layouts::positionOf(layouts::Layout::OneKilobyte, cv) - 1;
+        return at >= 0 && at < image.size() ? quint8(image[at]) : -1;
     }
 };

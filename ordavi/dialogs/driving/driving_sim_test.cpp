@@ -525,7 +525,7 @@ TEST_F(DrivingSimTest, APresetTopStepThatWouldMoveTheLayoutMarkIsNamedNotSent)
     EXPECT_EQ(ui.messages, QStringList{report});
     EXPECT_EQ(sim.requests().mid(0, 3), write(2, 20));
     EXPECT_EQ(sim.requests().count("EWS"), 1) << "the start step alone";
-    EXPECT_EQ(quint8(sim.image().at(0)), 255) << "the top step's byte keeps the older layout";
+    EXPECT_EQ(decoderValue(70), 255) << "the top step's byte keeps the older layout";
 }
 
 TEST_F(DrivingSimTest, ABatteryDecodersSecondTableShowsItsBytes)

@@ -375,7 +375,7 @@ TEST_F(ListFilesTest, APairThatCannotBeWrittenWholeLeavesBothFilesAsTheyWere)
         EXPECT_FALSE(written);
         EXPECT_TRUE(ui.allUsed());
         EXPECT_TRUE(ui.lastMessage().contains(text(c.reason))) << ui.lastMessage().toStdString();
-        EXPECT_EQ(folderSnapshot(folder.path()), before);
+        EXPECT_EQ(folderSnapshot(folder.path()), before) << "both lists as they were, no temporary left";
     }
 }
 

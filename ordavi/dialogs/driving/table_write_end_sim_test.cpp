@@ -142,7 +142,7 @@ TEST_F(TableWriteEnd, AStepTheTableNeverBringsShowsWhatTheDecoderHolds)
     tableButton()->click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER", "%", "ER"})) << "the measure and the read";
-    EXPECT_EQ(quint8(sim.image().at(0)), 255);
+    EXPECT_EQ(decoderValue(70), 255);
 
     const QStringList lines = shownList();
     EXPECT_TRUE(lines.contains(QStringLiteral("Fahrstufe 28 = 255"))) << lines.join(" | ").toStdString();

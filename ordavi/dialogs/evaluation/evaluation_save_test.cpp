@@ -83,7 +83,10 @@ class EvaluationSave : public LinkTest
             for (; frames < requests.size(); ++frames) {
                 if (requests[frames] == "EWS" && frames + 1 < requests.size()) {
                     const QByteArray frame = requests[++frames];
-                    log << w(quint8(frame[0]) + 1, quint8(frame[1]));
+                    if (frame.size() >= 2)
+                        log << w(quint8(frame[0]) + 1, quint8(frame[1]));
+                    else
+                        log << QStringLiteral("a frame of %1 bytes").arg(frame.size());
                 }
             }
         };
@@ -99,10 +102,13 @@ class EvaluationSave : public LinkTest
         return log;
     }
 
-    // The image byte of a CV as the module keeps it.
+    // The image byte of a CV as the module keeps it; -1 when its image holds no byte for it, which
+    // fails the case that expected one.
     int imageValue(int cv) const
     {
-        return quint8(sim.image().at(layouts::positionOf(layouts::Layout::Xt80, cv) - 1));
+        const QByteArray image = sim.image();
+        const qsizetype at = layouts::positionOf(layouts::Layout::Xt80, cv) - 1;
+        return at >= 0 && at < image.size() ? quint8(image[at]) : -1;
     }
 
     std::function<void()> onPause = [] {};
@@ -283,7 +289,7 @@ TEST_F(EvaluationSave, AFailedWriteIsNamedInTheReport)
     // The module refuses the frame that follows CV100's: the one of place 3.
     onPause = [this] {
         const QList<QByteArray> requests = sim.requests();
-        const bool afterCv100 = !requests.isEmpty() && quint8(requests.last().at(0)) == 99;
+        const bool afterCv100 = !requests.isEmpty() && requests.last().startsWith(char(99));
         sim.setFault(afterCv100 ? simFault(SimFault::Kind::Refusal, "frame") : SimFault{});
     };
     EvaluationPlaces places = storedPlaces(EvaluationKind::VehicleClass);

@@ -53,10 +53,15 @@ class EvaluationWindows : public LinkTest
     void pick(int command, bool apply)
     {
         ui.onModal([command, apply](QDialog& dialog) {
-            auto& picker = dynamic_cast<CommandPicker&>(dialog);
-            picker.Combo1->setCurrentIndex(command);
-            apply ? picker.Command2_Click() : picker.Command1_Click();
-            return picker.result();
+            auto* picker = dynamic_cast<CommandPicker*>(&dialog);
+            if (!picker) {
+                ADD_FAILURE() << "another window opened in place of the command picker: "
+                              << dialog.objectName().toStdString();
+                return dialog.result();
+            }
+            picker->Combo1->setCurrentIndex(command);
+            apply ? picker->Command2_Click() : picker->Command1_Click();
+            return picker->result();
         });
     }
 };
@@ -279,7 +284,11 @@ TEST_F(EvaluationWindows, MenusOpenTheEditorsAndReadUnlessCancelled)
 
     ui.onModal([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "G_Receiver");
-        dynamic_cast<EvaluationEditor&>(dialog).Command3_Click();
+        if (auto* editor = dynamic_cast<EvaluationEditor*>(&dialog))
+            editor->Command3_Click();
+        else
+            ADD_FAILURE() << "another window opened in place of the editor: "
+                          << dialog.objectName().toStdString();
         return 0;
     });
     windows.runCommand(QStringLiteral("mnu_auswerten_G"));
@@ -313,10 +322,15 @@ TEST_F(EvaluationWindows, SaveFromTheEditorTakesNoInputWhileItRuns)
     });
     ui.answerMessage(Answer::Yes, QStringLiteral("M480"));
     ui.onModal([](QDialog& dialog) {
-        auto& akku = dynamic_cast<AkkuTest&>(dialog);
-        akku.Check5->setChecked(false);
-        akku.Check5_Click();
-        akku.Command1_Click();
+        auto* akku = dynamic_cast<AkkuTest*>(&dialog);
+        if (!akku) {
+            ADD_FAILURE() << "another window opened in place of the battery test: "
+                          << dialog.objectName().toStdString();
+            return 0;
+        }
+        akku->Check5->setChecked(false);
+        akku->Check5_Click();
+        akku->Command1_Click();
         return 0;
     });
     ui.answerMessage(Answer::Ok, QStringLiteral("M146"));

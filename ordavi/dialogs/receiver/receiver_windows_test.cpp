@@ -180,7 +180,13 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
 {
     QStringList seen;
     ui.onModal([&](QDialog& dialog) {
-        auto& generell = dynamic_cast<Generell&>(dialog);
+        auto* shown = dynamic_cast<Generell*>(&dialog);
+        if (!shown) {
+            ADD_FAILURE() << "another window opened in place of the general mode: "
+                          << dialog.objectName().toStdString();
+            return 0;
+        }
+        Generell& generell = *shown;
         EXPECT_EQ(generell.windowModality(), Qt::WindowModal);
         generell.mnu_hilfe->trigger();
         generell.mnu_hilfe->trigger();
@@ -202,8 +208,9 @@ TEST_F(ReceiverHelp, TheModuleHelpStaysOpenBesideTheGeneralModeAndAfterIt)
     // Opened again while it is open, it comes to the front instead of a second one.
     windows.open(QStringLiteral("MovrixXT_Hilfe"));
     EXPECT_TRUE(ui.allUsed());
-    HelpViewer* viewer = openViewers().first();
-    viewer->cmdOK->click();
+    const QList<HelpViewer*> viewers = openViewers();
+    ASSERT_EQ(viewers.size(), 1) << "opened again while it is open, the help is still one window";
+    viewers.first()->cmdOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(openViewers().isEmpty());
 

@@ -167,7 +167,7 @@ TEST_F(ServoSetupOnModule, TicksDuringASlowReplyWaitAndTheLastPositionGoesOutLas
     for (qsizetype i = 0; i < requests.size(); i += 3) {
         EXPECT_EQ(requests[i], "%");
         EXPECT_EQ(requests[i + 1], "EWM");
-        EXPECT_EQ(requests[i + 2].at(0), 2);
+        EXPECT_EQ(requests[i + 2].left(1), QByteArray(1, '\x02')) << "a live telegram of servo 2";
         whole += requests[i] + requests[i + 1] + requests[i + 2];
     }
     EXPECT_EQ(sim.received(), whole);

@@ -412,7 +412,9 @@ TEST_F(BlueLightWindow, ABoxNoCvTakesRefusesTheSaveAndIsNamed)
         QTest::mouseClick(c.saveAll ? window.Speichern : window.Save[c.light], Qt::LeftButton);
         EXPECT_TRUE(ui.allUsed());
         EXPECT_EQ(ui.lastMessage(), c.message);
-        EXPECT_EQ(window.focusWidget(), box) << qPrintable(window.focusWidget()->objectName());
+        const QWidget* focused = window.focusWidget();
+        EXPECT_EQ(focused, box) << "the refused box has the focus, not "
+                                << (focused ? qPrintable(focused->objectName()) : "no control");
         EXPECT_EQ(box->selectedText(), box->text());
     }
     EXPECT_TRUE(sim.requests().isEmpty());
