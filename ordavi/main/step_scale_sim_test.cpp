@@ -348,6 +348,17 @@ TEST_P(StepScaleWrites, OnlyTheDecoderOfTheTablesScaleTakesIt)
         EXPECT_EQ(markedValues(*widgets.List1, text(301)), (CvValues{{87, 99}}))
             << "the step typed is marked";
     }
+    // The refusal ends the write: write-all, pressed next, runs, and refuses the table in its turn.
+    if (row().action == Action::TableWrite) {
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, refusalReport(allSteps()));
+        ui.answerMessage(Answer::Ok, readAgain);
+        widgets.Alle_speichern->setText(captionText(ctx, 886));
+        widgets.Alle_speichern->click();
+        EXPECT_TRUE(ui.allUsed()) << "write-all does nothing after the refused table: "
+                                  << shownMessages().toStdString();
+        EXPECT_EQ(stepFrames(), QList<QByteArray>{}) << "write-all sent a step of the other scale";
+    }
 }
 
 // A measure before the table that gets no image sends none of the table: one report names why and
