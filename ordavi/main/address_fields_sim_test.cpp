@@ -67,7 +67,9 @@ TEST_F(AddressFieldsSimTest, TheFirstAddressFieldShowsTheAddressTheDecoderTook)
              chooseCv(1);
              typeValue(QStringLiteral("5"), false);
              ui.answerMessage(Answer::Ok, written);
-             window.menuBar()->findChild<QAction*>(QStringLiteral("mnu_write_single"))->trigger();
+             auto* item = window.menuBar()->findChild<QAction*>(QStringLiteral("mnu_write_single"));
+             ASSERT_TRUE(item) << "the menu has no hidden item mnu_write_single";
+             item->trigger();
          },
          false},
     };
@@ -75,7 +77,7 @@ TEST_F(AddressFieldsSimTest, TheFirstAddressFieldShowsTheAddressTheDecoderTook)
         SCOPED_TRACE(c.name);
         sim.setFault({});
         window.Start_Click();
-        ASSERT_EQ(dcc1(), QStringLiteral("3"));
+        ASSERT_EQ(dcc1(), QStringLiteral("3")) << "the field shows the address read";
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
         ui.messages.clear();
         sim.clearRecords();
@@ -86,9 +88,9 @@ TEST_F(AddressFieldsSimTest, TheFirstAddressFieldShowsTheAddressTheDecoderTook)
         QList<QByteArray> requests = cvWrite(1, 5);
         if (c.readsAfter)
             requests += QList<QByteArray>{"%", "ER"};
-        EXPECT_EQ(sim.requests(), requests);
-        EXPECT_EQ(decoderCv1(), 5);
-        EXPECT_EQ(dcc1(), QStringLiteral("5"));
+        EXPECT_EQ(sim.requests(), requests) << "the write of CV1, and the read after it where one follows";
+        EXPECT_EQ(decoderCv1(), 5) << "the decoder took the address";
+        EXPECT_EQ(dcc1(), QStringLiteral("5")) << "the field shows the address the decoder took";
 
         // Back to the factory's address for the next way.
         sim.setFault({});

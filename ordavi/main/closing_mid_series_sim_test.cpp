@@ -145,10 +145,14 @@ class ClosingMidSeries : public WritePathWindow, public testing::WithParamInterf
         } catch (const ProgramEnded&) {
             ended << QStringLiteral("close box ") + moment;
         }
-        try {
-            window.findChild<QAction*>(QStringLiteral("mnu_exit"))->trigger();
-        } catch (const ProgramEnded&) {
-            ended << QStringLiteral("Exit ") + moment;
+        if (auto* exit = window.findChild<QAction*>(QStringLiteral("mnu_exit"))) {
+            try {
+                exit->trigger();
+            } catch (const ProgramEnded&) {
+                ended << QStringLiteral("Exit ") + moment;
+            }
+        } else {
+            ADD_FAILURE() << "the main window has no exit command";
         }
         // Escape, where the box that has the focus passes it on to the window; then its close box.
         if (seriesWindow) {
@@ -198,7 +202,9 @@ const SeriesPath kPaths[] = {
      [](ClosingMidSeries& t) {
          t.ui.answerMessage(Answer::Ok, t.text(246));
          t.inSeriesWindow<Bremsen>(QStringLiteral("mnu_bremsen"), [](Bremsen& bremsen) {
-             bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"))->trigger();
+             auto* preset = bremsen.findChild<QAction*>(QStringLiteral("mnu_CI26"));
+             ASSERT_TRUE(preset) << "the braking window has no preset mnu_CI26";
+             preset->trigger();
              bremsen.OKButton->click();
          });
      }},
@@ -306,13 +312,14 @@ TEST_P(ClosingMidSeries, NothingEndsBeforeTheSeriesIsOver)
     const QStringList moments =
         path().pauses ? QStringList{kAwaitingReply, kInPause} : QStringList{kAwaitingReply};
     EXPECT_EQ(tried, moments) << "the user had his turns during the series";
-    EXPECT_EQ(ended, QStringList{});
-    EXPECT_EQ(closed, QStringList{});
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(writtenFrames(), path().written);
+    EXPECT_EQ(ended, QStringList{}) << "the program ended in the middle of the series";
+    EXPECT_EQ(closed, QStringList{}) << "the window that writes closed in the middle of its series";
+    EXPECT_TRUE(ui.allUsed()) << "the series' own boxes, and nothing asked: "
+                              << shownMessages().toStdString();
+    EXPECT_EQ(writtenFrames(), path().written) << "the decoder took the whole series";
     for (const auto& [cv, value] : path().written) {
         if (const std::optional<int> held = decoderValue(cv)) {
-            EXPECT_EQ(*held, value) << "CV" << cv;
+            EXPECT_EQ(*held, value) << "the decoder holds the series' CV" << cv;
         }
     }
 }

@@ -25,8 +25,13 @@ struct Ending
 const Ending kEndings[] = {
     {"Exit",
      [](Hauptform& window) {
+         auto* exit = window.findChild<QAction*>(QStringLiteral("mnu_exit"));
+         if (!exit) {
+             ADD_FAILURE() << "the main window has no exit command";
+             return false;
+         }
          try {
-             window.findChild<QAction*>(QStringLiteral("mnu_exit"))->trigger();
+             exit->trigger();
          } catch (const ProgramEnded&) {
              return true;
          }
@@ -68,12 +73,14 @@ class ExitWithTable : public WritePathWindow, public testing::WithParamInterface
     // The table still waits: in the table and on its step lines.
     void expectTableWaiting() const
     {
-        EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+        EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the table still waits";
         for (int step = 1; step <= 28; ++step) {
             EXPECT_EQ(ctx.editor.cv_tabelle(98 - step, 2), QString::number(kStandard168[step - 1]))
-                << "step " << step;
+                << "step " << step << " of the table still waits";
         }
-        EXPECT_EQ(widgets.List1->item(1)->text(), QStringLiteral("Fahrstufe  1 = 45"));
+        const QListWidgetItem* step1 = widgets.List1->item(1);
+        EXPECT_EQ(step1 ? step1->text() : QString(), QStringLiteral("Fahrstufe  1 = 45"))
+            << "step 1's line still shows the table";
     }
 
     QString exitQuestion() const { return text(30) + QStringLiteral("\r\n\r\n") + text(31); }
@@ -105,7 +112,7 @@ TEST_P(ExitWithTable, StepsLeftOutKeepTheProgramOpen)
     ui.answerMessage(Answer::Ok, text(199));
     ui.answerMessage(Answer::Ok, text(628));
     ui.answerMessage(Answer::Ok, stillWaiting());
-    EXPECT_FALSE(end()) << shownMessages().toStdString();
+    EXPECT_FALSE(end()) << "the program ended with the table unwritten: " << shownMessages().toStdString();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(ui.messages.size(), 5) << shownMessages().toStdString();
@@ -122,13 +129,15 @@ TEST_P(ExitWithTable, TheTableWrittenEndsTheProgram)
     confirmAll();
     ui.answerMessage(Answer::Ok, text(198));
     ui.answerMessage(Answer::Ok, text(628));
-    EXPECT_TRUE(end()) << shownMessages().toStdString();
+    EXPECT_TRUE(end()) << "the program stayed open after the table was written: "
+                       << shownMessages().toStdString();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     for (int step = 1; step <= 28; ++step) {
         const int cv = 98 - step;
-        EXPECT_TRUE(sim.requests().contains(cvFrame(cv, kStandard168[step - 1]))) << "CV" << cv;
-        EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "CV" << cv;
+        EXPECT_TRUE(sim.requests().contains(cvFrame(cv, kStandard168[step - 1])))
+            << "the table's CV" << cv << " was sent";
+        EXPECT_EQ(decoderValue(cv), kStandard168[step - 1]) << "the decoder holds the table's CV" << cv;
     }
 }
 
@@ -141,7 +150,7 @@ TEST_P(ExitWithTable, AFailedReadBackKeepsTheProgramOpen)
     ui.answerMessage(Answer::Yes, exitQuestion());
     ui.answerMessage(Answer::Ok, text(233));
     ui.answerMessage(Answer::Ok, stillWaiting());
-    EXPECT_FALSE(end()) << shownMessages().toStdString();
+    EXPECT_FALSE(end()) << "the program ended with the table unwritten: " << shownMessages().toStdString();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     EXPECT_EQ(framesReceived(), QList<QByteArray>{}) << "nothing was written";

@@ -80,8 +80,9 @@ class FailedReadWindow : public WritePathWindow, public testing::WithParamInterf
             widgets.Start->click();
         else
             pick("mnu_read_all");
-        ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        ASSERT_EQ(ui.messages.size(), question.isEmpty() ? 1 : 2) << shownMessages().toStdString();
+        ASSERT_TRUE(ui.allUsed()) << "the failed read's one box: " << shownMessages().toStdString();
+        ASSERT_EQ(ui.messages.size(), question.isEmpty() ? 1 : 2)
+            << "the failed read tells once: " << shownMessages().toStdString();
         ui.messages.clear();
         sim.setFault({});
         useAnsweringModuleTimers(ctx.link);
@@ -161,19 +162,19 @@ TEST_P(FailedRead, WindowAndTableAgree)
     ASSERT_TRUE(savedBefore.contains("\r\n1;3;")) << "the list as read";
 
     ASSERT_NO_FATAL_FAILURE(failTheRead());
-    EXPECT_EQ(shownList(), listBefore);
+    EXPECT_EQ(shownList(), listBefore) << "the list stays on screen";
 
     ASSERT_NO_FATAL_FAILURE(chooseCv(1));
     typeValue(QStringLiteral("9"));
-    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
-    EXPECT_EQ(marked(), (CvValues{{1, 9}}));
+    EXPECT_TRUE(ui.messages.isEmpty()) << "CV1 = 9 was refused: " << shownMessages().toStdString();
+    EXPECT_EQ(marked(), (CvValues{{1, 9}})) << "CV1 = 9 waits in the list";
 
-    EXPECT_EQ(saveAs(QStringLiteral("after.mvr")), savedBefore);
+    EXPECT_EQ(saveAs(QStringLiteral("after.mvr")), savedBefore) << "the table still holds the list as read";
 
-    EXPECT_EQ(writeAll(), (CvValues{{1, 9}}));
-    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(1, 9)});
-    EXPECT_EQ(decoderCv(1), 9);
-    EXPECT_EQ(marked(), CvValues{});
+    EXPECT_EQ(writeAll(), (CvValues{{1, 9}})) << "write-all offers the value typed";
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(1, 9)}) << "write-all sends the value typed";
+    EXPECT_EQ(decoderCv(1), 9) << "the decoder holds the value typed";
+    EXPECT_EQ(marked(), CvValues{}) << "nothing waits once written";
 }
 
 const FailedReadCase kCases[] = {
@@ -207,11 +208,11 @@ TEST_P(FailedButtonRead, LeavesWhatWaitsWaiting)
     confirmedWrite(4);
     widgets.find<QPushButton>("Einzelne_speichern")->click();
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    ASSERT_TRUE(takeOverStandardCurve());
-    ASSERT_TRUE(widgets.Start->isEnabled());
+    ASSERT_TRUE(takeOverStandardCurve()) << "the curve was taken over";
+    ASSERT_TRUE(widgets.Start->isEnabled()) << "the read button is usable";
     const QStringList listBefore = shownList();
     const QStringList stepsBefore = stepLines();
-    ASSERT_EQ(stepsBefore.size(), 28);
+    ASSERT_EQ(stepsBefore.size(), 28) << "the list shows the 28 steps";
     ASSERT_FALSE(stepsBefore.contains(QStringLiteral("CV97 = 3"))) << "the decoder's own step 1";
 
     const QString everyStep = QStringLiteral(
@@ -219,16 +220,16 @@ TEST_P(FailedButtonRead, LeavesWhatWaitsWaiting)
         "CV 84, CV 83, CV 82, CV 81, CV 80, CV 79, CV 78, CV 77, CV 76, CV 75, CV 74, CV 73, "
         "CV 72, CV 71, CV 70");
     ASSERT_NO_FATAL_FAILURE(failTheRead(text(880) + "\r\n" + text(882) + everyStep + "\r\n\r\n" + text(881)));
-    EXPECT_EQ(shownList(), listBefore);
-    EXPECT_EQ(marked(), (CvValues{{3, 9}}));
+    EXPECT_EQ(shownList(), listBefore) << "the list stays on screen, the table with it";
+    EXPECT_EQ(marked(), (CvValues{{3, 9}})) << "the value typed still waits";
 
-    pick("mnu_read_all");
+    ASSERT_NO_FATAL_FAILURE(pick("mnu_read_all"));
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(stepLines(), stepsBefore);
-    EXPECT_EQ(marked(), (CvValues{{3, 9}}));
+    EXPECT_EQ(stepLines(), stepsBefore) << "the menu's read keeps the taken-over table";
+    EXPECT_EQ(marked(), (CvValues{{3, 9}})) << "the menu's read keeps the value typed";
 
-    EXPECT_EQ(writeAll(), (CvValues{{3, 9}}));
-    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(3, 9)});
+    EXPECT_EQ(writeAll(), (CvValues{{3, 9}})) << "write-all offers the value typed";
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(3, 9)}) << "write-all sends the value typed";
 }
 
 const FailedReadCase kButtonCases[] = {
@@ -261,8 +262,8 @@ TEST_P(FailedReadOverOpenedList, SavesTheListAsOpened)
     const QStringList listBefore = shownList();
 
     ASSERT_NO_FATAL_FAILURE(failTheRead());
-    EXPECT_EQ(shownList(), listBefore);
-    EXPECT_EQ(saveAs(QStringLiteral("saved.mvr")), fileBytes(opened));
+    EXPECT_EQ(shownList(), listBefore) << "the list opened stays on screen";
+    EXPECT_EQ(saveAs(QStringLiteral("saved.mvr")), fileBytes(opened)) << "the list saved is the file opened";
 }
 
 const FailedReadCase kOpenedListCases[] = {

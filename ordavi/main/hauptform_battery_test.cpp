@@ -416,12 +416,15 @@ TEST_F(BatteryWindow, WriteAllSendsNoBatteryCvWhileThePartIsOff)
         ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
         widgets.Alle_speichern->click();
 
-        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(offered, c.offered);
-        EXPECT_EQ(frames(), c.frames);
-        EXPECT_EQ(decoderValue(165), c.frames.contains(cvFrame(165, 99)) ? 99 : 7);
-        EXPECT_EQ(decoderValue(22), c.cv22);
-        EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting);
+        EXPECT_TRUE(ui.allUsed()) << "the report names the battery CV with the single write's reason: "
+                                  << shownMessages().toStdString();
+        EXPECT_EQ(offered, c.offered)
+            << "the confirmation list offers no battery CV while the part stays off";
+        EXPECT_EQ(frames(), c.frames) << "no battery CV goes out while the part is off";
+        EXPECT_EQ(decoderValue(165), c.frames.contains(cvFrame(165, 99)) ? 99 : 7) << "the decoder's CV165";
+        EXPECT_EQ(decoderValue(22), c.cv22) << "the decoder's CV22";
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), c.waiting)
+            << "the battery CV not sent still waits";
         for (const auto& [cv, value] : c.waiting)
             EXPECT_EQ(ctx.editor.cv_tabelle(cv, 15), QString::number(value)) << "CV" << cv << " waits";
     }
@@ -464,7 +467,7 @@ TEST_F(BatteryWindow, AListSavedWithThePartOnSendsItsBatteryCvsOnlyBehindItsCv22
         image[positionOf(165) - 1] = 7;
         sim.setImage(image);
         window.Start_Click();
-        ASSERT_EQ(ctx.editor.cv_tabelle(22, 2), QStringLiteral("4"));
+        ASSERT_EQ(ctx.editor.cv_tabelle(22, 2), QStringLiteral("4")) << "the decoder read with the part off";
         ui.answerFile(path);
         window.runMenuCommand(QStringLiteral("mnu_open"));
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
@@ -480,12 +483,14 @@ TEST_F(BatteryWindow, AListSavedWithThePartOnSendsItsBatteryCvsOnlyBehindItsCv22
         ui.answerMessage(Answer::Ok, text(628) + QStringLiteral("\r\n") + text(629));
         widgets.Alle_speichern->click();
 
-        EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
+        EXPECT_TRUE(ui.allUsed()) << "the report names the battery CV the list keeps: "
+                                  << shownMessages().toStdString();
         EXPECT_EQ(offered, (QStringList{QStringLiteral("CV22 Alt = 4 Neu = 36"),
-                                        QStringLiteral("CV165 Alt = 7 Neu = 99")}));
-        EXPECT_EQ(frames(), c.frames);
-        EXPECT_EQ(decoderValue(22), c.cv22);
-        EXPECT_EQ(decoderValue(165), c.cv165);
+                                        QStringLiteral("CV165 Alt = 7 Neu = 99")}))
+            << "the list's CV165 is offered behind its CV22";
+        EXPECT_EQ(frames(), c.frames) << "CV165 goes out only behind the CV22 that switches the part on";
+        EXPECT_EQ(decoderValue(22), c.cv22) << "the decoder's CV22";
+        EXPECT_EQ(decoderValue(165), c.cv165) << "the decoder's CV165";
     }
 }
 

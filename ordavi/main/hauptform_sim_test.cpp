@@ -432,9 +432,11 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 70"));
     ui.answerMessage(Answer::Ok, text(628));
     ui.answerMessage(Answer::Ok, text(882) + QStringLiteral("\r\nCV 70\r\n") + text(920));
-    window.runMenuCommand(QStringLiteral("mnu_exit"));
-    EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("5"));
-    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_NO_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")))
+        << "the program ended with the taken-over step refused";
+    EXPECT_TRUE(ui.allUsed()) << "the box that says the step still waits: " << shownMessages().toStdString();
+    EXPECT_EQ(ctx.editor.cv_tabelle(70, 2), QStringLiteral("5")) << "the step taken over still waits";
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the table still waits";
 
     sim.setFault({});
     ui.answerMessage(Answer::Yes, text(30));
@@ -442,8 +444,9 @@ TEST_F(HauptformSimTest, ExitAfterATakenOverSpeedTableEndsOnlyOnceItIsWritten)
     confirm();
     ui.answerMessage(Answer::Ok, text(198));
     ui.answerMessage(Answer::Ok, text(628));
-    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded);
-    EXPECT_EQ(decoderValue(70), 5);
+    EXPECT_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")), ProgramEnded)
+        << "the program stayed open after the table was written";
+    EXPECT_EQ(decoderValue(70), 5) << "the decoder holds the step taken over";
 }
 
 // The taken-over speed table is written step by step as the table holds it. A step whose value no
@@ -459,8 +462,9 @@ TEST_F(HauptformSimTest, ASpeedStepNoFrameCarriesIsNamedAndNeverSent)
     window.Einzelne_speichern_Click();
 
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(80, 50)});
-    EXPECT_EQ(decoderValue(80), 50);
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{cvFrame(80, 50)})
+        << "only the step taken over that a frame carries is sent";
+    EXPECT_EQ(decoderValue(80), 50) << "the decoder holds the step sent";
 }
 
 // Once write-all has brought a taken-over speed table into the decoder, the exit has nothing left

@@ -31,6 +31,19 @@ bool closeBox(Hauptform& window)
     return event.isAccepted();
 }
 
+// The user cancels write-all's confirmation list; another window in its place fails the case.
+int cancelConfirmationList(QDialog& dialog)
+{
+    auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+    if (!list) {
+        ADD_FAILURE() << "another window opened in place of the confirmation list: "
+                      << dialog.objectName().toStdString();
+        return dialog.result();
+    }
+    list->Command4_Click();
+    return int(QDialog::Rejected);
+}
+
 TEST_F(HauptformTest, FirstStartSavesDefaultsAndShowsCv1)
 {
     window.startUp();
@@ -708,10 +721,7 @@ TEST_F(HauptformTest, CancelledConfirmationWritesReadsAndClosesNothing)
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     const int reads = services.reads;
     ui.answerMessage(Answer::No, QStringLiteral("T200"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command4_Click();
-        return int(QDialog::Rejected);
-    });
+    ui.onModal(cancelConfirmationList);
     window.Alle_speichern_Click();
 
     EXPECT_TRUE(services.writes.empty());
@@ -881,12 +891,13 @@ TEST_F(HauptformTest, ExitChecks)
     ctx.editor.stepsWaiting[28] = true;
     ctx.editor.cv_tabelle(30, 15) = QStringLiteral("4");
     ui.answerMessage(Answer::Yes, QStringLiteral("T030"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command4_Click();
-        return int(QDialog::Rejected);
-    });
+    ui.onModal(cancelConfirmationList);
     ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nCV 70\r\nT920"));
-    window.runMenuCommand(QStringLiteral("mnu_exit"));
+    EXPECT_NO_THROW(window.runMenuCommand(QStringLiteral("mnu_exit")))
+        << "the program ended with the taken-over table unwritten";
+    EXPECT_TRUE(ui.allUsed()) << "the box that says the table still waits: "
+                              << ui.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the table still waits";
 }
 
 // A typed value that waits to be written goes only when the user agrees: the exit and the close
@@ -929,10 +940,7 @@ TEST_F(HauptformTest, ExitAndCloseBoxAskBeforeLosingTypedValues)
     ui.answerMessage(Answer::No, tableQuestion).answerMessage(Answer::Retry, QStringLiteral("T007"));
     EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
     ui.answerMessage(Answer::Yes, tableQuestion).answerMessage(Answer::Yes, QStringLiteral("T200"));
-    ui.onModal([](QDialog& dialog) {
-        static_cast<CV_Abfrage&>(dialog).Command4_Click();
-        return int(QDialog::Rejected);
-    });
+    ui.onModal(cancelConfirmationList);
     ui.answerMessage(Answer::Ok, QStringLiteral("T882\r\nCV 70\r\nT920"));
     EXPECT_FALSE(closeBox(window)) << "the close box ended the program the user kept open";
 

@@ -6,10 +6,17 @@
 
 namespace {
 
-// The confirmation list keeps what it offers and queues every line.
+// The confirmation list keeps what it offers and queues every line; another window in its place
+// fails the case.
 int confirmAll(QDialog& dialog)
 {
-    static_cast<CV_Abfrage&>(dialog).Command3_Click();
+    auto* list = dynamic_cast<CV_Abfrage*>(&dialog);
+    if (!list) {
+        ADD_FAILURE() << "another window opened in place of the confirmation list: "
+                      << dialog.objectName().toStdString();
+        return dialog.result();
+    }
+    list->Command3_Click();
     return int(QDialog::Accepted);
 }
 
@@ -60,8 +67,8 @@ TEST_F(HauptformTest, TheDirectModeWritesATakenOverSpeedTable)
     std::vector<std::pair<int, int>> expected{{30, 4}};
     for (int cv = 70; cv <= 97; ++cv)
         expected.emplace_back(cv, cv == 80 ? 99 : cv - 60);
-    EXPECT_EQ(services.writes, expected);
-    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen);
+    EXPECT_EQ(services.writes, expected) << "the direct mode writes the typed values and the table's steps";
+    EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen) << "the table written waits no more";
     EXPECT_TRUE(ui.allUsed()) << ui.messages.join(QStringLiteral(" | ")).toStdString();
 }
 

@@ -216,10 +216,14 @@ TEST_F(FailedButtonReadLanguageTest, DescribesTheTableKept)
     ASSERT_FALSE(ctx.editor.decoder_gelesen);
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
-    window.findChild<QAction*>(QStringLiteral("mnu_english"))->trigger();
+    auto* english = window.findChild<QAction*>(QStringLiteral("mnu_english"));
+    ASSERT_TRUE(english) << "the main window has no language item mnu_english";
+    english->trigger();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Second short address"));
+    EXPECT_EQ(widgets.Bezeichnung->toPlainText(), QStringLiteral("Second short address"))
+        << "the table kept is described in the new language";
     EXPECT_TRUE(widgets.Zusatz_Text->toPlainText().startsWith(QStringLiteral("Second short address")))
+        << "the table kept is explained in the new language: "
         << widgets.Zusatz_Text->toPlainText().toStdString();
 }
 

@@ -232,15 +232,15 @@ TEST_F(FrenchLayoutWindow, AListSavedInAnotherLanguageNamesItsLayoutStill)
     const QStringList compared{QStringLiteral("french.mvr"), QStringLiteral("french.mvr"),
                                QStringLiteral("german.mvr")};
     ui.messages.clear();
-    EXPECT_EQ(compare(), compared);
-    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
+    EXPECT_EQ(compare(), compared) << "the comparison takes the French list for the layout it names";
+    EXPECT_TRUE(ui.messages.isEmpty()) << "the comparison refused a list: " << shownMessages().toStdString();
 
     ui.answerFile(french);
     pick("mnu_open");
-    ASSERT_TRUE(ctx.editor.savedList.opened);
+    ASSERT_TRUE(ctx.editor.savedList.opened) << "the French list opens after the change of language";
     EXPECT_EQ(compare(), compared) << "the list opened names the layout of the list compared";
-    EXPECT_TRUE(ui.messages.isEmpty()) << shownMessages().toStdString();
-    EXPECT_TRUE(ui.allUsed());
+    EXPECT_TRUE(ui.messages.isEmpty()) << "the comparison refused a list: " << shownMessages().toStdString();
+    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 }
 
 class TakenOverTableLanguage : public WritePathWindow

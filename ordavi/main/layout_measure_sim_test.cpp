@@ -281,11 +281,11 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             break;
         case State::Read:
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             break;
         case State::OwnList:
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             saveListAs(listPath);
             openSavedList(listPath);
             break;
@@ -293,10 +293,10 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             Decoder other = connected;
             other.byte2 = connected.byte1 + connected.byte2 == 184 ? 9 : 184 - connected.byte1;
             start(other);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             saveListAs(listPath);
             sim.setImage(imageOf(connected));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             // The lists of the two layouts differ in their rows: the user goes on all the same.
             ui.answerMessage(Answer::No, text(37));
             openSavedList(listPath);
@@ -304,12 +304,12 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         }
         case State::OtherFirmwareList: {
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             saveListAs(listPath);
             Decoder other = connected;
             other.firmware = connected.firmware == 4 ? 3 : 4;
             sim.setImage(imageOf(other));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             ASSERT_EQ(ctx.decoder.firmware_nr, other.firmware);
             sim.setImage(imageOf(connected));
             openSavedList(listPath);
@@ -317,7 +317,7 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         }
         case State::LanguageSwitched: {
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             QAction* french = window.findChild<QAction*>(QStringLiteral("mnu_franz"));
             ASSERT_TRUE(french);
             french->trigger();
@@ -326,7 +326,7 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
         }
         case State::FailedRead:
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             sim.setFault({SimFault::Kind::WrongCheckByte, "ER"});
             ui.answerMessage(Answer::Ok, text(273));
             window.runMenuCommand(QStringLiteral("mnu_read_all"));
@@ -334,10 +334,10 @@ class MarkByMeasure : public DecoderWindow, public testing::WithParamInterface<R
             break;
         case State::OtherKindRead:
             start(connected);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             sim.setFamily("27");
             sim.setImage(imageOf(kMv07Firmware3));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             ASSERT_EQ(ctx.editor.tableFamily, 7);
             sim.setFamily(connected.family);
             sim.setImage(imageOf(connected));
@@ -548,7 +548,7 @@ TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
     sim.setFault({});
     useAnsweringModuleTimers(ctx.link);
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(sim.requests().mid(0, wire.size()), wire);
+    EXPECT_EQ(sim.requests().mid(0, wire.size()), wire) << "the measure, then the frame where one is sent";
     if (!behindTheBox.isEmpty()) {
         EXPECT_EQ(behindTheBox, normalCaptions) << "the write buttons behind the box";
     }
@@ -568,15 +568,15 @@ TEST_P(MarkByMeasure, TheDecoderConnectedIsMeasuredAndJudged)
         EXPECT_EQ(marked.count(row().cv), 0u) << "no mark for CV" << row().cv;
     }
 
-    EXPECT_EQ(decoderByte(1), row().byte1);
-    EXPECT_EQ(decoderByte(2), row().byte2);
+    EXPECT_EQ(decoderByte(1), row().byte1) << "image byte 1 of the layout mark";
+    EXPECT_EQ(decoderByte(2), row().byte2) << "image byte 2 of the layout mark";
     if (row().connected.firmware == 4 && row().cv == 5) {
         EXPECT_EQ(decoderByte(795), sent() ? row().value : 163) << "firmware 4 keeps CV5 in byte 795";
     }
     // The read after finds the decoder's layout by its bytes.
     ui.messages.clear();
     window.runMenuCommand(QStringLiteral("mnu_read_all"));
-    EXPECT_EQ(ctx.decoder.decoder_version, text(row().layoutText));
+    EXPECT_EQ(ctx.decoder.decoder_version, text(row().layoutText)) << "the layout the read after finds";
 }
 
 INSTANTIATE_TEST_SUITE_P(StateByPath, MarkByMeasure, testing::ValuesIn(kRows),
@@ -657,13 +657,13 @@ TEST_F(EditorOfTheList, FollowsTheFirmwareTheListWasSavedOf)
             started = true;
         }
         sim.setImage(imageOf(c.listed));
-        readDecoder();
+        ASSERT_NO_FATAL_FAILURE(readDecoder());
         const QString path = folder.filePath(QLatin1String(c.editor) + QStringLiteral(".mvr"));
         saveListAs(path);
         Decoder before = c.listed;
         before.firmware = c.readBefore;
         sim.setImage(imageOf(before));
-        readDecoder();
+        ASSERT_NO_FATAL_FAILURE(readDecoder());
         ASSERT_EQ(ctx.decoder.firmware_nr, c.readBefore);
         sim.setImage(imageOf(c.listed));
         openSavedList(path);
@@ -687,7 +687,7 @@ using WayBackKeys = DecoderWindow;
 TEST_F(WayBackKeys, EnterAndEscapeSendNothing)
 {
     start(kMv05Step255);
-    readDecoder();
+    ASSERT_NO_FATAL_FAILURE(readDecoder());
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
         sim.clearRecords();

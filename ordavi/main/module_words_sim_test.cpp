@@ -46,9 +46,9 @@ class ModuleWords : public SimulatedDecoderWindow, public testing::WithParamInte
 
     void expectTheModuleNamed(const QString& box) const
     {
-        EXPECT_TRUE(box.contains(module())) << box.toStdString();
+        EXPECT_TRUE(box.contains(module())) << "the box names the module: " << box.toStdString();
         EXPECT_FALSE(box.contains(QString::fromUtf8(GetParam().decoder), Qt::CaseInsensitive))
-            << box.toStdString();
+            << "the box names a decoder: " << box.toStdString();
     }
 };
 
@@ -76,8 +76,8 @@ TEST_P(ModuleWords, TheTimeOutAndTheQuestionAboutTypedValuesNameTheModule)
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     ASSERT_EQ(ui.messages.size(), 1) << shownMessages().toStdString();
     expectTheModuleNamed(ui.messages[0]);
-    EXPECT_EQ(sim.requests(), QList<QByteArray>{});
-    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("9"));
+    EXPECT_EQ(sim.requests(), QList<QByteArray>{}) << "No to the question reads nothing";
+    EXPECT_EQ(ctx.editor.cv_tabelle(30, 15), QStringLiteral("9")) << "the value typed still waits";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ModuleWords, testing::ValuesIn(kLanguages),

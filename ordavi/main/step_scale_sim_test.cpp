@@ -110,11 +110,11 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
     {
         const QString path = folder.filePath(QStringLiteral("listed.mvr"));
         start(mv07(firmware, stepBase));
-        readDecoder();
+        ASSERT_NO_FATAL_FAILURE(readDecoder());
         saveListAs(path);
         sim.setImage(connected);
-        readDecoder();
-        openListOver(path);
+        ASSERT_NO_FATAL_FAILURE(readDecoder());
+        ASSERT_NO_FATAL_FAILURE(openListOver(path));
     }
 
     // The decoder connected when the steps are written.
@@ -125,45 +125,45 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
         switch (row().state) {
         case State::Firmware4ReadThen3:
             start(mv07(4, 30));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             // No step of it holds the value the curve gives the same step.
             connected_ = mv07(3, 60);
             break;
         case State::StandardListAfter4Then3:
             start(mv07(4, 30));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             window.runMenuCommand(QStringLiteral("mnu_MV07"));
             ASSERT_EQ(ctx.decoder.firmware_nr, 4);
             connected_ = mv07(3, 60);
             break;
         case State::List3Over4:
             connected_ = mv07(4, 50);
-            openListOf(3, 30, connected_);
+            ASSERT_NO_FATAL_FAILURE(openListOf(3, 30, connected_));
             break;
         case State::List4Over3:
             connected_ = mv07(3, 50);
-            openListOf(4, 30, connected_);
+            ASSERT_NO_FATAL_FAILURE(openListOf(4, 30, connected_));
             break;
         case State::Firmware4Read:
             connected_ = mv07(4, 50);
             start(connected_);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             break;
         case State::Firmware3Read:
             connected_ = mv07(3, 50);
             start(connected_);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             break;
         case State::List3OverItsOwnAfter4Read: {
             const QString path = folder.filePath(QStringLiteral("own.mvr"));
             connected_ = mv07(3, 50);
             start(connected_);
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             saveListAs(path);
             sim.setImage(mv07(4, 30));
-            readDecoder();
+            ASSERT_NO_FATAL_FAILURE(readDecoder());
             sim.setImage(connected_);
-            openListOver(path);
+            ASSERT_NO_FATAL_FAILURE(openListOver(path));
             break;
         }
         }
@@ -186,8 +186,8 @@ class StepScaleWrites : public WritePathWindow, public testing::WithParamInterfa
             return dialog.result();
         });
         window.runMenuCommand(QStringLiteral("mnu_fahrstufen"));
-        ASSERT_EQ(opened, QLatin1String(row().editor));
-        ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen);
+        ASSERT_EQ(opened, QLatin1String(row().editor)) << "the editor of the firmware the table is made for";
+        ASSERT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the curve was taken over";
         ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     }
 
@@ -310,7 +310,7 @@ TEST_P(StepScaleWrites, OnlyTheDecoderOfTheTablesScaleTakesIt)
         for (const QString& line : offered) {
             EXPECT_FALSE(
                 QRegularExpression(QStringLiteral("^CV ?(7\\d|8\\d|9[0-7])\\b")).match(line).hasMatch())
-                << line.toStdString();
+                << "a step of the list offered to a decoder of the other scale: " << line.toStdString();
         }
         break;
     }
@@ -318,36 +318,51 @@ TEST_P(StepScaleWrites, OnlyTheDecoderOfTheTablesScaleTakesIt)
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
 
     if (row().sent) {
-        EXPECT_FALSE(stepFrames().isEmpty());
-        EXPECT_NE(stepBytes(), before);
+        const QList<QByteArray> sent = stepFrames();
+        EXPECT_FALSE(sent.isEmpty()) << "the decoder of the table's scale took its steps";
+        EXPECT_NE(stepBytes(), before) << "the decoder holds the steps written";
         if (table) {
             EXPECT_FALSE(ctx.editor.fahrstufen_uebernommen) << "the table was written";
         }
         // The firmware-4 standard curve as its editor takes it over: 10 for step 1 up to 80.
         if (row().action == Action::TableWrite && row().state == State::Firmware4Read) {
-            EXPECT_EQ(stepFrames().first(), frame(97, 10));
-            EXPECT_EQ(stepFrames().last(), frame(70, 80));
+            EXPECT_EQ(sent.value(0), frame(97, 10)) << "step 1 of the firmware-4 curve goes first";
+            EXPECT_EQ(sent.value(sent.size() - 1), frame(70, 80))
+                << "step 28 of the firmware-4 curve goes last";
         }
         return;
     }
     // Nothing of the steps went out: the measure, or the read-back, is all the wire saw of them.
-    EXPECT_EQ(stepFrames(), QList<QByteArray>{});
-    EXPECT_EQ(stepBytes(), before);
+    EXPECT_EQ(stepFrames(), QList<QByteArray>{}) << "a step went to a decoder of the other scale";
+    EXPECT_EQ(stepBytes(), before) << "the decoder's steps changed";
     if (row().action == Action::TableWrite) {
-        EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
-        EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(), captionText(ctx, 248));
+        EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"})) << "the measure alone, before any frame";
+        EXPECT_EQ(widgets.find<QPushButton>("Einzelne_speichern")->text(), captionText(ctx, 248))
+            << "the button still writes the table";
     }
     if (table) {
         EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the table still waits";
-        EXPECT_EQ(tableSteps(), stepsWaiting);
+        EXPECT_EQ(tableSteps(), stepsWaiting) << "the table's steps are kept as taken over";
     }
     // Without a read after it, the main list shows the table as it did.
     if (row().action == Action::TableWrite) {
-        EXPECT_EQ(listLines(), tableShown);
+        EXPECT_EQ(listLines(), tableShown) << "the main list still shows the table";
     }
     if (row().action == Action::TypedDirect) {
         EXPECT_EQ(ctx.editor.cv_tabelle(87, 15), QStringLiteral("99")) << "the step typed still waits";
-        EXPECT_EQ(markedValues(*widgets.List1, text(301)), (CvValues{{87, 99}}));
+        EXPECT_EQ(markedValues(*widgets.List1, text(301)), (CvValues{{87, 99}}))
+            << "the step typed is marked";
+    }
+    // The refusal ends the write: write-all, pressed next, runs, and refuses the table in its turn.
+    if (row().action == Action::TableWrite) {
+        ui.messages.clear();
+        ui.answerMessage(Answer::Ok, refusalReport(allSteps()));
+        ui.answerMessage(Answer::Ok, readAgain);
+        widgets.Alle_speichern->setText(captionText(ctx, 886));
+        widgets.Alle_speichern->click();
+        EXPECT_TRUE(ui.allUsed()) << "write-all does nothing after the refused table: "
+                                  << shownMessages().toStdString();
+        EXPECT_EQ(stepFrames(), QList<QByteArray>{}) << "write-all sent a step of the other scale";
     }
 }
 
@@ -375,10 +390,12 @@ TEST_F(StepScaleMeasure, FailingBeforeTheTableSendsNoneOfIt)
     ui.answerMessage(Answer::Ok, text(233) + QStringLiteral("\r\n") + steps.join(QStringLiteral(", ")) +
                                      QLatin1Char(' ') + text(870));
     widgets.find<QPushButton>("Einzelne_speichern")->click();
-    EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}));
-    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen);
-    EXPECT_EQ(widgets.List1->item(1)->text(), lines.value(1));
+    EXPECT_TRUE(ui.allUsed()) << "the one report of the failed measure: " << shownMessages().toStdString();
+    EXPECT_EQ(sim.requests(), (QList<QByteArray>{"%", "ER"}))
+        << "nothing of the table after the failed measure";
+    EXPECT_TRUE(ctx.editor.fahrstufen_uebernommen) << "the table still waits";
+    ASSERT_GE(widgets.List1->count(), 2) << "the main list lost its lines";
+    EXPECT_EQ(widgets.List1->item(1)->text(), lines.value(1)) << "step 1's line still shows the table";
 }
 
 INSTANTIATE_TEST_SUITE_P(StateByAction, StepScaleWrites, testing::ValuesIn(kRows),

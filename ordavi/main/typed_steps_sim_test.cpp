@@ -51,11 +51,11 @@ class TypedSteps : public WritePathWindow
         ui.answerMessage(Answer::Ok).answerMessage(Answer::Ok, text(628));
         window.Alle_speichern_Click();
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(offeredValues(offered), expected);
+        EXPECT_EQ(offeredValues(offered), expected) << "write-all offers the values that wait";
         QList<QByteArray> frames;
         for (const auto& [cv, value] : expected)
             frames << cvFrame(cv, value);
-        EXPECT_EQ(framesReceived(), frames);
+        EXPECT_EQ(framesReceived(), frames) << "write-all sends the values that wait";
     }
 
     CvValues marked() const { return markedValues(*widgets.List1, text(301)); }
@@ -107,7 +107,7 @@ TEST_P(TypedStepsInTheEditor, TheTableWrittenCarriesTheTypedValues)
 {
     const EditorCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(readForPaths(c.family, decoderImage(c.family), {{5, 175}, {87, 99}}));
-    ASSERT_EQ(marked(), (CvValues{{5, 175}, {87, 99}}));
+    ASSERT_EQ(marked(), (CvValues{{5, 175}, {87, 99}})) << "the values typed are marked";
 
     QStringList opening;
     inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), [&](Fahrstufen& editor) {
@@ -117,17 +117,18 @@ TEST_P(TypedStepsInTheEditor, TheTableWrittenCarriesTheTypedValues)
     });
     EXPECT_EQ(opening, (QStringList{"99", "175"})) << "the editor opens with the values that wait";
     auto* button = widgets.find<QPushButton>("Einzelne_speichern");
-    ASSERT_EQ(button->text(), captionText(ctx, 248));
+    ASSERT_EQ(button->text(), captionText(ctx, 248)) << "the button writes the table taken over";
 
     ui.answerMessage(Answer::Ok, text(198));
     button->click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(framesReceived(), c.frames);
-    EXPECT_EQ(std::pair(decoderStep(11), decoderStep(28)), c.held);
+    EXPECT_EQ(framesReceived(), c.frames) << "the table's frames carry the values typed";
+    EXPECT_EQ(std::pair(decoderStep(11), decoderStep(28)), c.held)
+        << "steps 11 and 28 as the decoder holds them";
     EXPECT_TRUE(readAgain()) << "the decoder is read again";
 
     // Nothing typed waits any more, after the read that followed the write either.
-    EXPECT_TRUE(marked().empty());
+    EXPECT_TRUE(marked().empty()) << "a value still marked after the table went out";
     EXPECT_NO_FATAL_FAILURE(expectWriteAllOffers({}));
 }
 
@@ -140,15 +141,23 @@ const QList<int> kFrom45To175{45,  50,  55,  59,  64,  69,  74,  79,  84,  88,  
 
 void takeAsShown(TypedSteps&, Fahrstufen&) {}
 
+// Triggers the editor's menu item `name`.
+void pickInEditor(Fahrstufen& editor, const char* name)
+{
+    auto* item = editor.findChild<QAction*>(QLatin1String(name));
+    ASSERT_TRUE(item) << "the speed-step editor has no menu item " << name;
+    item->trigger();
+}
+
 void standardCurve(TypedSteps&, Fahrstufen& editor)
 {
-    editor.findChild<QAction*>(QStringLiteral("mnu_standart"))->trigger();
+    pickInEditor(editor, "mnu_standart");
 }
 
 void curveFromStep1(TypedSteps& t, Fahrstufen& editor)
 {
     t.ui.answerInput(QStringLiteral("45"));
-    editor.findChild<QAction*>(QStringLiteral("mnu_E_FS1"))->trigger();
+    pickInEditor(editor, "mnu_E_FS1");
 }
 
 const EditorCase kEditorCases[] = {
@@ -198,17 +207,17 @@ TEST_F(TypedSteps, TypedValuesOutliveAnEditorThatTookNothingOver)
         SCOPED_TRACE(c.name);
         sim.clearRecords();
         inWindow<Fahrstufen>(QStringLiteral("mnu_fahrstufen"), c.close);
-        EXPECT_EQ(readAgain(), c.readAfter);
-        EXPECT_EQ(marked(), typed);
+        EXPECT_EQ(readAgain(), c.readAfter) << "the editor's end reads the decoder again, or not";
+        EXPECT_EQ(marked(), typed) << "the values typed still wait after the editor";
         if (!c.readAfter) {
-            ASSERT_EQ(button->text(), captionText(ctx, 248));
+            ASSERT_EQ(button->text(), captionText(ctx, 248)) << "the button writes the table taken over";
             sim.clearRecords();
             ui.answerMessage(Answer::Ok, text(199));
             button->click();
             EXPECT_TRUE(sim.requests().isEmpty()) << "nothing of the table is sent";
         }
         EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-        EXPECT_EQ(marked(), typed);
+        EXPECT_EQ(marked(), typed) << "the values typed still wait";
     }
     window.runMenuCommand(QStringLiteral("mnu_read_all"));
     EXPECT_EQ(marked(), typed) << "the read keeps them";
@@ -246,17 +255,17 @@ TEST_P(LoadedStepList, ValuesLeftOutStayWaitingThroughTheRead)
     windows.runCommand(QStringLiteral("mnu_Eg_EigenFz"));
     ASSERT_TRUE(ui.allUsed()) << shownMessages().toStdString();
     const CvValues loaded{{70, 170}, {97, 5}};
-    ASSERT_EQ(marked(), loaded);
+    ASSERT_EQ(marked(), loaded) << "the list's steps 1 and 28 wait";
 
     ui.messages.clear();
     ui.answerMessage(Answer::No, text(200));
     ui.answerMessage(Answer::Ok, text(199)).answerMessage(Answer::Ok, text(628));
     window.Alle_speichern_Click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_TRUE(framesReceived().isEmpty());
+    EXPECT_TRUE(framesReceived().isEmpty()) << "the speed steps left out are not sent";
     EXPECT_TRUE(readAgain()) << "the decoder is read again";
 
-    EXPECT_EQ(marked(), loaded);
+    EXPECT_EQ(marked(), loaded) << "the read keeps the steps left out waiting";
     EXPECT_NO_FATAL_FAILURE(expectWriteAllOffers(loaded));
 }
 

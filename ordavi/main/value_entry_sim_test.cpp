@@ -149,12 +149,14 @@ TEST_P(Cv22Entry, TakesOnlyWhatTheFirmwareHas)
     ASSERT_NO_FATAL_FAILURE(read("28", {{22, 4}}, c.firmware, c.byte2));
     ASSERT_NO_FATAL_FAILURE(chooseCv(22));
     const bool onlyZero = c.firmware < 2;
-    EXPECT_EQ(widgets.Grenzwert->text(), onlyZero ? QStringLiteral("0") : QStringLiteral("4 / 8 / 16"));
+    EXPECT_EQ(widgets.Grenzwert->text(), onlyZero ? QStringLiteral("0") : QStringLiteral("4 / 8 / 16"))
+        << "the permitted values name what the firmware takes";
     if (onlyZero) {
         const QString explanation = widgets.Zusatz_Text->toPlainText();
         EXPECT_TRUE(explanation.contains(QStringLiteral("CV22 lässt sich dann nur auf 0 setzen")))
-            << explanation.toStdString();
-        EXPECT_FALSE(explanation.contains(QStringLiteral("ändert"))) << explanation.toStdString();
+            << "the explanation says only 0 is taken: " << explanation.toStdString();
+        EXPECT_FALSE(explanation.contains(QStringLiteral("ändert")))
+            << "the explanation still speaks of the old clamp: " << explanation.toStdString();
     }
     const QString box = onlyZero
                             ? text(191) + QStringLiteral("\r\n") +
@@ -166,16 +168,18 @@ TEST_P(Cv22Entry, TakesOnlyWhatTheFirmwareHas)
         ui.answerMessage(Answer::Ok, box);
     typeValue(QLatin1String(c.typed));
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(ui.messages, refusal);
-    EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.shown));
-    EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), QLatin1String(c.shown));
+    EXPECT_EQ(ui.messages, refusal) << "one refusal that names the values the firmware takes";
+    EXPECT_EQ(widgets.CV_Wert->text(), QLatin1String(c.shown)) << "the value box after the entry";
+    EXPECT_EQ(ctx.editor.cv_tabelle(22, 15), QLatin1String(c.shown))
+        << "the value that waits after the entry";
     EXPECT_FALSE(widgets.Enter_Taste->isVisibleTo(&window)) << "the edit is over";
 
     ui.messages.clear();
     ui.answerMessage(Answer::Ok, QStringLiteral("CV 22  ") + text(297));
     widgets.find<QPushButton>("Einzelne_speichern")->click();
     EXPECT_TRUE(ui.allUsed()) << shownMessages().toStdString();
-    EXPECT_EQ(framesReceived(), QList<QByteArray>{frame(22, c.written)});
+    EXPECT_EQ(framesReceived(), QList<QByteArray>{frame(22, c.written)})
+        << "the single write sends what waits";
 }
 
 const Cv22Case kCv22Cases[] = {
